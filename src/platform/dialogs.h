@@ -1,0 +1,36 @@
+// Message boxes and input boxes behind an interface, so that the program shows Qt
+// dialogs and the tests answer from a script.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// Buttons and default button of a message box (add them up).
+enum MsgBoxStyle : int {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+  vbDefaultButton1 = 0,
+  vbDefaultButton2 = 256,
+  vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Returns the button pressed. No LostFocus is raised by showing it.
+  virtual int msgBox(const std::string& prompt, int style, const std::string& title) = 0;
+  // Returns the text entered, "" when cancelled.
+  virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText) = 0;
+};
+
+}  // namespace plat

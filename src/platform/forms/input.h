@@ -1,0 +1,64 @@
+// User input on the forms model. The Qt front end and the test driver both feed what
+// a user does through here, so a real click and a scripted one raise the same events
+// in the same order.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/forms.h"
+
+namespace plat {
+
+class UserInput {
+ public:
+  explicit UserInput(Application& app) : app_(app) {}
+
+  // Each call returns false when it could not act: the program has ended, the
+  // control is not showing or not enabled, or (while typing) a key switched windows.
+
+  // A press and release of the left button: the focus moves first (focusable kinds
+  // only; LostFocus of the old control before anything on the new one), then
+  // MouseDown, MouseUp and Click. A check box toggles, an option button is set, a
+  // command button clicks; a label, shape or frame only raises its mouse events and
+  // Click.
+  bool click(Control& c);
+  // A second click on the same control: Click, then DblClick.
+  bool dblClick(Control& c);
+  bool mouseDown(Control& c, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
+  bool mouseUp(Control& c, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
+  bool mouseMove(Control& c, int button = 0, int shift = 0, double x = 0, double y = 0);
+  bool formMouseDown(Form& f, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
+  bool formMouseMove(Form& f, int button = 0, int shift = 0, double x = 0, double y = 0);
+
+  // Moves the focus to the control as Tab or a click would (LostFocus, GotFocus).
+  bool focus(Control& c);
+
+  // One key on the focused control (the control is focused first): KeyDown; unless
+  // cancelled and unless the window switched, KeyPress for keys that make a
+  // character (Enter 13, Backspace 8, Escape 27, printable ASCII); unless cancelled,
+  // the key's effect on the control (a text box edits its text, a list box moves its
+  // selection with the arrow keys, a scroll bar moves with arrows and pages); then
+  // KeyUp.
+  bool key(Control& c, int keyCode, int shift = 0);
+  // Types text character by character as a keyboard does: for each character
+  // KeyDown (letters as their upper-case code, digits and ASCII punctuation as their
+  // code, others as kKeyProcess), KeyPress with the character's code point, the edit
+  // with Change. Stops when a key switches windows or ends the program.
+  bool type(Control& c, const std::string& text);
+
+  // Selects entry i of a list box as a mouse click on it (focus, Click).
+  bool pick(ListBox& l, int i);
+  // Moves a scroll bar's thumb to value v (focus, Change).
+  bool scroll(ScrollBar& s, int v);
+  // Clicks a menu entry (no focus change).
+  bool menu(Menu& m);
+  // Closing a window through its frame.
+  bool close(Form& f);
+
+ private:
+  bool usable(Control& c) const;
+  bool typeChar(Control& c, char32_t ch);
+  Application& app_;
+};
+
+}  // namespace plat

@@ -1,0 +1,84 @@
+// Text in memory is UTF-8; lengths and cuts count characters. Stored text is code
+// page 936 in fixed-width, blank-padded fields. Numbers and dates are formatted the
+// same on every machine, whatever the locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+// ---- code page 936 fields ----
+// Encodes text into exactly n bytes: cut before a two-byte character that would not
+// fit, padded with blanks; a character code page 936 cannot hold becomes "?".
+std::string toField(const std::string& utf8, size_t n);
+// Decodes a field with its padding kept; NUL bytes read as blanks.
+std::string fromField(const std::string& bytes);
+// Byte length of the text in code page 936.
+size_t byteLength(const std::string& utf8);
+
+// ---- strings by character ----
+size_t len(const std::string& s);
+std::string left(const std::string& s, size_t n);
+std::string right(const std::string& s, size_t n);
+// start is 1-based; n = npos takes the rest.
+std::string mid(const std::string& s, size_t start, size_t n = std::string::npos);
+// 1-based position of what in s from start, 0 when absent.
+size_t instr(const std::string& s, const std::string& what, size_t start = 1);
+// ASCII blanks only.
+std::string trim(const std::string& s);
+std::string ltrim(const std::string& s);
+std::string rtrim(const std::string& s);
+// Cut or blank-pad to exactly n characters (a fixed-length text variable).
+std::string fixedText(const std::string& s, size_t n);
+std::string spaces(size_t n);
+// The characters of s as code points, and back.
+std::u32string toU32(const std::string& s);
+std::string fromU32(const std::u32string& s);
+std::string fromCodePoint(char32_t c);
+
+// ---- numbers ----
+// The number a typed text begins with: blanks, tabs and line feeds anywhere are
+// ignored; a leading sign is accepted; reading stops at the first character that
+// cannot continue a decimal number; an exponent is allowed; no number gives 0; an
+// overflow to infinity gives 0.
+double leadingNumber(const std::string& s);
+// Int(): the largest whole number not above x.
+double vbInt(double x);
+// Whole number with halves to the even neighbour.
+double roundHalfEven(double x);
+// roundHalfEven narrowed to int16; nullopt when it does not fit.
+std::optional<std::int16_t> toInt16(double x);
+// Integer division and Mod, truncating toward zero.
+int intDiv(int a, int b);
+int mod(int a, int b);
+
+// ---- formats ----
+// Fixed decimals ("0.00" with 2, "0.0000" with 4): "-" sign, no grouping.
+std::string formatFixed(double x, int decimals);
+// "#,##0.00": grouping "," every three digits, "-" sign.
+std::string formatGrouped(double x, int decimals = 2);
+// An "@" mask of n characters: right-aligned in n characters, a longer text kept whole.
+std::string alignRight(const std::string& s, size_t n);
+std::string alignLeft(const std::string& s, size_t n);
+// The general number text: at most 15 significant digits, no trailing zeros,
+// 0.1+0.2 gives "0.3", 0.5 gives "0.5" (the text a number becomes when joined to a string).
+std::string numberText(double x);
+// The classic Str(): a blank for the sign of a non-negative number, and a leading
+// zero before the point dropped: Str(0.5) is " .5", Str(-0.5) is "-.5", Str(12) " 12".
+std::string str(double x);
+
+// ---- dates ----
+// Day counts from 30 December 1899.
+double dateSerial(int year, int month, int day);
+bool isValidDate(int year, int month, int day);
+// A date typed as "####-##-##"; nullopt when it is not a valid date.
+std::optional<double> parseDate(const std::string& s);
+int yearOf(double date);
+int monthOf(double date);
+int dayOf(double date);
+// "yyyy-mm-dd"
+std::string formatDate(double date);
+
+}  // namespace plat

@@ -560,6 +560,8 @@ class Application {
   // Windows are made by factories and created on first use.
   using Factory = std::function<std::unique_ptr<Form>(Application&)>;
   void registerForm(const std::string& name, Factory f);
+  // Whether a window of that name can be made (a factory is registered).
+  bool registered(const std::string& name) const { return factories_.count(name) != 0; }
   // The window, created (and its Load run) if it does not exist yet.
   Form& form(const std::string& name);
   Form* loadedForm(const std::string& name) const;

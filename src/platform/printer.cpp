@@ -1,0 +1,272 @@
+#include "platform/printer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "platform/text.h"
+
+namespace plat {
+
+namespace {
+
+// Widths by character class, walking UTF-8 by its lead bytes so that a malformed
+// sequence still counts as characters instead of throwing.
+struct LineCounts {
+  double halfWidth = 0;  // ASCII characters
+  double fullWidth = 0;  // every other character
+};
+
+std::vector<LineCounts> countLines(const std::string& s) {
+  std::vector<LineCounts> lines(1);
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (c == '\r') {
+      // part of a line end, takes no room
+    } else if (c < 0x80) {
+      lines.back().halfWidth += 1;
+    } else if ((c & 0xC0) != 0x80) {
+      lines.back().fullWidth += 1;  // lead byte of a multi-byte character
+    }
+  }
+  return lines;
+}
+
+// A position in the dump: whole when whole, else at most two decimals.
+std::string dumpNumber(double v) {
+  double r = std::round(v * 100) / 100;
+  if (r == 0) r = 0;  // no "-0"
+  char buf[64];
+  if (r == std::floor(r) && std::fabs(r) < 1e15) {
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(r));
+    return buf;
+  }
+  std::snprintf(buf, sizeof buf, "%.2f", r);
+  std::string t = buf;
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace
+
+// ---- metrics ----
+
+double Printer::textWidth(const std::string& s) const {
+  double widest = 0;
+  for (const LineCounts& l : countLines(s))
+    widest = std::max(widest, l.halfWidth * font_.size * 10 + l.fullWidth * font_.size * 20);
+  return widest;
+}
+
+double Printer::textHeight(const std::string& s) const {
+  return static_cast<double>(countLines(s).size()) * lineHeight();
+}
+
+double Printer::lineHeight() const { return font_.size * 20; }
+
+double Printer::columnWidth() const { return font_.size * 10; }
+
+double Printer::tabX(int column) const { return (std::max(column, 1) - 1) * columnWidth(); }
+
+// ---- flow printing ----
+
+void Printer::print(const std::vector<PrintItem>& items, bool endLine) {
+  for (const PrintItem& item : items) {
+    if (const auto* s = std::get_if<std::string>(&item)) {
+      emitText(*s);
+    } else if (const auto* p = std::get_if<const char*>(&item)) {
+      if (*p) emitText(*p);
+    } else if (const auto* d = std::get_if<double>(&item)) {
+      emitText(str(*d) + " ");
+    } else if (const auto* i = std::get_if<int>(&item)) {
+      emitText(str(static_cast<double>(*i)) + " ");
+    } else if (const auto* t = std::get_if<Tab>(&item)) {
+      double target = tabX(t->column);
+      if (target < x_) lineFeed();
+      x_ = target;
+    } else if (std::holds_alternative<Zone>(item)) {
+      double zone = kZoneColumns * columnWidth();
+      x_ = (std::floor(x_ / zone) + 1) * zone;
+    } else if (const auto* sp = std::get_if<Spc>(&item)) {
+      if (sp->count > 0) x_ += sp->count * columnWidth();
+    }
+  }
+  if (endLine) lineFeed();
+}
+
+void Printer::lineFeed() {
+  x_ = 0;
+  y_ += lineHeight();
+}
+
+void Printer::emitText(const std::string& s) {
+  if (s.empty()) return;
+  if (y_ + lineHeight() > kPageBottom) {
+    // The line does not fit: it goes to the top of the next sheet. A page that has
+    // received nothing yet is that sheet already.
+    if (pageOpen_) {
+      pageOpen_ = false;
+      ++pageNumber_;
+    }
+    y_ = 0;
+  }
+  ensurePage();
+  drawText(x_, y_, font_, s);
+  x_ += textWidth(s);
+}
+
+void Printer::ensurePage() {
+  if (!jobOpen_) {
+    jobOpen_ = true;
+    beginJob(documentName_);
+  }
+  if (!pageOpen_) {
+    pageOpen_ = true;
+    beginPage(pageNumber_);
+  }
+}
+
+// ---- lines ----
+
+void Printer::line(double x1, double y1, double x2, double y2) {
+  ensurePage();
+  drawLine(x1, y1, x2, y2, drawWidth_);
+  x_ = x2;
+  y_ = y2;
+}
+
+void Printer::box(double x1, double y1, double x2, double y2) {
+  ensurePage();
+  drawLine(x1, y1, x2, y1, drawWidth_);
+  drawLine(x2, y1, x2, y2, drawWidth_);
+  drawLine(x2, y2, x1, y2, drawWidth_);
+  drawLine(x1, y2, x1, y1, drawWidth_);
+  x_ = x2;
+  y_ = y2;
+}
+
+// ---- pages and jobs ----
+
+void Printer::newPage() {
+  if (pageOpen_) {
+    pageOpen_ = false;
+    ++pageNumber_;
+  }
+  x_ = 0;
+  y_ = 0;
+}
+
+void Printer::endDoc() {
+  if (jobOpen_) endJob();
+  resetJob();
+}
+
+void Printer::killDoc() {
+  if (jobOpen_) abortJob();
+  resetJob();
+}
+
+void Printer::resetJob() {
+  jobOpen_ = false;
+  pageOpen_ = false;
+  pageNumber_ = 1;
+  x_ = 0;
+  y_ = 0;
+}
+
+// ---- the recording printer ----
+
+void RecordingPrinter::beginJob(const std::string& title) {
+  title_ = title;
+  jobs_.push_back(Job{title, {}, false});
+}
+
+void RecordingPrinter::beginPage(int pageNumber) {
+  if (jobs_.empty()) jobs_.push_back(Job{title_, {}, false});
+  jobs_.back().pages.push_back(Page{pageNumber, {}});
+}
+
+RecordingPrinter::Page& RecordingPrinter::currentPage() {
+  // After clear() in the middle of a job the job goes on in a fresh entry.
+  if (jobs_.empty()) jobs_.push_back(Job{title_, {}, false});
+  Job& job = jobs_.back();
+  if (job.pages.empty()) job.pages.push_back(Page{page(), {}});
+  return job.pages.back();
+}
+
+void RecordingPrinter::drawText(double x, double y, const PrintFont& font, const std::string& text) {
+  currentPage().items.push_back(Item{Item::Text, x, y, x, y, font, text, 1});
+}
+
+void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2, int width) {
+  currentPage().items.push_back(Item{Item::Line, x1, y1, x2, y2, PrintFont{}, std::string(), width});
+}
+
+void RecordingPrinter::endJob() {
+  if (jobs_.empty()) return;  // cleared in the middle: nothing left to close
+  jobs_.back().ended = true;
+}
+
+void RecordingPrinter::abortJob() {
+  if (!jobs_.empty() && !jobs_.back().ended) jobs_.pop_back();
+}
+
+std::string RecordingPrinter::dump() const {
+  std::string out;
+  for (size_t j = 0; j < jobs_.size(); ++j) {
+    const Job& job = jobs_[j];
+    out += "job " + std::to_string(j + 1) + " " + quoted(job.title) + "\n";
+    for (const Page& page : job.pages) {
+      out += "page " + std::to_string(page.number) + "\n";
+      for (const Item& it : page.items) {
+        if (it.kind == Item::Text) {
+          out += "text " + dumpNumber(it.x1) + " " + dumpNumber(it.y1) + " " + it.font.name + " " +
+                 dumpNumber(it.font.size);
+          if (it.font.bold) out += " bold";
+          if (it.font.italic) out += " italic";
+          if (it.font.underline) out += " underline";
+          out += " " + quoted(it.text) + "\n";
+        } else {
+          out += "line " + dumpNumber(it.x1) + " " + dumpNumber(it.y1) + " " + dumpNumber(it.x2) + " " +
+                 dumpNumber(it.y2) + " " + std::to_string(it.width) + "\n";
+        }
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> RecordingPrinter::pageTexts(size_t job, size_t page) const {
+  std::vector<std::string> lines;
+  if (job >= jobs_.size() || page >= jobs_[job].pages.size()) return lines;
+  std::map<double, std::vector<const Item*>> byY;
+  for (const Item& it : jobs_[job].pages[page].items)
+    if (it.kind == Item::Text) byY[it.y1].push_back(&it);
+  for (auto& [y, items] : byY) {
+    std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) { return a->x1 < b->x1; });
+    std::string line;
+    for (const Item* it : items) line += it->text;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace plat

@@ -104,7 +104,7 @@ void Printer::print(const std::vector<PrintItem>& items, bool endLine) {
       x_ = target;
     } else if (std::holds_alternative<Zone>(item)) {
       double zone = kZoneColumns * columnWidth();
-      x_ = (std::floor(x_ / zone) + 1) * zone;
+      if (zone > 0) x_ = (std::floor(x_ / zone) + 1) * zone;
     } else if (const auto* sp = std::get_if<Spc>(&item)) {
       if (sp->count > 0) x_ += sp->count * columnWidth();
     }

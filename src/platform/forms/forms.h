@@ -101,6 +101,8 @@ class Control {
   void setVisible(bool v);
   // Visible itself, inside visible containers, on the visible window.
   bool isShowing() const;
+  // Visible itself and inside visible containers (or menu entries), whatever the window.
+  bool visibleInWindow() const;
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
   bool isEnabledChain() const;  // enabled itself and every container enabled
@@ -208,12 +210,14 @@ class TextBox : public Control {
   TextBox(Form& f, std::string name, std::string text);
   const std::string& text() const { return text_; }
   // Raises Change when the text differs from the current one. Code may set a text
-  // longer than MaxLength; MaxLength only limits typing.
+  // longer than MaxLength; MaxLength only limits typing. The caret goes to the end.
   void setText(const std::string& t);
   int maxLength() const { return maxLength_; }  // 0 = no limit; counts characters
   void setMaxLength(int n);
   const std::string& passwordChar() const { return passwordChar_; }
   void setPasswordChar(const std::string& c);
+  // The text as the box shows it: one PasswordChar per character when one is set.
+  std::string displayText() const;
   bool locked() const { return locked_; }
   void setLocked(bool l);
   bool multiLine() const { return multiLine_; }
@@ -389,6 +393,7 @@ class LineControl : public Control {
 class Menu : public Control {
  public:
   Menu(Form& f, std::string name, std::string caption, Menu* parent = nullptr, int index = -1);
+  ~Menu() override;
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& c);
   bool checked() const { return checked_; }
@@ -581,7 +586,10 @@ class Application {
   Control* focused() const { return focused_; }
   void setFocus(Control& c);
   // Disabling or hiding the focused control moves the focus to the next tab stop.
+  // Inside a handler the move is queued, unless the handler already asked for one.
   void focusLost(Control& c);
+  // The control after `from` in its window's tab order that can take the focus now.
+  Control* nextFocus(const Control& from) const;
 
   // Runs an event handler; queued focus moves are delivered when the outermost
   // handler returns.
@@ -604,7 +612,18 @@ class Application {
   // next window.
   unsigned switchCount() const { return switches_; }
 
+  // Used by Control and Form when they are destroyed.
+  void controlDestroyed(Control* c);
+  void formDestroyed(Form* f);
+
  private:
+  void load(Form& f);
+  void hideNow(Form& f);
+  bool focusable(const Control& c) const;
+  Control* nextTabStop(const Form& f, const Control* from, const Control* leaving) const;
+  void enter() { ++depth_; }
+  void leave();
+  void unwind();
   void deliverFocus();
   void moveFocusNow(Control* to);
 
@@ -616,6 +635,7 @@ class Application {
   Control* pendingFocus_ = nullptr;
   bool hasPendingFocus_ = false;
   int depth_ = 0;
+  bool delivering_ = false;
   Dialogs* dialogs_ = nullptr;
   Printer* printer_ = nullptr;
   bool ended_ = false;

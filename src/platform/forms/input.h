@@ -37,13 +37,17 @@ class UserInput {
   // cancelled and unless the window switched, KeyPress for keys that make a
   // character (Enter 13, Backspace 8, Escape 27, printable ASCII); unless cancelled,
   // the key's effect on the control (a text box edits its text, a list box moves its
-  // selection with the arrow keys, a scroll bar moves with arrows and pages); then
-  // KeyUp.
+  // selection with the arrow keys, a scroll bar moves with arrows and pages, a check
+  // box toggles on Space, a command button clicks on Space or Enter; Tab moves to the
+  // next tab stop, Shift+Tab back); then KeyUp.
   bool key(Control& c, int keyCode, int shift = 0);
   // Types text character by character as a keyboard does: for each character
-  // KeyDown (letters as their upper-case code, digits and ASCII punctuation as their
-  // code, others as kKeyProcess), KeyPress with the character's code point, the edit
-  // with Change. Stops when a key switches windows or ends the program.
+  // KeyDown (letters as their upper-case code with Shift for capitals, digits as
+  // their code, ASCII punctuation by the code of its key on a US layout, e.g. "." as
+  // 190, others as kKeyProcess), KeyPress with the character's code point, the edit
+  // with Change, KeyUp. A line feed types Enter, a tab Tab. Each character goes to
+  // the control that has the focus at that moment (a handler may move it). Stops
+  // when a key switches windows or ends the program.
   bool type(Control& c, const std::string& text);
 
   // Selects entry i of a list box as a mouse click on it (focus, Click).
@@ -56,8 +60,11 @@ class UserInput {
   bool close(Form& f);
 
  private:
+  struct Watch;
   bool usable(Control& c) const;
-  bool typeChar(Control& c, char32_t ch);
+  // One key on c: KeyDown, KeyPress for a character ch (0: none), the effect, KeyUp.
+  bool press(Control& c, int keyCode, int shift, char32_t ch);
+  void effect(Control& c, int keyCode, char32_t ch, bool character);
   Application& app_;
 };
 

@@ -44,34 +44,49 @@ std::string fromCodePoint(char32_t c);
 // cannot continue a decimal number; an exponent is allowed; no number gives 0; an
 // overflow to infinity gives 0.
 double leadingNumber(const std::string& s);
+// The payroll window's name for the same reading.
+inline double readNumber(const std::string& s) { return leadingNumber(s); }
 // Int(): the largest whole number not above x.
 double vbInt(double x);
 // Whole number with halves to the even neighbour.
 double roundHalfEven(double x);
 // roundHalfEven narrowed to int16; nullopt when it does not fit.
 std::optional<std::int16_t> toInt16(double x);
-// Integer division and Mod, truncating toward zero.
+// Integer division and Mod, truncating toward zero. A zero divisor throws
+// std::domain_error, as the classic operators raise an error there.
 int intDiv(int a, int b);
 int mod(int a, int b);
 
 // ---- formats ----
-// Fixed decimals ("0.00" with 2, "0.0000" with 4): "-" sign, no grouping.
+// Fixed decimals ("0.00" with 2, "0.0000" with 4): "-" sign, no grouping. Rounded
+// half away from zero on the value's 15 significant digits (1.005 gives "1.01"); a
+// value that rounds to zero shows no sign (-0.004 gives "0.00").
 std::string formatFixed(double x, int decimals);
 // "#,##0.00": grouping "," every three digits, "-" sign.
 std::string formatGrouped(double x, int decimals = 2);
 // An "@" mask of n characters: right-aligned in n characters, a longer text kept whole.
 std::string alignRight(const std::string& s, size_t n);
 std::string alignLeft(const std::string& s, size_t n);
+// A general "@" mask: the "@" places are filled from the right with the characters
+// of the text (a blank where the text has run out), every other character of the mask
+// stays where it stands, and characters left over go in front of the leftmost "@":
+// formatMask("1234567", "@@@,@@@@@@") is "  1,234567". Counts characters.
+std::string formatMask(const std::string& text, const std::string& mask);
 // The general number text: at most 15 significant digits, no trailing zeros,
 // 0.1+0.2 gives "0.3", 0.5 gives "0.5" (the text a number becomes when joined to a string).
+// Decimal exponents -5 to 14 are written out (0.00001, 123456789012345); others take
+// the exponent form with at least two exponent digits (1E+20, 1.5E-10).
 std::string numberText(double x);
 // The classic Str(): a blank for the sign of a non-negative number, and a leading
 // zero before the point dropped: Str(0.5) is " .5", Str(-0.5) is "-.5", Str(12) " 12".
 std::string str(double x);
 
 // ---- dates ----
-// Day counts from 30 December 1899.
+// Day counts from 30 December 1899. dateSerial lets months and days run over into
+// the next or previous ones (month 13 is January of the next year, day 0 the last
+// day of the month before). The day of a count is its whole part toward zero.
 double dateSerial(int year, int month, int day);
+// Years 100 to 9999, the classic date range.
 bool isValidDate(int year, int month, int day);
 // A date typed as "####-##-##"; nullopt when it is not a valid date.
 std::optional<double> parseDate(const std::string& s);

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Every test runs in a fresh temporary directory of its own, with the data folder
+// made; the write fault hook is cleared after each test.
+class FilesInTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "ostrana-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    fs::current_path(dir_);
+    fs::create_directory("财务数据库");
+  }
+  void TearDown() override {
+    plat::setWriteFaultHook(nullptr);
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+
+  static std::string slurp(const std::string& nativePath) {
+    std::ifstream in(nativePath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static void spit(const std::string& nativePath, const std::string& bytes) {
+    std::ofstream out(nativePath, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  // A record of n bytes that differs from record to record.
+  static std::string record(int n, char seed) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += static_cast<char>(seed + i % 7);
+    return r;
+  }
+
+ private:
+  fs::path old_, dir_;
+};
+
+using FilesPaths = FilesInTempDir;
+using FilesTable = FilesInTempDir;
+using FilesReplace = FilesInTempDir;
+
+// ---- paths, files and folders ----
+
+TEST_F(FilesPaths, StoredSeparatorBecomesNative) {
+  EXPECT_EQ(plat::nativePath("财务数据库\\ZH2009.3"), "财务数据库/ZH2009.3");
+  EXPECT_EQ(plat::nativePath("a\\b\\c"), "a/b/c");
+  EXPECT_EQ(plat::nativePath("plain"), "plain");
+}
+
+TEST_F(FilesPaths, FolderOperations) {
+  EXPECT_TRUE(plat::folderExists("财务数据库"));
+  EXPECT_FALSE(plat::fileExists("财务数据库"));
+  EXPECT_FALSE(plat::folderExists("打印输出"));
+  EXPECT_TRUE(plat::createFolder("打印输出"));
+  EXPECT_TRUE(plat::folderExists("打印输出"));
+  EXPECT_FALSE(plat::createFolder("打印输出"));          // already there
+  EXPECT_FALSE(plat::createFolder("missing\\inner"));    // parent missing
+
+  spit("财务数据库/lbfs", "x");
+  fs::create_directory("财务数据库/sub");
+  spit("财务数据库/sub/deep", "y");
+  EXPECT_TRUE(plat::deleteFolder("财务数据库"));
+  EXPECT_FALSE(fs::exists("财务数据库"));
+  EXPECT_FALSE(plat::deleteFolder("财务数据库"));
+}
+
+TEST_F(FilesPaths, FileOperations) {
+  spit("财务数据库/PZ2009.3", "abc");
+  EXPECT_TRUE(plat::fileExists("财务数据库\\PZ2009.3"));
+  EXPECT_FALSE(plat::folderExists("财务数据库\\PZ2009.3"));
+  EXPECT_EQ(plat::fileSize("财务数据库\\PZ2009.3"), 3);
+  EXPECT_EQ(plat::fileSize("财务数据库\\none"), -1);
+  EXPECT_EQ(plat::fileSize("财务数据库"), -1);
+
+  // A rename never overwrites: the target must be free.
+  spit("财务数据库/PZB", "zz");
+  EXPECT_FALSE(plat::renameFile("财务数据库\\PZB", "财务数据库\\PZ2009.3"));
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "abc");
+  EXPECT_TRUE(plat::deleteFile("财务数据库\\PZ2009.3"));
+  EXPECT_FALSE(plat::fileExists("财务数据库\\PZ2009.3"));
+  EXPECT_FALSE(plat::deleteFile("财务数据库\\PZ2009.3"));
+  EXPECT_FALSE(plat::deleteFile("财务数据库"));  // a folder is no file
+  EXPECT_TRUE(plat::folderExists("财务数据库"));
+  EXPECT_TRUE(plat::renameFile("财务数据库\\PZB", "财务数据库\\PZ2009.3"));
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "zz");
+  EXPECT_FALSE(plat::renameFile("财务数据库\\PZB", "财务数据库\\other"));  // source gone
+}
+
+TEST_F(FilesPaths, ListFolderGivesSortedFileNames) {
+  for (const char* name : {"b", "a", "会计", "Z", "CHM2009.3"}) spit("财务数据库/"s + name, "");
+  fs::create_directory("财务数据库/folder");
+  EXPECT_EQ(plat::listFolder("财务数据库"), (std::vector<std::string>{"CHM2009.3", "Z", "a", "b", "会计"}));
+  EXPECT_TRUE(plat::listFolder("missing").empty());
+}
+
+// ---- the file table ----
+
+TEST_F(FilesTable, RecordsRoundTripAndLandAtTheirOffsets) {
+  plat::FileTable t;
+  t.open(3, "财务数据库\\lbfs", 10);
+  EXPECT_TRUE(t.isOpen(3));
+  EXPECT_EQ(t.path(3), "财务数据库\\lbfs");
+  EXPECT_EQ(t.recordLength(3), 10);
+  EXPECT_TRUE(fs::exists("财务数据库/lbfs"));  // created on open
+  EXPECT_EQ(t.recordCount(3), 0);
+
+  const std::string r1 = record(10, 'a'), r2 = record(10, 'A');
+  t.write(3, 1, r1);
+  t.write(3, 2, r2);
+  // In the file as soon as write returns, seen by any other reader.
+  EXPECT_EQ(slurp("财务数据库/lbfs"), r1 + r2);
+  EXPECT_EQ(t.read(3, 1), r1);
+  EXPECT_EQ(t.read(3, 2), r2);
+  EXPECT_EQ(t.recordCount(3), 2);
+
+  t.write(3, 1, r2);  // overwrite in place
+  EXPECT_EQ(slurp("财务数据库/lbfs"), r2 + r2);
+}
+
+TEST_F(FilesTable, ReadingPastTheEndGivesZeros) {
+  spit("财务数据库/ZH2009.3", "0123456789abcde");  // one record and half of another
+  plat::FileTable t;
+  t.open(1, "财务数据库\\ZH2009.3", 10);
+  EXPECT_EQ(t.recordCount(1), 1);
+  EXPECT_EQ(t.read(1, 1), "0123456789");
+  EXPECT_EQ(t.read(1, 2), "abcde\0\0\0\0\0"s);
+  EXPECT_EQ(t.read(1, 3), std::string(10, '\0'));
+  EXPECT_EQ(t.read(1, 1000000), std::string(10, '\0'));
+  EXPECT_EQ(slurp("财务数据库/ZH2009.3"), "0123456789abcde");  // reading changed nothing
+}
+
+TEST_F(FilesTable, WritingPastTheEndExtendsWithZeroGap) {
+  plat::FileTable t;
+  t.open(2, "财务数据库\\PZ2009.3", 4);
+  t.write(2, 3, "wxyz");
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "\0\0\0\0\0\0\0\0wxyz"s);
+  EXPECT_EQ(t.recordCount(2), 3);
+  EXPECT_EQ(t.read(2, 2), std::string(4, '\0'));
+  t.write(2, 1, "abcd");
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "abcd\0\0\0\0wxyz"s);
+}
+
+TEST_F(FilesTable, ReopenLeavesTheFirstFileAndWorksOnTheSecond) {
+  spit("财务数据库/ZH2009.4", "APRL");
+  plat::FileTable t;
+  t.open(1, "财务数据库\\ZH2009.3", 4);
+  t.write(1, 1, "MARC");
+  t.open(1, "财务数据库\\ZH2009.4", 4);
+  EXPECT_EQ(t.path(1), "财务数据库\\ZH2009.4");
+  EXPECT_EQ(t.read(1, 1), "APRL");
+  t.write(1, 2, "MAY.");
+  EXPECT_EQ(slurp("财务数据库/ZH2009.3"), "MARC");
+  EXPECT_EQ(slurp("财务数据库/ZH2009.4"), "APRLMAY.");
+  // Same number, other record length.
+  t.open(1, "财务数据库\\ZH2009.4", 2);
+  EXPECT_EQ(t.read(1, 2), "RL");
+}
+
+TEST_F(FilesTable, CloseOfAnUnopenedNumberDoesNothing) {
+  plat::FileTable t;
+  EXPECT_NO_THROW(t.close(7));
+  t.open(7, "财务数据库\\lpfs", 16);
+  t.close(7);
+  EXPECT_FALSE(t.isOpen(7));
+  EXPECT_EQ(t.path(7), "");
+  EXPECT_EQ(t.recordLength(7), 0);
+  EXPECT_NO_THROW(t.close(7));
+  t.open(1, "财务数据库\\a", 1);
+  t.open(2, "财务数据库\\b", 1);
+  t.closeAll();
+  EXPECT_FALSE(t.isOpen(1));
+  EXPECT_FALSE(t.isOpen(2));
+}
+
+TEST_F(FilesTable, FailuresThrowWithThePath) {
+  plat::FileTable t;
+  try {
+    t.open(1, "不存在\\ZH2009.3", 98);
+    FAIL() << "open in a missing folder succeeded";
+  } catch (const plat::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("不存在\\ZH2009.3"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(t.isOpen(1));
+  EXPECT_FALSE(fs::exists("不存在"));
+
+  EXPECT_THROW(t.read(5, 1), plat::FileError);
+  EXPECT_THROW(t.write(5, 1, "x"), plat::FileError);
+  EXPECT_THROW(t.recordCount(5), plat::FileError);
+  EXPECT_THROW(t.open(1, "财务数据库", 10), plat::FileError);  // a folder
+  EXPECT_THROW(t.open(1, "财务数据库\\x", 0), plat::FileError);
+
+  t.open(1, "财务数据库\\ZH2009.3", 4);
+  EXPECT_THROW(t.read(1, 0), plat::FileError);
+  EXPECT_THROW(t.write(1, 0, "abcd"), plat::FileError);
+  EXPECT_THROW(t.write(1, -3, "abcd"), plat::FileError);
+  try {
+    t.write(1, 1, "abcde");  // a record longer than the file's would overwrite the next one
+    FAIL() << "write of a wrong length succeeded";
+  } catch (const plat::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("财务数据库\\ZH2009.3"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(t.write(1, 1, "abc"), plat::FileError);
+  EXPECT_EQ(fs::file_size("财务数据库/ZH2009.3"), 0u);
+}
+
+struct Tiny {
+  static constexpr int kLength = 3;
+  std::string text;
+  static Tiny decode(const std::string& bytes) { return Tiny{bytes}; }
+  std::string encode() const { return text; }
+};
+
+TEST_F(FilesTable, RecordsTemplateUsesTheCodec) {
+  plat::FileTable t;
+  t.open(4, "财务数据库\\gzfy", Tiny::kLength);
+  t.put(4, 2, Tiny{"abc"});
+  EXPECT_EQ(t.get<Tiny>(4, 2).text, "abc");
+  EXPECT_EQ(slurp("财务数据库/gzfy"), "\0\0\0abc"s);
+}
+
+// ---- replacing a whole file ----
+
+TEST_F(FilesReplace, SuccessGivesTheNewContentAndNoTemporary) {
+  spit("财务数据库/PZ2009.3", "old contents");
+  EXPECT_TRUE(plat::replaceFile("财务数据库\\PZ2009.3", "new"));
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "new");
+  EXPECT_EQ(plat::listFolder("财务数据库"), std::vector<std::string>{"PZ2009.3"});
+  // Also creates a file that was not there.
+  EXPECT_TRUE(plat::replaceFile("财务数据库\\CHM2009.3", std::string(200000, 'c')));
+  EXPECT_EQ(slurp("财务数据库/CHM2009.3"), std::string(200000, 'c'));
+  EXPECT_EQ(plat::listFolder("财务数据库"), (std::vector<std::string>{"CHM2009.3", "PZ2009.3"}));
+}
+
+TEST_F(FilesReplace, AnInterruptedWriteLeavesTheOldFileWhole) {
+  const std::string oldContents = record(129 * 1000, 'p');
+  spit("财务数据库/PZ2009.3", oldContents);
+  std::string newContents(300000, 'n');
+  std::vector<size_t> steps;
+  plat::setWriteFaultHook([&](size_t written) {
+    steps.push_back(written);
+    return written < newContents.size() / 2;  // fail half-way through
+  });
+  EXPECT_FALSE(plat::replaceFile("财务数据库\\PZ2009.3", newContents));
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_GE(steps.back(), newContents.size() / 2);  // the failure came after real writes
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), oldContents);
+  EXPECT_EQ(plat::listFolder("财务数据库"), std::vector<std::string>{"PZ2009.3"});  // temporary removed
+
+  // With the fault gone the same replacement goes through.
+  plat::setWriteFaultHook(nullptr);
+  EXPECT_TRUE(plat::replaceFile("财务数据库\\PZ2009.3", newContents));
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), newContents);
+}
+
+TEST_F(FilesReplace, AStaleTemporaryFromACrashIsOverwritten) {
+  spit("财务数据库/GZC2009.3", "old");
+  spit("财务数据库/GZC2009.3.tmp~", std::string(5000, 'x'));
+  EXPECT_TRUE(plat::replaceFile("财务数据库\\GZC2009.3", "new"));
+  EXPECT_EQ(slurp("财务数据库/GZC2009.3"), "new");
+  EXPECT_EQ(plat::listFolder("财务数据库"), std::vector<std::string>{"GZC2009.3"});
+}
+
+TEST_F(FilesReplace, AMissingFolderFails) {
+  EXPECT_FALSE(plat::replaceFile("不存在\\PZ2009.3", "x"));
+  EXPECT_FALSE(fs::exists("不存在"));
+}
+
+TEST_F(FilesReplace, ReplaceOpenKeepsTheNumberOnTheNewContents) {
+  plat::FileTable t;
+  t.open(2, "财务数据库\\PZ2009.3", 4);
+  t.write(2, 1, "aaaa");
+  t.write(2, 2, "bbbb");
+  t.write(2, 3, "cccc");
+  t.open(10, "财务数据库\\PZ2009.3", 4);  // the same file under a second number
+  t.open(1, "财务数据库\\ZH2009.3", 4);
+  t.write(1, 1, "zzzz");
+
+  t.replaceOpen(2, "aaaacccc");
+  EXPECT_TRUE(t.isOpen(2));
+  EXPECT_EQ(t.recordLength(2), 4);
+  EXPECT_EQ(t.recordCount(2), 2);
+  EXPECT_EQ(t.read(2, 2), "cccc");
+  EXPECT_EQ(t.read(10, 2), "cccc");  // the second number sees the new file too
+  EXPECT_EQ(t.read(1, 1), "zzzz");   // other files untouched
+  t.write(2, 3, "dddd");
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "aaaaccccdddd");
+}
+
+TEST_F(FilesReplace, AFailedReplaceOpenLeavesTheOldFileOpen) {
+  plat::FileTable t;
+  t.open(2, "财务数据库\\PZ2009.3", 4);
+  t.write(2, 1, "aaaa");
+  t.write(2, 2, "bbbb");
+  plat::setWriteFaultHook([](size_t) { return false; });
+  try {
+    t.replaceOpen(2, "cccc");
+    FAIL() << "a failed replacement was reported as done";
+  } catch (const plat::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("财务数据库\\PZ2009.3"), std::string::npos) << e.what();
+  }
+  plat::setWriteFaultHook(nullptr);
+  ASSERT_TRUE(t.isOpen(2));
+  EXPECT_EQ(t.read(2, 2), "bbbb");
+  t.write(2, 3, "dddd");
+  EXPECT_EQ(slurp("财务数据库/PZ2009.3"), "aaaabbbbdddd");
+  EXPECT_EQ(plat::listFolder("财务数据库"), std::vector<std::string>{"PZ2009.3"});
+  EXPECT_THROW(t.replaceOpen(9, "x"), plat::FileError);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "common/helpers.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/text.h"
+
+std::string periodFileName(const std::string& prefix, int year, int month) {
+  return "财务数据库\\" + prefix + std::to_string(year) + "." + std::to_string(month);
+}
+
+double roundToCents(double x) { return plat::vbInt(x * 100 + 0.5) / 100; }
+
+double roundToFourDecimals(double x) { return plat::vbInt(x * 10000 + 0.5) / 10000; }
+
+bool isZeroInCents(double x) { return plat::vbInt(x * 100 + 0.5) == 0; }
+
+std::string formatAmount(double x, std::size_t width) {
+  if (isZeroInCents(x)) return "";
+  return plat::alignRight(plat::formatGrouped(x, 2), width);
+}
+
+std::string formatBalance(double x, std::size_t width) {
+  if (isZeroInCents(x)) return "";
+  if (x > 0) return plat::alignRight(plat::formatGrouped(x, 2), width) + "(借)";
+  return plat::alignRight(plat::formatGrouped(-x, 2), width) + "(贷)";
+}
+
+namespace {
+
+std::string ledgerForm(double x) {
+  if (x > 0) return "(借)" + plat::alignRight(plat::formatGrouped(x, 2), 14);
+  if (x < 0) return "(贷)" + plat::alignRight(plat::formatGrouped(-x, 2), 14);
+  return "";
+}
+
+}  // namespace
+
+std::string formatLedgerBalance(double x) { return isZeroInCents(x) ? "" : ledgerForm(x); }
+
+std::string ledgerBalanceLabel(double x) { return ledgerForm(x); }
+
+std::string printedBalance(double x, std::size_t width) {
+  if (x < 0) return plat::alignRight(plat::formatGrouped(-x, 2), width) + "(贷)";
+  return plat::alignRight(plat::formatGrouped(std::fabs(x), 2), width) + "(借)";
+}
+
+std::string amountInCapitals(double amount) {
+  static const char32_t kDigits[] = U"壹贰叁肆伍陆柒捌玖零";
+  static const char32_t kUnits[] = U"分角元拾佰仟萬拾佰仟亿拾佰仟萬";
+  constexpr double kLimit = 1e15;  // 15 digits of cents: the length of the units table
+
+  double cents = plat::vbInt(std::fabs(amount) * 100 + 0.5);
+  if (!(cents < kLimit)) return "";  // also NaN
+  std::string digits = std::to_string(static_cast<std::uint64_t>(cents));
+  const int n = static_cast<int>(digits.size());
+
+  std::u32string text;
+  bool zeroPending = false;  // the text ends in a 零 that no non-zero digit followed yet
+  bool highGroup = false;    // the last non-zero digit or 亿 lies in the 亿 group
+  for (int i = 0; i < n; ++i) {
+    const int p = n - i;  // position from the right, 1 = 分
+    const int d = digits[static_cast<std::size_t>(i)] - '0';
+    if (d != 0) {
+      text += kDigits[d - 1];
+      text += kUnits[p - 1];
+      zeroPending = false;
+      highGroup = p >= 11;
+    } else if (!zeroPending) {
+      text += kDigits[9];
+      zeroPending = true;
+    }
+    if (!zeroPending) continue;
+    // A pending 零 at a group's end becomes the group's unit, at the last place 整.
+    if (p == 1) {
+      text.back() = U'整';
+      zeroPending = false;
+    } else if (p == 3) {
+      text.back() = U'元';
+      zeroPending = false;
+    } else if (p == 7 && !highGroup) {
+      text.back() = U'萬';
+      zeroPending = false;
+    } else if (p == 11) {
+      text.back() = U'亿';
+      zeroPending = false;
+      highGroup = true;
+    }
+  }
+  return plat::fromU32(text);
+}
+
+std::string capitalsCaption(double amount) {
+  return (amount < 0 ? "金额大写：(红字)" : "金额大写：") + amountInCapitals(amount);
+}
+
+int lastDayOfMonth(int year, int month) {
+  switch (month) {
+    case 2:
+      return (year & 3) == 0 ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    default:
+      return 31;
+  }
+}

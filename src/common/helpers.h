@@ -1,0 +1,51 @@
+// Rules that many windows share: month file names, rounding, the amount and balance
+// texts, the amount in capitals and the length of a month.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// "财务数据库\" & prefix & year & "." & month, year and month in decimal without
+// leading zeros or blanks: periodFileName("PZ", 2009, 3) is "财务数据库\PZ2009.3".
+std::string periodFileName(const std::string& prefix, int year, int month);
+
+// Int(x * 100 + 0.5) / 100: a half goes up, also below zero (-0.125 gives -0.12).
+double roundToCents(double x);
+// Int(x * 10000 + 0.5) / 10000, for inventory costing amounts and quantities.
+double roundToFourDecimals(double x);
+// Int(x * 100 + 0.5) = 0: the value shows as no amount.
+bool isZeroInCents(double x);
+
+// Two decimals with digit grouping, right-aligned in width characters; "" when the
+// amount is zero in cents.
+std::string formatAmount(double x, std::size_t width);
+
+// A signed balance: its absolute value with two decimals and digit grouping,
+// right-aligned in width characters, followed by "(借)" for a debit (positive) or
+// "(贷)" for a credit (negative) balance; "" when it is zero in cents.
+std::string formatBalance(double x, std::size_t width);
+
+// The ledger window's screen form: the mark first, "(借)" above 0, "(贷)" below 0,
+// then the absolute value with two decimals and grouping right-aligned in 14
+// characters. A grid cell (formatLedgerBalance) stays blank when the balance is zero
+// in cents; a balance label (ledgerBalanceLabel) only when it is exactly 0.
+std::string formatLedgerBalance(double x);
+std::string ledgerBalanceLabel(double x);
+
+// The printed books' form, never blank: the absolute value in a field of width
+// characters followed by "(借)" when the unrounded balance is 0 or more and by
+// "(贷)" when it is below 0 (the mask "@@@@@@@@@@@@@@@@(借)" for width 16).
+std::string printedBalance(double x, std::size_t width = 16);
+
+// The amount in Chinese capitals, digit by digit from the left of the amount in
+// whole cents Int(|x| * 100 + 0.5): 壹佰元零伍分, 壹亿零壹拾萬元整, 0 gives 整. Defined for
+// at most 15 digits of cents; a larger amount (or one that is not a number) gives "".
+std::string amountInCapitals(double amount);
+// "金额大写：" and the capitals, or "金额大写：(红字)" and the capitals when the amount
+// is negative.
+std::string capitalsCaption(double amount);
+
+// 29 for February when year And 3 = 0 (so 1900 and 2100 count as leap years, as
+// the stored data always have), 28 otherwise; 30 for April, June, September and
+// November; 31 for every other month.
+int lastDayOfMonth(int year, int month);

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/account_names.h"
+
+namespace {
+
+TEST(AccountShortName, FirstElevenCharactersTrimmed) {
+  EXPECT_EQ(accountShortName("原材料                "), "原材料");
+  EXPECT_EQ(accountShortName("  应收账款  "), "应收账款");
+  EXPECT_EQ(accountShortName("一二三四五六七八九十壹贰"), "一二三四五六七八九十壹");
+  EXPECT_EQ(accountShortName("一二三四五六七八九十 X"), "一二三四五六七八九十");
+  EXPECT_EQ(accountShortName(""), "");
+}
+
+// A piece of a chart in code order, as the work lists hold it (trimmed codes,
+// short names).
+const std::vector<std::string> kCodes = {"1001", "1403", "140301", "14030101", "14030102",
+                                         "140302", "1406", "2202", "220201"};
+const std::vector<std::string> kNames = {"库存现金", "原材料", "主要材料", "钢材", "木材",
+                                         "辅助材料", "库存商品", "应付账款", "宏达"};
+
+TEST(AccountFullName, AncestorsFirstJoinedByDash) {
+  struct Case { std::string code, name, full; };
+  for (const Case& c : std::vector<Case>{
+           {"1403", "原材料", "原材料"},
+           {"140301", "主要材料", "原材料-主要材料"},
+           {"14030101", "钢材", "原材料-主要材料-钢材"},
+           {"14030102", "木材", "原材料-主要材料-木材"},
+           {"140302", "辅助材料", "原材料-辅助材料"},
+           {"220201", "宏达", "应付账款-宏达"},
+       }) {
+    EXPECT_EQ(accountFullName(c.code, c.name, kCodes, kNames, 4), c.full) << c.code;
+  }
+}
+
+TEST(AccountFullName, AMissingAncestorIsLeftOut) {
+  EXPECT_EQ(accountFullName("550101", "工资", kCodes, kNames, 4), "工资");
+  EXPECT_EQ(accountFullName("14039901", "铜材", kCodes, kNames, 4), "原材料-铜材");
+}
+
+TEST(AccountFullName, WorksOverTheProgramWorkListsFromIndexOne) {
+  WorkList<std::string> codes, names;
+  for (size_t i = 0; i < kCodes.size(); ++i) {
+    codes[static_cast<long>(i + 1)] = kCodes[i];
+    names[static_cast<long>(i + 1)] = kNames[i];
+  }
+  const long count = static_cast<long>(kCodes.size());
+  EXPECT_EQ(accountFullName("14030101", "钢材", codes, names, count, 4), "原材料-主要材料-钢材");
+  EXPECT_EQ(accountFullName("220201", "宏达", codes, names, count, 4), "应付账款-宏达");
+  // Entries past the count are not part of the chart.
+  EXPECT_EQ(accountFullName("220201", "宏达", codes, names, 7, 4), "宏达");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Starting the books: the month of period 1 of every module, its month files and
+// their default contents.
+#include "common/helpers.h"
+#include "data/records.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "shell/qor2.h"
+
+void Qor2::cd152_Click() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  hideNotices();
+
+  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
+  if (m.lbfsBuffer.settingValue != 0) return;  // started once and for good
+
+  // The answer is taken as seven characters: year in 1 to 4, month in 6 and 7, so
+  // any separator works.
+  const std::string answer =
+      plat::fixedText(app().dialogs().inputBox("输入电子账务启用年月(****.**)", "起用年月", ""), 7);
+  const double year = plat::leadingNumber(plat::mid(answer, 1, 4));
+  if (!(year > 2004 && year < 2199)) return;
+  const double month = plat::leadingNumber(plat::mid(answer, 6, 2));
+  if (!(month > 0 && month < 13)) return;
+  const auto y = static_cast<std::int16_t>(plat::roundHalfEven(year));
+  const auto mo = static_cast<std::int16_t>(plat::roundHalfEven(month));
+  if (mo == 0) return;
+
+  m.accountingYear = y;
+  m.accountingMonth = mo;
+  m.lbfsBuffer.periodYear = y;
+  m.lbfsBuffer.periodMonth = mo;
+  m.lbfsBuffer.settingValue = 1;
+  f.put(kFileLbfs, 1, m.lbfsBuffer);
+  m.accountingPeriod = 1;
+  m.latestAccountingPeriod = 1;
+  booksState = 0;
+
+  openAssetModule();
+  openInventoryModule(false);
+  openAccountingFiles();
+
+  writeStatementNames();
+  writeDefaultChart();
+  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
+  m.lbfsBuffer.nextAccountRecord = 106;
+  f.put(kFileLbfs, 1, m.lbfsBuffer);
+  m.nextAccountRecord = 106;
+  writeStatementFormulas();
+
+  loadHgCounters();
+  m.nextVoucherRecord = 1;
+
+  openPayrollModule(false);
+}

@@ -1,0 +1,54 @@
+// The exit of the program: every data file closed, the month files that are still
+// empty deleted, and the data folder of books that were never started removed.
+#include "data/records.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "shell/qor2.h"
+#include "shell/shell_files.h"
+
+namespace {
+void deleteIfExists(const std::string& path) {
+  if (!path.empty() && plat::fileExists(path)) plat::deleteFile(path);
+}
+}  // namespace
+
+void Qor2::cd80_Click() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  hideNotices();
+  if (app().dialogs().msgBox("确实要退出吗？", plat::vbYesNo, "") != plat::vbYes) return;
+  bq4.setText("");
+
+  f.close(kFileZH);
+  f.close(kFileCB);
+  // Under pre-processing the open chart is the next month's, built by it.
+  if (m.preprocessingMode == -1) deleteIfExists(m.zhPath);
+  for (int n : {kFilePZ, kFileLbfs, kFileGzfy, kFileGZC, kFileLpfs, kFileCHM, kFileCHD, kFileCHB,
+                kFileHG, kFileGX, kFileGxfs})
+    f.close(n);
+
+  // Fixed assets.
+  if (m.nextAssetCategory == 1 && m.nextAssetDepartment == 1 && m.nextAssetRecord == 1) {
+    deleteIfExists(m.gzcPath);
+    if (m.latestAssetPeriod == 1) deleteIfExists(kGzfyPath);
+  }
+  // Accounting.
+  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) deleteIfExists(m.hgPath);
+  if (m.nextAccountRecord == 1) {
+    deleteIfExists(m.zhPath);
+    deleteIfExists(m.cbPath);
+  }
+  if (m.nextVoucherRecord == 1) deleteIfExists(m.pzPath);
+  // Inventory.
+  if (m.nextItemRecord == 1) deleteIfExists(m.chmPath);
+  if (m.nextDocumentLineRecord == 1) deleteIfExists(m.chdPath);
+  const bool noLists =
+      m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1;
+  if (noLists) deleteIfExists(m.chbPath);
+  if (noLists && m.nextItemRecord == 1 && m.nextDocumentLineRecord == 1 && m.latestInventoryPeriod == 1)
+    deleteIfExists(kLpfsPath);
+  // Payroll files always stay.
+
+  if (m.accountingYear == 0) removeUnstartedDataFolder();
+  app().end();
+}

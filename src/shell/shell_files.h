@@ -1,0 +1,17 @@
+// Paths of the data folder and the settings files, as the program stores them, and
+// the test that allows the data folder to be removed.
+#pragma once
+
+#include <string>
+
+inline constexpr const char* kDataFolder = "财务数据库";
+inline constexpr const char* kLbfsPath = "财务数据库\\lbfs";
+inline constexpr const char* kGzfyPath = "财务数据库\\gzfy";
+inline constexpr const char* kLpfsPath = "财务数据库\\lpfs";
+inline constexpr const char* kGxfsPath = "财务数据库\\gxfs";
+
+// Removes the data folder of books that were never started. The folder is removed
+// only when it holds nothing but what the program writes before the books start
+// (lbfs and the lock file): a damaged lbfs that reads as "not started" must never
+// take month files with it. Returns whether the folder was removed.
+bool removeUnstartedDataFolder();

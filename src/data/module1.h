@@ -38,7 +38,8 @@ class WorkList {
 };
 
 struct Module1 {
-  // The open data files.
+  // The open data files. (The folder and file checks are plain functions of the
+  // platform layer, so no file-system object is kept here.)
   plat::FileTable files;
 
   std::int16_t commandCode = 0;

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/shell_files.h"
+#include "shell/stored_text.h"
 
 namespace {
 constexpr const char* kFolderInUse = "数据正在被另一个程序使用";
@@ -78,11 +79,12 @@ void Qor1::Form_Load() {
   bq1.setCaption(m_.companyName);
   if (m_.accountingMonth == 0) {
     // Books not started: no password can lock the user out of starting them.
-    m_.lbfsBuffer.password = PasswordFrame::blank();
-    f.put(kFileLbfs, 1, m_.lbfsBuffer);
-    m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 2);
-    m_.lbfsBuffer.password = PasswordFrame::blank();
-    f.put(kFileLbfs, 2, m_.lbfsBuffer);
+    for (int record : {1, 2}) {
+      m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, record);
+      setStoredText(m_.lbfsBuffer.password, m_.lbfsBuffer.storedBytes, field_offset::kLbfsPassword,
+                    PasswordFrame::kLength, PasswordFrame::blank());
+      f.put(kFileLbfs, record, m_.lbfsBuffer);
+    }
     m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
   }
   m_.entryPassword = PasswordFrame::asEntry(m_.lbfsBuffer.password);

@@ -1,0 +1,203 @@
+// The login window: first start, the entry password, its exit, and one data folder
+// for one copy of the program.
+#include <gtest/gtest.h>
+
+#include "data/records.h"
+#include "platform/files.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class LoginTest : public ShellTest {
+ protected:
+  // Stores an entry password (record 1) into started books.
+  void storeEntryPassword(const std::string& pw) {
+    auto r = readRecord<LbfsRecord>("财务数据库\\lbfs", 1);
+    r.password = pw;
+    putRecord("财务数据库\\lbfs", 1, r);
+  }
+};
+
+TEST_F(LoginTest, FirstStartMakesTheFolderAndTwoBlankPasswordRecords) {
+  startProgram();
+  ASSERT_TRUE(plat::folderExists("财务数据库"));
+  EXPECT_TRUE(user->visible("qor1"));
+  // Records 1 and 2: a blank password (bytes 28 to 33) and zero bytes elsewhere.
+  std::string record(144, '\0');
+  record.replace(28, 6, "      ");
+  EXPECT_EQ(fileBytes("财务数据库\\lbfs"), record + record);
+  EXPECT_EQ(user->focusedRef(), "qor1.mm3");
+  EXPECT_EQ(user->caption("qor1"), "Ostrana");
+}
+
+TEST_F(LoginTest, PasswordBoxIsMaskedAndTakesSixCharacters) {
+  startedBooks();
+  storeEntryPassword("secret");
+  startProgram();
+  auto& box = user->get<plat::TextBox>("qor1.mm3");
+  EXPECT_EQ(box.passwordChar(), "*");
+  EXPECT_EQ(box.maxLength(), 6);
+  user->type("qor1.mm3", "secret99");
+  EXPECT_EQ(box.text(), "secret");
+}
+
+TEST_F(LoginTest, ExitRemovesTheFolderOfBooksNeverStarted) {
+  startProgram();
+  user->click("qor1.an2");
+  EXPECT_TRUE(app().ended());
+  EXPECT_FALSE(plat::folderExists("财务数据库"));
+}
+
+TEST_F(LoginTest, ExitKeepsTheFolderOfStartedBooks) {
+  startedBooks();
+  const auto before = dataFiles();
+  startProgram();
+  user->click("qor1.an2");
+  EXPECT_TRUE(app().ended());
+  EXPECT_EQ(dataFiles(), before);
+}
+
+// An lbfs that reads as "not started" beside month files (damaged or cut short)
+// must not take the month files with it.
+TEST_F(LoginTest, ExitKeepsAFolderThatHoldsMoreThanTheSettings) {
+  startedBooks();
+  plat::deleteFile("财务数据库\\lbfs");
+  writeRecord("财务数据库\\lbfs", 144, 1, std::string(144, '\0'));
+  const auto before = dataFiles();
+  startProgram();
+  user->click("qor1.an2");
+  EXPECT_TRUE(app().ended());
+  EXPECT_EQ(dataFiles(), before);
+  EXPECT_EQ(sizeOf("财务数据库\\ZH2009.3"), 105 * 98);
+}
+
+TEST_F(LoginTest, CloseThroughTheFrameLeavesAsTheExitButton) {
+  startProgram();
+  user->close("qor1");
+  EXPECT_TRUE(app().ended());
+  EXPECT_FALSE(plat::folderExists("财务数据库"));
+}
+
+struct PasswordCase {
+  const char* typed;
+  bool viaButton;
+  bool logsIn;
+};
+
+TEST_F(LoginTest, EntryPasswordIsComparedExactlyAsSixCharacters) {
+  startedBooks();
+  storeEntryPassword("abc");  // stored as "abc" and three blanks
+  const PasswordCase cases[] = {
+      {"abc", false, true}, {"abc", true, true},  {"ABC", false, false}, {" abc", false, false},
+      {"abcd", false, false}, {"", false, false}, {"abc   ", true, true},
+  };
+  for (const PasswordCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    startProgram();
+    if (*c.typed) user->type("qor1.mm3", c.typed);
+    if (c.viaButton)
+      user->click("qor1.an1");
+    else
+      user->key("qor1.mm3", plat::kKeyReturn);
+    EXPECT_EQ(user->visible("qor2"), c.logsIn);
+    EXPECT_EQ(user->visible("qor1"), !c.logsIn);
+    if (!c.logsIn) {
+      // A wrong password only clears the box, which keeps the focus.
+      EXPECT_EQ(user->text("qor1.mm3"), "");
+      EXPECT_EQ(user->focusedRef(), "qor1.mm3");
+      EXPECT_EQ(app().loadedForm("qor2"), nullptr);
+    }
+  }
+}
+
+TEST_F(LoginTest, WrongAttemptsCanBeRepeated) {
+  startedBooks();
+  storeEntryPassword("pw1");
+  startProgram();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(login("bad"));
+  EXPECT_TRUE(login("pw1"));
+}
+
+TEST_F(LoginTest, BlankPasswordLogsInAtTheFirstKey) {
+  startProgram();
+  user->key("qor1.mm3", 'A');
+  EXPECT_TRUE(user->visible("qor2"));
+  EXPECT_EQ(user->get<plat::TextBox>("qor1.mm3").text(), "");
+}
+
+TEST_F(LoginTest, BlankPasswordLogsInWithTheButton) {
+  startedBooks();
+  startProgram();
+  user->click("qor1.an1");
+  EXPECT_TRUE(user->visible("qor2"));
+}
+
+TEST_F(LoginTest, PasswordsAreBlankedOnlyWhileTheBooksAreNotStarted) {
+  startProgram();
+  endProgram();
+  for (int n : {1, 2}) {
+    auto r = readRecord<LbfsRecord>("财务数据库\\lbfs", n);
+    r.password = "xyz";
+    putRecord("财务数据库\\lbfs", n, r);
+  }
+  startProgram();
+  EXPECT_EQ(readRecord<LbfsRecord>("财务数据库\\lbfs", 1).password, "      ");
+  EXPECT_EQ(readRecord<LbfsRecord>("财务数据库\\lbfs", 2).password, "      ");
+  EXPECT_TRUE(login(""));
+  startBooks();
+  exitProgram();
+
+  for (int n : {1, 2}) {
+    auto r = readRecord<LbfsRecord>("财务数据库\\lbfs", n);
+    r.password = "xyz";
+    putRecord("财务数据库\\lbfs", n, r);
+  }
+  startProgram();
+  EXPECT_EQ(readRecord<LbfsRecord>("财务数据库\\lbfs", 1).password, "xyz   ");
+  EXPECT_EQ(readRecord<LbfsRecord>("财务数据库\\lbfs", 2).password, "xyz   ");
+  EXPECT_FALSE(login("xy"));
+  EXPECT_TRUE(login("xyz"));
+}
+
+TEST_F(LoginTest, CompanyNameIsShownCutToSixteenCharacters) {
+  startedBooks();
+  auto r = readRecord<LbfsRecord>("财务数据库\\lbfs", 1);
+  r.companyOrSummary = "北京市海淀区某某某科技发展有限责任公司";  // 19 characters
+  putRecord("财务数据库\\lbfs", 1, r);
+  startProgram();
+  EXPECT_EQ(user->caption("qor1.bq1"), "北京市海淀区某某某科技发展有限责");
+  EXPECT_EQ(state().companyName, "北京市海淀区某某某科技发展有限责");
+}
+
+TEST_F(LoginTest, SecondCopyOnTheSameFolderLeavesWithoutTouchingIt) {
+  startedBooks();
+  startProgram();
+  ASSERT_TRUE(login());
+  const auto files = dataFiles();
+  const std::string lbfs = fileBytes("财务数据库\\lbfs");
+
+  ScriptedDialogs secondDialogs;
+  plat::RecordingPrinter secondPrinter;
+  {
+    Program second;
+    second.app().setDialogs(&secondDialogs);
+    second.app().setPrinter(&secondPrinter);
+    secondDialogs.answer(plat::vbOK);
+    second.start();
+    EXPECT_TRUE(second.app().ended());
+    ASSERT_NE(secondDialogs.lastMsgBox(), nullptr);
+    EXPECT_EQ(secondDialogs.lastMsgBox()->prompt, "数据正在被另一个程序使用");
+    EXPECT_FALSE(second.app().loadedForm("qor1") && second.app().visibleForm());
+  }
+  EXPECT_EQ(dataFiles(), files);
+  EXPECT_EQ(fileBytes("财务数据库\\lbfs"), lbfs);
+
+  // Once the first copy has ended, the folder is free again.
+  exitProgram();
+  endProgram();
+  startProgram();
+  EXPECT_TRUE(user->visible("qor1"));
+  EXPECT_TRUE(login());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Runs of the whole program in one temporary directory: a test can end a run and
+// start the next one on the same data folder, as a user restarts the program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/module1.h"
+#include "platform/printer.h"
+#include "program.h"
+#include "shell/qor1.h"
+#include "shell/qor2.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/user_driver.h"
+
+class ShellTest : public TempDirTest {
+ protected:
+  ShellTest() = default;
+  ~ShellTest() override { endProgram(); }
+
+  // A new run: the login window loads.
+  void startProgram();
+  // The run ends as the process would (nothing of the exit commands runs).
+  void endProgram();
+  // Types the password into the login box and presses Enter; true when the main
+  // window is shown then.
+  bool login(const std::string& password = "");
+  // Starts the books through 起用年月 with the given answer.
+  void startBooks(const std::string& answer = "2009.3");
+  // A first run that starts the books in the given month, ended with the exit's Yes.
+  void startedBooks(const std::string& answer = "2009.3");
+  // 退出 with the answer Yes.
+  void exitProgram();
+
+  Module1& state() { return program->state(); }
+  Qor1& qor1() { return static_cast<Qor1&>(program->app().form("qor1")); }
+  Qor2& qor2() { return static_cast<Qor2&>(program->app().form("qor2")); }
+  plat::Application& app() { return program->app(); }
+
+  plat::RecordingPrinter printer;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<UserDriver> user;
+};
+
+// A window that stands in for a module window this program does not have yet: it
+// records the command code it was activated with and goes back to the main window
+// when told.
+class StubWindow : public plat::Form {
+ public:
+  StubWindow(plat::Application& app, Module1& m, const std::string& name);
+  std::vector<std::int16_t> activations;
+
+ private:
+  Module1& m_;
+};
+// Registers a stub under each name on the running program.
+void registerStubs(Program& p, const std::vector<std::string>& names);
+
+// ---- data files ----
+std::string fileBytes(const std::string& storedPath);
+long long sizeOf(const std::string& storedPath);
+bool exists(const std::string& storedPath);
+std::string recordBytes(const std::string& storedPath, int recordLength, int n);
+// Writes a record into a file (creating it) through a fresh file table.
+void writeRecord(const std::string& storedPath, int recordLength, int n, const std::string& bytes);
+template <class R>
+R readRecord(const std::string& storedPath, int n) {
+  return R::decode(recordBytes(storedPath, R::kLength, n));
+}
+template <class R>
+void putRecord(const std::string& storedPath, int n, const R& r) {
+  writeRecord(storedPath, R::kLength, n, r.encode());
+}
+// The file names in the data folder, sorted.
+std::vector<std::string> dataFiles();
+// Blank-padded code page 936 bytes.
+std::string field(const std::string& utf8, size_t n);
+std::string zeros(size_t n);

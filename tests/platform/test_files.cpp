@@ -1,38 +1,25 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// Every test runs in a fresh temporary directory of its own, with the data folder
-// made; the write fault hook is cleared after each test.
-class FilesInTempDir : public ::testing::Test {
+// A fresh temporary directory with the data folder made; the write fault hook is
+// cleared after each test.
+class FilesInTempDir : public TempDirTest {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "ostrana-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
-    fs::create_directory("财务数据库");
-  }
-  void TearDown() override {
-    plat::setWriteFaultHook(nullptr);
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { ASSERT_TRUE(fs::create_directory("财务数据库")); }
+  void TearDown() override { plat::setWriteFaultHook(nullptr); }
 
   static std::string slurp(const std::string& nativePath) {
     std::ifstream in(nativePath, std::ios::binary);
@@ -48,9 +35,6 @@ class FilesInTempDir : public ::testing::Test {
     for (int i = 0; i < n; ++i) r += static_cast<char>(seed + i % 7);
     return r;
   }
-
- private:
-  fs::path old_, dir_;
 };
 
 using FilesPaths = FilesInTempDir;

@@ -1,45 +1,24 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// Every test runs in a fresh temporary directory of its own.
-class TextInTempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "ostrana-text-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path old_, dir_;
-};
-
-using TextField = TextInTempDir;
-using TextChars = TextInTempDir;
-using TextNumbers = TextInTempDir;
-using TextFormats = TextInTempDir;
-using TextDates = TextInTempDir;
+using TextField = TempDirTest;
+using TextChars = TempDirTest;
+using TextNumbers = TempDirTest;
+using TextFormats = TempDirTest;
+using TextDates = TempDirTest;
 
 // ---- code page 936 fields ----
 

@@ -2,11 +2,15 @@
 
 #include "shell/qor1.h"
 #include "shell/qor2.h"
+#include "accounting/setup/qor3.h"
+#include "accounting/setup/qor6.h"
 
 Program::Program() {
   // Windows are registered here as their subsystems bring them.
   app_.registerForm("qor1", [this](plat::Application& a) { return std::make_unique<Qor1>(a, state_); });
   app_.registerForm("qor2", [this](plat::Application& a) { return std::make_unique<Qor2>(a, state_); });
+  app_.registerForm("qor3", [this](plat::Application& a) { return std::make_unique<Qor3>(a, state_); });
+  app_.registerForm("qor6", [this](plat::Application& a) { return std::make_unique<Qor6>(a, state_); });
 }
 
 void Program::start() { app_.show("qor1"); }

@@ -1,0 +1,344 @@
+// The chart window under command 11: adding, renaming and deleting accounts. A
+// change that moves accounts writes the new chart as a complete file that replaces
+// the old one, so that an interruption leaves the old chart or the new one.
+#include <algorithm>
+#include <set>
+
+#include "accounting/setup/qor3.h"
+#include "accounting/voucher_lines.h"
+#include "common/account_names.h"
+#include "common/helpers.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace {
+
+bool validCodeLength(size_t n, size_t l1) { return n == l1 || n == l1 + 2 || n == l1 + 4; }
+
+// An account's own amounts allow deleting it: its opening pair nets to zero in cents
+// and its month and year-to-date amounts are zero in cents.
+bool amountsClear(const ZhRecord& z) {
+  return plat::vbInt(z.openingDebit * 100 + 0.5) - plat::vbInt(z.openingCredit * 100 + 0.5) == 0 &&
+         isZeroInCents(z.monthDebit) && isZeroInCents(z.monthCredit) &&
+         isZeroInCents(z.priorMonthsDebit) && isZeroInCents(z.priorMonthsCredit);
+}
+
+}  // namespace
+
+// Ends every save and every delete: the boxes emptied and the choice ended. The
+// status line keeps its text.
+void Qor3::finalReset() {
+  typedName.clear();
+  typedCode.clear();
+  level1Prefix.clear();
+  level2Prefix.clear();
+  enteredOpeningDebit = enteredOpeningCredit = enteredPriorDebit = enteredPriorCredit = 0;
+  accountChosen = 0;
+  for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6}) b->setText("");
+}
+
+void Qor3::wb2_KeyDown(int& keyCode, int) {
+  bq5.setCaption(" ");
+  if (m_.commandCode == kAccounts && keyCode == plat::kKeyReturn) wb1.setFocus();
+}
+
+void Qor3::wb2_LostFocus() {
+  bq5.setCaption(" ");
+  if (m_.commandCode == kAccounts) takeCode();
+}
+
+void Qor3::wb1_KeyDown(int& keyCode, int) {
+  if (m_.commandCode == kAccounts && keyCode == plat::kKeyReturn) an1.setFocus();
+}
+
+void Qor3::wb1_LostFocus() {
+  if (m_.commandCode == kAccounts) typedName = plat::trim(wb1.text());
+}
+
+// The code typed in the code box, checked for its length and for being new.
+void Qor3::takeCode() {
+  const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
+  typedCode = plat::trim(wb2.text());
+  level1Prefix = plat::left(typedCode, l1);
+  level2Prefix = plat::left(typedCode, l1 + 2);
+  accountChosen = 0;
+  auto refuse = [this](const char* status) {
+    bq5.setCaption(status);
+    typedName.clear();
+    typedCode.clear();
+    level1Prefix.clear();
+    level2Prefix.clear();
+    wb1.setText("");
+    wb2.setText("");
+    wb2.setFocus();
+  };
+  if (!validCodeLength(plat::len(typedCode), l1)) {
+    if (!typedCode.empty()) refuse(kCodeLengthWrong);
+    return;
+  }
+  for (long i = 1; i < m_.nextAccountRecord; ++i) {
+    if (m_.codeList.at(i) == typedCode) {
+      refuse(kCodeExists);
+      return;
+    }
+  }
+}
+
+void Qor3::an1_Click() {
+  switch (m_.commandCode) {
+    case kAccounts:
+      saveAccount();
+      break;
+    case kOpeningBalances:
+      if (accountChosen == -1) saveBalances();
+      else finalReset();
+      break;
+    case kManagementFlags:
+      if (accountChosen == -1) saveManagementFlag();
+      else finalReset();
+      break;
+    case kJournal:
+      if (accountChosen == -1) saveJournalFlag();
+      else finalReset();
+      break;
+    default:
+      break;
+  }
+}
+
+void Qor3::saveAccount() {
+  if (accountChosen == -1) {
+    renameAccount();
+  } else if (!validCodeLength(plat::len(typedCode), static_cast<size_t>(m_.level1CodeLength))) {
+    finalReset();
+  } else {
+    addAccount();
+  }
+}
+
+// The list and the work lists again from the file, as the set-up builds them.
+void Qor3::rebuildAfterChange() {
+  Li1.clear();
+  allAccountRows();
+  composeDisplayNames(true);
+  fillList();
+  loadChartLists();
+}
+
+void Qor3::renameAccount() {
+  const long r = listRecord.at(chosenRow);
+  m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+  m_.zhBuffer.accountName = typedName;
+  m_.files.put(kFileZH, r, m_.zhBuffer);
+  rebuildAfterChange();
+  finalReset();
+  wb2.setFocus();
+}
+
+// Writes the chart as one new file that replaces the old one. Record i (1 to k) takes
+// the account fields of accounts[i - 1] over what record i held (its reserved field
+// stays with the record number); when blankAfter, record k + 1 is blanked (code, name,
+// amounts and management flag); later records keep what they held, with a blank code
+// where markedRecords says the record was removed (the bytes the chart has always had
+// after a deletion).
+void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts,
+                        const std::vector<bool>& markedRecords) {
+  const bool blankAfter = !markedRecords.empty();
+  const long k = static_cast<long>(accounts.size());
+  const long oldCount = m_.files.recordCount(kFileZH);
+  const long total = std::max(oldCount, k + (blankAfter ? 1 : 0));
+  auto marked = [&](long r) {
+    return r >= 1 && static_cast<size_t>(r) <= markedRecords.size() &&
+           markedRecords[static_cast<size_t>(r - 1)];
+  };
+  std::string contents;
+  contents.reserve(static_cast<size_t>(total) * ZhRecord::kLength);
+  for (long r = 1; r <= total; ++r) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+    ZhRecord& z = m_.zhBuffer;
+    if (r <= k) {
+      const ZhRecord& a = accounts[static_cast<size_t>(r - 1)];
+      z.accountCode = plat::trim(a.accountCode);
+      z.accountName = accountShortName(a.accountName);
+      z.openingDebit = a.openingDebit;
+      z.openingCredit = a.openingCredit;
+      z.monthDebit = a.monthDebit;
+      z.monthCredit = a.monthCredit;
+      z.priorMonthsDebit = a.priorMonthsDebit;
+      z.priorMonthsCredit = a.priorMonthsCredit;
+      z.closingDebit = a.closingDebit;
+      z.closingCredit = a.closingCredit;
+      z.journalFlag = a.journalFlag;
+      z.managementFlag = a.managementFlag;
+    } else if (blankAfter && r == k + 1) {
+      z.accountCode = "";
+      z.accountName = "";
+      z.openingDebit = z.openingCredit = z.monthDebit = z.monthCredit = 0;
+      z.priorMonthsDebit = z.priorMonthsCredit = z.closingDebit = z.closingCredit = 0;
+      z.managementFlag = " ";
+    } else if (marked(r)) {
+      z.accountCode = "";
+    }
+    contents += z.encode();
+  }
+  m_.files.replaceOpen(kFileZH, contents);
+}
+
+void Qor3::addAccount() {
+  const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
+  const long n = m_.nextAccountRecord;
+  const size_t length = plat::len(typedCode);
+
+  auto refuse = [this](const char* status) {
+    bq5.setCaption(status);
+    wb2.setFocus();
+    finalReset();
+  };
+  // The code box checks a code when it is left; a code already in the chart never
+  // gets this far, but the chart must not take one twice whatever the order of events.
+  for (long i = 1; i < n; ++i) {
+    if (m_.codeList.at(i) == typedCode) {
+      refuse(kCodeExists);
+      return;
+    }
+  }
+
+  if (length == l1 + 2 || length == l1 + 4) {
+    const std::string& prefix = length == l1 + 2 ? level1Prefix : level2Prefix;
+    const size_t width = plat::len(prefix);
+    long found = 0, parent = 0;
+    for (long i = 1; i < n; ++i) {
+      if (plat::left(m_.codeList.at(i), width) != prefix) continue;
+      if (++found == 1) parent = i;
+      else break;  // the parent already has sub-accounts
+    }
+    if (found == 0) {
+      refuse(kParentMissing);
+      return;
+    }
+    if (found == 1) {
+      // A leaf becomes a parent: it must carry no amounts, and no voucher line may be
+      // booked to it, since posting takes lines on leaf accounts only.
+      const double amounts[] = {m_.amountList1.at(parent), m_.amountList2.at(parent),
+                                m_.amountList3.at(parent), m_.amountList4.at(parent),
+                                m_.amountList5.at(parent), m_.amountList6.at(parent)};
+      bool used = false;
+      for (double a : amounts) used = used || !isZeroInCents(a);
+      if (!used) {
+        const std::string parentCode = m_.codeList.at(parent);
+        used = anyVoucherLine(m_, [&](const PzRecord& line) {
+          return plat::trim(line.accountCode) == parentCode;
+        });
+      }
+      if (used) {
+        refuse(kParentUsed);
+        return;
+      }
+    }
+  }
+
+  // Stepping the books back is refused from now until the next month-end close.
+  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
+  m_.lbfsBuffer.reverseCarryBlocked = -1;
+  m_.files.put(kFileLbfs, 1, m_.lbfsBuffer);
+
+  Li1.clear();
+
+  // The chart with the new account last, then one backward pass of neighbour
+  // exchanges, which puts it between its neighbours in the ordered chart.
+  std::vector<ZhRecord> accounts;
+  accounts.reserve(static_cast<size_t>(n));
+  for (long i = 1; i < n; ++i) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
+    accounts.push_back(m_.zhBuffer);
+  }
+  ZhRecord added;
+  added.accountCode = typedCode;
+  added.accountName = typedName;
+  added.journalFlag = " ";
+  added.managementFlag = " ";
+  accounts.push_back(added);
+  for (long j = 1; j <= n - 1; ++j) {
+    const size_t a = static_cast<size_t>(n - j - 1), b = a + 1;
+    if (plat::trim(accounts[a].accountCode) > plat::trim(accounts[b].accountCode))
+      std::swap(accounts[a], accounts[b]);
+  }
+  rewriteChart(accounts, {});
+
+  m_.nextAccountRecord = static_cast<std::int16_t>(n + 1);
+  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
+  m_.lbfsBuffer.nextAccountRecord = m_.nextAccountRecord;
+  m_.files.put(kFileLbfs, m_.accountingPeriod, m_.lbfsBuffer);
+
+  rebuildAfterChange();
+  wb2.setFocus();
+  finalReset();
+}
+
+void Qor3::an4_Click() {
+  if (accountChosen != -1) return;
+  if (m_.commandCode != kAccounts) {
+    wb2.setFocus();
+    return;
+  }
+  const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
+  const long n = m_.nextAccountRecord - 1;
+  const long chosenRecord = listRecord.at(chosenRow);
+  const size_t m = plat::len(typedCode);
+
+  // The account with all its sub-accounts (a level-three account alone).
+  std::vector<ZhRecord> chart;
+  std::vector<bool> removed(static_cast<size_t>(n), false);
+  std::set<std::string> removedCodes;
+  bool amountsOk = true;
+  for (long r = 1; r <= n; ++r) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+    chart.push_back(m_.zhBuffer);
+    const std::string code = plat::trim(m_.zhBuffer.accountCode);
+    const bool goes = (m == l1 || m == l1 + 2) ? plat::left(code, m) == typedCode
+                                               : r == chosenRecord;
+    if (!goes) continue;
+    removed[static_cast<size_t>(r - 1)] = true;
+    removedCodes.insert(code);
+    amountsOk = amountsOk && amountsClear(m_.zhBuffer);
+  }
+
+  auto refuse = [this](const char* status) {
+    bq5.setCaption(status);
+    finalReset();
+    wb2.setFocus();
+  };
+  if (!amountsOk) {
+    refuse(kAccountUsed);
+    return;
+  }
+  if (anyVoucherLine(m_, [&](const PzRecord& line) {
+        return removedCodes.count(plat::trim(line.accountCode)) != 0;
+      })) {
+    refuse(kAccountHasVouchers);
+    return;
+  }
+  if (app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2,
+                             "警示：若是上级账户同时删除所属明细账户") != plat::vbYes) {
+    finalReset();
+    wb2.setFocus();
+    return;
+  }
+
+  Li1.clear();
+  std::vector<ZhRecord> kept;
+  for (long r = 1; r <= n; ++r)
+    if (!removed[static_cast<size_t>(r - 1)]) kept.push_back(chart[static_cast<size_t>(r - 1)]);
+  // At least one record is marked, so the record after the last account is blanked.
+  rewriteChart(kept, removed);
+
+  m_.nextAccountRecord = static_cast<std::int16_t>(kept.size() + 1);
+  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
+  m_.lbfsBuffer.nextAccountRecord = m_.nextAccountRecord;
+  m_.files.put(kFileLbfs, m_.accountingPeriod, m_.lbfsBuffer);
+  nextListRow = m_.nextAccountRecord;
+
+  rebuildAfterChange();
+  finalReset();
+  wb2.setFocus();
+}

@@ -1,0 +1,159 @@
+// The chart window under command 13: opening balances and year-to-date amounts, and
+// the exit of the account screen (commands 11, 13, 17 and 141), which after a change
+// of balances recomputes the closing balances and rolls the parents up.
+#include <initializer_list>
+
+#include "accounting/rollup.h"
+#include "accounting/setup/qor3.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+double Qor3::boxAmount(const plat::TextBox& box) const {
+  return roundToCents(plat::leadingNumber(box.text()));
+}
+
+// The opening pair is one-sided: a positive figure on one side empties the other, and
+// a negative one is not taken.
+void Qor3::wb3_LostFocus() {
+  if (m_.commandCode != kOpeningBalances || !firstPeriodOpen()) return;
+  const double v = boxAmount(wb3);
+  enteredOpeningDebit = v;
+  if (v > 0) {
+    enteredOpeningCredit = 0;
+    wb4.setText("");
+  } else if (v < 0) {
+    enteredOpeningDebit = 0;
+    wb3.setText("");
+  }
+}
+
+void Qor3::wb4_LostFocus() {
+  if (m_.commandCode != kOpeningBalances || !firstPeriodOpen()) return;
+  const double v = boxAmount(wb4);
+  enteredOpeningCredit = v;
+  if (v > 0) {
+    enteredOpeningDebit = 0;
+    wb3.setText("");
+  } else if (v < 0) {
+    enteredOpeningCredit = 0;
+    wb4.setText("");
+  }
+}
+
+void Qor3::wb5_LostFocus() {
+  if (m_.commandCode != kOpeningBalances || m_.accountingMonth == 1) return;
+  enteredPriorDebit = boxAmount(wb5);
+}
+
+void Qor3::wb6_LostFocus() {
+  if (m_.commandCode != kOpeningBalances || m_.accountingMonth == 1) return;
+  enteredPriorCredit = boxAmount(wb6);
+}
+
+void Qor3::wb3_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn && firstPeriodOpen()) wb4.setFocus();
+}
+
+void Qor3::wb4_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn && firstPeriodOpen()) focusNextAfter(wb4);
+}
+
+void Qor3::wb5_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn && m_.accountingMonth != 1) wb6.setFocus();
+}
+
+void Qor3::wb6_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn && m_.accountingMonth != 1) an1.setFocus();
+}
+
+void Qor3::saveBalances() {
+  const long r = listRecord.at(chosenRow);
+  const bool first = firstPeriodOpen();
+  const bool january = m_.accountingMonth == 1;
+  bool written = false;
+  if (first || priorMonthsOpen()) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+    if (first) {
+      m_.zhBuffer.openingDebit = enteredOpeningDebit;
+      m_.zhBuffer.openingCredit = enteredOpeningCredit;
+      rowOpeningDebit[chosenRow] = enteredOpeningDebit;
+      rowOpeningCredit[chosenRow] = enteredOpeningCredit;
+    }
+    // In January there are no earlier months of the year.
+    if (!(first && january)) {
+      m_.zhBuffer.priorMonthsDebit = enteredPriorDebit;
+      m_.zhBuffer.priorMonthsCredit = enteredPriorCredit;
+      rowPriorDebit[chosenRow] = enteredPriorDebit;
+      rowPriorCredit[chosenRow] = enteredPriorCredit;
+    }
+    m_.files.put(kFileZH, r, m_.zhBuffer);
+    written = true;
+  }
+  if (written) balancesChanged = -1;
+  Li1.setFocus();
+  finalReset();
+}
+
+// Every account's closing pair from its opening pair and month amounts, one-sided.
+void Qor3::recomputeClosingBalances() {
+  for (long i = 1; i < m_.nextAccountRecord; ++i) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
+    ZhRecord& z = m_.zhBuffer;
+    const double net = z.openingDebit - z.openingCredit + z.monthDebit - z.monthCredit;
+    if (net >= 0) {
+      z.closingDebit = net;
+      z.closingCredit = 0;
+    } else {
+      z.closingCredit = -net;
+      z.closingDebit = 0;
+    }
+    m_.files.put(kFileZH, i, z);
+  }
+}
+
+void Qor3::an3_Click() {
+  switch (m_.commandCode) {
+    case kAccounts:
+    case kOpeningBalances:
+    case kJournal:
+    case kManagementFlags:
+      leaveAccountFrame();
+      break;
+    default:
+      break;
+  }
+}
+
+void Qor3::leaveAccountFrame() {
+  if (m_.commandCode == kOpeningBalances && balancesChanged == -1) {
+    recomputeClosingBalances();
+    rollUpParents(m_, RollupScope::WithPriorMonths);
+  }
+  Li1.clear();
+  typedName.clear();
+  typedCode.clear();
+  level1Prefix.clear();
+  level2Prefix.clear();
+  enteredOpeningDebit = enteredOpeningCredit = enteredPriorDebit = enteredPriorCredit = 0;
+  for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6}) b->setText("");
+  chosenRow = 0;
+  balancesChanged = 0;
+  nextListRow = 0;
+  for (WorkList<std::string>* l : {&m_.codeList, &m_.nameList, &m_.auxCodeList, &m_.auxNameList})
+    l->clear();
+  for (WorkList<double>* l : {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4,
+                              &m_.amountList5, &m_.amountList6})
+    l->clear();
+  for (WorkList<std::string>* l : {&rowCode, &rowName, &rowDisplayName, &rowMark}) l->clear();
+  for (WorkList<std::int16_t>* l : {&listRecord, &rowRecord}) l->clear();
+  for (WorkList<double>* l : {&rowOpeningDebit, &rowOpeningCredit, &rowPriorDebit,
+                              &rowPriorCredit, &closingDebits, &closingCredits})
+    l->clear();
+  // Every control a set-up may have shown; those of other commands are hidden already.
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &bq4, &wb3, &bq6, &wb4, &bq10, &wb5, &bq11, &wb6, &dx1, &dx2, &df3, &df4, &dy1, &an4})
+    c->setVisible(false);
+  fm1.setVisible(false);
+  hide();
+  app().show("qor2");
+}

@@ -1,0 +1,415 @@
+// The chart window under commands 142 and 143: the receivable/payable units and the
+// expense/profit-and-loss items of the month, edited in a ten-row grid and saved into
+// HG when the screen is left.
+#include <initializer_list>
+#include <utility>
+
+#include "accounting/setup/qor3.h"
+#include "accounting/voucher_lines.h"
+#include "common/account_names.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+constexpr int kRows = 10;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Set-up
+
+void Qor3::clearRowLists() {
+  for (WorkList<std::string>* l : {&m_.codeList, &m_.nameList, &m_.auxCodeList, &m_.auxNameList,
+                                   &unitBankAccounts, &rowStoredCode})
+    l->clear();
+  for (WorkList<double>* l : {&unitBalances, &m_.auxAmountList1, &m_.auxAmountList2}) l->clear();
+}
+
+// The bar over a list whose next free row is `next`: from the tenth row on, the
+// entry row counts as a data row so that it can be scrolled into view.
+void Qor3::setUpGridBounds(std::int16_t next) {
+  nextManagementRow = next;
+  grid.reset(next - 1 < kRows ? kRows : next);
+  grid.paint(nextManagementRow, [this](int d, int r) { paintRow(d, r); });
+}
+
+void Qor3::setGridMaximum() {
+  grid.setMaximum(nextManagementRow - 1 < kRows ? kRows : nextManagementRow);
+}
+
+void Qor3::showTotal() {
+  wf8.setCaption(plat::alignRight(plat::formatGrouped(balanceTotal, 2), 13));
+}
+
+void Qor3::setUp142() {
+  Fm2.setVisible(true);
+  wf2.setCaption("    名称          (客户.单位.人员)");
+  wf3.setCaption("  月初余额   (贷方加'-'号)");
+  wf4.setCaption("地址");
+  wf5.setCaption("开户银行");
+  wf6.setCaption("银行账号");
+  wf13.setCaption("应收应付类管理单位设置");
+  wf14.setCaption("注：在相应栏输入、删除或修改。");
+  wf7.setCaption("合 计");
+  wf9.setCaption(std::to_string(m_.accountingYear));
+  wf10.setCaption(std::to_string(m_.accountingMonth));
+  wf11.setCaption(m_.companyName);
+
+  // The entry row and the rows after it start blank, whatever other windows left in
+  // the shared lists.
+  clearRowLists();
+  balanceTotal = 0;
+  for (long j = 1; j < m_.nextManagementUnit; ++j) {
+    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
+    const HgRecord& h = m_.hgBuffer;
+    m_.codeList[j] = plat::trim(h.unitCode);
+    m_.nameList[j] = plat::trim(plat::left(h.unitName, 16));
+    m_.auxCodeList[j] = plat::trim(h.unitAddress);
+    m_.auxNameList[j] = plat::trim(h.unitBank);
+    unitBankAccounts[j] = plat::trim(h.unitBankAccount);
+    unitBalances[j] = h.unitOpeningBalance;
+    rowStoredCode[j] = m_.codeList.at(j);
+    balanceTotal += h.unitOpeningBalance;
+  }
+  setUpGridBounds(m_.nextManagementUnit);
+  showTotal();
+}
+
+void Qor3::setUp143() {
+  // The managed accounts: the leaf accounts flagged "z".
+  const long n = m_.nextAccountRecord - 1;
+  for (long i = 1; i <= n; ++i) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
+    m_.codeList[i] = plat::trim(m_.zhBuffer.accountCode);
+    m_.nameList[i] = accountShortName(m_.zhBuffer.accountName);
+    chartManagementFlag[i] = plat::trim(m_.zhBuffer.managementFlag);
+  }
+  blankParents(m_.codeList, m_.nameList, n);
+  Li4.clear();
+  long k = 1;
+  for (long i = 1; i <= n; ++i) {
+    if (chartManagementFlag.at(i) != "z" || m_.codeList.at(i).empty()) continue;
+    m_.categoryList[k] = m_.codeList.at(i);
+    m_.managedAccountNames[k] = m_.nameList.at(i);
+    Li4.addItem(m_.codeList.at(i) + " " + m_.nameList.at(i));
+    ++k;
+  }
+  nextManagedAccount = static_cast<std::int16_t>(k);
+
+  Fm2.setVisible(true);
+  Li4.setVisible(true);
+  wf15.setVisible(true);
+  wf2.setCaption("  项目名称");
+  wf3.setCaption("");
+  wf4.setCaption("对应管理账户编码");
+  wf5.setCaption("");
+  wf6.setCaption("");
+  wf14.setCaption("注：在相应栏输入、删除或修改。");
+  wf13.setCaption("费用损益类管理项目设置");
+  wf7.setCaption("");
+  wf9.setCaption(std::to_string(m_.accountingYear));
+  wf10.setCaption(std::to_string(m_.accountingMonth));
+  wf11.setCaption(m_.companyName);
+
+  clearRowLists();
+  const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
+  for (long j = 1; j < m_.nextManagementItem; ++j) {
+    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
+    const HgRecord& h = m_.hgBuffer;
+    m_.codeList[j] = plat::trim(h.itemCode);
+    m_.nameList[j] = plat::trim(plat::left(h.itemName, 8));
+    m_.auxCodeList[j] = plat::trim(plat::left(h.itemAccountCode, l1 + 4));
+    m_.auxAmountList1[j] = h.itemPriorMonthsDebit;
+    m_.auxAmountList2[j] = h.itemPriorMonthsCredit;
+    rowStoredCode[j] = m_.codeList.at(j);
+  }
+  setUpGridBounds(m_.nextManagementItem);
+}
+
+// ---------------------------------------------------------------------------
+// The grid
+
+std::string Qor3::managedAccountName(const std::string& code) const {
+  const std::string c = plat::trim(code);
+  for (long k = 1; k < nextManagedAccount; ++k)
+    if (m_.categoryList.at(k) == c) return m_.managedAccountNames.at(k);
+  return "";
+}
+
+void Qor3::paintRow(int d, int r) {
+  grid.setText(1, r, plat::trim(m_.codeList.at(d)));
+  grid.setText(2, r, plat::trim(m_.nameList.at(d)));
+  grid.setText(4, r, plat::trim(m_.auxCodeList.at(d)));
+  grid.setText(5, r, units() ? plat::trim(m_.auxNameList.at(d))
+                             : managedAccountName(m_.auxCodeList.at(d)));
+  grid.setText(6, r, plat::trim(unitBankAccounts.at(d)));
+  const double balance = unitBalances.at(d);
+  if (!isZeroInCents(balance)) grid.setText(3, r, plat::numberText(balance));
+}
+
+void Qor3::gd_Change() {
+  if (gd.value() >= kRows) grid.paint(nextManagementRow, [this](int d, int r) { paintRow(d, r); });
+}
+
+void Qor3::we1_KeyDown(int, int& keyCode, int) {
+  wf12.setCaption("");
+  if (keyCode == plat::kKeyReturn) we2[1].setFocus();
+}
+
+void Qor3::we2_KeyDown(int, int& keyCode, int) {
+  if (keyCode != plat::kKeyReturn) return;
+  if (units()) we3[1].setFocus();
+  else we4[1].setFocus();
+}
+
+void Qor3::we3_KeyDown(int, int& keyCode, int) {
+  if (units() && keyCode == plat::kKeyReturn) we4[1].setFocus();
+}
+
+void Qor3::we4_KeyDown(int, int& keyCode, int) {
+  if (keyCode != plat::kKeyReturn) return;
+  if (units()) we5[1].setFocus();
+  else we1[1].setFocus();
+}
+
+void Qor3::we5_KeyDown(int, int& keyCode, int) {
+  if (units() && keyCode == plat::kKeyReturn) we6[1].setFocus();
+}
+
+void Qor3::we6_KeyDown(int, int& keyCode, int) {
+  if (units() && keyCode == plat::kKeyReturn) we1[1].setFocus();
+}
+
+// A unit or item kept in HG that voucher lines name by its code, or that carries a
+// balance, must keep its code: the month-end close would lose its figures.
+bool Qor3::rowInUse(int row) {
+  const std::string stored = rowStoredCode.at(row);
+  if (stored.empty()) return false;  // added on this screen
+  if (units()) {
+    if (!isZeroInCents(unitBalances.at(row))) return true;
+  } else if (!isZeroInCents(m_.auxAmountList1.at(row)) ||
+             !isZeroInCents(m_.auxAmountList2.at(row))) {
+    return true;
+  }
+  const std::string kind = units() ? "x" : "z";
+  return anyVoucherLine(m_, [&](const PzRecord& line) {
+    return line.managementKind == kind && plat::trim(line.managementCode) == stored;
+  });
+}
+
+void Qor3::swapRows(int a, int b) {
+  std::swap(m_.codeList[a], m_.codeList[b]);
+  std::swap(m_.nameList[a], m_.nameList[b]);
+  std::swap(unitBalances[a], unitBalances[b]);
+  std::swap(m_.auxCodeList[a], m_.auxCodeList[b]);
+  std::swap(m_.auxNameList[a], m_.auxNameList[b]);
+  std::swap(unitBankAccounts[a], unitBankAccounts[b]);
+  std::swap(m_.auxAmountList1[a], m_.auxAmountList1[b]);
+  std::swap(m_.auxAmountList2[a], m_.auxAmountList2[b]);
+  std::swap(rowStoredCode[a], rowStoredCode[b]);
+}
+
+// Rows from+1 .. last move up by one; row last is cleared.
+void Qor3::moveRowsUp(int from, int last) {
+  for (int i = from; i < last; ++i) swapRows(i, i + 1);
+  m_.codeList[last] = "";
+  m_.nameList[last] = "";
+  unitBalances[last] = 0;
+  m_.auxCodeList[last] = "";
+  m_.auxNameList[last] = "";
+  unitBankAccounts[last] = "";
+  m_.auxAmountList1[last] = 0;
+  m_.auxAmountList2[last] = 0;
+  rowStoredCode[last] = "";
+}
+
+// A row whose code was cleared leaves the list (one per pass).
+void Qor3::removeFirstEmptyRow() {
+  int row = 0;
+  for (int i = 1; i < nextManagementRow; ++i) {
+    if (m_.codeList.at(i).empty()) {
+      row = i;
+      break;
+    }
+  }
+  if (row == 0) return;
+  const double removed = unitBalances.at(row);
+  moveRowsUp(row, nextManagementRow - 1);
+  --nextManagementRow;
+  if (units()) {
+    balanceTotal -= removed;
+    showTotal();
+  }
+  setGridMaximum();
+  gd.setValue(kRows);
+  grid.paint(nextManagementRow, [this](int d, int r) { paintRow(d, r); });
+}
+
+// The code column: every visible row up to the entry row takes its cell's code.
+void Qor3::we1_LostFocus(int) {
+  wf12.setCaption("");
+  for (int r = 1; r <= kRows; ++r) {
+    const int d = grid.dataRow(r);
+    if (d < 1 || d > nextManagementRow) continue;
+    const std::string typed = plat::trim(we1[r].text());
+    const std::string previous = m_.codeList.at(d);
+    if (typed == previous) continue;
+    bool duplicate = false;
+    if (!typed.empty()) {
+      for (int k = 1; k < nextManagementRow && !duplicate; ++k)
+        duplicate = k != d && m_.codeList.at(k) == typed;
+    }
+    if (duplicate) {
+      wf12.setCaption(kGridCodeExists);
+      we1[r].setText(previous);
+      continue;
+    }
+    if (d < nextManagementRow && rowInUse(d)) {
+      wf12.setCaption(kUnitInUse);
+      we1[r].setText(previous);
+      continue;
+    }
+    m_.codeList[d] = typed;
+  }
+
+  // A code in the entry row makes it a row of the list; from the tenth row on the bar
+  // grows with it and scrolls the new entry row into view.
+  if (!m_.codeList.at(nextManagementRow).empty()) {
+    ++nextManagementRow;
+    if (nextManagementRow - 1 < kRows) {
+      grid.setMaximum(kRows);
+    } else {
+      grid.setMaximum(nextManagementRow);
+      gd.setValue(gd.value() + 1);
+    }
+  }
+  removeFirstEmptyRow();
+}
+
+void Qor3::we2_LostFocus(int) {
+  for (int r = 1; r <= kRows; ++r) {
+    const int d = grid.dataRow(r);
+    if (d >= 1 && d <= nextManagementRow) m_.nameList[d] = plat::trim(we2[r].text());
+  }
+}
+
+void Qor3::we3_LostFocus(int) {
+  if (!units()) return;
+  for (int r = 1; r <= kRows; ++r) {
+    const int d = grid.dataRow(r);
+    if (d < 1 || d > nextManagementRow) continue;
+    balanceTotal -= unitBalances.at(d);
+    unitBalances[d] = roundToCents(plat::leadingNumber(we3[r].text()));
+    balanceTotal += unitBalances.at(d);
+  }
+  showTotal();
+}
+
+void Qor3::we4_LostFocus(int) {
+  for (int r = 1; r <= kRows; ++r) {
+    const int d = grid.dataRow(r);
+    if (d < 1 || d > nextManagementRow) continue;
+    const std::string typed = plat::trim(we4[r].text());
+    m_.auxCodeList[d] = typed;
+    if (units() || typed.empty()) continue;
+    bool found = false;
+    for (long k = 1; k < nextManagedAccount && !found; ++k) {
+      if (m_.categoryList.at(k) == typed) {
+        we5[r].setText(m_.managedAccountNames.at(k));
+        found = true;
+      }
+    }
+    if (!found) {
+      m_.auxCodeList[d] = "";
+      we4[r].setText("");
+      we5[r].setText("");
+      wf12.setCaption(kNoSuchAccount);
+    }
+  }
+}
+
+void Qor3::we5_LostFocus(int) {
+  if (!units()) return;
+  for (int r = 1; r <= kRows; ++r) {
+    const int d = grid.dataRow(r);
+    if (d >= 1 && d <= nextManagementRow) m_.auxNameList[d] = plat::trim(we5[r].text());
+  }
+}
+
+void Qor3::we6_LostFocus(int) {
+  if (!units()) return;
+  for (int r = 1; r <= kRows; ++r) {
+    const int d = grid.dataRow(r);
+    if (d >= 1 && d <= nextManagementRow) unitBankAccounts[d] = plat::trim(we6[r].text());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saving and leaving
+
+void Qor3::an5_Click() {
+  // Compaction: the rows with a code, in their order, codes padded on the left to 4
+  // characters so that they sort as numbers of equal width.
+  int kept = 0;
+  for (int i = 1; i < nextManagementRow; ++i) {
+    const std::string code = plat::trim(m_.codeList.at(i));
+    if (code.empty()) continue;
+    ++kept;
+    if (kept != i) swapRows(kept, i);
+    const size_t length = plat::len(code);
+    m_.codeList[kept] = length < 4 ? plat::spaces(4 - length) + code : code;
+  }
+  nextManagementRow = static_cast<std::int16_t>(kept + 1);
+  const int n = kept;
+  for (int h = 1; h <= n - 1; ++h)
+    for (int j = 1; j <= n - h; ++j)
+      if (m_.codeList.at(j) > m_.codeList.at(j + 1)) swapRows(j, j + 1);
+
+  // HG as a complete file: the list's half of records 1 to n rewritten, the count in
+  // record 1, every other field and record as it was.
+  const bool u = units();
+  const long total = std::max<long>({m_.files.recordCount(kFileHG), n, 1});
+  std::string contents;
+  contents.reserve(static_cast<size_t>(total) * HgRecord::kLength);
+  for (long i = 1; i <= total; ++i) {
+    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, i);
+    HgRecord& h = m_.hgBuffer;
+    if (i <= n) {
+      if (u) {
+        h.unitCode = plat::trim(m_.codeList.at(i));
+        h.unitName = m_.nameList.at(i);
+        h.unitOpeningBalance = unitBalances.at(i);
+        h.unitAddress = m_.auxCodeList.at(i);
+        h.unitBank = m_.auxNameList.at(i);
+        h.unitBankAccount = unitBankAccounts.at(i);
+      } else {
+        h.itemCode = plat::trim(m_.codeList.at(i));
+        h.itemName = m_.nameList.at(i);
+        h.itemPriorMonthsDebit = m_.auxAmountList1.at(i);
+        h.itemPriorMonthsCredit = m_.auxAmountList2.at(i);
+        h.itemAccountCode = m_.auxCodeList.at(i);
+      }
+    }
+    if (i == 1) {
+      if (u) h.nextUnitRecord = static_cast<std::int16_t>(n + 1);
+      else h.nextItemRecord = static_cast<std::int16_t>(n + 1);
+    }
+    contents += h.encode();
+  }
+  m_.files.replaceOpen(kFileHG, contents);
+  if (u) m_.nextManagementUnit = static_cast<std::int16_t>(n + 1);
+  else m_.nextManagementItem = static_cast<std::int16_t>(n + 1);
+
+  if (!u) {
+    Li4.clear();
+    Li4.setVisible(false);
+    wf15.setVisible(false);
+  }
+  clearRowLists();
+  wf8.setCaption("");
+  wf12.setCaption("");
+  nextManagementRow = 0;
+  grid.clear();
+  Fm2.setVisible(false);
+  hide();
+  app().show("qor2");
+}

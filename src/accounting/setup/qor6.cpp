@@ -1,0 +1,188 @@
+// The list window's voucher categories and common summaries.
+#include "accounting/setup/qor6.h"
+
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+Qor6::Qor6(plat::Application& app, Module1& m) : plat::Form(app, "qor6", "Ostrana"), m_(m) {
+  layOut();
+  for (const std::string& line : usageNotes()) Li1.addItem(line);
+
+  Activate = [this] { Form_Activate(); };
+  bk4.KeyDown = [this](int& k, int s) { bk4_KeyDown(k, s); };
+  bk1.Click = [this] { bk1_Click(); };
+  an3.Click = [this] { an3_Click(); };
+  an2.Click = [this] { an2_Click(); };
+  an1.Click = [this] { an1_Click(); };
+}
+
+void Qor6::layOut() {
+  move(0, 0, 9600, 7200);
+  bk3.move(600, 300, 3600, 330);
+  bk3.setFontSize(12);
+  bk3.setFontBold(true);
+  bk1.move(600, 720, 3600, 5040);
+  bk1.setBackColor(plat::kWhite);
+  Label43.move(4440, 720, 3600, 300);
+  bk4.move(4440, 1200, 3360, 360);
+  bk4.setMaxLength(14);
+  bk4.setBackColor(plat::kWhite);
+  bk2.move(4440, 1800, 4560, 1500);
+  an3.move(4440, 5340, 1320, 420);
+
+  // The notes lie over the whole list screen.
+  Fm1.move(0, 0, 9480, 6840);
+  Fm1.setVisible(false);
+  Li1.setContainer(&Fm1);
+  Li1.move(240, 240, 9000, 5640);
+  Li1.setBackColor(plat::kWhite);
+  Li1.setFontSize(10);
+  an2.setContainer(&Fm1);
+  an2.move(5400, 6060, 1320, 420);
+  an1.setContainer(&Fm1);
+  an1.move(7200, 6060, 1320, 420);
+}
+
+void Qor6::Form_Activate() {
+  switch (m_.commandCode) {
+    case kUsageNotes:
+      Fm1.setVisible(true);
+      break;
+    case kCategories:
+      bk1.clear();
+      bk4.setText("");
+      for (long r = 1; r < m_.nextVoucherRecord; ++r) {
+        m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, r);
+        voucherLineCategories[r] = m_.pzBuffer.voucherCategory;
+      }
+      bk2.setCaption(kCategoryHint);
+      bk3.setCaption("    凭证类别");
+      for (long i = 1; i < m_.nextVoucherCategory; ++i) {
+        m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, i);
+        m_.categoryList[i] = plat::left(m_.lbfsBuffer.categoryName, 3);
+        m_.categoryLastNumbers[i] = m_.lbfsBuffer.categoryLastNumber;
+        bk1.addItem(m_.categoryList.at(i));
+      }
+      break;
+    case kSummaries:
+      bk1.clear();
+      bk4.setText("");
+      bk2.setCaption(" 常用摘要在14个字符以内");
+      bk3.setCaption("    常用摘要");
+      for (long r = 2; r < m_.nextCommonSummary; ++r) {
+        m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, r);
+        m_.summaryList[r] = m_.lbfsBuffer.companyOrSummary;
+        bk1.addItem(m_.summaryList.at(r));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// A category is known by its first 3 characters, blank-padded.
+std::string categoryKey(const std::string& name) { return plat::fixedText(plat::left(name, 3), 3); }
+
+}  // namespace
+
+void Qor6::bk4_KeyDown(int& keyCode, int) {
+  const bool categories = m_.commandCode == kCategories;
+  if (categories) bk2.setCaption(kCategoryHint);
+  if (keyCode != plat::kKeyReturn) return;
+  const std::string input = plat::trim(bk4.text());
+  if (input.empty()) return;
+
+  if (categories) {
+    const long n = m_.nextVoucherCategory;
+    const std::string name = plat::left(input, 3);
+    // Two categories of the same name would share their vouchers' numbers.
+    for (long i = 1; i < n; ++i) {
+      if (categoryKey(m_.categoryList.at(i)) == categoryKey(name)) {
+        bk2.setCaption(kCategoryExists);
+        bk4.setText("");
+        return;
+      }
+    }
+    m_.categoryList[n] = name;
+    m_.categoryLastNumbers[n] = 0;
+    bk1.addItem(name);
+    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, n);
+    m_.lbfsBuffer.categoryName = name;
+    m_.files.put(kFileLbfs, n, m_.lbfsBuffer);
+    m_.nextVoucherCategory = static_cast<std::int16_t>(n + 1);
+  } else if (m_.commandCode == kSummaries) {
+    const long n = m_.nextCommonSummary;
+    m_.summaryList[n] = plat::left(input, 14);
+    bk1.addItem(m_.summaryList.at(n));
+    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, n);
+    m_.lbfsBuffer.companyOrSummary = input;
+    m_.files.put(kFileLbfs, n, m_.lbfsBuffer);
+    m_.nextCommonSummary = static_cast<std::int16_t>(n + 1);
+  } else {
+    return;
+  }
+  bk4.setText("");
+}
+
+void Qor6::bk1_Click() {
+  const int p = bk1.listIndex();
+  if (p < 0) return;
+  if (m_.commandCode == kCategories) {
+    const long n = m_.nextVoucherCategory;
+    for (long i = 1; i < n; ++i) {
+      categoryInUse[i] = 0;
+      for (long r = 1; r < m_.nextVoucherRecord; ++r) {
+        if (categoryKey(voucherLineCategories.at(r)) == categoryKey(m_.categoryList.at(i))) {
+          categoryInUse[i] = 9;
+          break;
+        }
+      }
+    }
+    if (app().dialogs().msgBox("要删除吗？", plat::vbOKCancel, "凭证类别") != plat::vbOK) return;
+    if (categoryInUse.at(p + 1) == 9) {
+      bk2.setCaption(kCategoryInUse);
+      return;
+    }
+    bk1.removeItem(p);
+    for (long i = p + 1; i < n - 1; ++i) {
+      m_.categoryList[i] = m_.categoryList.at(i + 1);
+      m_.categoryLastNumbers[i] = m_.categoryLastNumbers.at(i + 1);
+    }
+    m_.nextVoucherCategory = static_cast<std::int16_t>(n - 1);
+  } else if (m_.commandCode == kSummaries) {
+    const long n = m_.nextCommonSummary;
+    if (app().dialogs().msgBox("要删除吗？", plat::vbOKCancel, "常用摘要") != plat::vbOK) return;
+    bk1.removeItem(p);
+    for (long r = p + 2; r < n - 1; ++r) m_.summaryList[r] = m_.summaryList.at(r + 1);
+    m_.nextCommonSummary = static_cast<std::int16_t>(n - 1);
+  }
+}
+
+void Qor6::an3_Click() {
+  if (m_.commandCode == kCategories) {
+    for (long i = 1; i < m_.nextVoucherCategory; ++i) {
+      m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, i);
+      m_.lbfsBuffer.categoryName = m_.categoryList.at(i);
+      m_.lbfsBuffer.categoryLastNumber = m_.categoryLastNumbers.at(i);
+      m_.files.put(kFileLbfs, i, m_.lbfsBuffer);
+      if (bk1.listCount() > 0) bk1.removeItem(0);
+    }
+    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
+    m_.lbfsBuffer.nextListRecord = m_.nextVoucherCategory;
+    m_.files.put(kFileLbfs, 1, m_.lbfsBuffer);
+  } else if (m_.commandCode == kSummaries) {
+    for (long r = 2; r < m_.nextCommonSummary; ++r) {
+      m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, r);
+      m_.lbfsBuffer.companyOrSummary = m_.summaryList.at(r);
+      m_.files.put(kFileLbfs, r, m_.lbfsBuffer);
+      if (bk1.listCount() > 0) bk1.removeItem(0);
+    }
+    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 2);
+    m_.lbfsBuffer.nextListRecord = m_.nextCommonSummary;
+    m_.files.put(kFileLbfs, 2, m_.lbfsBuffer);
+  }
+  hide();
+  app().show("qor2");
+}

@@ -1,0 +1,257 @@
+// Keys and typing: KeyDown before the text changes, cancelling, KeyPress, the key
+// codes of typed characters, and keys that switch windows.
+#include "forms_fixture.h"
+
+namespace {
+
+using KeysTest = FormsTest;
+
+TEST_F(KeysTest, TypingRaisesKeyDownBeforeTheTextChangesThenKeyPressChangeKeyUp) {
+  Panel& a = shown("A");
+  a.t1.KeyDown = [&](int& k, int) { log.add("KeyDown(" + std::to_string(k) + ")[" + a.t1.text() + "]"); };
+  a.t1.KeyPress = [&](int& c) { log.add("KeyPress(" + std::to_string(c) + ")[" + a.t1.text() + "]"); };
+  a.t1.Change = [&] { log.add("Change[" + a.t1.text() + "]"); };
+  log.take();
+  EXPECT_TRUE(in.type(a.t1, "ab"));
+  EXPECT_EQ(log.take(), "KeyDown(65)[] KeyPress(97)[] Change[a] A.t1.KeyUp(65) "
+                        "KeyDown(66)[a] KeyPress(98)[a] Change[ab] A.t1.KeyUp(66)");
+}
+
+TEST_F(KeysTest, KeyDownCancelsAKeyBySettingItsCodeToZero) {
+  Panel& a = shown("A");
+  a.t1.KeyDown = [&](int& k, int) {
+    if (k == 'X') k = 0;
+  };
+  log.take();
+  in.type(a.t1, "aXb");
+  EXPECT_EQ(a.t1.text(), "ab");
+  // The cancelled key made no KeyPress and no change.
+  EXPECT_EQ(log.take(), "A.t1.KeyPress(97) A.t1.Change A.t1.KeyUp(65) A.t1.KeyUp(88) "
+                        "A.t1.KeyPress(98) A.t1.Change A.t1.KeyUp(66)");
+  // A cancelled Delete or Backspace leaves the text too.
+  a.t1.KeyDown = [](int& k, int) { k = 0; };
+  in.key(a.t1, plat::kKeyBack);
+  a.t1.setSelStart(0);
+  in.key(a.t1, plat::kKeyDelete);
+  EXPECT_EQ(a.t1.text(), "ab");
+}
+
+TEST_F(KeysTest, KeyPressCanDropOrReplaceTheCharacter) {
+  Panel& a = shown("A");
+  a.t1.KeyPress = [](int& c) {
+    if (c >= '0' && c <= '9') c = 0;
+    else if (c >= 'a' && c <= 'z') c -= 32;
+  };
+  in.type(a.t1, "a1b2中");
+  EXPECT_EQ(a.t1.text(), "AB中");
+}
+
+TEST_F(KeysTest, TypedCharactersArriveWithTheirKeysCodes) {
+  Panel& a = shown("A");
+  struct Case {
+    const char* text;
+    int keyCode, shift, keyAscii;
+  };
+  const Case cases[] = {
+      {"a", 'A', 0, 'a'},
+      {"A", 'A', plat::kShift, 'A'},
+      {"7", '7', 0, '7'},
+      {" ", plat::kKeySpace, 0, ' '},
+      // Punctuation by its key, never by an ASCII code that reads as another key.
+      {".", 190, 0, '.'},
+      {"-", 189, 0, '-'},
+      {"(", '9', plat::kShift, '('},
+      {"%", '5', plat::kShift, '%'},
+      {"\\", 220, 0, '\\'},
+      {"中", plat::kKeyProcess, 0, 0x4E2D},
+  };
+  for (const Case& k : cases) {
+    int down = -1, shift = -1, press = -1;
+    a.t1.KeyDown = [&](int& c, int s) {
+      down = c;
+      shift = s;
+    };
+    a.t1.KeyPress = [&](int& c) { press = c; };
+    a.t1.setText("");
+    in.type(a.t1, k.text);
+    EXPECT_EQ(down, k.keyCode) << k.text;
+    EXPECT_EQ(shift, k.shift) << k.text;
+    EXPECT_EQ(press, k.keyAscii) << k.text;
+    EXPECT_EQ(a.t1.text(), k.text);
+  }
+}
+
+TEST_F(KeysTest, EnterIsAKeyWithKeyPress13AndTypesNothingInASingleLineBox) {
+  Panel& a = shown("A");
+  a.t1.setText("12");
+  log.take();
+  in.type(a.t1, "\n");
+  EXPECT_EQ(log.take(), "A.t1.KeyDown(13,0) A.t1.KeyPress(13) A.t1.KeyUp(13)");
+  in.key(a.t1, plat::kKeyReturn);
+  EXPECT_EQ(log.take(), "A.t1.KeyDown(13,0) A.t1.KeyPress(13) A.t1.KeyUp(13)");
+  EXPECT_EQ(a.t1.text(), "12");
+  a.t2.setMultiLine(true);
+  in.type(a.t2, "a\r\nb");
+  EXPECT_EQ(a.t2.text(), "a\r\nb");
+}
+
+TEST_F(KeysTest, TypingFollowsTheFocusWhenAHandlerMovesIt) {
+  Panel& a = shown("A");
+  then(a.t1.Change, [] {});
+  a.t1.KeyDown = [&](int& k, int) {
+    if (k == plat::kKeyReturn) a.t2.setFocus();
+  };
+  in.type(a.t1, "12\n34");
+  EXPECT_EQ(a.t1.text(), "12");
+  EXPECT_EQ(a.t2.text(), "34");
+}
+
+TEST_F(KeysTest, EditingKeysWorkOnTheSelection) {
+  Panel& a = shown("A");
+  a.t1.setText("abcdef");
+  EXPECT_EQ(a.t1.selStart(), 6);  // the caret goes to the end of a text set by code
+  a.t1.setSelStart(1);
+  a.t1.setSelLength(3);
+  EXPECT_EQ(a.t1.selText(), "bcd");
+  in.type(a.t1, "X");
+  EXPECT_EQ(a.t1.text(), "aXef");
+  EXPECT_EQ(a.t1.selStart(), 2);
+  in.key(a.t1, plat::kKeyBack);
+  EXPECT_EQ(a.t1.text(), "aef");
+  in.key(a.t1, plat::kKeyDelete);
+  EXPECT_EQ(a.t1.text(), "af");
+  in.key(a.t1, plat::kKeyHome);
+  in.key(a.t1, plat::kKeyDelete);
+  EXPECT_EQ(a.t1.text(), "f");
+  in.key(a.t1, plat::kKeyEnd);
+  in.type(a.t1, "中");
+  in.key(a.t1, plat::kKeyLeft);
+  in.type(a.t1, "文");
+  EXPECT_EQ(a.t1.text(), "f文中");
+  // Backspace at the start and Delete at the end change nothing and raise no Change.
+  a.t1.setSelStart(0);
+  log.take();
+  in.key(a.t1, plat::kKeyBack);
+  EXPECT_EQ(log.take(), "A.t1.KeyDown(8,0) A.t1.KeyPress(8) A.t1.KeyUp(8)");
+}
+
+TEST_F(KeysTest, AKeyThatSwitchesWindowsDoesNotReachTheNextWindow) {
+  Panel& a = shown("A");
+  Panel& b = form("B");
+  // As the login box does with no password stored: any key logs in.
+  a.t1.KeyDown = [&](int&, int) {
+    log.add("A.t1.KeyDown");
+    a.hide();
+    app.show("B");
+  };
+  log.take();
+  EXPECT_FALSE(in.type(a.t1, "xyz"));
+  EXPECT_EQ(a.t1.text(), "");
+  EXPECT_EQ(b.t1.text(), "");
+  EXPECT_EQ(log.take(), "A.t1.KeyDown B.Activate B.t1.GotFocus");
+
+  // The same with Enter, and with a switch from KeyPress.
+  app.show("A");
+  log.take();
+  EXPECT_FALSE(in.key(a.t1, plat::kKeyReturn));
+  EXPECT_EQ(log.take(), "A.t1.KeyDown B.Activate B.t1.GotFocus");
+
+  app.show("A");
+  a.t1.KeyDown = nullptr;
+  a.t1.KeyPress = [&](int&) {
+    a.hide();
+    app.show("B");
+  };
+  log.take();
+  EXPECT_FALSE(in.type(a.t1, "q"));
+  EXPECT_EQ(a.t1.text(), "");
+  EXPECT_EQ(log.take(), "B.Activate B.t1.GotFocus");
+}
+
+TEST_F(KeysTest, ListBoxArrowKeysMoveTheSelectionWithClick) {
+  Panel& a = shown("A");
+  log.take();
+  in.key(a.li, plat::kKeyDown);
+  EXPECT_EQ(a.li.listIndex(), 0);
+  in.key(a.li, plat::kKeyDown);
+  in.key(a.li, plat::kKeyDown);
+  in.key(a.li, plat::kKeyDown);  // at the end: no change, no Click
+  EXPECT_EQ(a.li.listIndex(), 2);
+  in.key(a.li, plat::kKeyUp);
+  EXPECT_EQ(a.li.listIndex(), 1);
+  EXPECT_EQ(log.take(),
+            "A.t1.LostFocus A.li.GotFocus A.li.KeyDown(40,0) A.li.Click A.li.KeyUp(40) "
+            "A.li.KeyDown(40,0) A.li.Click A.li.KeyUp(40) A.li.KeyDown(40,0) A.li.Click A.li.KeyUp(40) "
+            "A.li.KeyDown(40,0) A.li.KeyUp(40) A.li.KeyDown(38,0) A.li.Click A.li.KeyUp(38)");
+  // A cancelled arrow key does not move it.
+  a.li.KeyDown = [](int& k, int) { k = 0; };
+  in.key(a.li, plat::kKeyUp);
+  EXPECT_EQ(a.li.listIndex(), 1);
+}
+
+TEST_F(KeysTest, ScrollBarKeysMoveBySmallAndLargeChange) {
+  Panel& a = shown("A");
+  plat::ScrollBar& s = a.sb;
+  s.setSmallChange(1);
+  s.setLargeChange(4);
+  log.take();
+  in.key(s, plat::kKeyDown);
+  EXPECT_EQ(s.value(), 1);
+  in.key(s, plat::kKeyPageDown);
+  EXPECT_EQ(s.value(), 5);
+  in.key(s, plat::kKeyPageDown);
+  in.key(s, plat::kKeyPageDown);
+  EXPECT_EQ(s.value(), 10);  // stops at Max
+  in.key(s, plat::kKeyPageDown);
+  in.key(s, plat::kKeyUp);
+  EXPECT_EQ(s.value(), 9);
+  in.key(s, plat::kKeyPageUp);
+  EXPECT_EQ(s.value(), 5);
+  const std::string events = log.take();
+  // One Change per move; none for the PageDown that found the bar at its end.
+  size_t changes = 0;
+  for (size_t p = events.find("A.sb.Change"); p != std::string::npos; p = events.find("A.sb.Change", p + 1)) ++changes;
+  EXPECT_EQ(changes, 6u);
+
+  // With Min above Max the bar runs backwards: Down moves toward Max.
+  s.setMin(20);
+  s.setMax(10);
+  s.setValue(15);
+  in.key(s, plat::kKeyDown);
+  EXPECT_EQ(s.value(), 14);
+  in.key(s, plat::kKeyPageUp);
+  EXPECT_EQ(s.value(), 18);
+}
+
+TEST_F(KeysTest, SpaceTogglesACheckBoxAndEnterClicksAButton) {
+  Panel& a = shown("A");
+  log.take();
+  in.key(a.c1, plat::kKeySpace);
+  EXPECT_EQ(a.c1.value(), 1);
+  in.key(a.b1, plat::kKeyReturn);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.c1.GotFocus A.c1.KeyDown(32,0) A.c1.KeyPress(32) A.c1.Click A.c1.KeyUp(32) "
+                        "A.c1.LostFocus A.b1.GotFocus A.b1.KeyDown(13,0) A.b1.KeyPress(13) A.b1.Click A.b1.KeyUp(13)");
+}
+
+TEST_F(KeysTest, AfterTheProgramEndsNoInputActs) {
+  Panel& a = shown("A");
+  a.t1.KeyDown = [&](int&, int) { app.end(); };
+  log.take();
+  EXPECT_FALSE(in.type(a.t1, "ab"));
+  EXPECT_TRUE(app.ended());
+  EXPECT_EQ(a.t1.text(), "");
+  EXPECT_EQ(app.visibleForm(), nullptr);
+  EXPECT_FALSE(in.click(a.b1));
+  EXPECT_FALSE(in.focus(a.t2));
+  EXPECT_FALSE(in.key(a.t2, 'A'));
+  EXPECT_FALSE(in.menu(a.mOpen));
+  EXPECT_FALSE(in.pick(a.li, 1));
+  EXPECT_FALSE(in.scroll(a.sb, 3));
+  EXPECT_FALSE(in.formMouseDown(a));
+  EXPECT_FALSE(in.close(a));
+  app.show("B");
+  EXPECT_EQ(app.visibleForm(), nullptr);
+  EXPECT_EQ(log.take(), "");
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// Windows: creation and Load on first show, Activate on every show from hidden, one
+// visible window; and the focus rules.
+#include "forms_fixture.h"
+
+namespace {
+
+using WindowsTest = FormsTest;
+
+TEST_F(WindowsTest, WindowIsCreatedAndLoadedOnItsFirstShowOnly) {
+  int made = 0;
+  app.registerForm("D", [&](plat::Application& a) {
+    ++made;
+    return std::make_unique<Panel>(a, "D", log);
+  });
+  EXPECT_EQ(app.loadedForm("D"), nullptr);
+  EXPECT_EQ(made, 0);
+
+  app.show("D");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(log.take(), "D.Load D.Activate D.t1.GotFocus");
+
+  app.show("A");
+  app.show("D");
+  app.show("A");
+  app.show("D");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(log.take(), "A.Load A.Activate A.t1.GotFocus D.Activate D.t1.GotFocus A.Activate A.t1.GotFocus "
+                        "D.Activate D.t1.GotFocus");
+  EXPECT_EQ(app.loadedForms().size(), 2u);
+}
+
+TEST_F(WindowsTest, ShowingTheVisibleWindowAgainDoesNothing) {
+  shown("A");
+  log.take();
+  app.show("A");
+  form("A").show();
+  EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(WindowsTest, ExactlyOneWindowIsVisible) {
+  Panel& a = shown("A");
+  Panel& b = shown("B");
+  EXPECT_FALSE(a.visible());
+  EXPECT_TRUE(b.visible());
+  EXPECT_EQ(app.visibleForm(), &b);
+  // A window left raises no LostFocus; its controls no longer show.
+  EXPECT_EQ(log.take(), "A.Load A.Activate A.t1.GotFocus B.Load B.Activate B.t1.GotFocus");
+  EXPECT_FALSE(a.t1.isShowing());
+  EXPECT_EQ(app.focused(), &b.t1);
+
+  // Hiding the only visible window leaves none.
+  b.hide();
+  EXPECT_EQ(app.visibleForm(), nullptr);
+  EXPECT_EQ(app.focused(), nullptr);
+  // Hiding a hidden window changes nothing.
+  a.hide();
+  EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(WindowsTest, DialogsAndRefocusingRaiseNoActivate) {
+  Panel& a = shown("A");
+  a.lab.Click = [&] {
+    dialogs.answer(plat::vbYes);
+    app.dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "删除");
+    dialogs.input("12");
+    app.dialogs().inputBox("数量", "输入", "");
+  };
+  log.take();
+  in.click(a.lab);
+  in.focus(a.t2);
+  in.focus(a.t1);
+  // The dialogs came and went; no Activate and no LostFocus came with them.
+  EXPECT_EQ(log.take(), "A.lab.MouseDown A.lab.MouseUp A.t1.LostFocus A.t2.GotFocus A.t2.LostFocus A.t1.GotFocus");
+  EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+TEST_F(WindowsTest, HandlerMayHideItsWindowAndShowAnother) {
+  Panel& a = shown("A");
+  a.b1.Click = [&] {
+    log.add("click begins");
+    a.hide();
+    app.show("B");
+    log.add("click ends");
+  };
+  log.take();
+  in.click(a.b1);
+  EXPECT_TRUE(form("B").visible());
+  EXPECT_FALSE(a.visible());
+  // B's focus arrives after the handler that showed it.
+  EXPECT_EQ(log.take(),
+            "A.t1.LostFocus A.b1.GotFocus A.b1.MouseDown A.b1.MouseUp click begins B.Load B.Activate click ends "
+            "B.t1.GotFocus");
+  EXPECT_EQ(app.focused(), &form("B").t1);
+}
+
+TEST_F(WindowsTest, ActivateMayHideItsWindowAndShowAnother) {
+  Panel& b = form("B");
+  log.take();
+  b.Activate = [&] {
+    log.add("B.Activate");
+    b.hide();
+    app.show("C");
+  };
+  shown("A");
+  app.show("B");
+  EXPECT_EQ(app.visibleForm(), &form("C"));
+  EXPECT_FALSE(b.visible());
+  EXPECT_EQ(log.take(), "A.Load A.Activate A.t1.GotFocus B.Activate C.Load C.Activate C.t1.GotFocus");
+  EXPECT_EQ(app.focused(), &form("C").t1);
+  // B never took the focus, so showing it again starts at its first control.
+  EXPECT_EQ(b.lastFocus(), nullptr);
+}
+
+TEST_F(WindowsTest, FocusGoesToTheFirstTabStopUnlessActivateSetsIt) {
+  Panel& b = form("B");
+  b.t1.setTabIndex(50);  // t2 comes first now
+  shown("B");
+  EXPECT_EQ(app.focused(), &b.t2);
+
+  Panel& c = form("C");
+  c.Activate = [&] { c.b1.setFocus(); };
+  log.take();
+  app.show("C");
+  EXPECT_EQ(log.take(), "C.b1.GotFocus");
+  EXPECT_EQ(app.focused(), &c.b1);
+}
+
+TEST_F(WindowsTest, ShownAgainTheFocusReturnsWhereItWasLeft) {
+  Panel& a = shown("A");
+  in.focus(a.t2);
+  shown("B");
+  log.take();
+  app.show("A");
+  EXPECT_EQ(log.take(), "A.Activate A.t2.GotFocus");
+  EXPECT_EQ(app.focused(), &a.t2);
+
+  // When that control cannot take the focus any more, the first tab stop does.
+  shown("B");
+  a.t2.setEnabled(false);
+  log.take();
+  app.show("A");
+  EXPECT_EQ(log.take(), "A.Activate A.t1.GotFocus");
+}
+
+TEST_F(WindowsTest, LoadCannotTakeTheFocusButActivateCan) {
+  // In Load the window is not shown yet: SetFocus there is ignored.
+  app.registerForm("D", [&](plat::Application& a) {
+    auto p = std::make_unique<Panel>(a, "D", log);
+    Panel* raw = p.get();
+    p->Load = [raw] { raw->b1.setFocus(); };
+    return p;
+  });
+  app.show("D");
+  EXPECT_EQ(app.focused(), &static_cast<Panel&>(app.form("D")).t1);
+}
+
+// ---------------------------------------------------------------- focus
+
+using FocusTest = FormsTest;
+
+TEST_F(FocusTest, ClickOnAFocusableControlMovesTheFocusBeforeItsMouseEvents) {
+  Panel& a = shown("A");
+  log.take();
+  in.click(a.b1);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.b1.GotFocus A.b1.MouseDown A.b1.MouseUp A.b1.Click");
+  in.click(a.b1);  // already focused: no focus events
+  EXPECT_EQ(log.take(), "A.b1.MouseDown A.b1.MouseUp A.b1.Click");
+}
+
+TEST_F(FocusTest, LabelsShapesFramesAndMenusTakeNoFocus) {
+  Panel& a = shown("A");
+  struct Case {
+    plat::Control* c;
+    const char* events;
+  };
+  const Case cases[] = {
+      {&a.lab, "A.lab.MouseDown A.lab.MouseUp A.lab.Click"},
+      {&a.shp, "A.shp.MouseDown A.shp.MouseUp A.shp.Click"},
+      {&a.fr, "A.fr.MouseDown A.fr.MouseUp A.fr.Click"},
+      {&a.mOpen, "A.mOpen.Click"},
+  };
+  for (const Case& k : cases) {
+    log.take();
+    EXPECT_TRUE(in.click(*k.c)) << k.c->id();
+    EXPECT_EQ(log.take(), k.events) << k.c->id();
+    EXPECT_EQ(app.focused(), &a.t1) << k.c->id();
+    EXPECT_FALSE(in.focus(*k.c));
+    k.c->setFocus();
+    EXPECT_EQ(app.focused(), &a.t1) << k.c->id();
+  }
+  EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(FocusTest, SetFocusInsideAHandlerIsDeliveredAfterIt) {
+  Panel& a = shown("A");
+  a.lab.Click = [&] {
+    a.t2.setFocus();
+    log.add(std::string("still on ") + (app.focused() ? app.focused()->id() : "nothing"));
+    a.b1.setFocus();  // the last request wins
+    log.add("click ends");
+  };
+  log.take();
+  in.click(a.lab);
+  EXPECT_EQ(log.take(), "A.lab.MouseDown A.lab.MouseUp still on t1 click ends A.t1.LostFocus A.b1.GotFocus");
+  EXPECT_EQ(app.focused(), &a.b1);
+}
+
+TEST_F(FocusTest, SetFocusInsideLostFocusRunsAfterTheMoveUnderWay) {
+  Panel& a = shown("A");
+  // Leaving t1 sends the user to t2 instead of the button he clicked.
+  then(a.t1.LostFocus, [&] { a.t2.setFocus(); });
+  log.take();
+  in.click(a.b1);
+  EXPECT_EQ(log.take(),
+            "A.t1.LostFocus A.b1.GotFocus A.b1.LostFocus A.t2.GotFocus A.b1.MouseDown A.b1.MouseUp A.b1.Click");
+  EXPECT_EQ(app.focused(), &a.t2);
+}
+
+TEST_F(FocusTest, SetFocusInsideGotFocusIsQueuedToo) {
+  Panel& a = shown("A");
+  then(a.t2.GotFocus, [&] {
+    log.add(std::string("focus on ") + app.focused()->id());
+    a.b1.setFocus();
+  });
+  log.take();
+  in.focus(a.t2);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.t2.GotFocus focus on t2 A.t2.LostFocus A.b1.GotFocus");
+}
+
+TEST_F(FocusTest, SetFocusOnAControlTheUserCannotReachIsIgnored) {
+  Panel& a = shown("A");
+  Panel& b = form("B");
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    plat::Control* target;
+  };
+  const Case cases[] = {
+      {"hidden", [&] { a.t2.setVisible(false); }, &a.t2},
+      {"disabled", [&] { a.t2.setEnabled(false); }, &a.t2},
+      {"in a hidden frame", [&] { a.fr.setVisible(false); }, &a.t3},
+      {"in a disabled frame", [&] { a.fr.setEnabled(false); }, &a.t3},
+      {"on a hidden window", [] {}, &b.t1},
+  };
+  for (const Case& k : cases) {
+    k.arrange();
+    log.take();
+    k.target->setFocus();
+    EXPECT_EQ(app.focused(), &a.t1) << k.what;
+    EXPECT_EQ(log.take(), "") << k.what;
+    // Inside a handler the request is dropped and an earlier one stands.
+    a.lab.Click = [&] {
+      a.b1.setFocus();
+      k.target->setFocus();
+    };
+    in.click(a.lab);
+    EXPECT_EQ(app.focused(), &a.b1) << k.what;
+    in.focus(a.t1);
+    for (plat::Control* c : {static_cast<plat::Control*>(&a.t2), static_cast<plat::Control*>(&a.fr)}) {
+      c->setVisible(true);
+      c->setEnabled(true);
+    }
+  }
+}
+
+TEST_F(FocusTest, DisablingOrHidingTheFocusedControlMovesToTheNextTabStop) {
+  Panel& a = shown("A");
+  log.take();
+  a.t1.setEnabled(false);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.t2.GotFocus");
+
+  a.b1.setEnabled(false);  // skipped on the way
+  a.t2.setVisible(false);
+  EXPECT_EQ(log.take(), "A.t2.LostFocus A.t3.GotFocus");
+
+  // A frame hidden around the focused control.
+  a.fr.setVisible(false);
+  EXPECT_EQ(log.take(), "A.t3.LostFocus A.li.GotFocus");
+
+  // The tab order wraps round to the start.
+  a.t1.setEnabled(true);
+  in.focus(a.o3);
+  for (plat::Control* c : std::vector<plat::Control*>{&a.li, &a.sb, &a.c1, &a.c2, &a.o1, &a.o2})
+    c->setEnabled(false);
+  log.take();
+  a.o3.setEnabled(false);
+  EXPECT_EQ(log.take(), "A.o3.LostFocus A.t1.GotFocus");
+
+  // Nothing left to take it: the focus goes, with a LostFocus.
+  a.t1.setEnabled(false);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus");
+  EXPECT_EQ(app.focused(), nullptr);
+}
+
+TEST_F(FocusTest, DisablingAndReenablingInAHandlerStillMovesTheFocus) {
+  // A key handler moves on from a cell this way: the cell loses the focus and its
+  // LostFocus runs, although the cell is enabled again at once.
+  Panel& a = shown("A");
+  a.t1.KeyDown = [&](int& k, int) {
+    if (k != plat::kKeyReturn) return;
+    a.t1.setEnabled(false);
+    a.t1.setEnabled(true);
+    log.add("enter handled");
+  };
+  log.take();
+  in.key(a.t1, plat::kKeyReturn);
+  // The key's own KeyPress and KeyUp still belong to the box it was pressed in.
+  EXPECT_EQ(log.take(), "enter handled A.t1.LostFocus A.t2.GotFocus A.t1.KeyPress(13) A.t1.KeyUp(13)");
+  EXPECT_EQ(app.focused(), &a.t2);
+}
+
+TEST_F(FocusTest, TabMovesThroughTheTabOrderAndTabStopsCount) {
+  Panel& a = shown("A");
+  a.t2.setTabStop(false);
+  log.take();
+  in.key(a.t1, plat::kKeyTab);
+  EXPECT_EQ(app.focused(), &a.b1);
+  in.key(a.b1, plat::kKeyTab, plat::kShift);
+  EXPECT_EQ(app.focused(), &a.t1);
+  // A control out of the tab order still takes the focus from a click.
+  in.click(a.t2);
+  EXPECT_EQ(app.focused(), &a.t2);
+  // Tab index decides the order.
+  a.c2.setTabIndex(-1);
+  EXPECT_EQ(a.tabOrder().front(), &a.c2);
+}
+
+TEST_F(FocusTest, TheFocusedWindowsControlIsTheOnlyOneWithFocus) {
+  Panel& a = shown("A");
+  EXPECT_TRUE(a.t1.hasFocus());
+  Panel& b = shown("B");
+  EXPECT_FALSE(a.t1.hasFocus());
+  EXPECT_TRUE(b.t1.hasFocus());
+  EXPECT_EQ(a.lastFocus(), &a.t1);
+}
+
+}  // namespace

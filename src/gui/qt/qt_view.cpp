@@ -1,0 +1,1075 @@
+#include "gui/qt/qt_view.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/qt/qt_font.h"
+#include "gui/qt/qt_widgets.h"
+
+namespace gui {
+
+namespace {
+
+using plat::Control;
+using plat::Kind;
+using plat::Prop;
+
+// The window frame around the client area, in pixels: the model's window size
+// includes it, as the toolkit's does.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 30;
+
+// A scroll bar whose auto-repeat can be stopped when a handler opened a dialog or
+// switched windows while the button was held.
+class ScrollBarWidget : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+  void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+};
+
+// The text as an editor shows it, with the editor position of every character
+// boundary of the model's text (the model counts code points, Qt UTF-16 units;
+// a multi-line editor shows a line end "\r\n" as one "\n").
+struct Shown {
+  QString text;
+  std::vector<int> pos;  // model index -> editor index, size n + 1
+
+  int toModel(int editorPos) const {
+    auto it = std::lower_bound(pos.begin(), pos.end(), editorPos);
+    return static_cast<int>(it - pos.begin());
+  }
+  int toEditor(int modelIndex) const {
+    if (pos.empty()) return 0;
+    modelIndex = std::clamp(modelIndex, 0, static_cast<int>(pos.size()) - 1);
+    return pos[static_cast<size_t>(modelIndex)];
+  }
+};
+
+Shown shownText(const std::string& model, bool multiLine) {
+  Shown s;
+  const QString q = QString::fromStdString(model);
+  for (int i = 0; i < q.size();) {
+    s.pos.push_back(static_cast<int>(s.text.size()));
+    int len = (q[i].isHighSurrogate() && i + 1 < q.size()) ? 2 : 1;
+    QChar c = q[i];
+    if (multiLine && c == QLatin1Char('\r') && i + 1 < q.size() && q[i + 1] == QLatin1Char('\n')) {
+      // "\r" takes no place of its own: it sits where its "\n" does.
+    } else {
+      s.text += q.mid(i, len);
+    }
+    i += len;
+  }
+  s.pos.push_back(static_cast<int>(s.text.size()));
+  return s;
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= plat::kShift;
+  if (m & Qt::ControlModifier) s |= plat::kCtrl;
+  if (m & Qt::AltModifier) s |= plat::kAlt;
+  return s;
+}
+
+int buttonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return plat::kLeftButton;
+    case Qt::RightButton: return plat::kRightButton;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int buttonsOf(Qt::MouseButtons b) {
+  int r = 0;
+  if (b & Qt::LeftButton) r |= plat::kLeftButton;
+  if (b & Qt::RightButton) r |= plat::kRightButton;
+  if (b & Qt::MiddleButton) r |= 4;
+  return r;
+}
+
+// The toolkit's key code of a key that makes no character by itself.
+int keyCodeOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return plat::kKeyReturn;
+    case Qt::Key_Backspace: return plat::kKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return plat::kKeyTab;
+    case Qt::Key_Escape: return plat::kKeyEscape;
+    case Qt::Key_Space: return plat::kKeySpace;
+    case Qt::Key_PageUp: return plat::kKeyPageUp;
+    case Qt::Key_PageDown: return plat::kKeyPageDown;
+    case Qt::Key_End: return plat::kKeyEnd;
+    case Qt::Key_Home: return plat::kKeyHome;
+    case Qt::Key_Left: return plat::kKeyLeft;
+    case Qt::Key_Up: return plat::kKeyUp;
+    case Qt::Key_Right: return plat::kKeyRight;
+    case Qt::Key_Down: return plat::kKeyDown;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return plat::kKeyDelete;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    default: break;
+  }
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return plat::kKeyF1 + (qtKey - Qt::Key_F1);
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // same codes
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+  switch (qtKey) {
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
+    case Qt::Key_Apostrophe: return 222;
+    default: return 0;
+  }
+}
+
+bool printable(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  return true;
+}
+
+// Graphical controls lie beneath the windowed ones: shapes and lines at the bottom,
+// labels over them, everything else on top.
+int layerOf(Kind k) {
+  switch (k) {
+    case Kind::Shape:
+    case Kind::Line: return 0;
+    case Kind::Label: return 1;
+    default: return 2;
+  }
+}
+
+void setColorRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(role, c);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- FormWindow
+
+FormWindow::FormWindow(QtView& view, plat::Form& form) : QWidget(nullptr), view_(view), form_(form) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setNativeMenuBar(false);
+  layout->setMenuBar(menuBar_);
+  content_ = new QWidget(this);
+  content_->setAutoFillBackground(true);
+  content_->setMouseTracking(true);
+  content_->installEventFilter(this);
+  layout->addWidget(content_);
+  setWindowTitle(QString::fromStdString(form.caption()));
+  setColorRole(content_, QPalette::Window, toQColor(form.backColor()));
+
+  form_.setView(this);
+  for (Control* c : form_.controls()) {
+    c->setView(this);
+    if (c->kind() != Kind::Menu) createWidget(*c);
+  }
+  for (auto& [c, w] : widgets_) applyAll(*const_cast<Control*>(c));
+  restack(content_);
+  for (auto& [c, w] : widgets_)
+    if (c->kind() == Kind::Frame) restack(w);
+  rebuildMenus();
+  applyFormGeometry();
+  installEventFilter(this);
+}
+
+FormWindow::~FormWindow() {
+  if (!detached_) detach();
+}
+
+void FormWindow::detach() {
+  if (detached_) return;
+  detached_ = true;
+  if (form_.view() == this) form_.setView(nullptr);
+  for (Control* c : form_.controls())
+    if (c->view() == this) c->setView(nullptr);
+}
+
+QWidget* FormWindow::widgetOf(const Control& c) const {
+  auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* FormWindow::actionOf(const plat::Menu& m) const {
+  auto it = actions_.find(&m);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void FormWindow::watch(QWidget* w, Control& c) {
+  owners_[w] = &c;
+  w->installEventFilter(this);
+  w->setMouseTracking(true);
+  w->setFocusPolicy(Qt::NoFocus);  // the model moves the focus, never Qt
+  w->setContextMenuPolicy(Qt::PreventContextMenu);
+  w->setAcceptDrops(false);
+}
+
+QWidget* FormWindow::parentFor(const Control& c) {
+  if (Control* frame = c.container()) {
+    QWidget* fw = widgetOf(*frame);
+    if (!fw && frame->kind() != Kind::Menu) fw = createWidget(*frame);
+    if (fw) return fw;
+  }
+  return content_;
+}
+
+QWidget* FormWindow::createWidget(Control& c) {
+  if (QWidget* existing = widgetOf(c)) return existing;
+  QWidget* parent = parentFor(c);
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case Kind::Label:
+      w = new LabelWidget(parent);
+      watch(w, c);
+      break;
+    case Kind::TextBox: {
+      auto& t = static_cast<plat::TextBox&>(c);
+      if (t.multiLine()) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setUndoRedoEnabled(false);
+        watch(e, c);
+        watch(e->viewport(), c);
+        e->viewport()->setCursor(Qt::IBeamCursor);
+        w = e;
+      } else {
+        auto* e = new QLineEdit(parent);
+        watch(e, c);
+        w = e;
+      }
+      break;
+    }
+    case Kind::CommandButton: {
+      auto* b = new QPushButton(parent);
+      b->setAutoDefault(false);
+      watch(b, c);
+      w = b;
+      break;
+    }
+    case Kind::Frame: {
+      auto* g = new QGroupBox(parent);
+      g->setAutoFillBackground(true);
+      watch(g, c);
+      w = g;
+      break;
+    }
+    case Kind::ListBox: {
+      auto* l = new QListWidget(parent);
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+      l->setTextElideMode(Qt::ElideNone);
+      l->setUniformItemSizes(true);
+      l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      l->setDragEnabled(false);
+      watch(l, c);
+      watch(l->viewport(), c);
+      w = l;
+      break;
+    }
+    case Kind::ScrollBar: {
+      auto& s = static_cast<plat::ScrollBar&>(c);
+      auto* sb = new ScrollBarWidget(s.vertical() ? Qt::Vertical : Qt::Horizontal, parent);
+      watch(sb, c);
+      QObject::connect(sb, &QAbstractSlider::actionTriggered, sb, [this, &s](int a) { onScrollAction(s, a); });
+      QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [this, &s] { onScrollReleased(s); });
+      QObject::connect(sb, &QAbstractSlider::sliderPressed, sb, [this, &s] {
+        if (!applying_) view_.input().focus(s);
+      });
+      w = sb;
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* b = new QCheckBox(parent);
+      b->setAutoFillBackground(true);
+      watch(b, c);
+      w = b;
+      break;
+    }
+    case Kind::OptionButton: {
+      auto* b = new QRadioButton(parent);
+      b->setAutoExclusive(false);  // the model clears the other options
+      b->setAutoFillBackground(true);
+      watch(b, c);
+      w = b;
+      break;
+    }
+    case Kind::Shape:
+      w = new ShapeWidget(parent);
+      break;
+    case Kind::Line:
+      w = new LineWidget(parent);
+      break;
+    case Kind::Menu:
+      return nullptr;
+  }
+  widgets_[&c] = w;
+  return w;
+}
+
+void FormWindow::applyAll(Control& c) {
+  for (Prop p : {Prop::Caption, Prop::Text, Prop::Geometry, Prop::Colors, Prop::Font, Prop::ToolTip, Prop::List,
+                 Prop::ListIndex, Prop::Range, Prop::Value, Prop::Selection, Prop::PasswordChar, Prop::Shape,
+                 Prop::LineCoords, Prop::Alignment, Prop::Enabled, Prop::Visible})
+    apply(c, p);
+}
+
+void FormWindow::changed(Control& c, Prop p) {
+  if (detached_) return;
+  if (c.kind() == Kind::Menu) {
+    applyMenu(static_cast<plat::Menu&>(c));
+    return;
+  }
+  if (!widgetOf(c)) return;
+  apply(c, p);
+}
+
+void FormWindow::apply(Control& c, Prop p) {
+  QWidget* w = widgetOf(c);
+  if (!w) return;
+  const bool wasApplying = applying_;
+  applying_ = true;
+  const QString none;
+  switch (p) {
+    case Prop::Caption: {
+      switch (c.kind()) {
+        case Kind::Label:
+          static_cast<LabelWidget*>(w)->setText(QString::fromStdString(static_cast<plat::Label&>(c).caption()));
+          break;
+        case Kind::CommandButton:
+          static_cast<QPushButton*>(w)->setText(QString::fromStdString(static_cast<plat::CommandButton&>(c).caption()));
+          break;
+        case Kind::Frame:
+          static_cast<QGroupBox*>(w)->setTitle(QString::fromStdString(static_cast<plat::Frame&>(c).caption()));
+          break;
+        case Kind::CheckBox:
+          static_cast<QCheckBox*>(w)->setText(QString::fromStdString(static_cast<plat::CheckBox&>(c).caption()));
+          break;
+        case Kind::OptionButton:
+          static_cast<QRadioButton*>(w)->setText(QString::fromStdString(static_cast<plat::OptionButton&>(c).caption()));
+          break;
+        default: break;
+      }
+      break;
+    }
+    case Prop::Text:
+    case Prop::Selection:
+    case Prop::PasswordChar:
+      if (c.kind() == Kind::TextBox) {
+        auto& t = static_cast<plat::TextBox&>(c);
+        if (p == Prop::PasswordChar) {
+          // The box shows the password character itself; the secret never reaches
+          // the widget, and no input method sees it.
+          const bool secret = !t.passwordChar().empty();
+          w->setAttribute(Qt::WA_InputMethodEnabled, !secret);
+          w->setInputMethodHints(secret ? (Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
+                                        : Qt::ImhNone);
+        }
+        syncEditor(c);
+      }
+      break;
+    case Prop::Visible:
+      w->setVisible(c.visible());
+      break;
+    case Prop::Enabled:
+      w->setEnabled(c.enabled());
+      break;
+    case Prop::Geometry:
+    case Prop::LineCoords:
+      applyGeometry(c, w);
+      break;
+    case Prop::Colors:
+    case Prop::Shape:
+      applyColors(c, w);
+      break;
+    case Prop::Font:
+      w->setFont(screenFont(c.fontName(), c.fontSize(), c.fontBold()));
+      break;
+    case Prop::ToolTip:
+      w->setToolTip(QString::fromStdString(c.toolTipText()));
+      break;
+    case Prop::List:
+      if (c.kind() == Kind::ListBox) {
+        auto& l = static_cast<plat::ListBox&>(c);
+        auto* lw = static_cast<QListWidget*>(w);
+        // Rewrite the entries in place so that the view does not jump.
+        const int n = l.listCount();
+        while (lw->count() > n) delete lw->takeItem(lw->count() - 1);
+        for (int i = 0; i < n; ++i) {
+          QString s = QString::fromStdString(l.list(i));
+          if (i < lw->count()) {
+            if (lw->item(i)->text() != s) lw->item(i)->setText(s);
+          } else {
+            lw->addItem(s);
+          }
+        }
+        apply(c, Prop::ListIndex);
+      }
+      break;
+    case Prop::ListIndex:
+      if (c.kind() == Kind::ListBox) {
+        auto& l = static_cast<plat::ListBox&>(c);
+        auto* lw = static_cast<QListWidget*>(w);
+        const int i = l.listIndex();
+        if (i >= 0 && i < lw->count()) {
+          lw->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+        } else {
+          lw->clearSelection();
+          lw->setCurrentRow(-1);
+        }
+        if (l.topIndex() > 0 && l.topIndex() < lw->count())
+          lw->scrollToItem(lw->item(l.topIndex()), QAbstractItemView::PositionAtTop);
+        if (i >= 0 && i < lw->count()) lw->scrollToItem(lw->item(i));
+      }
+      break;
+    case Prop::Range:
+    case Prop::Value:
+      if (c.kind() == Kind::ScrollBar) {
+        auto& s = static_cast<plat::ScrollBar&>(c);
+        auto* sb = static_cast<QScrollBar*>(w);
+        // Qt wants Min <= Max: a bar that runs backwards is shown negated.
+        const bool back = s.min() > s.max();
+        if (back) sb->setRange(-s.min(), -s.max());
+        else sb->setRange(s.min(), s.max());
+        sb->setSingleStep(std::max(1, s.smallChange()));
+        sb->setPageStep(std::max(1, s.largeChange()));
+        sb->setValue(back ? -s.value() : s.value());
+      } else if (c.kind() == Kind::CheckBox) {
+        auto* b = static_cast<QCheckBox*>(w);
+        int v = static_cast<plat::CheckBox&>(c).value();
+        b->setTristate(v == 2);
+        b->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      } else if (c.kind() == Kind::OptionButton) {
+        static_cast<QRadioButton*>(w)->setChecked(static_cast<plat::OptionButton&>(c).value());
+      }
+      break;
+    case Prop::Alignment:
+      if (c.kind() == Kind::Label) {
+        static_cast<LabelWidget*>(w)->setAlignment(static_cast<plat::Label&>(c).alignment());
+      } else if (c.kind() == Kind::TextBox) {
+        auto a = static_cast<plat::TextBox&>(c).alignment();
+        Qt::Alignment qa = a == plat::Align::Right ? Qt::AlignRight : a == plat::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(qa | Qt::AlignVCenter);
+      }
+      break;
+    case Prop::Container: {
+      QWidget* parent = parentFor(c);
+      if (w->parentWidget() != parent) {
+        w->setParent(parent);
+        applyGeometry(c, w);
+        w->setVisible(c.visible());
+        restack(parent);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  applying_ = wasApplying;
+}
+
+void FormWindow::applyGeometry(Control& c, QWidget* w) {
+  if (c.kind() == Kind::Line) {
+    auto& l = static_cast<plat::LineControl&>(c);
+    const int bw = std::max(1, l.borderWidth());
+    const double x1 = l.x1() / double(kTwipsPerPixel), y1 = l.y1() / double(kTwipsPerPixel);
+    const double x2 = l.x2() / double(kTwipsPerPixel), y2 = l.y2() / double(kTwipsPerPixel);
+    const int left = static_cast<int>(std::floor(std::min(x1, x2))) - bw;
+    const int top = static_cast<int>(std::floor(std::min(y1, y2))) - bw;
+    const int width = static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 2 * bw + 1;
+    const int height = static_cast<int>(std::ceil(std::fabs(y2 - y1))) + 2 * bw + 1;
+    w->setGeometry(left, top, width, height);
+    // Pixel centres for a one-pixel line, so that it lies on whole pixels.
+    const double off = (bw % 2) ? 0.5 : 0.0;
+    static_cast<LineWidget*>(w)->setLine(QPointF(std::floor(x1) - left + off, std::floor(y1) - top + off),
+                                         QPointF(std::floor(x2) - left + off, std::floor(y2) - top + off), bw,
+                                         toQColor(c.foreColor()));
+    return;
+  }
+  w->setGeometry(toPixels(c.left()), toPixels(c.top()), std::max(1, toPixels(c.width())),
+                 std::max(1, toPixels(c.height())));
+}
+
+void FormWindow::applyColors(Control& c, QWidget* w) {
+  const QColor fore = toQColor(c.foreColor());
+  const QColor back = toQColor(c.backColor());
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto& l = static_cast<plat::Label&>(c);
+      auto* lw = static_cast<LabelWidget*>(w);
+      lw->setColors(fore, back);
+      lw->setOpaque(l.backStyleOpaque());
+      lw->setBorder(l.borderStyle());
+      break;
+    }
+    case Kind::TextBox:
+    case Kind::ListBox: {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Base, back);
+      p.setColor(QPalette::Text, fore);
+      w->setPalette(p);
+      break;
+    }
+    case Kind::CommandButton: {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Button, back);
+      p.setColor(QPalette::ButtonText, fore);
+      w->setPalette(p);
+      break;
+    }
+    case Kind::Frame:
+    case Kind::CheckBox:
+    case Kind::OptionButton: {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Window, back);
+      p.setColor(QPalette::WindowText, fore);
+      w->setPalette(p);
+      break;
+    }
+    case Kind::Shape: {
+      auto& s = static_cast<plat::Shape&>(c);
+      static_cast<ShapeWidget*>(w)->setShape(s.shape(), s.filled(), toQColor(s.fillColor()), toQColor(s.borderColor()));
+      break;
+    }
+    case Kind::Line:
+      applyGeometry(c, w);
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::applyFormGeometry() {
+  const int menuHeight = menuBar_->isHidden() ? 0 : menuBar_->sizeHint().height();
+  const int w = std::max(1, toPixels(form_.width()) - kFrameWidth);
+  const int h = std::max(1, toPixels(form_.height()) - kFrameHeight - menuHeight);
+  content_->setFixedSize(w, h);
+  if (form_.left() != 0 || form_.top() != 0) {
+    move(toPixels(form_.left()), toPixels(form_.top()));
+  } else if (QScreen* s = QGuiApplication::primaryScreen()) {
+    // No position given: the middle of the screen.
+    QRect avail = s->availableGeometry();
+    move(avail.center().x() - (w + kFrameWidth) / 2, avail.center().y() - (h + kFrameHeight) / 2);
+  }
+}
+
+void FormWindow::formChanged(plat::Form& f, Prop p) {
+  if (detached_ || &f != &form_) return;
+  switch (p) {
+    case Prop::Caption:
+      setWindowTitle(QString::fromStdString(f.caption()));
+      break;
+    case Prop::Geometry:
+      applyFormGeometry();
+      break;
+    case Prop::Colors:
+      setColorRole(content_, QPalette::Window, toQColor(f.backColor()));
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::restack(QWidget* parent) {
+  std::vector<std::pair<std::pair<int, size_t>, QWidget*>> order;
+  const auto& all = form_.controls();
+  for (size_t i = 0; i < all.size(); ++i) {
+    QWidget* w = widgetOf(*all[i]);
+    if (w && w->parentWidget() == parent) order.push_back({{layerOf(all[i]->kind()), i}, w});
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& e : order) e.second->raise();
+}
+
+void FormWindow::controlAdded(Control& c) {
+  if (detached_) return;
+  c.setView(this);
+  if (c.kind() == Kind::Menu) {
+    rebuildMenus();
+    return;
+  }
+  QWidget* w = createWidget(c);
+  if (!w) return;
+  applyAll(c);
+  restack(w->parentWidget());
+}
+
+void FormWindow::controlRemoved(Control& c) {
+  if (detached_) return;
+  if (pressed_ == &c) pressed_ = nullptr;
+  if (c.view() == this) c.setView(nullptr);
+  if (c.kind() == Kind::Menu) {
+    auto it = actions_.find(static_cast<const plat::Menu*>(&c));
+    if (it != actions_.end()) {
+      it->second->setVisible(false);
+      actions_.erase(it);
+    }
+    return;
+  }
+  QWidget* w = widgetOf(c);
+  if (!w) return;
+  widgets_.erase(&c);
+  for (auto it = owners_.begin(); it != owners_.end();) {
+    if (it->second == &c) it = owners_.erase(it);
+    else ++it;
+  }
+  // Controls inside a frame that goes keep their widgets.
+  for (auto& [ctl, cw] : widgets_)
+    if (cw->parentWidget() == w) {
+      cw->setParent(content_);
+      cw->setVisible(ctl->visible());
+    }
+  w->hide();
+  // Later: the widget may be the one whose event is being handled right now.
+  w->deleteLater();
+}
+
+void FormWindow::focusChanged(Control* c) {
+  if (detached_) return;
+  if (!c) {
+    // Nothing of this window has the focus: keys go to the window, which ignores them.
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (QWidget* w = widgetOf(*c)) {
+    if (isVisible()) w->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void FormWindow::syncFocus() {
+  Control* f = view_.app().focused();
+  if (f && &f->form() == &form_) focusChanged(f);
+  else focusChanged(nullptr);
+}
+
+void FormWindow::syncEditor(Control& c) {
+  auto& t = static_cast<plat::TextBox&>(c);
+  QWidget* w = widgetOf(c);
+  if (!w) return;
+  Shown s = shownText(t.displayText(), t.multiLine());
+  const int start = s.toEditor(t.selStart());
+  const int end = s.toEditor(t.selStart() + t.selLength());
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (e->text() != s.text) e->setText(s.text);
+    if (end > start) e->setSelection(start, end - start);
+    else {
+      e->deselect();
+      e->setCursorPosition(start);
+    }
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    if (e->toPlainText() != s.text) e->setPlainText(s.text);
+    QTextCursor cur = e->textCursor();
+    cur.setPosition(start);
+    if (end > start) cur.setPosition(end, QTextCursor::KeepAnchor);
+    e->setTextCursor(cur);
+  }
+}
+
+// ---- menus
+
+void FormWindow::rebuildMenus() {
+  // The old entries go later: one of them may be the action being triggered.
+  for (QObject* o : menuObjects_) {
+    if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(false);
+    o->deleteLater();
+  }
+  menuObjects_.clear();
+  actions_.clear();
+  menuBar_->clear();
+  addMenuEntries(menuBar_, form_.menuBar());
+  bool any = false;
+  for (plat::Menu* m : form_.menuBar()) any = any || m->visible();
+  const bool wasHidden = menuBar_->isHidden();
+  menuBar_->setVisible(any);
+  if (wasHidden == any) applyFormGeometry();
+}
+
+void FormWindow::addMenuEntries(QWidget* into, const std::vector<plat::Menu*>& entries) {
+  for (plat::Menu* m : entries) {
+    QAction* a = nullptr;
+    if (!m->children().empty()) {
+      auto* sub = new QMenu(into);
+      menuObjects_.push_back(sub);
+      addMenuEntries(sub, m->children());
+      a = sub->menuAction();
+    } else {
+      a = new QAction(into);
+      menuObjects_.push_back(a);
+      QObject::connect(a, &QAction::triggered, a, [this, m] {
+        if (detached_ || !actions_.count(m)) return;
+        view_.input().menu(*m);
+        // The model keeps the check mark, not the action.
+        if (actions_.count(m)) applyMenu(*m);
+      });
+    }
+    into->addAction(a);
+    actions_[m] = a;
+    applyMenu(*m);
+  }
+}
+
+void FormWindow::applyMenu(plat::Menu& m) {
+  QAction* a = actionOf(m);
+  if (!a) return;
+  const QString caption = QString::fromStdString(m.caption());
+  a->setSeparator(caption == QLatin1String("-"));
+  a->setText(caption);
+  if (a->menu()) a->menu()->setTitle(caption);
+  a->setVisible(m.visible());
+  a->setEnabled(m.enabled());
+  a->setCheckable(m.checked());
+  a->setChecked(m.checked());
+  if (!m.parent()) {
+    bool any = false;
+    for (plat::Menu* top : form_.menuBar()) any = any || top->visible();
+    if (menuBar_->isHidden() == any) {
+      menuBar_->setVisible(any);
+      applyFormGeometry();
+    }
+  }
+}
+
+// ---- user input
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The window's own exit command decides; the frame's close button only asks.
+  event->ignore();
+  if (!detached_) view_.input().close(form_);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (detached_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (watched == this || watched == content_ || owners_.count(watched)) {
+        if (event->type() == QEvent::KeyPress) onKey(static_cast<QKeyEvent*>(event));
+        return true;
+      }
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      if (watched == content_) return onFormMouse(event);
+      auto it = owners_.find(watched);
+      if (it == owners_.end()) return false;
+      return onMouse(it->second, static_cast<QWidget*>(watched), event);
+    }
+    case QEvent::InputMethod: {
+      auto it = owners_.find(watched);
+      if (it == owners_.end()) return false;
+      return onInputMethod(it->second, event);
+    }
+    case QEvent::Wheel: {
+      auto it = owners_.find(watched);
+      if (it == owners_.end() || it->second->kind() != Kind::ScrollBar) return false;
+      // The wheel moves a scroll bar as its arrows do, through the model.
+      auto& s = static_cast<plat::ScrollBar&>(*it->second);
+      auto* we = static_cast<QWheelEvent*>(event);
+      const int delta = s.vertical() ? we->angleDelta().y() : we->angleDelta().x();
+      const int steps = -delta / 120;
+      if (steps != 0) {
+        const int dir = s.max() >= s.min() ? 1 : -1;
+        view_.input().scroll(s, s.clamp(s.value() + steps * dir * s.smallChange()));
+      }
+      return true;
+    }
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return owners_.count(watched) != 0;
+    default:
+      return false;
+  }
+}
+
+bool FormWindow::onFormMouse(QEvent* e) {
+  auto* me = static_cast<QMouseEvent*>(e);
+  const double x = me->position().x() * kTwipsPerPixel, y = me->position().y() * kTwipsPerPixel;
+  const int shift = shiftOf(me->modifiers());
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      view_.input().formMouseDown(form_, buttonOf(me->button()), shift, x, y);
+      return true;
+    case QEvent::MouseMove:
+      view_.input().formMouseMove(form_, buttonsOf(me->buttons()), shift, x, y);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
+  auto* me = static_cast<QMouseEvent*>(e);
+  QWidget* w = widgetOf(*c);
+  if (!w) return true;
+  const QPointF local = watched == w ? me->position() : QPointF(watched->mapTo(w, me->position().toPoint()));
+  const double x = local.x() * kTwipsPerPixel, y = local.y() * kTwipsPerPixel;
+  const int shift = shiftOf(me->modifiers());
+  const int button = buttonOf(me->button());
+  plat::UserInput& in = view_.input();
+
+  // Scroll bars are worked by Qt; their actions come back through onScrollAction.
+  if (c->kind() == Kind::ScrollBar) return false;
+
+  if (e->type() == QEvent::MouseMove) {
+    in.mouseMove(*c, buttonsOf(me->buttons()), shift, x, y);
+    return true;
+  }
+
+  if (c->kind() == Kind::ListBox) {
+    auto& l = static_cast<plat::ListBox&>(*c);
+    auto* lw = static_cast<QListWidget*>(w);
+    const QPoint vp = watched == lw->viewport() ? me->position().toPoint() : lw->viewport()->mapFrom(w, local.toPoint());
+    const int row = lw->indexAt(vp).row();
+    if (e->type() == QEvent::MouseButtonPress && button == plat::kLeftButton) {
+      // A list selects on the press.
+      if (row >= 0) in.pick(l, row);
+      else in.focus(l);
+    } else if (e->type() == QEvent::MouseButtonDblClick && button == plat::kLeftButton) {
+      // The first press already selected and clicked; the second is the double click.
+      if (row >= 0 && !view_.app().ended() && l.isShowing() && l.isEnabledChain()) l.raise(l.DblClick);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+      in.mouseDown(l, button, shift, x, y);
+    } else if (e->type() == QEvent::MouseButtonRelease && button != plat::kLeftButton) {
+      in.mouseUp(l, button, shift, x, y);
+    }
+    return true;
+  }
+
+  const bool secondPressClicks = c->kind() == Kind::CommandButton || c->kind() == Kind::CheckBox ||
+                                 c->kind() == Kind::OptionButton;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (button == plat::kLeftButton) {
+        if (e->type() == QEvent::MouseButtonDblClick && !secondPressClicks) {
+          // The first press and release made the click; this is the double click.
+          pressed_ = nullptr;
+          if (!view_.app().ended() && c->isShowing() && c->isEnabledChain()) c->raise(c->DblClick);
+          return true;
+        }
+        pressed_ = c;
+        pressedButton_ = button;
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setDown(true);
+      } else if (button != 0) {
+        in.mouseDown(*c, button, shift, x, y);
+      }
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (button == plat::kLeftButton) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setDown(false);
+        if (pressed_ != c) {
+          // The release that ends a double click.
+          if (!pressed_ && w->rect().contains(local.toPoint())) in.mouseUp(*c, button, shift, x, y);
+          pressed_ = nullptr;
+          return true;
+        }
+        pressed_ = nullptr;
+        if (!w->rect().contains(local.toPoint())) return true;  // released elsewhere: no click
+        if (c->kind() == Kind::TextBox) {
+          // The caret goes where the box was clicked; a GotFocus handler may still
+          // select the text.
+          auto& t = static_cast<plat::TextBox&>(*c);
+          Shown s = shownText(t.displayText(), t.multiLine());
+          int at = 0;
+          if (auto* le = qobject_cast<QLineEdit*>(w)) at = le->cursorPositionAt(local.toPoint());
+          else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+            at = pe->cursorForPosition(pe->viewport()->mapFrom(w, local.toPoint())).position();
+          t.setSelStart(s.toModel(at));
+        }
+        in.click(*c);
+      } else if (button != 0) {
+        in.mouseUp(*c, button, shift, x, y);
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool FormWindow::onKey(QKeyEvent* e) {
+  plat::Control* target = view_.app().focused();
+  if (!target || &target->form() != &form_) return true;
+  plat::UserInput& in = view_.input();
+  const int shift = shiftOf(e->modifiers());
+  const QString text = e->text();
+  const bool command = (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+
+  if (target->kind() == Kind::TextBox && (e->modifiers() & Qt::ControlModifier)) {
+    auto& t = static_cast<plat::TextBox&>(*target);
+    // Copy and paste; a password box gives nothing away.
+    if (e->key() == Qt::Key_C || e->key() == Qt::Key_Insert) {
+      if (t.passwordChar().empty() && t.selLength() > 0)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(t.selText()));
+      return true;
+    }
+    if (e->key() == Qt::Key_V) {
+      QString clip = QGuiApplication::clipboard()->text();
+      clip = clip.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+      if (!clip.isEmpty()) in.type(t, clip.toStdString());
+      return true;
+    }
+  }
+
+  const int key = e->key();
+  const int code = keyCodeOf(key);
+  // With Ctrl or Alt a character key makes no character; the program uses none of
+  // these combinations, so they are not passed on (they would type the letter).
+  const bool charKey = code == plat::kKeySpace || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code >= 186;
+  if (command && charKey) return true;
+  if (key == Qt::Key_Backtab) {
+    in.key(*target, plat::kKeyTab, shift | plat::kShift);
+    return true;
+  }
+  if (!command && printable(text) && key != Qt::Key_Space) {
+    in.type(*target, text.toStdString());
+    return true;
+  }
+  if (!command && key == Qt::Key_Space) {
+    in.type(*target, " ");
+    return true;
+  }
+  if (code != 0) in.key(*target, code, shift);
+  return true;
+}
+
+bool FormWindow::onInputMethod(Control* c, QEvent* e) {
+  auto* ime = static_cast<QInputMethodEvent*>(e);
+  if (c->kind() != Kind::TextBox) return true;
+  if (ime->commitString().isEmpty()) return false;  // composing: the editor shows it
+  QWidget* w = widgetOf(*c);
+  const QString preedit = ime->preeditString();
+  const QList<QInputMethodEvent::Attribute> attrs = ime->attributes();
+  // What the input method made is typed, character by character, into the model.
+  view_.input().type(*c, ime->commitString().toStdString());
+  if (w && !preedit.isEmpty()) {
+    QInputMethodEvent rest(preedit, attrs);
+    QApplication::sendEvent(w, &rest);
+  }
+  return true;
+}
+
+void FormWindow::onScrollAction(plat::ScrollBar& s, int action) {
+  if (applying_ || detached_) return;
+  // A drag goes to the model when the thumb is let go.
+  if (action == QAbstractSlider::SliderMove || action == QAbstractSlider::SliderNoAction) return;
+  auto* sb = static_cast<ScrollBarWidget*>(widgetOf(s));
+  if (!sb) return;
+  const bool back = s.min() > s.max();
+  const int target = back ? -sb->sliderPosition() : sb->sliderPosition();
+  view_.input().scroll(s, target);
+  // The handler may have removed the bar.
+  sb = static_cast<ScrollBarWidget*>(widgetOf(s));
+  if (!sb) return;
+  // The slider shows what the model holds, whatever the handler did with it.
+  const bool back2 = s.min() > s.max();
+  sb->setSliderPosition(back2 ? -s.value() : s.value());
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) || !isVisible()) sb->stopRepeat();
+}
+
+void FormWindow::onScrollReleased(plat::ScrollBar& s) {
+  if (applying_ || detached_) return;
+  auto* sb = static_cast<ScrollBarWidget*>(widgetOf(s));
+  if (!sb) return;
+  const bool back = s.min() > s.max();
+  view_.input().scroll(s, back ? -sb->sliderPosition() : sb->sliderPosition());
+  if (widgetOf(s)) apply(s, Prop::Value);
+}
+
+// ---------------------------------------------------------------- QtView
+
+QtView::QtView(plat::Application& app) : app_(app), input_(app) {
+  app_.setView(this);
+  for (plat::Form* f : app_.loadedForms()) formCreated(*f);
+  if (plat::Form* v = app_.visibleForm()) formShown(*v);
+}
+
+QtView::~QtView() {
+  for (auto& [f, w] : windows_) w->detach();
+  if (app_.view() == this) app_.setView(nullptr);
+  windows_.clear();
+}
+
+FormWindow* QtView::window(const plat::Form& f) const {
+  auto it = windows_.find(&f);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtView::widget(const plat::Control& c) const {
+  FormWindow* w = window(c.form());
+  return w ? w->widgetOf(c) : nullptr;
+}
+
+QWidget* QtView::visibleWindow() const {
+  plat::Form* f = app_.visibleForm();
+  return f ? window(*f) : nullptr;
+}
+
+void QtView::formCreated(plat::Form& f) {
+  if (!windows_.count(&f)) windows_[&f] = std::make_unique<FormWindow>(*this, f);
+}
+
+void QtView::formShown(plat::Form& f) {
+  formCreated(f);
+  FormWindow* w = window(f);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  w->syncFocus();
+}
+
+void QtView::formHidden(plat::Form& f) {
+  if (FormWindow* w = window(f)) w->hide();
+}
+
+void QtView::ended() {
+  for (auto& [f, w] : windows_) w->hide();
+  if (onEnded_) onEnded_();
+}
+
+}  // namespace gui

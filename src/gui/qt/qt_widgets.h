@@ -1,0 +1,67 @@
+// Widgets drawn by the view itself: the label (blanks kept, optional border and
+// opaque background), the shape and the line.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "platform/forms/forms.h"
+
+namespace gui {
+
+QColor toQColor(plat::Color c);
+
+class LabelWidget : public QWidget {
+ public:
+  explicit LabelWidget(QWidget* parent);
+  const QString& text() const { return text_; }
+  void setText(const QString& t);
+  void setAlignment(plat::Align a);
+  void setBorder(bool b);
+  void setOpaque(bool o);
+  void setColors(const QColor& fore, const QColor& back);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString text_;
+  plat::Align align_ = plat::Align::Left;
+  bool border_ = false;
+  bool opaque_ = false;
+  QColor fore_ = Qt::black, back_ = Qt::lightGray;
+};
+
+class ShapeWidget : public QWidget {
+ public:
+  explicit ShapeWidget(QWidget* parent);
+  void setShape(plat::ShapeKind k, bool filled, const QColor& fill, const QColor& border);
+  const QColor& fillColor() const { return fill_; }
+  bool filled() const { return filled_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  plat::ShapeKind kind_ = plat::ShapeKind::Rectangle;
+  bool filled_ = true;
+  QColor fill_ = Qt::lightGray, border_ = Qt::black;
+};
+
+// A straight line between two points given in the widget's own pixel coordinates.
+class LineWidget : public QWidget {
+ public:
+  explicit LineWidget(QWidget* parent);
+  void setLine(QPointF a, QPointF b, int width, const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QPointF a_, b_;
+  int width_ = 1;
+  QColor color_ = Qt::black;
+};
+
+}  // namespace gui

@@ -1,0 +1,448 @@
+// The Qt view drives real widgets offscreen: the widgets follow the model, and real
+// clicks, keys, input-method text and menu actions reach the model's events in the
+// order the windows rely on.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/qt/qt_view.h"
+#include "gui/qt/qt_widgets.h"
+#include "gui/qt_test_app.h"
+#include "platform/forms/forms.h"
+#include "platform/printer.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A small window with one control of each kind, every event written to a log.
+class TestForm : public plat::Form {
+ public:
+  TestForm(plat::Application& app, Log& log) : Form(app, "tf", "测试窗口"), log_(log) {
+    move(0, 0, 7200, 6000);
+    caption.move(120, 120, 2400, 300);
+    caption.setCaption("  标 签  ");
+    first.move(120, 600, 2400, 330);
+    second.move(120, 1050, 2400, 330);
+    password.move(120, 1500, 2400, 330);
+    password.setPasswordChar("*");
+    ok.move(3000, 600, 1200, 420);
+    flag.move(3000, 1200, 1800, 300);
+    frame.move(120, 2000, 3000, 1500);
+    inFrame.move(240, 360, 1500, 300);
+    inFrame.setContainer(&frame);
+    list.move(3300, 2000, 2400, 1500);
+    bar.move(6000, 120, 255, 2400);
+    bar.setMax(10);
+    bar.setLargeChange(5);
+    backBar.move(6400, 120, 255, 2400);
+    backBar.setMin(10);
+    backBar.setMax(0);
+    cells.load(0).move(120, 3700, 900, 300);
+
+    for (plat::Control* c : {static_cast<plat::Control*>(&first), static_cast<plat::Control*>(&second),
+                             static_cast<plat::Control*>(&password), static_cast<plat::Control*>(&ok),
+                             static_cast<plat::Control*>(&flag), static_cast<plat::Control*>(&list),
+                             static_cast<plat::Control*>(&bar), static_cast<plat::Control*>(&backBar),
+                             static_cast<plat::Control*>(&caption)})
+      logAll(*c);
+    second.KeyDown = [this](int& k, int shift) {
+      log_.push_back("second.KeyDown " + std::to_string(k) + " " + std::to_string(shift));
+      if (k == 'X') k = 0;  // the box refuses x
+    };
+    second.Change = [this] { log_.push_back("second.Change " + second.text()); };
+    open.Click = [this] { log_.push_back("open.Click"); };
+    Activate = [this] { log_.push_back("tf.Activate"); };
+    CloseRequest = [this] { log_.push_back("tf.CloseRequest"); };
+  }
+
+  void logAll(plat::Control& c) {
+    const std::string n = c.name();
+    c.Click = [this, n] { log_.push_back(n + ".Click"); };
+    c.DblClick = [this, n] { log_.push_back(n + ".DblClick"); };
+    c.GotFocus = [this, n] { log_.push_back(n + ".GotFocus"); };
+    c.LostFocus = [this, n] { log_.push_back(n + ".LostFocus"); };
+    c.Change = [this, n] { log_.push_back(n + ".Change"); };
+    c.KeyDown = [this, n](int& k, int s) { log_.push_back(n + ".KeyDown " + std::to_string(k) + " " + std::to_string(s)); };
+    c.KeyPress = [this, n](int& k) { log_.push_back(n + ".KeyPress " + std::to_string(k)); };
+    c.KeyUp = [this, n](int& k, int) { log_.push_back(n + ".KeyUp " + std::to_string(k)); };
+    c.MouseDown = [this, n](int b, int, double, double) { log_.push_back(n + ".MouseDown " + std::to_string(b)); };
+    c.MouseUp = [this, n](int b, int, double, double) { log_.push_back(n + ".MouseUp " + std::to_string(b)); };
+  }
+
+  Log& log_;
+  plat::Label caption{*this, "caption"};
+  plat::TextBox first{*this, "first"};
+  plat::TextBox second{*this, "second"};
+  plat::TextBox password{*this, "password"};
+  plat::CommandButton ok{*this, "ok", "确定"};
+  plat::CheckBox flag{*this, "flag", "记账"};
+  plat::Frame frame{*this, "frame", "框"};
+  plat::Label inFrame{*this, "inFrame", "框内"};
+  plat::ListBox list{*this, "list"};
+  plat::ScrollBar bar{*this, "bar"};
+  plat::ScrollBar backBar{*this, "backBar"};
+  plat::ControlArray<plat::Label> cells{*this, "cells"};
+  plat::Menu file{*this, "cd1", "文件"};
+  plat::Menu open{*this, "cd11", "打开", &file};
+  plat::Menu quit{*this, "cd12", "退出", &file};
+};
+
+class OtherForm : public plat::Form {
+ public:
+  OtherForm(plat::Application& app, Log& log) : Form(app, "tf2", "另一个窗口") {
+    box.move(120, 120, 1200, 300);
+    CloseRequest = [&log] { log.push_back("tf2.CloseRequest"); };
+  }
+  plat::TextBox box{*this, "box"};
+};
+
+class QtViewTest : public TempDirTest {
+ protected:
+  QtViewTest() {
+    guitest::qtApp();
+    app.registerForm("tf", [this](plat::Application& a) { return std::make_unique<TestForm>(a, log); });
+    app.registerForm("tf2", [this](plat::Application& a) { return std::make_unique<OtherForm>(a, log); });
+    app.setDialogs(&dialogs);
+    app.setPrinter(&printer);
+    view = std::make_unique<gui::QtView>(app);
+    app.show("tf");
+    form = static_cast<TestForm*>(&app.form("tf"));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
+    guitest::settle();
+    log.clear();
+  }
+  ~QtViewTest() override {
+    view.reset();
+    guitest::settle();
+  }
+
+  gui::FormWindow* window() const { return view->window(*form); }
+  template <class W>
+  W* widget(const plat::Control& c) const {
+    W* w = dynamic_cast<W*>(view->widget(c));
+    EXPECT_NE(w, nullptr) << c.id();
+    return w;
+  }
+
+  Log log;
+  ScriptedDialogs dialogs;
+  plat::RecordingPrinter printer;
+  plat::Application app;
+  std::unique_ptr<gui::QtView> view;
+  TestForm* form = nullptr;
+};
+
+TEST_F(QtViewTest, WidgetsFollowTheModel) {
+  auto* label = widget<gui::LabelWidget>(form->caption);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("  标 签  "));  // blanks kept
+  EXPECT_EQ(window()->windowTitle(), QStringLiteral("测试窗口"));
+  // Twips to pixels: 15 a pixel.
+  EXPECT_EQ(label->geometry(), QRect(8, 8, 160, 20));
+
+  form->caption.setCaption(" 新标题");
+  EXPECT_EQ(label->text(), QStringLiteral(" 新标题"));
+  form->setCaption("改名");
+  EXPECT_EQ(window()->windowTitle(), QStringLiteral("改名"));
+  form->caption.move(300, 450, 1500, 600);
+  EXPECT_EQ(label->geometry(), QRect(20, 30, 100, 40));
+
+  auto* edit = widget<QLineEdit>(form->first);
+  ASSERT_NE(edit, nullptr);
+  form->first.setText("一二三");
+  EXPECT_EQ(edit->text(), QStringLiteral("一二三"));
+  form->first.setSelStart(1);
+  form->first.setSelLength(1);
+  EXPECT_EQ(edit->selectionStart(), 1);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("二"));
+
+  form->first.setVisible(false);
+  EXPECT_FALSE(edit->isVisible());
+  form->first.setVisible(true);
+  EXPECT_TRUE(edit->isVisible());
+  form->ok.setEnabled(false);
+  EXPECT_FALSE(widget<QPushButton>(form->ok)->isEnabled());
+  form->ok.setCaption("保存");
+  EXPECT_EQ(widget<QPushButton>(form->ok)->text(), QStringLiteral("保存"));
+
+  // A frame holds its controls and hides them with it.
+  auto* group = widget<QGroupBox>(form->frame);
+  auto* inner = widget<gui::LabelWidget>(form->inFrame);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->parentWidget(), group);
+  EXPECT_EQ(inner->geometry().topLeft(), QPoint(16, 24));
+  form->frame.setVisible(false);
+  EXPECT_FALSE(inner->isVisible());
+
+  form->flag.setValue(1);
+  EXPECT_EQ(widget<QCheckBox>(form->flag)->checkState(), Qt::Checked);
+
+  auto* lw = widget<QListWidget>(form->list);
+  form->list.addItem("甲");
+  form->list.addItem(" 乙 ");
+  form->list.setListIndex(1);
+  ASSERT_EQ(lw->count(), 2);
+  EXPECT_EQ(lw->item(1)->text(), QStringLiteral(" 乙 "));
+  EXPECT_EQ(lw->currentRow(), 1);
+  form->list.removeItem(0);
+  EXPECT_EQ(lw->count(), 1);
+  EXPECT_EQ(lw->currentRow(), 0);
+
+  form->bar.setValue(7);
+  EXPECT_EQ(widget<QScrollBar>(form->bar)->value(), 7);
+
+  form->ok.setBackColor(plat::kRed);
+  EXPECT_EQ(widget<QPushButton>(form->ok)->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+TEST_F(QtViewTest, PasswordBoxShowsOnlyItsCharacter) {
+  auto* edit = widget<QLineEdit>(form->password);
+  ASSERT_NE(edit, nullptr);
+  form->password.setText("secret");
+  EXPECT_EQ(edit->text(), QStringLiteral("******"));
+  app.setFocus(form->password);
+  QTest::keyClicks(edit, "ab");
+  EXPECT_EQ(form->password.text(), "secretab");
+  EXPECT_EQ(edit->text(), QStringLiteral("********"));
+  EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(QtViewTest, RealClickLosesTheOldFocusFirst) {
+  app.setFocus(form->first);
+  log.clear();
+  QTest::mouseClick(widget<QPushButton>(form->ok), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"first.LostFocus", "ok.GotFocus", "ok.MouseDown 1", "ok.MouseUp 1", "ok.Click"}));
+  EXPECT_EQ(app.focused(), &form->ok);
+
+  // A label takes no focus; a check box toggles through the model.
+  log.clear();
+  QTest::mouseClick(widget<gui::LabelWidget>(form->caption), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"caption.MouseDown 1", "caption.MouseUp 1", "caption.Click"}));
+  log.clear();
+  QTest::mouseClick(widget<QCheckBox>(form->flag), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"ok.LostFocus", "flag.GotFocus", "flag.MouseDown 1", "flag.MouseUp 1", "flag.Click"}));
+  EXPECT_EQ(form->flag.value(), 1);
+  EXPECT_EQ(widget<QCheckBox>(form->flag)->checkState(), Qt::Checked);
+
+  // A press that ends outside the control clicks nothing.
+  log.clear();
+  auto* button = widget<QPushButton>(form->ok);
+  QTest::mousePress(button, Qt::LeftButton);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_EQ(log, Log{});
+
+  // A disabled control gives nothing.
+  form->ok.setEnabled(false);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(log, Log{});
+}
+
+TEST_F(QtViewTest, RealTypingRaisesKeyEventsThenChange) {
+  QTest::mouseClick(widget<QLineEdit>(form->second), Qt::LeftButton);
+  log.clear();
+  auto* edit = widget<QLineEdit>(form->second);
+  QTest::keyClicks(edit, "aB1");
+  EXPECT_EQ(log, (Log{"second.KeyDown 65 0", "second.KeyPress 97", "second.Change a", "second.KeyUp 65",
+                      "second.KeyDown 66 1", "second.KeyPress 66", "second.Change aB", "second.KeyUp 66",
+                      "second.KeyDown 49 0", "second.KeyPress 49", "second.Change aB1", "second.KeyUp 49"}));
+  EXPECT_EQ(form->second.text(), "aB1");
+  EXPECT_EQ(edit->text(), QStringLiteral("aB1"));
+  EXPECT_EQ(edit->cursorPosition(), 3);
+
+  // A key the handler cancels changes nothing; Backspace and Home act through the model.
+  log.clear();
+  QTest::keyClicks(edit, "x");
+  EXPECT_EQ(log, (Log{"second.KeyDown 88 0", "second.KeyUp 88"}));
+  EXPECT_EQ(form->second.text(), "aB1");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(form->second.text(), "aB");
+  QTest::keyClick(edit, Qt::Key_Home);
+  EXPECT_EQ(form->second.selStart(), 0);
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  QTest::keyClicks(edit, "z");
+  EXPECT_EQ(edit->text(), QStringLiteral("zaB"));
+}
+
+TEST_F(QtViewTest, KeysFollowTheModelFocusAndItsEventOrder) {
+  app.setFocus(form->first);
+  log.clear();
+  // Keys go where the model has the focus, with KeyDown, KeyPress, Change, KeyUp.
+  QTest::keyClicks(widget<QLineEdit>(form->first), "q");
+  EXPECT_EQ(log, (Log{"first.KeyDown 81 0", "first.KeyPress 113", "first.Change", "first.KeyUp 81"}));
+  // Enter has no text effect in a one-line box but reaches the handlers.
+  log.clear();
+  QTest::keyClick(widget<QLineEdit>(form->first), Qt::Key_Return);
+  EXPECT_EQ(log, (Log{"first.KeyDown 13 0", "first.KeyPress 13", "first.KeyUp 13"}));
+  // Tab moves along the tab order through the model.
+  log.clear();
+  QTest::keyClick(widget<QLineEdit>(form->first), Qt::Key_Tab);
+  EXPECT_EQ(app.focused(), &form->second);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "first.KeyDown 9 0");
+  auto lost = std::find(log.begin(), log.end(), "first.LostFocus");
+  auto got = std::find(log.begin(), log.end(), "second.GotFocus");
+  EXPECT_TRUE(lost != log.end() && got != log.end() && lost < got);
+  EXPECT_TRUE(widget<QLineEdit>(form->second)->hasFocus() || !window()->isActiveWindow());
+}
+
+TEST_F(QtViewTest, InputMethodTextIsTypedIntoTheModel) {
+  app.setFocus(form->first);
+  auto* edit = widget<QLineEdit>(form->first);
+  log.clear();
+  QInputMethodEvent composing(QStringLiteral("zhong"), {});
+  QApplication::sendEvent(edit, &composing);
+  EXPECT_EQ(form->first.text(), "");
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("中文"));
+  QApplication::sendEvent(edit, &commit);
+  EXPECT_EQ(form->first.text(), "中文");
+  EXPECT_EQ(edit->text(), QStringLiteral("中文"));
+  EXPECT_EQ(log, (Log{"first.KeyDown 229 0", "first.KeyPress 20013", "first.Change", "first.KeyUp 229",
+                      "first.KeyDown 229 0", "first.KeyPress 25991", "first.Change", "first.KeyUp 229"}));
+}
+
+TEST_F(QtViewTest, MenuActionsRaiseTheEntrysClick) {
+  QMenuBar* bar = window()->menuBar();
+  ASSERT_EQ(bar->actions().size(), 1);
+  QAction* top = bar->actions().front();
+  EXPECT_EQ(top->text(), QStringLiteral("文件"));
+  ASSERT_NE(top->menu(), nullptr);
+  ASSERT_EQ(top->menu()->actions().size(), 2);
+  QAction* open = top->menu()->actions().front();
+  EXPECT_EQ(open, window()->actionOf(form->open));
+  EXPECT_EQ(open->text(), QStringLiteral("打开"));
+
+  app.setFocus(form->first);
+  log.clear();
+  open->trigger();
+  EXPECT_EQ(log, Log{"open.Click"});  // a menu takes no focus
+  EXPECT_EQ(app.focused(), &form->first);
+
+  form->open.setEnabled(false);
+  EXPECT_FALSE(open->isEnabled());
+  form->open.setCaption("打开(&O)");
+  EXPECT_EQ(open->text(), QStringLiteral("打开(&O)"));
+  form->quit.setVisible(false);
+  EXPECT_FALSE(window()->actionOf(form->quit)->isVisible());
+  form->open.setChecked(true);
+  EXPECT_TRUE(open->isChecked());
+}
+
+TEST_F(QtViewTest, ListScrollBarAndArrayElementsWorkThroughTheModel) {
+  form->list.addItem("甲");
+  form->list.addItem("乙");
+  form->list.addItem("丙");
+  log.clear();
+  auto* lw = widget<QListWidget>(form->list);
+  QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(1)).center());
+  EXPECT_EQ(form->list.listIndex(), 1);
+  EXPECT_EQ(lw->currentRow(), 1);
+  EXPECT_EQ(log, (Log{"first.LostFocus", "list.GotFocus", "list.MouseDown 1", "list.Click", "list.MouseUp 1"}));
+  log.clear();
+  QTest::keyClick(lw, Qt::Key_Down);
+  EXPECT_EQ(form->list.listIndex(), 2);
+  EXPECT_EQ(lw->currentRow(), 2);
+  EXPECT_EQ(log, (Log{"list.KeyDown 40 0", "list.Click", "list.KeyUp 40"}));
+  // A double click comes as press, release, double click, release.
+  log.clear();
+  const QPoint at = lw->visualItemRect(lw->item(0)).center();
+  QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(lw->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(lw->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(form->list.listIndex(), 0);
+  EXPECT_EQ(log, (Log{"list.MouseDown 1", "list.Click", "list.MouseUp 1", "list.DblClick"}));
+
+  // The scroll bar's arrows move the model's value, which raises Change.
+  log.clear();
+  auto* sb = widget<QScrollBar>(form->bar);
+  sb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form->bar.value(), 1);
+  EXPECT_EQ(sb->value(), 1);
+  EXPECT_EQ(log, (Log{"list.LostFocus", "bar.GotFocus", "bar.Change"}));
+  sb->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(form->bar.value(), 6);
+  // A bar whose Min exceeds its Max runs backwards: down moves toward Max.
+  auto* back = widget<QScrollBar>(form->backBar);
+  EXPECT_EQ(form->backBar.value(), 10);
+  back->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form->backBar.value(), 9);
+  back->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(form->backBar.value(), 0);
+
+  // A control array element loaded at run time gets its widget, hidden until shown.
+  plat::Label& cell = form->cells.load(3);
+  auto* cw = widget<gui::LabelWidget>(cell);
+  ASSERT_NE(cw, nullptr);
+  EXPECT_FALSE(cw->isVisible());
+  cell.setCaption("第三格");
+  cell.setVisible(true);
+  EXPECT_TRUE(cw->isVisible());
+  EXPECT_EQ(cw->text(), QStringLiteral("第三格"));
+  EXPECT_EQ(cw->geometry(), widget<gui::LabelWidget>(form->cells[0])->geometry());
+  form->cells.unload(3);
+  EXPECT_EQ(view->widget(form->cells[0]) != nullptr, true);
+  guitest::settle();
+}
+
+TEST_F(QtViewTest, WindowSwitchesAndCloseRequestsGoThroughTheModel) {
+  EXPECT_TRUE(window()->isVisible());
+  app.show("tf2");
+  plat::Form& other = app.form("tf2");
+  EXPECT_FALSE(window()->isVisible());
+  ASSERT_NE(view->window(other), nullptr);
+  EXPECT_TRUE(view->window(other)->isVisible());
+  // The frame's close button only asks the window.
+  view->window(other)->close();
+  EXPECT_EQ(log, Log{"tf2.CloseRequest"});
+  EXPECT_TRUE(view->window(other)->isVisible());
+  EXPECT_EQ(app.visibleForm(), &other);
+  // Showing the first window again activates it once.
+  log.clear();
+  app.show("tf");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "tf.Activate"), 1);
+  EXPECT_TRUE(window()->isVisible());
+}
+
+TEST_F(QtViewTest, LosingTheWindowFocusRaisesNoModelEvents) {
+  app.setFocus(form->first);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  log.clear();
+  QWidget elsewhere;
+  elsewhere.setWindowTitle("elsewhere");
+  elsewhere.resize(100, 100);
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  guitest::settle();
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  guitest::settle();
+  // No LostFocus, GotFocus or Activate from Qt's own focus and activation changes.
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(app.focused(), &form->first);
+}
+
+TEST_F(QtViewTest, ProgramEndHidesTheWindowsAndCallsBack) {
+  bool ended = false;
+  view->setOnEnded([&ended] { ended = true; });
+  app.end();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(window()->isVisible());
+}
+
+}  // namespace

@@ -8,6 +8,9 @@
 // to. So a record read, changed in some fields and written again keeps every other
 // field byte for byte, even zero bytes of a never-written area or bytes that are
 // not valid code page 936. A field given a new text is written from that text.
+// Zero bytes read as blanks, so assigning blanks to a never-written field leaves its
+// zero bytes; setText(field, text) sets a text field of this record and writes it
+// from the text in every case (a blank password written as six blanks).
 // Reserved text fields hold their raw bytes (zero bytes when never written).
 #pragma once
 
@@ -50,6 +53,7 @@ struct LbfsRecord {
 
   static LbfsRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -75,6 +79,7 @@ struct ZhRecord {
 
   static ZhRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -108,6 +113,7 @@ struct PzRecord {
 
   static PzRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -130,6 +136,7 @@ struct CbRecord {
 
   static CbRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -160,6 +167,7 @@ struct HgRecord {
 
   static HgRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -185,6 +193,7 @@ struct GzfyRecord {
 
   static GzfyRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -225,6 +234,7 @@ struct GzcRecord {
 
   static GzcRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
   // Takes the card half (all card fields, reserved ones included) from another
   // record; the table half stays.
   void copyCardHalfFrom(const GzcRecord& other);
@@ -248,6 +258,7 @@ struct LpfsRecord {
 
   static LpfsRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // The 37 figures of a catalogue item, by index into ChmRecord::figures.
@@ -315,6 +326,7 @@ struct ChmRecord {
 
   static ChmRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -342,6 +354,7 @@ struct ChdRecord {
 
   static ChdRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -391,6 +404,7 @@ struct ChbRecord {
 
   static ChbRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // ---------------------------------------------------------------------------
@@ -420,6 +434,7 @@ struct GxfsRecord {
 
   static GxfsRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
 };
 
 // The item-definition slots of a GX file: slot n is the slot part of record n.
@@ -517,6 +532,7 @@ struct GxRecord {
 
   static GxRecord decode(const std::string& bytes);
   std::string encode() const;
+  void setText(std::string& field, const std::string& text);
   // Takes the node part (every field from nodeCode on) from another record; the
   // slot part stays.
   void copyNodePartFrom(const GxRecord& other);

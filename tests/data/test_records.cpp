@@ -627,6 +627,34 @@ TEST(RecordText, ZeroBytesReadAsBlanksAndStayZeroWhenUntouched) {
   EXPECT_EQ(out.substr(8, 22), hex("D2 F8 D0 D0 B4 E6 BF EE") + blanks(14));
 }
 
+TEST(RecordText, SetTextWritesBlanksOverNeverWrittenBytes) {
+  // A new lbfs record: a blank password, everything else zero.
+  LbfsRecord l = LbfsRecord::decode(std::string(144, '\0'));
+  l.password = "      ";
+  EXPECT_EQ(l.encode(), std::string(144, '\0'));  // still reads the same: bytes kept
+  l.setText(l.password, "      ");
+  std::string expected(144, '\0');
+  expected.replace(28, 6, blanks(6));
+  EXPECT_EQ(l.encode(), expected);
+  EXPECT_EQ(l.password, blanks(6));
+
+  // Later changes of the field are written as usual.
+  l.password = "abc";
+  expected.replace(28, 6, "abc   ");
+  EXPECT_EQ(l.encode(), expected);
+
+  // Works on any text field of any record, also on a record never read.
+  GxRecord g = GxRecord::decode(randomBytes(757, 4));
+  std::string before = g.encode();
+  g.setText(g.slotName, "基本工资");
+  std::string out = g.encode();
+  EXPECT_EQ(out.substr(0, 8), hex("BB F9 B1 BE B9 A4 D7 CA"));
+  EXPECT_EQ(out.substr(8), before.substr(8));
+  CbRecord c;
+  c.setText(c.footerText, "");
+  EXPECT_EQ(c.encode().substr(228, 30), blanks(30));
+}
+
 TEST(RecordText, ANewRecordPadsItsTextWithBlanks) {
   HgRecord h;  // never read: every text is written from its value
   h.unitCode = "01";

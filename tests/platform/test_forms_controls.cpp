@@ -1,0 +1,452 @@
+// Controls changed by code and by the user: which events each change raises, the
+// text box's limits, frames, control arrays, menus, closing a window, dialogs, and
+// what a view is told.
+#include <set>
+
+#include "forms_fixture.h"
+
+namespace {
+
+using ControlsTest = FormsTest;
+
+TEST_F(ControlsTest, CodeChangesRaiseEventsOnlyWhenTheValueChanges) {
+  Panel& a = shown("A");
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* events;
+  };
+  const Case cases[] = {
+      {"text", [&] { a.t1.setText("12"); }, "A.t1.Change"},
+      {"same text", [&] { a.t1.setText("12"); }, ""},
+      {"scroll value", [&] { a.sb.setValue(4); }, "A.sb.Change"},
+      {"same scroll value", [&] { a.sb.setValue(4); }, ""},
+      {"check value", [&] { a.c1.setValue(1); }, "A.c1.Click"},
+      {"same check value", [&] { a.c1.setValue(1); }, ""},
+      {"grayed", [&] { a.c1.setValue(2); }, "A.c1.Click"},
+      {"option on", [&] { a.o1.setValue(true); }, "A.o1.Click"},
+      {"same option", [&] { a.o1.setValue(true); }, ""},
+      {"option off", [&] { a.o1.setValue(false); }, ""},
+      {"list index", [&] { a.li.setListIndex(2); }, "A.li.Click"},
+      {"same list index", [&] { a.li.setListIndex(2); }, ""},
+      {"no selection", [&] { a.li.setListIndex(-1); }, "A.li.Click"},
+      {"list index out of range", [&] { a.li.setListIndex(3); }, ""},
+      {"caption", [&] { a.lab.setCaption("x"); }, ""},
+  };
+  for (const Case& k : cases) {
+    log.take();
+    k.set();
+    EXPECT_EQ(log.take(), k.events) << k.what;
+  }
+  // Nothing of this moved the focus.
+  EXPECT_EQ(app.focused(), &a.t1);
+}
+
+TEST_F(ControlsTest, ScrollBarMinAndMaxMoveTheValueWithChange) {
+  Panel& a = shown("A");
+  plat::ScrollBar& s = a.sb;
+  s.setValue(8);
+  log.take();
+  s.setMax(12);  // value stays inside: no event
+  EXPECT_EQ(log.take(), "");
+  s.setMax(5);
+  EXPECT_EQ(s.value(), 5);
+  EXPECT_EQ(log.take(), "A.sb.Change");
+  s.setMin(7);  // Min above Max is allowed; the value moves into [5, 7]
+  EXPECT_EQ(s.min(), 7);
+  EXPECT_EQ(s.max(), 5);
+  EXPECT_EQ(s.value(), 5);
+  EXPECT_EQ(log.take(), "");
+  s.setMin(3);
+  s.setMax(1);
+  EXPECT_EQ(s.value(), 3);
+  EXPECT_EQ(log.take(), "A.sb.Change");
+  // A value outside the range is brought inside.
+  s.setValue(100);
+  EXPECT_EQ(s.value(), 3);
+  s.setValue(-100);
+  EXPECT_EQ(s.value(), 1);
+  EXPECT_EQ(log.take(), "A.sb.Change");
+  // The user scrolls: focus first, then Change.
+  in.scroll(s, 2);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.sb.GotFocus A.sb.Change");
+}
+
+TEST_F(ControlsTest, CheckBoxSetByCodeClicksSoTwoBoxesCanClearEachOther) {
+  // Two boxes that exclude each other: each Click clears the other.
+  Panel& a = shown("A");
+  then(a.c1.Click, [&] { a.c2.setValue(0); });
+  then(a.c2.Click, [&] { a.c1.setValue(0); });
+  log.take();
+  a.c2.setValue(1);  // c2's Click clears c1, which was clear already: no more events
+  EXPECT_EQ(log.take(), "A.c2.Click");
+  EXPECT_EQ(a.c2.value(), 1);
+
+  // Checking c1 clears c2, whose Click then clears c1 again: both end clear.
+  in.click(a.c1);
+  EXPECT_EQ(a.c1.value(), 0);
+  EXPECT_EQ(a.c2.value(), 0);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.c1.GotFocus A.c1.MouseDown A.c1.MouseUp A.c1.Click A.c2.Click A.c1.Click");
+  // A second click checks c1 with c2 staying clear.
+  in.click(a.c1);
+  EXPECT_EQ(a.c1.value(), 1);
+  EXPECT_EQ(a.c2.value(), 0);
+  // Clicking a checked box clears it.
+  in.click(a.c1);
+  EXPECT_EQ(a.c1.value(), 0);
+  EXPECT_EQ(log.take(), "A.c1.MouseDown A.c1.MouseUp A.c1.Click A.c1.MouseDown A.c1.MouseUp A.c1.Click");
+}
+
+TEST_F(ControlsTest, OptionButtonsOfOneContainerExcludeEachOther) {
+  Panel& a = shown("A");
+  a.o3.setValue(true);  // another container
+  a.o1.setValue(true);
+  log.take();
+  in.click(a.o2);
+  EXPECT_FALSE(a.o1.value());
+  EXPECT_TRUE(a.o2.value());
+  EXPECT_TRUE(a.o3.value());
+  // Only the button set raises Click.
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.o2.GotFocus A.o2.MouseDown A.o2.MouseUp A.o2.Click");
+  // Clicking the button already set clicks again.
+  in.click(a.o2);
+  EXPECT_EQ(log.take(), "A.o2.MouseDown A.o2.MouseUp A.o2.Click");
+}
+
+TEST_F(ControlsTest, ListBoxClicksOnSelectionChangesButNotOnItsEntries) {
+  Panel& a = shown("A");
+  plat::ListBox& l = a.li;
+  l.setListIndex(1);
+  log.take();
+  l.addItem("零", 0);  // before the selection: the same entry stays selected
+  EXPECT_EQ(l.listIndex(), 2);
+  EXPECT_EQ(l.text(), "二");
+  l.addItem("四");
+  l.removeItem(0);
+  EXPECT_EQ(l.listIndex(), 1);
+  l.removeItem(1);  // the selected entry goes: nothing selected
+  EXPECT_EQ(l.listIndex(), -1);
+  EXPECT_EQ(l.text(), "");
+  l.setList(0, "壹");
+  EXPECT_EQ(l.list(0), "壹");
+  EXPECT_EQ(l.list(99), "");
+  l.setListIndex(0);
+  l.clear();
+  EXPECT_EQ(l.listCount(), 0);
+  EXPECT_EQ(l.listIndex(), -1);
+  EXPECT_EQ(log.take(), "A.li.Click");  // only setListIndex(0)
+
+  l.addItem("a");
+  l.addItem("b");
+  log.take();
+  // A pick is a mouse click on the entry: focus, MouseDown, Click, MouseUp; picking
+  // the selected entry clicks again; a double click clicks before DblClick.
+  in.pick(l, 1);
+  in.pick(l, 1);
+  in.dblClick(l);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.li.GotFocus A.li.MouseDown A.li.Click A.li.MouseUp "
+                        "A.li.MouseDown A.li.Click A.li.MouseUp "
+                        "A.li.MouseDown A.li.MouseUp A.li.Click A.li.DblClick A.li.MouseUp");
+  EXPECT_FALSE(in.pick(l, 2));
+}
+
+TEST_F(ControlsTest, ClickPrecedesDblClick) {
+  Panel& a = shown("A");
+  log.take();
+  in.dblClick(a.lab);
+  EXPECT_EQ(log.take(), "A.lab.MouseDown A.lab.MouseUp A.lab.Click A.lab.DblClick A.lab.MouseUp");
+}
+
+TEST_F(ControlsTest, MaxLengthLimitsTypingOnly) {
+  Panel& a = shown("A");
+  a.t1.setMaxLength(3);
+  log.take();
+  in.type(a.t1, "abcde");
+  EXPECT_EQ(a.t1.text(), "abc");
+  // Every key still comes to the handlers; only the text stops growing.
+  const std::string events = log.take();
+  EXPECT_NE(events.find("A.t1.KeyPress(101)"), std::string::npos);
+  EXPECT_EQ(events.find("A.t1.Change A.t1.KeyUp(68)"), std::string::npos);
+  // Code may set a longer text.
+  a.t1.setText("abcdef");
+  EXPECT_EQ(a.t1.text(), "abcdef");
+  // Characters count, not bytes; a selection typed over makes room.
+  a.t2.setMaxLength(2);
+  in.type(a.t2, "中文字");
+  EXPECT_EQ(a.t2.text(), "中文");
+  a.t2.setSelStart(0);
+  a.t2.setSelLength(1);
+  in.type(a.t2, "XY");
+  EXPECT_EQ(a.t2.text(), "X文");
+}
+
+TEST_F(ControlsTest, LockedBoxKeepsItsTextButRaisesItsKeys) {
+  Panel& a = shown("A");
+  a.t1.setText("12");
+  a.t1.setLocked(true);
+  log.take();
+  in.type(a.t1, "3");
+  in.key(a.t1, plat::kKeyBack);
+  EXPECT_EQ(a.t1.text(), "12");
+  EXPECT_EQ(log.take(), "A.t1.KeyDown(51,0) A.t1.KeyPress(51) A.t1.KeyUp(51) "
+                        "A.t1.KeyDown(8,0) A.t1.KeyPress(8) A.t1.KeyUp(8)");
+  a.t1.setText("4");  // code still sets it
+  EXPECT_EQ(a.t1.text(), "4");
+}
+
+TEST_F(ControlsTest, PasswordCharHidesTheTextOnlyOnScreen) {
+  Panel& a = shown("A");
+  a.t1.setPasswordChar("*");
+  in.type(a.t1, "ab中");
+  EXPECT_EQ(a.t1.text(), "ab中");
+  EXPECT_EQ(a.t1.displayText(), "***");
+  a.t1.setPasswordChar("");
+  EXPECT_EQ(a.t1.displayText(), "ab中");
+}
+
+TEST_F(ControlsTest, LabelCaptionKeepsItsBlanks) {
+  Panel& a = shown("A");
+  EXPECT_EQ(a.lab.caption(), "  确 定  ");
+  a.lab.setCaption("   ");
+  EXPECT_EQ(a.lab.caption(), "   ");
+}
+
+TEST_F(ControlsTest, HiddenOrDisabledFrameTakesItsChildrenAlong) {
+  Panel& a = shown("A");
+  a.fr.setVisible(false);
+  EXPECT_TRUE(a.t3.visible());
+  EXPECT_FALSE(a.t3.isShowing());
+  EXPECT_FALSE(a.lab2.isShowing());
+  log.take();
+  EXPECT_FALSE(in.click(a.lab2));
+  EXPECT_FALSE(in.type(a.t3, "x"));
+  EXPECT_FALSE(in.mouseMove(a.fr));
+  EXPECT_EQ(log.take(), "");
+  a.fr.setVisible(true);
+  EXPECT_TRUE(a.t3.isShowing());
+  a.fr.setEnabled(false);
+  EXPECT_TRUE(a.t3.enabled());
+  EXPECT_FALSE(a.t3.isEnabledChain());
+  EXPECT_FALSE(in.click(a.lab2));
+  a.fr.setEnabled(true);
+  // The mouse over a frame, and on the window background.
+  EXPECT_TRUE(in.mouseMove(a.fr));
+  EXPECT_TRUE(in.formMouseDown(a));
+  EXPECT_TRUE(in.formMouseMove(a));
+  EXPECT_EQ(log.take(), "A.fr.MouseMove A.MouseDown A.MouseMove");
+  // A hidden window takes no mouse.
+  EXPECT_FALSE(in.formMouseDown(form("B")));
+}
+
+TEST_F(ControlsTest, DisabledControlsTakeNoInput) {
+  Panel& a = shown("A");
+  a.b1.setEnabled(false);
+  a.lab.setEnabled(false);
+  log.take();
+  EXPECT_FALSE(in.click(a.b1));
+  EXPECT_FALSE(in.click(a.lab));
+  EXPECT_FALSE(in.mouseDown(a.lab));
+  EXPECT_EQ(log.take(), "");
+  EXPECT_EQ(app.focused(), &a.t1);
+}
+
+TEST_F(ControlsTest, LabelUsedAsAButtonGetsPressFeedbackFromItsMouseEvents) {
+  Panel& a = shown("A");
+  a.lab.MouseDown = [&](int, int, double, double) { a.shp.setFillColor(plat::kWhite); };
+  a.lab.MouseUp = [&](int, int, double, double) { a.shp.setFillColor(plat::kLightGrey); };
+  in.mouseDown(a.lab);
+  EXPECT_EQ(a.shp.fillColor(), plat::kWhite);
+  in.mouseUp(a.lab);
+  EXPECT_EQ(a.shp.fillColor(), plat::kLightGrey);
+  EXPECT_EQ(app.focused(), &a.t1);
+}
+
+// ---------------------------------------------------------------- control arrays
+
+TEST_F(ControlsTest, ControlArrayElementsLoadAndUnloadAtRunTime) {
+  Panel& a = shown("A");
+  std::vector<int> clicked;
+  a.rows.Click = [&](int i) { clicked.push_back(i); };
+  plat::Label& first = a.rows.load(1);
+  first.move(100, 200, 300, 400);
+  first.setCaption("row 1");
+  plat::Label& more = a.rows.load(5);
+  // A later element copies the first's geometry and starts hidden.
+  EXPECT_EQ(more.left(), 100);
+  EXPECT_EQ(more.height(), 400);
+  EXPECT_FALSE(more.visible());
+  EXPECT_EQ(&a.rows.load(5), &more);  // loading twice gives the same element
+  EXPECT_EQ(a.rows.lbound(), 1);
+  EXPECT_EQ(a.rows.ubound(), 5);
+  EXPECT_EQ(a.rows.count(), 2);
+  EXPECT_EQ(a.find("rows", 5), &more);
+  EXPECT_EQ(more.id(), "rows(5)");
+
+  more.setVisible(true);
+  in.click(a.rows[5]);
+  in.click(a.rows[1]);
+  EXPECT_EQ(clicked, (std::vector<int>{5, 1}));
+
+  a.rows.unload(5);
+  EXPECT_FALSE(a.rows.loaded(5));
+  EXPECT_EQ(a.find("rows", 5), nullptr);
+  EXPECT_THROW(a.rows[5], std::out_of_range);
+  a.rows.unload(7);  // not loaded: nothing happens
+  EXPECT_EQ(a.rows.count(), 1);
+}
+
+TEST_F(ControlsTest, UnloadingTheFocusedElementMovesTheFocusOn) {
+  Panel& a = shown("A");
+  a.cells.load(0);
+  a.cells.load(1).setVisible(true);
+  std::vector<std::string> events;
+  a.cells.GotFocus = [&](int i) { events.push_back("got " + std::to_string(i)); };
+  a.cells.LostFocus = [&](int i) { events.push_back("lost " + std::to_string(i)); };
+  in.focus(a.cells[1]);
+  a.cells.unload(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"got 1", "lost 1"}));
+  // Past the end of the tab order: round to the first tab stop.
+  EXPECT_EQ(app.focused(), &a.t1);
+
+  // Unloaded from inside a handler: the control goes at once, the focus after.
+  in.focus(a.cells[0]);
+  a.b1.Click = [&] { a.cells.unload(0); };
+  a.lab.Click = a.b1.Click;
+  in.click(a.lab);
+  EXPECT_FALSE(a.cells.loaded(0));
+  EXPECT_EQ(app.focused(), &a.t1);
+}
+
+// ---------------------------------------------------------------- menus
+
+TEST_F(ControlsTest, MenuTreeByControlName) {
+  Panel& a = shown("A");
+  std::vector<plat::Menu*> bar = a.menuBar();
+  ASSERT_EQ(bar.size(), 2u);
+  EXPECT_EQ(bar[0], &a.mFile);
+  EXPECT_EQ(bar[1], &a.mHelp);
+  EXPECT_EQ(a.mFile.children(), (std::vector<plat::Menu*>{&a.mOpen, &a.mMore}));
+  EXPECT_EQ(a.mDeep.parent(), &a.mMore);
+  EXPECT_EQ(a.find("mDeep"), &a.mDeep);
+  EXPECT_EQ(a.find("MDEEP"), &a.mDeep);  // names are not case-sensitive
+}
+
+TEST_F(ControlsTest, MenuEntryClicksOnlyWhenItAndItsParentsAreEnabledAndVisible) {
+  Panel& a = shown("A");
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"plain", [] {}, true},
+      {"disabled", [&] { a.mDeep.setEnabled(false); }, false},
+      {"hidden", [&] { a.mDeep.setVisible(false); }, false},
+      {"parent disabled", [&] { a.mMore.setEnabled(false); }, false},
+      {"top hidden", [&] { a.mFile.setVisible(false); }, false},
+  };
+  for (const Case& k : cases) {
+    k.arrange();
+    log.take();
+    EXPECT_EQ(in.menu(a.mDeep), k.clicks) << k.what;
+    EXPECT_EQ(log.take(), k.clicks ? "A.mDeep.Click" : "") << k.what;
+    for (plat::Menu* m : {&a.mFile, &a.mMore, &a.mDeep}) {
+      m->setEnabled(true);
+      m->setVisible(true);
+    }
+  }
+  // An entry with a drop-down only opens it; the focus stays.
+  log.take();
+  EXPECT_TRUE(in.menu(a.mMore));
+  EXPECT_EQ(log.take(), "");
+  EXPECT_EQ(app.focused(), &a.t1);
+  // A menu of a hidden window cannot be reached.
+  EXPECT_FALSE(in.menu(form("B").mOpen));
+}
+
+// ---------------------------------------------------------------- closing, dialogs, end
+
+TEST_F(ControlsTest, ClosingAWindowRunsOnlyItsOwnCloseHandler) {
+  Panel& a = shown("A");
+  log.take();
+  EXPECT_TRUE(in.close(a));  // no handler: ignored
+  EXPECT_TRUE(a.visible());
+  EXPECT_EQ(log.take(), "");
+  a.CloseRequest = [&] {
+    dialogs.answer(plat::vbYes);
+    if (app.dialogs().msgBox("确实要退出吗？", plat::vbYesNo, "退出") == plat::vbYes) app.end();
+  };
+  EXPECT_TRUE(in.close(a));
+  EXPECT_TRUE(app.ended());
+  EXPECT_FALSE(in.close(a));
+}
+
+TEST_F(ControlsTest, DialogsAreAnInterfaceOnTheApplication) {
+  plat::Application bare;
+  EXPECT_THROW(bare.dialogs(), std::logic_error);
+  EXPECT_THROW(bare.printer(), std::logic_error);
+
+  dialogs.answer(plat::vbNo);
+  EXPECT_EQ(app.dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "删除"), plat::vbNo);
+  dialogs.input("abc");
+  EXPECT_EQ(app.dialogs().inputBox("名称", "输入", "x"), "abc");
+  dialogs.cancelInput();
+  EXPECT_EQ(app.dialogs().inputBox("名称", "输入", "x"), "");
+  ASSERT_EQ(dialogs.shown().size(), 3u);
+  EXPECT_EQ(dialogs.shown()[0].style, plat::vbYesNo + plat::vbDefaultButton2);
+  EXPECT_EQ(dialogs.shown()[0].title, "删除");
+  EXPECT_EQ(dialogs.shown()[1].defaultText, "x");
+  EXPECT_EQ(dialogs.lastMsgBox()->prompt, "确实要删除吗？");
+  EXPECT_EQ(dialogs.lastInputBox()->text, "");
+}
+
+// ---------------------------------------------------------------- the view
+
+struct RecordingView : plat::ControlView, plat::FormView, plat::AppView {
+  std::vector<std::string> seen;
+  void changed(plat::Control& c, plat::Prop p) override { seen.push_back(c.id() + ":" + std::to_string(int(p))); }
+  void formChanged(plat::Form& f, plat::Prop p) override { seen.push_back(f.name() + ":" + std::to_string(int(p))); }
+  void controlAdded(plat::Control& c) override { seen.push_back("added " + c.id()); }
+  void controlRemoved(plat::Control& c) override { seen.push_back("removed " + c.id()); }
+  void focusChanged(plat::Control* c) override { seen.push_back("focus " + (c ? c->id() : std::string("none"))); }
+  void formCreated(plat::Form& f) override { seen.push_back("created " + f.name()); }
+  void formShown(plat::Form& f) override { seen.push_back("shown " + f.name()); }
+  void formHidden(plat::Form& f) override { seen.push_back("hidden " + f.name()); }
+  void ended() override { seen.push_back("ended"); }
+  std::string take() {
+    std::string s;
+    for (auto& e : seen) s += (s.empty() ? "" : " ") + e;
+    seen.clear();
+    return s;
+  }
+};
+
+TEST_F(ControlsTest, AViewIsToldOfEveryChangeOnce) {
+  RecordingView v;
+  app.setView(&v);
+  Panel& a = form("A");
+  a.setView(&v);
+  a.t1.setView(&v);
+  a.shp.setView(&v);
+  app.show("A");
+  auto n = [](plat::Prop p) { return std::to_string(int(p)); };
+  EXPECT_EQ(v.take(), "created A shown A focus t1");
+  a.t1.setBackColor(plat::kRed);
+  a.t1.setBackColor(plat::kRed);
+  a.t1.setForeColor(plat::kBlue);
+  a.t1.setToolTipText("提示");
+  a.t1.setEnabled(false);
+  a.shp.setFillColor(plat::kRed);
+  a.setCaption("新");
+  EXPECT_EQ(v.take(), "t1:" + n(plat::Prop::Colors) + " t1:" + n(plat::Prop::Colors) + " t1:" + n(plat::Prop::ToolTip) +
+                          " t1:" + n(plat::Prop::Enabled) + " focus t2 shp:" + n(plat::Prop::Shape) + " A:" +
+                          n(plat::Prop::Caption));
+  a.cells.load(3);
+  a.cells.unload(3);
+  EXPECT_EQ(v.take(), "added cells(3) removed cells(3)");
+  app.end();
+  EXPECT_EQ(v.take(), "hidden A ended");
+  app.setView(nullptr);
+}
+
+}  // namespace

@@ -137,7 +137,7 @@ void Qor3::renameAccount() {
 
 // Writes the chart as one new file that replaces the old one. Record i (1 to k) takes
 // the account fields of accounts[i - 1] over what record i held (its reserved field
-// stays with the record number); when blankAfter, record k + 1 is blanked (code, name,
+// stays with the record number); after a deletion record k + 1 is blanked (code, name,
 // amounts and management flag); later records keep what they held, with a blank code
 // where markedRecords says the record was removed (the bytes the chart has always had
 // after a deletion).
@@ -157,6 +157,7 @@ void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts,
     m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
     ZhRecord& z = m_.zhBuffer;
     if (r <= k) {
+      z.storedBytes.clear();  // every field written from its value
       const ZhRecord& a = accounts[static_cast<size_t>(r - 1)];
       z.accountCode = plat::trim(a.accountCode);
       z.accountName = accountShortName(a.accountName);
@@ -171,6 +172,7 @@ void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts,
       z.journalFlag = a.journalFlag;
       z.managementFlag = a.managementFlag;
     } else if (blankAfter && r == k + 1) {
+      z.storedBytes.clear();
       z.accountCode = "";
       z.accountName = "";
       z.openingDebit = z.openingCredit = z.monthDebit = z.monthCredit = 0;

@@ -93,8 +93,8 @@ QString QtPrinter::safeFileName(const std::string& title) {
       out += c;
   }
   while (out.contains(QStringLiteral(".."))) out.replace(QStringLiteral(".."), QStringLiteral("_"));
-  // No leading or trailing blanks or dots (no hidden files, no "name.").
-  auto trimmable = [](QChar c) { return c.isSpace() || c == QLatin1Char('.'); };
+  // No leading or trailing blanks, dots or stand-ins (no hidden files, no "name.").
+  auto trimmable = [](QChar c) { return c.isSpace() || c == QLatin1Char('.') || c == QLatin1Char('_'); };
   while (!out.isEmpty() && trimmable(out.front())) out.remove(0, 1);
   while (!out.isEmpty() && trimmable(out.back())) out.chop(1);
   if (out.size() > 80) out.truncate(80);

@@ -1,0 +1,101 @@
+// Message boxes and the input box as real Qt dialogs: the buttons the style asks
+// for, the default button Enter presses, Escape, and the title.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "gui/qt/qt_dialogs.h"
+#include "gui/qt_test_app.h"
+
+namespace {
+
+// Acts on the dialog once it is up (the dialog's own event loop runs the timer).
+void whenShown(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+      ADD_FAILURE() << "no dialog came up";
+      return;
+    }
+    act(w);
+  });
+}
+
+QStringList buttonTexts(QWidget* w) {
+  QStringList texts;
+  for (QPushButton* b : w->findChildren<QPushButton*>()) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+struct MsgCase {
+  const char* name;
+  int style;
+  int key;  // Qt key pressed on the box
+  int expected;
+  QStringList buttons;
+};
+
+class QtDialogsTest : public ::testing::TestWithParam<MsgCase> {
+ protected:
+  QtDialogsTest() { guitest::qtApp(); }
+  gui::QtDialogs dialogs;
+};
+
+TEST_P(QtDialogsTest, MessageBoxAnswersWithTheButtonPressed) {
+  const MsgCase& c = GetParam();
+  QStringList seen;
+  QString title;
+  whenShown([&](QWidget* w) {
+    seen = buttonTexts(w);
+    title = w->windowTitle();
+    QTest::keyClick(w, static_cast<Qt::Key>(c.key));
+  });
+  EXPECT_EQ(dialogs.msgBox("确实要打印吗？", c.style, "总账"), c.expected);
+  QStringList want = c.buttons;
+  want.sort();
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(title, QStringLiteral("总账"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, QtDialogsTest,
+    ::testing::Values(
+        MsgCase{"YesNoEnter", plat::vbYesNo, Qt::Key_Return, plat::vbYes, {"是(&Y)", "否(&N)"}},
+        MsgCase{"YesNoDefault2Enter", plat::vbYesNo + plat::vbDefaultButton2, Qt::Key_Return, plat::vbNo,
+                {"是(&Y)", "否(&N)"}},
+        MsgCase{"YesNoEscape", plat::vbYesNo + plat::vbQuestion, Qt::Key_Escape, plat::vbNo, {"是(&Y)", "否(&N)"}},
+        MsgCase{"OkCancelEnter", plat::vbOKCancel, Qt::Key_Return, plat::vbOK, {"确定", "取消"}},
+        MsgCase{"OkCancelDefault2Enter", plat::vbOKCancel + plat::vbDefaultButton2, Qt::Key_Return, plat::vbCancel,
+                {"确定", "取消"}},
+        MsgCase{"OkCancelEscape", plat::vbOKCancel, Qt::Key_Escape, plat::vbCancel, {"确定", "取消"}},
+        MsgCase{"OkOnlyEnter", plat::vbOKOnly + plat::vbInformation, Qt::Key_Return, plat::vbOK, {"确定"}}),
+    [](const ::testing::TestParamInfo<MsgCase>& info) { return std::string(info.param.name); });
+
+TEST(QtInputBox, ReturnsTheTextOrNothingWhenCancelled) {
+  guitest::qtApp();
+  gui::QtDialogs dialogs;
+  QString shownDefault;
+  whenShown([&](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    shownDefault = edit->text();
+    edit->clear();
+    QTest::keyClicks(edit, "2024");
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialogs.inputBox("请输入年份", "起用年月", "2023"), "2024");
+  EXPECT_EQ(shownDefault, QStringLiteral("2023"));
+
+  whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  EXPECT_EQ(dialogs.inputBox("请输入年份", "起用年月", "2023"), "");
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The Qt printer renders a job page by page at the layout's positions and, with no
+// printer configured, writes it as a PDF into "打印输出" and says where it went.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <string>
+
+#include "gui/qt/qt_printer.h"
+#include "gui/qt_test_app.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Pages of a PDF as Qt writes it (uncompressed object headers): one "/Type /Page"
+// object per page, besides the one "/Type /Pages" tree.
+int countPdfPages(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray data = f.readAll();
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+  return static_cast<int>(QString::fromLatin1(data).count(page));
+}
+
+// The words of one page with their boxes in points, from poppler's pdftotext.
+struct Word {
+  QString text;
+  double xMin, yMin, xMax, yMax;
+};
+std::vector<Word> wordsOf(const QString& pdf, int page) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                        QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+  std::vector<Word> words;
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext failed (poppler-utils is installed by scripts/setup.sh)";
+    return words;
+  }
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    auto m = it.next();
+    words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()});
+  }
+  return words;
+}
+
+const Word* find(const std::vector<Word>& words, const QString& text) {
+  for (const Word& w : words)
+    if (w.text == text) return &w;
+  return nullptr;
+}
+
+std::string describe(const std::vector<Word>& words) {
+  std::string s;
+  for (const Word& w : words)
+    s += w.text.toStdString() + " @" + std::to_string(w.xMin) + "," + std::to_string(w.yMin) + "-" +
+         std::to_string(w.xMax) + "," + std::to_string(w.yMax) + "\n";
+  return s;
+}
+
+// A word's box reaches from the face's ascent to its descent, which stand out a
+// little beyond the em box the layout places (its top at `top`).
+void expectTop(const Word& w, double top, double size) {
+  EXPECT_GE(w.yMin, top - 0.35 * size) << w.text.toStdString();
+  EXPECT_LE(w.yMin, top + 0.05 * size) << w.text.toStdString();
+  EXPECT_GE(w.yMax, top + size) << w.text.toStdString();
+  EXPECT_LE(w.yMax, top + 1.5 * size) << w.text.toStdString();
+}
+
+class QtPrinterTest : public TempDirTest {
+ protected:
+  QtPrinterTest() {
+    guitest::qtApp();
+    // Where no printer is configured (as on the test machines) this is the printer's
+    // own choice; a machine with one would otherwise get the test pages on paper.
+    if (!QPrinterInfo::defaultPrinter().isNull()) printer.setPdfOnly(true);
+  }
+  QString folder() const { return QDir::current().filePath(QStringLiteral("打印输出")); }
+
+  ScriptedDialogs dialogs;
+  gui::QtPrinter printer{&dialogs};
+};
+
+TEST_F(QtPrinterTest, JobBecomesPdfWithItsPagesAtTheirPositions) {
+  printer.setDocumentName("总账");
+  printer.setFontSize(16);
+  printer.setFontBold(true);
+  printer.setCurrentX(1440);
+  printer.setCurrentY(1440);
+  printer.print({std::string("总账明细")});
+  printer.setFontSize(9);
+  printer.setFontBold(false);
+  printer.print({plat::Tab{11}, std::string("AB")}, false);
+  printer.line(1440, 3000, 7200, 3000);
+  printer.newPage();
+  printer.setCurrentX(2880);
+  printer.setCurrentY(720);
+  printer.print({std::string("资产负债")});
+  dialogs.answer(plat::vbOK);
+  printer.endDoc();
+
+  const QString pdf = QDir(folder()).filePath(QStringLiteral("总账-1.pdf"));
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_EQ(printer.lastPdf(), pdf);
+  EXPECT_EQ(countPdfPages(pdf), 2);
+  // The user is told where the file went.
+  ASSERT_NE(dialogs.lastMsgBox(), nullptr);
+  EXPECT_NE(dialogs.lastMsgBox()->prompt.find("总账-1.pdf"), std::string::npos);
+  EXPECT_EQ(dialogs.lastMsgBox()->title, "总账");
+
+  // Twips to points is 1/20; a text is placed by the top of its em box.
+  std::vector<Word> one = wordsOf(pdf, 1);
+  const Word* title = find(one, QStringLiteral("总账明细"));
+  ASSERT_NE(title, nullptr) << describe(one);
+  EXPECT_NEAR(title->xMin, 72, 0.5);
+  EXPECT_NEAR(title->xMax, 72 + 4 * 16, 0.5);  // four full-width characters of 16 points
+  expectTop(*title, 72, 16);
+  const Word* ab = find(one, QStringLiteral("AB"));
+  ASSERT_NE(ab, nullptr) << describe(one);
+  // Tab(11): ten half-width columns of 4.5 points; each Latin letter half the size.
+  EXPECT_NEAR(ab->xMin, 45, 0.5);
+  EXPECT_NEAR(ab->xMax, 45 + 9, 0.5);
+  expectTop(*ab, 72 + 16, 9);  // the line below the 16-point title
+  EXPECT_EQ(find(one, QStringLiteral("资产负债")), nullptr);
+
+  std::vector<Word> two = wordsOf(pdf, 2);
+  const Word* second = find(two, QStringLiteral("资产负债"));
+  ASSERT_NE(second, nullptr) << describe(two);
+  EXPECT_NEAR(second->xMin, 144, 0.5);
+  expectTop(*second, 36, 9);
+}
+
+TEST_F(QtPrinterTest, EachJobGetsTheNextNumberAndASafeName) {
+  for (int i = 0; i < 2; ++i) {
+    printer.setDocumentName("../明细账/一月\\a:b");
+    printer.print({std::string("行")});
+    dialogs.answer(plat::vbOK);
+    printer.endDoc();
+  }
+  QStringList files = QDir(folder()).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(files, (QStringList{QStringLiteral("明细账_一月_a_b-1.pdf"), QStringLiteral("明细账_一月_a_b-2.pdf")}));
+  // Nothing was written outside the output folder.
+  EXPECT_EQ(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("打印输出")});
+
+  EXPECT_EQ(gui::QtPrinter::safeFileName(""), QStringLiteral("打印"));
+  EXPECT_EQ(gui::QtPrinter::safeFileName(".."), QStringLiteral("打印"));
+  EXPECT_EQ(gui::QtPrinter::safeFileName(" 资产负债表 "), QStringLiteral("资产负债表"));
+}
+
+TEST_F(QtPrinterTest, EmptyOrAbandonedJobWritesNothing) {
+  printer.setDocumentName("空");
+  printer.newPage();
+  printer.endDoc();
+  printer.print({std::string("作废")});
+  printer.killDoc();
+  EXPECT_FALSE(QFileInfo::exists(folder()));
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(QtPrinterTest, UnwritableFolderIsReported) {
+  // A file where the folder should be.
+  QFile blocker(folder());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  printer.setDocumentName("凭证");
+  printer.print({std::string("一")});
+  dialogs.answer(plat::vbOK);
+  printer.endDoc();
+  EXPECT_TRUE(printer.lastPdf().isEmpty());
+  ASSERT_NE(dialogs.lastMsgBox(), nullptr);
+  EXPECT_NE(dialogs.lastMsgBox()->prompt.find("无法"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The scenario runner against two small test windows standing in for the program's
+// own: commands, expectations, printed output, and failures reported with their line.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "program.h"
+#include "support/scenario.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// A login window in miniature: a password box, a confirm label and an exit label
+// that asks first; a save button writing a record, a print button, a name asked in
+// an input box, a list, a scroll bar and a check box.
+class TinyLogin : public plat::Form {
+ public:
+  explicit TinyLogin(plat::Application& app) : plat::Form(app, "qor1", "Tiny") {
+    pw.setPasswordChar("*");
+    pw.setMaxLength(6);
+    li.addItem("甲");
+    li.addItem("乙");
+    sb.setMax(9);
+    pw.KeyDown = [this](int& k, int) {
+      if (k == plat::kKeyReturn) ok.Click();
+    };
+    ok.Click = [this] {
+      if (pw.text() == "abc") {
+        hide();
+        this->app().show("qor2");
+      } else {
+        pw.setText("");
+        pw.setFocus();
+      }
+    };
+    quit.Click = [this] {
+      if (this->app().dialogs().msgBox("确实要退出吗？", plat::vbYesNo + plat::vbDefaultButton2, "退出") == plat::vbYes)
+        this->app().end();
+    };
+    save.Click = [] {
+      plat::createFolder("财务数据库");
+      plat::FileTable t;
+      t.open(1, "财务数据库\\t.dat", 8);
+      t.write(1, 2, plat::toField("中A", 6) + std::string("\x01\x02", 2));
+      t.close(1);
+    };
+    print.Click = [this] {
+      plat::Printer& p = this->app().printer();
+      p.setDocumentName("tiny");
+      p.setCurrentX(100);
+      p.setCurrentY(200);
+      p.print({std::string("Hello 表")});
+      p.endDoc();
+    };
+    ask.Click = [this] { title.setCaption(this->app().dialogs().inputBox("名称", "输入", "")); };
+  }
+
+  plat::Label title{*this, "title", "Tiny"};
+  plat::TextBox pw{*this, "pw"};
+  plat::Label ok{*this, "ok", "  确 定"};
+  plat::Label quit{*this, "quit", "  退 出"};
+  plat::CommandButton save{*this, "save", "存"};
+  plat::CommandButton print{*this, "print", "印"};
+  plat::Label ask{*this, "ask", "名"};
+  plat::ListBox li{*this, "li"};
+  plat::ScrollBar sb{*this, "sb"};
+  plat::CheckBox ck{*this, "ck", "勾"};
+  plat::Label hiddenLabel{*this, "hiddenLabel", "x"};
+};
+
+class TinyMain : public plat::Form {
+ public:
+  explicit TinyMain(plat::Application& app) : plat::Form(app, "qor2", "Main") {
+    m11.Click = [this] { note.setCaption("chosen"); };
+  }
+  plat::Label note{*this, "note", ""};
+  plat::Menu m1{*this, "m1", "菜单"};
+  plat::Menu m11{*this, "m11", "选择", &m1};
+};
+
+class ScenarioTest : public TempDirTest {
+ protected:
+  ScenarioResult run(const std::string& text) {
+    ScenarioRunner runner([](Program& p) {
+      p.app().registerForm("qor1", [](plat::Application& a) { return std::make_unique<TinyLogin>(a); });
+      p.app().registerForm("qor2", [](plat::Application& a) { return std::make_unique<TinyMain>(a); });
+    });
+    return runner.run(text);
+  }
+};
+
+TEST_F(ScenarioTest, AWholeWalkThroughPasses) {
+  ScenarioResult r = run(R"(# log in with a wrong and a right password
+start
+expect visible qor1
+expect hidden qor2
+expect focus qor1.pw
+type qor1.pw "ab"    # wrong
+key qor1.pw enter
+expect text qor1.pw ""
+type qor1.pw "abc"
+show qor1
+key qor1.pw 13
+expect visible qor2
+expect hidden qor1
+expect caption qor2 "Main"
+menu qor2.m11
+expect caption qor2.note "chosen"
+)");
+  EXPECT_TRUE(r.ok) << r.message();
+  EXPECT_NE(r.output.find("window qor1 \"Tiny\" shown\n"), std::string::npos) << r.output;
+  // A password box shows its mask, never the password.
+  EXPECT_NE(r.output.find("  pw TextBox visible enabled focus text \"***\"\n"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("abc"), std::string::npos);
+  EXPECT_NE(r.output.find("  li ListBox visible enabled index -1 count 2\n    0 \"甲\"\n    1 \"乙\"\n"),
+            std::string::npos);
+}
+
+TEST_F(ScenarioTest, ControlsDialogsAndExpectations) {
+  ScenarioResult r = run(R"(start
+pick qor1.li 1
+expect value qor1.li 1
+expect text qor1.li "乙"
+expect listcount qor1.li 2
+expect list qor1.li 0 "甲"
+scroll qor1.sb 7
+expect value qor1.sb 7
+click qor1.ck
+expect value qor1.ck 1
+expect focus qor1.ck
+input "新名"
+click qor1.ask
+expect caption qor1.title "新名"
+input cancel
+click qor1.ask
+expect caption qor1.title ""
+mousedown qor1
+mousemove qor1.title
+expect enabled qor1.save
+answer no
+click qor1.quit
+expect msgbox "确实要退出吗？"
+expect visible qor1
+answer yes
+click qor1.quit
+expect ended
+)");
+  EXPECT_TRUE(r.ok) << r.message();
+}
+
+TEST_F(ScenarioTest, FilesRecordsAndPages) {
+  ScenarioResult r = run(R"(start
+expect missing 财务数据库\t.dat
+click qor1.save
+expect exists 财务数据库\t.dat
+expect size 财务数据库/t.dat 16
+expect record 财务数据库\t.dat 2 8 0 "d6d0 41 20 20 20 01 02"
+expect record 财务数据库\t.dat 1 8 0 "0000000000000000"
+expect field 财务数据库\t.dat 2 8 0 "中A"
+record 财务数据库\t.dat 2 8
+files
+click qor1.print
+pages
+pages
+)");
+  ASSERT_TRUE(r.ok) << r.message();
+  EXPECT_NE(r.output.find("record 财务数据库\\t.dat 2 8\n  0000  d6 d0 41 20 20 20 01 02"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("|中A   ..|"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("files 财务数据库\n  t.dat 16\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"Hello 表\""), std::string::npos) << r.output;
+  // The second `pages` finds the pages forgotten.
+  EXPECT_NE(r.output.find("pages: nothing printed\n"), std::string::npos) << r.output;
+}
+
+TEST_F(ScenarioTest, PagesCompareWithARecordedFile) {
+  ScenarioResult first = run("start\nclick qor1.print\npages\n");
+  ASSERT_TRUE(first.ok) << first.message();
+  std::ofstream("pages.txt") << first.output;
+  std::ofstream("wrong.txt") << "job 1 \"other\"\n";
+  std::filesystem::remove_all("财务数据库");
+
+  EXPECT_TRUE(run("start\nclick qor1.print\nexpect pages \"pages.txt\"\n").ok);
+  ScenarioResult bad = run("start\nclick qor1.print\nexpect pages \"wrong.txt\"\n");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.line, 3);
+  EXPECT_NE(bad.error.find("at line 1"), std::string::npos) << bad.error;
+}
+
+TEST_F(ScenarioTest, AFailingCommandStopsTheScenarioAndSaysWhere) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"start\ntype qor1.pw \"ab\"\nexpect text qor1.pw \"ax\"\nclick qor1.quit\n", 3,
+       "the text of qor1.pw is \"ab\""},
+      {"start\nexpect visible qor2\n", 2, "qor2 is hidden"},
+      {"start\n\n# comment\nclick qor1.quit\n", 4, "message box \"确实要退出吗？\" (title \"退出\", buttons yes/no) came "
+                                                  "with no answer queued"},
+      {"start\nanswer yes\nexpect visible qor1\n", 2, "no dialog came for this answer"},
+      {"start\ninput \"x\"\nclick qor1.quit\n", 3, "came where an input box was expected"},
+      {"start\nanswer ok\nclick qor1.quit\n", 3, "has no button ok"},
+      {"start\nclick qor1.nothing\n", 2, "window qor1 has no control nothing"},
+      {"click qor1.pw\n", 1, "window qor1 is not loaded yet"},
+      {"start\nclick qor9.a\n", 2, "there is no window qor9"},
+      {"start\nclick qor2.note\n", 2, "window qor2 is not loaded yet"},
+      {"start\nclick qor1.pw(2)\n", 2, "window qor1 has no control pw(2)"},
+      {"start\nclick pw\n", 2, "not a control name"},
+      {"start\njump qor1.pw\n", 2, "unknown command \"jump\""},
+      {"start\nexpect colour qor1.pw 1\n", 2, "unknown expectation \"colour\""},
+      {"start\ntype qor1.pw \"ab\n", 2, "not closed"},
+      {"start\npick qor1.li 5\n", 2, "qor1.li has 2 entries, no entry 5"},
+      {"start\npick qor1.pw 0\n", 2, "qor1.pw is a TextBox, not a ListBox"},
+      {"start\nscroll qor1.sb 10\n", 2, "qor1.sb runs from 0 to 9"},
+      {"start\nfocus qor1.title\n", 2, "takes no focus"},
+      {"start\nstart\n", 2, "started already"},
+      {"start\nexpect msgbox \"x\"\n", 2, "no message box was shown"},
+      {"start\nexpect value qor1.sb x\n", 2, "must be a number"},
+      {"start\nexpect record nofile 1 8 0 \"00\"\n", 2, "there is no file nofile"},
+      {"start\nanswer yes\nclick qor1.quit\nclick qor1.ok\n", 4, "the program has ended"},
+      {"start\nexpect ended\n", 2, "still running"},
+  };
+  for (const Case& k : cases) {
+    std::filesystem::remove_all("财务数据库");
+    ScenarioResult r = run(k.text);
+    EXPECT_FALSE(r.ok) << k.text;
+    EXPECT_EQ(r.line, k.line) << k.text << "\n" << r.message();
+    EXPECT_NE(r.error.find(k.error), std::string::npos) << k.text << "\n" << r.message();
+  }
+}
+
+TEST_F(ScenarioTest, HiddenAndDisabledControlsCannotBeUsed) {
+  ScenarioResult r = run("start\nclick qor1.hiddenLabel\n");
+  EXPECT_TRUE(r.ok) << r.message();  // visible so far
+  ScenarioRunner runner([](Program& p) {
+    p.app().registerForm("qor1", [](plat::Application& a) {
+      auto f = std::make_unique<TinyLogin>(a);
+      f->hiddenLabel.setVisible(false);
+      f->save.setEnabled(false);
+      return f;
+    });
+  });
+  r = runner.run("start\nexpect hidden qor1.hiddenLabel\nexpect disabled qor1.save\nclick qor1.hiddenLabel\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 4);
+  EXPECT_EQ(r.error, "qor1.hiddenLabel is hidden");
+  r = runner.run("start\nclick qor1.save\n");
+  EXPECT_EQ(r.message(), "line 2: click qor1.save: qor1.save is disabled");
+}
+
+TEST_F(ScenarioTest, RunInUsesTheDirectoryAndComesBack) {
+  const std::string here = std::filesystem::current_path().string();
+  std::filesystem::create_directory("work");
+  ScenarioRunner runner([](Program& p) {
+    p.app().registerForm("qor1", [](plat::Application& a) { return std::make_unique<TinyLogin>(a); });
+  });
+  ScenarioResult r = runner.runIn("start\nclick qor1.save\nexpect exists 财务数据库\\t.dat\n", "work");
+  EXPECT_TRUE(r.ok) << r.message();
+  EXPECT_EQ(std::filesystem::current_path().string(), here);
+  EXPECT_TRUE(std::filesystem::exists("work/财务数据库/t.dat"));
+  EXPECT_FALSE(std::filesystem::exists("财务数据库"));
+}
+
+}  // namespace

@@ -5,7 +5,6 @@
 
 #include "data/records.h"
 #include "shell/qor2.h"
-#include "shell/stored_text.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ void Qor2::writeDefaultPayrollTemplate() {
   GxRecord& r = m_.gxBuffer;
   for (const TemplateSlot& s : kPayrollTemplate) {
     r = f.get<GxRecord>(kFileGX, s.slot);
-    if (s.name) setStoredText(r.slotName, r.storedBytes, field_offset::kGxSlotName, 8, *s.name);
+    if (s.name) r.setText(r.slotName, *s.name);
     if (s.value) r.slotValue = *s.value;
     if (s.flag) r.slotFlag = *s.flag;
     f.put(kFileGX, s.slot, r);

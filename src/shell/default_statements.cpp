@@ -5,7 +5,6 @@
 
 #include "data/records.h"
 #include "shell/qor2.h"
-#include "shell/stored_text.h"
 
 namespace {
 
@@ -89,9 +88,9 @@ void Qor2::writeStatementNames() {
   for (const BalanceSheetRow& row : kBalanceSheetNames) {
     ++n;
     r = f.get<CbRecord>(kFileCB, n);
-    setStoredText(r.leftName, r.storedBytes, field_offset::kCbLeftName, 28, row.leftName);
-    setStoredText(r.rightName, r.storedBytes, field_offset::kCbRightName, 28, row.rightName);
-    if (n <= kFooterRecords) setStoredText(r.footerText, r.storedBytes, field_offset::kCbFooter, 30, "");
+    r.setText(r.leftName, row.leftName);
+    r.setText(r.rightName, row.rightName);
+    if (n <= kFooterRecords) r.setText(r.footerText, "");
     f.put(kFileCB, n, r);
   }
 }

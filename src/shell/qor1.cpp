@@ -5,7 +5,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/shell_files.h"
-#include "shell/stored_text.h"
 
 namespace {
 constexpr const char* kFolderInUse = "数据正在被另一个程序使用";
@@ -81,8 +80,7 @@ void Qor1::Form_Load() {
     // Books not started: no password can lock the user out of starting them.
     for (int record : {1, 2}) {
       m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, record);
-      setStoredText(m_.lbfsBuffer.password, m_.lbfsBuffer.storedBytes, field_offset::kLbfsPassword,
-                    PasswordFrame::kLength, PasswordFrame::blank());
+      m_.lbfsBuffer.setText(m_.lbfsBuffer.password, PasswordFrame::blank());
       f.put(kFileLbfs, record, m_.lbfsBuffer);
     }
     m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);

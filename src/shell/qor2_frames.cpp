@@ -7,7 +7,6 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "shell/qor2.h"
-#include "shell/stored_text.h"
 
 // ---- password frame ----
 
@@ -108,8 +107,7 @@ void Qor2::passwordSecondStep(int record) {
   // The frame is not modal: another command may have used the record buffer since
   // the first step, so the record is read again and only its password changes.
   m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, record);
-  setStoredText(m_.lbfsBuffer.password, m_.lbfsBuffer.storedBytes, field_offset::kLbfsPassword,
-                PasswordFrame::kLength, typedPassword);
+  m_.lbfsBuffer.setText(m_.lbfsBuffer.password, typedPassword);
   m_.files.put(kFileLbfs, record, m_.lbfsBuffer);
   password_.normalPrompt();
   password_.hide();
@@ -131,8 +129,7 @@ void Qor2::bq3_KeyDown(int& keyCode, int /*shift*/) {
   companyNameEntry = plat::trim(bq3.text());
   if (keyCode != plat::kKeyReturn) return;
   m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
-  setStoredText(m_.lbfsBuffer.companyOrSummary, m_.lbfsBuffer.storedBytes,
-                field_offset::kLbfsCompany, 32, companyNameEntry);
+  m_.lbfsBuffer.setText(m_.lbfsBuffer.companyOrSummary, companyNameEntry);
   m_.files.put(kFileLbfs, 1, m_.lbfsBuffer);
   m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
   m_.companyName = plat::left(m_.lbfsBuffer.companyOrSummary, 16);

@@ -6,7 +6,6 @@
 #include "platform/text.h"
 #include "shell/qor2.h"
 #include "shell/shell_files.h"
-#include "shell/stored_text.h"
 
 namespace {
 // Stored counts are count + 1; a stored 0 counts as none.
@@ -115,8 +114,7 @@ void Qor2::openAssetModule() {
     // The module's first period is the accounting month.
     m.gzfyBuffer.periodYear = m.accountingYear;
     m.gzfyBuffer.periodMonth = m.accountingMonth;
-    setStoredText(m.gzfyBuffer.password, m.gzfyBuffer.storedBytes, field_offset::kGzfyPassword,
-                  PasswordFrame::kLength, PasswordFrame::blank());
+    m.gzfyBuffer.setText(m.gzfyBuffer.password, PasswordFrame::blank());
     m.gzfyBuffer.latestPeriod = 1;
     f.put(kFileGzfy, 1, m.gzfyBuffer);
   }
@@ -139,8 +137,7 @@ void Qor2::openInventoryModule(bool readPending) {
   if (m.lpfsBuffer.latestPeriodOrPending == 0) {
     m.lpfsBuffer.periodYear = m.accountingYear;
     m.lpfsBuffer.periodMonth = m.accountingMonth;
-    setStoredText(m.lpfsBuffer.password, m.lpfsBuffer.storedBytes, field_offset::kLpfsPassword,
-                  PasswordFrame::kLength, PasswordFrame::blank());
+    m.lpfsBuffer.setText(m.lpfsBuffer.password, PasswordFrame::blank());
     m.lpfsBuffer.latestPeriodOrPending = 1;
     f.put(kFileLpfs, 1, m.lpfsBuffer);
   }
@@ -179,8 +176,7 @@ void Qor2::openPayrollModule(bool readPending) {
     m.gxfsBuffer.periodYear = m.accountingYear;
     m.gxfsBuffer.periodMonth = m.accountingMonth;
     m.gxfsBuffer.latestPeriodOrPending = 1;
-    setStoredText(m.gxfsBuffer.passwordOrSignature, m.gxfsBuffer.storedBytes,
-                  field_offset::kGxfsPassword, PasswordFrame::kLength, PasswordFrame::blank());
+    m.gxfsBuffer.setText(m.gxfsBuffer.passwordOrSignature, PasswordFrame::blank());
     f.put(kFileGxfs, 1, m.gxfsBuffer);
   }
   m.latestPayrollPeriod = m.payrollPeriod;

@@ -38,11 +38,6 @@ using plat::Control;
 using plat::Kind;
 using plat::Prop;
 
-// The window frame around the client area, in pixels: the model's window size
-// includes it, as the toolkit's does.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 30;
-
 // A scroll bar whose auto-repeat can be stopped when a handler opened a dialog or
 // switched windows while the button was held.
 class ScrollBarWidget : public QScrollBar {
@@ -581,16 +576,17 @@ void FormWindow::applyColors(Control& c, QWidget* w) {
 }
 
 void FormWindow::applyFormGeometry() {
-  const int menuHeight = menuBar_->isHidden() ? 0 : menuBar_->sizeHint().height();
-  const int w = std::max(1, toPixels(form_.width()) - kFrameWidth);
-  const int h = std::max(1, toPixels(form_.height()) - kFrameHeight - menuHeight);
+  // The window's size is the area its controls sit in (the windows lay their
+  // controls out to the full size); the menu bar and the frame come on top of it.
+  const int w = std::max(1, toPixels(form_.width()));
+  const int h = std::max(1, toPixels(form_.height()));
   content_->setFixedSize(w, h);
   if (form_.left() != 0 || form_.top() != 0) {
     move(toPixels(form_.left()), toPixels(form_.top()));
   } else if (QScreen* s = QGuiApplication::primaryScreen()) {
     // No position given: the middle of the screen.
     QRect avail = s->availableGeometry();
-    move(avail.center().x() - (w + kFrameWidth) / 2, avail.center().y() - (h + kFrameHeight) / 2);
+    move(avail.center().x() - w / 2, avail.center().y() - h / 2);
   }
 }
 

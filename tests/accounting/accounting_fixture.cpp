@@ -77,15 +77,21 @@ void AccountingTest::installManagement(const std::vector<HgRecord>& records, int
   putRecord(kHg3, 1, first);
 }
 
-void AccountingTest::addApril(const std::vector<ZhRecord>& accounts) {
+void AccountingTest::addPeriod(int period, int month, const std::vector<ZhRecord>& accounts) {
   auto first = readRecord<LbfsRecord>(kLbfs, 1);
-  first.settingValue = 2;
+  first.settingValue = static_cast<std::int16_t>(period);
   putRecord(kLbfs, 1, first);
-  auto second = readRecord<LbfsRecord>(kLbfs, 2);
-  second.periodYear = 2009;
-  second.periodMonth = 4;
-  putRecord(kLbfs, 2, second);
-  installChart(accounts, kZh4, 2);
+  auto r = readRecord<LbfsRecord>(kLbfs, period);
+  r.periodYear = 2009;
+  r.periodMonth = static_cast<std::int16_t>(month);
+  putRecord(kLbfs, period, r);
+  installChart(accounts, "财务数据库\\ZH2009." + std::to_string(month), period);
+}
+
+void AccountingTest::chooseMonth(int entry) {
+  menu("cd46");
+  if (entry + 1 < state().latestAccountingPeriod) user->answer(plat::vbNo);
+  user->pick("qor2.Li2", entry);
 }
 
 // ---- records ----

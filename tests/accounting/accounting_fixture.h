@@ -48,8 +48,12 @@ class AccountingTest : public TempDirTest {
                            int period = 1);
   // Units and items of March; each list's count in record 1.
   void installManagement(const std::vector<HgRecord>& records, int units, int items);
-  // A second period: April 2009 as period 2 and the latest, with the given chart.
-  void addApril(const std::vector<ZhRecord>& accounts);
+  // A further period (April 2009 as period 2, May as 3, ...) made the latest, with the
+  // given chart.
+  void addPeriod(int period, int month, const std::vector<ZhRecord>& accounts);
+  // 选择会计账务管理年月: the month list's entry (0 = the first period), answering No
+  // to the question of a past month.
+  void chooseMonth(int entry);
 
   Module1& state() { return program->state(); }
   plat::Application& app() { return program->app(); }

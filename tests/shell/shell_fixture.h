@@ -77,6 +77,16 @@ void putRecord(const std::string& storedPath, int n, const R& r) {
 }
 // The file names in the data folder, sorted.
 std::vector<std::string> dataFiles();
+// Books of n monthly periods from year/month in every module, written straight into
+// the data folder as a run of the program would have left them: every period with
+// its month files and non-zero counts (accounts 2, voucher lines 1, one unit, asset
+// cards 1 with a category and a department, items 1, document lines 1, one item
+// category, structure nodes 1), lbfs with the passwords blank.
+void writeBooks(int year, int month, int periods);
+// Year and month of period k (from 1) of books started in year/month.
+std::pair<int, int> periodMonth(int year, int month, int k);
+std::string monthFile(const std::string& prefix, std::pair<int, int> ym);
+
 // Blank-padded code page 936 bytes.
 std::string field(const std::string& utf8, size_t n);
 std::string zeros(size_t n);

@@ -48,7 +48,14 @@ TEST_F(ControlsTest, ScrollBarMinAndMaxMoveTheValueWithChange) {
   s.setValue(8);
   log.take();
   s.setMax(12);  // value stays inside: no event
+  s.setMin(2);
   EXPECT_EQ(log.take(), "");
+  s.setMin(9);
+  EXPECT_EQ(s.value(), 9);
+  EXPECT_EQ(log.take(), "A.sb.Change");
+  s.setMin(0);
+  s.setValue(8);
+  log.take();
   s.setMax(5);
   EXPECT_EQ(s.value(), 5);
   EXPECT_EQ(log.take(), "A.sb.Change");

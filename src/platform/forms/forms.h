@@ -574,9 +574,13 @@ class Application {
 
   // Show: create the window if needed (Load runs then), hide the visible window,
   // make this one visible and raise its Activate. Showing the visible window does
-  // nothing. Exactly one window is visible at a time (dialogs aside).
+  // nothing. Exactly one window is visible at a time (dialogs aside). After the
+  // handlers, the window's focus goes where it was when the window was left, or on
+  // a first show to its first tab stop (GotFocus), unless a handler set it.
   void show(Form& f);
   void show(const std::string& name) { show(form(name)); }
+  // Hiding raises no LostFocus; the window remembers its focused control. Hiding
+  // the visible window leaves none visible until another is shown.
   void hide(Form& f);
   Form* visibleForm() const { return visible_; }
 

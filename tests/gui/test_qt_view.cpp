@@ -97,6 +97,7 @@ class TestForm : public plat::Form {
   plat::ScrollBar bar{*this, "bar"};
   plat::ScrollBar backBar{*this, "backBar"};
   plat::ControlArray<plat::Label> cells{*this, "cells"};
+  plat::Shape backing{*this, "backing"};  // declared last, yet drawn beneath the labels
   plat::Menu file{*this, "cd1", "文件"};
   plat::Menu open{*this, "cd11", "打开", &file};
   plat::Menu quit{*this, "cd12", "退出", &file};
@@ -435,6 +436,26 @@ TEST_F(QtViewTest, LosingTheWindowFocusRaisesNoModelEvents) {
   // No LostFocus, GotFocus or Activate from Qt's own focus and activation changes.
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(app.focused(), &form->first);
+}
+
+// Stacking position among the widget's siblings (later is on top).
+int stackIndex(QWidget* w) { return static_cast<int>(w->parentWidget()->children().indexOf(w)); }
+
+TEST_F(QtViewTest, ShapesLieBeneathLabelsAndLabelsBeneathTheRest) {
+  QWidget* shape = view->widget(form->backing);
+  QWidget* label = view->widget(form->caption);
+  QWidget* edit = view->widget(form->first);
+  ASSERT_TRUE(shape && label && edit);
+  EXPECT_LT(stackIndex(shape), stackIndex(label));
+  EXPECT_LT(stackIndex(label), stackIndex(edit));
+  // A label loaded at run time goes between them too.
+  QWidget* cell = view->widget(form->cells.load(5));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_LT(stackIndex(shape), stackIndex(cell));
+  EXPECT_GT(stackIndex(cell), stackIndex(label));
+  EXPECT_LT(stackIndex(cell), stackIndex(edit));
+  // A shape does not catch the mouse: a press on it reaches the window.
+  EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(QtViewTest, ProgramEndHidesTheWindowsAndCallsBack) {

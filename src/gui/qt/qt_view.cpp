@@ -331,10 +331,13 @@ QWidget* FormWindow::createWidget(Control& c) {
       break;
     }
     case Kind::Shape:
+      // Known by their widget (for stacking) but never watched: they take no events.
       w = new ShapeWidget(parent);
+      owners_[w] = &c;
       break;
     case Kind::Line:
       w = new LineWidget(parent);
+      owners_[w] = &c;
       break;
     case Kind::Menu:
       return nullptr;
@@ -628,7 +631,20 @@ void FormWindow::controlAdded(Control& c) {
   QWidget* w = createWidget(c);
   if (!w) return;
   applyAll(c);
-  restack(w->parentWidget());
+  // The newest control of its layer goes on top of that layer, beneath the first
+  // widget of a higher one (cheaper than restacking a grid of hundreds of cells).
+  const int layer = layerOf(c.kind());
+  QWidget* above = nullptr;
+  for (QObject* o : w->parentWidget()->children()) {
+    auto it = owners_.find(o);
+    plat::Control* other = it == owners_.end() ? nullptr : it->second;
+    if (other && other != &c && layerOf(other->kind()) > layer) {
+      above = static_cast<QWidget*>(o);
+      break;
+    }
+  }
+  if (above) w->stackUnder(above);
+  else w->raise();
 }
 
 void FormWindow::controlRemoved(Control& c) {

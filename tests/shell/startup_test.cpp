@@ -160,7 +160,9 @@ TEST_F(StartupTest, PurgeDeletesTheMonthsBeyondTheRetentionYears) {
     const bool accountingGone = k <= 12;  // the year 2009; period 13 is January 2010
     const bool othersGone = k <= 72;      // 2009 to 2014
     for (const char* p : {"PZ", "CB", "HG"}) EXPECT_EQ(exists(monthFile(p, ym)), !accountingGone) << p;
-    if (k != 2) EXPECT_EQ(exists(monthFile("ZH", ym)), !accountingGone);
+    if (k != 2) {
+      EXPECT_EQ(exists(monthFile("ZH", ym)), !accountingGone);
+    }
     for (const char* p : {"GZC", "CHM", "CHD", "CHB", "GX"}) EXPECT_EQ(exists(monthFile(p, ym)), !othersGone) << p;
 
     LbfsRecord l = LbfsRecord::decode(before[0][static_cast<size_t>(k - 1)]);

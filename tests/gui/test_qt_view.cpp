@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -53,6 +54,8 @@ class TestForm : public plat::Form {
     backBar.setMin(10);
     backBar.setMax(0);
     cells.load(0).move(120, 3700, 900, 300);
+    notes.setMultiLine(true);
+    notes.move(3300, 3700, 2400, 900);
 
     for (plat::Control* c : {static_cast<plat::Control*>(&first), static_cast<plat::Control*>(&second),
                              static_cast<plat::Control*>(&password), static_cast<plat::Control*>(&ok),
@@ -97,6 +100,7 @@ class TestForm : public plat::Form {
   plat::ScrollBar bar{*this, "bar"};
   plat::ScrollBar backBar{*this, "backBar"};
   plat::ControlArray<plat::Label> cells{*this, "cells"};
+  plat::TextBox notes{*this, "notes"};
   plat::Shape backing{*this, "backing"};  // declared last, yet drawn beneath the labels
   plat::Menu file{*this, "cd1", "文件"};
   plat::Menu open{*this, "cd11", "打开", &file};
@@ -436,6 +440,24 @@ TEST_F(QtViewTest, LosingTheWindowFocusRaisesNoModelEvents) {
   // No LostFocus, GotFocus or Activate from Qt's own focus and activation changes.
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(app.focused(), &form->first);
+}
+
+TEST_F(QtViewTest, MultiLineBoxShowsLinesAndKeepsTheModelsPositions) {
+  auto* edit = widget<QPlainTextEdit>(form->notes);
+  ASSERT_NE(edit, nullptr);
+  form->notes.setText("一\r\n二三");
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("一\n二三"));
+  // Model position 4 (after 二, counting \r and \n) is editor position 3.
+  form->notes.setSelStart(4);
+  EXPECT_EQ(edit->textCursor().position(), 3);
+  app.setFocus(form->notes);
+  QTest::keyClicks(edit, "x");
+  EXPECT_EQ(form->notes.text(), "一\r\n二x三");
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("一\n二x三"));
+  EXPECT_EQ(edit->textCursor().position(), 4);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(form->notes.text(), "一\r\n二x\r\n三");
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("一\n二x\n三"));
 }
 
 // Stacking position among the widget's siblings (later is on top).

@@ -60,7 +60,7 @@ void Qor2::layOut() {
   bq3.setFontSize(11);
 
   // History years: five numbers with their labels, two notes, two buttons.
-  fm3.move(1800, 1200, 6000, 4380);
+  fm3.move(1800, 1620, 6000, 4380);
   struct Row { plat::Label* label; plat::TextBox* box; };
   const Row rows[] = {{&Label11, &li11}, {&Label12, &li12}, {&Label13, &li13}, {&Label14, &li14},
                       {&Label3, &Li3}};
@@ -83,16 +83,16 @@ void Qor2::layOut() {
   an5.move(3480, 3720, 1320, 420);
 
   // Month list.
-  fm2.move(3000, 600, 3600, 5520);
+  fm2.move(3000, 1560, 3600, 4560);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&La2, &La3, &Li2, &an2})
     c->setContainer(&fm2);
   La2.move(240, 240, 3120, 300);
   La2.setFontSize(11);
   La2.setFontBold(true);
   La3.move(240, 600, 3120, 300);
-  Li2.move(240, 960, 3120, 3720);
+  Li2.move(240, 960, 3120, 3000);
   Li2.setBackColor(plat::kWhite);
-  an2.move(1140, 4860, 1320, 420);
+  an2.move(1140, 4020, 1320, 420);
 
   // Notices.
   wz1.move(600, 6240, 4080, 360);

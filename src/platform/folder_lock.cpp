@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -14,17 +15,22 @@ namespace plat {
 
 FolderLock::~FolderLock() { release(); }
 
-bool FolderLock::acquire(const std::string& folder) {
-  if (fd_ >= 0) return true;
+FolderLock::Result FolderLock::acquire(const std::string& folder) {
+  if (fd_ >= 0) return Result::Acquired;
   const std::string path = nativePath(folder + "\\" + kFileName);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Result::Failed;
+  int r;
+  do {
+    r = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    const bool busy = errno == EWOULDBLOCK;
     ::close(fd);
-    return false;
+    return busy ? Result::Busy : Result::Failed;
   }
   fd_ = fd;
-  return true;
+  return Result::Acquired;
 }
 
 void FolderLock::release() {

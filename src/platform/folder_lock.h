@@ -17,10 +17,11 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  enum class Result { Acquired, Busy, Failed };
   // Takes the lock of the folder (a stored path), creating the lock file when it is
-  // missing. False when another process (or another FolderLock) holds it, or when
-  // the lock file cannot be made. Taking a held lock again does nothing.
-  bool acquire(const std::string& folder);
+  // missing. Busy when another process (or another FolderLock) holds it; Failed when
+  // the lock file cannot be made or locked. Taking a held lock again does nothing.
+  Result acquire(const std::string& folder);
   void release();
   bool held() const { return fd_ >= 0; }
 

@@ -8,6 +8,7 @@
 
 namespace {
 constexpr const char* kFolderInUse = "数据正在被另一个程序使用";
+constexpr const char* kFolderUnusable = "无法使用数据文件夹“财务数据库”";
 }
 
 Qor1::Qor1(plat::Application& app, Module1& m)
@@ -64,8 +65,10 @@ void Qor1::Form_Load() {
   if (!plat::folderExists(kDataFolder)) plat::createFolder(kDataFolder);
   // Two copies on one folder would overwrite each other's records: the second one
   // leaves before it reads or writes anything.
-  if (!lock_.acquire(kDataFolder)) {
-    app().dialogs().msgBox(kFolderInUse, plat::vbOKOnly + plat::vbExclamation, "Ostrana");
+  const plat::FolderLock::Result lock = lock_.acquire(kDataFolder);
+  if (lock != plat::FolderLock::Result::Acquired) {
+    app().dialogs().msgBox(lock == plat::FolderLock::Result::Busy ? kFolderInUse : kFolderUnusable,
+                           plat::vbOKOnly + plat::vbExclamation, "Ostrana");
     app().end();
     return;
   }

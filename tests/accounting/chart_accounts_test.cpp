@@ -32,6 +32,13 @@ class ChartTest : public AccountingTest {
     user->click("qor3.an4");
   }
   LbfsRecord period1() { return readRecord<LbfsRecord>(kLbfs, 1); }
+  // lbfs as it was with record 1's account count (and step-back lock) changed.
+  static std::string lbfsWith(const std::string& before, int nextAccount, int blocked) {
+    auto r = LbfsRecord::decode(before.substr(0, LbfsRecord::kLength));
+    r.nextAccountRecord = static_cast<std::int16_t>(nextAccount);
+    r.reverseCarryBlocked = static_cast<std::int16_t>(blocked);
+    return r.encode() + before.substr(LbfsRecord::kLength);
+  }
 };
 
 std::vector<ZhRecord> without(std::vector<ZhRecord> chart, size_t from, size_t count) {
@@ -61,8 +68,10 @@ TEST_F(ChartTest, ListShowsEveryAccountWithItsAncestorsNames) {
 
 TEST_F(ChartTest, AddingSortsTheNewAccountIntoTheChartFile) {
   open(smallChart());
+  const std::string lbfsBefore = fileBytes(kLbfs);
   add("100203", "农业银行");
 
+  EXPECT_EQ(fileBytes(kLbfs), lbfsWith(lbfsBefore, 13, -1));
   auto expected = smallChart();
   expected.insert(expected.begin() + 6, account("100203", "农业银行"));
   EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
@@ -163,6 +172,7 @@ TEST_F(ChartTest, AFirstSubAccountNeedsAParentWithoutAmountsInCents) {
 
 TEST_F(ChartTest, RenamingChangesTheOneName) {
   open(smallChart());
+  const std::string lbfsBefore = fileBytes(kLbfs);
   user->pick("qor3.Li1", 2);
   EXPECT_EQ(user->text("qor3.wb2"), "100201");
   EXPECT_EQ(user->text("qor3.wb1"), "工商银行");
@@ -174,6 +184,7 @@ TEST_F(ChartTest, RenamingChangesTheOneName) {
   expected[2].accountName = "工行";
   EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
   EXPECT_EQ(listEntries("qor3.Li1")[2], "100201   银行存款-工行");
+  EXPECT_EQ(fileBytes(kLbfs), lbfsBefore);
   EXPECT_EQ(period1().nextAccountRecord, 12);
   EXPECT_EQ(period1().reverseCarryBlocked, 0);
   EXPECT_EQ(user->text("qor3.wb1"), "");
@@ -194,8 +205,10 @@ TEST_F(ChartTest, LeavingTheCodeBoxEndsTheChoice) {
 
 TEST_F(ChartTest, DeletingAParentRemovesItsSubAccountsAndBlanksTheRecordAfterTheChart) {
   open(smallChart());
+  const std::string lbfsBefore = fileBytes(kLbfs);
   user->answer(plat::vbYes);
   remove(3);  // 100202 with 10020201 and 10020202
+  EXPECT_EQ(fileBytes(kLbfs), lbfsWith(lbfsBefore, 9, 0));
   user->expectMsgBox("确实要删除吗？", "警示：若是上级账户同时删除所属明细账户");
   EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbYesNo + plat::vbDefaultButton2);
 

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test twice: in the plain
-# build (build/, with the Qt front end) and under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/, without Qt to keep it lean; the Qt
-# tests run in the plain tree).
+# build (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/, at -O1 to keep it quick).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -19,10 +18,11 @@ cmake --build "$repo/build" -j"$jobs"
 ctest --test-dir "$repo/build" -j"$jobs" --timeout 300 --output-on-failure || status=1
 
 echo "== sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake -S "$repo" -B "$repo/build-asan" -DOSTRANA_SANITIZE=ON -DOSTRANA_WITH_QT=OFF \
+cmake -S "$repo" -B "$repo/build-asan" -DOSTRANA_SANITIZE=ON -DOSTRANA_WITH_QT=ON \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 cmake --build "$repo/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions="$repo/scripts/lsan.supp" \
   ctest --test-dir "$repo/build-asan" -j"$jobs" --timeout 600 --output-on-failure || status=1
 
 exit $status

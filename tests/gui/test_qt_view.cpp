@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,6 +71,12 @@ class TestForm : public plat::Form {
     second.Change = [this] { log_.push_back("second.Change " + second.text()); };
     open.Click = [this] { log_.push_back("open.Click"); };
     Activate = [this] { log_.push_back("tf.Activate"); };
+    MouseDown = [this](int b, int, double x, double y) {
+      log_.push_back("tf.MouseDown " + std::to_string(b) + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+    };
+    frame.MouseMove = [this](int, int, double x, double y) {
+      log_.push_back("frame.MouseMove " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+    };
     CloseRequest = [this] { log_.push_back("tf.CloseRequest"); };
   }
 
@@ -243,6 +250,20 @@ TEST_F(QtViewTest, RealClickLosesTheOldFocusFirst) {
   EXPECT_EQ(log, (Log{"ok.LostFocus", "flag.GotFocus", "flag.MouseDown 1", "flag.MouseUp 1", "flag.Click"}));
   EXPECT_EQ(form->flag.value(), 1);
   EXPECT_EQ(widget<QCheckBox>(form->flag)->checkState(), Qt::Checked);
+
+  // A label acts as the mouse goes: MouseDown on the press (a label button shows
+  // itself pressed), MouseUp and Click on the release, nothing more when the button
+  // is let go elsewhere.
+  auto* label = widget<gui::LabelWidget>(form->caption);
+  log.clear();
+  QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(log, (Log{"caption.MouseDown 1"}));
+  QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(log, (Log{"caption.MouseDown 1", "caption.MouseUp 1", "caption.Click"}));
+  log.clear();
+  QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-30, 5));
+  EXPECT_EQ(log, (Log{"caption.MouseDown 1", "caption.MouseUp 1"}));
 
   // A press that ends outside the control clicks nothing.
   log.clear();
@@ -458,6 +479,21 @@ TEST_F(QtViewTest, MultiLineBoxShowsLinesAndKeepsTheModelsPositions) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(form->notes.text(), "一\r\n二x\r\n三");
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("一\n二x\n三"));
+}
+
+TEST_F(QtViewTest, MouseOverAFrameAndOnTheWindowReachTheModelInTwips) {
+  auto* group = widget<QGroupBox>(form->frame);
+  ASSERT_NE(group, nullptr);
+  QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), group->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(group, &move);
+  EXPECT_EQ(log, Log{"frame.MouseMove 150 300"});
+  log.clear();
+  QWidget* content = window()->content();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 2), content->mapToGlobal(QPointF(4, 2)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(content, &press);
+  EXPECT_EQ(log, Log{"tf.MouseDown 2 60 30"});
 }
 
 // Stacking position among the widget's siblings (later is on top).

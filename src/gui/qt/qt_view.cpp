@@ -895,6 +895,12 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
 
   const bool secondPressClicks = c->kind() == Kind::CommandButton || c->kind() == Kind::CheckBox ||
                                  c->kind() == Kind::OptionButton;
+  // Labels and frames take no focus and do nothing but click, so their mouse events
+  // come as the mouse moves: a label used as a button shows itself pressed (its
+  // MouseDown colours the shape behind it) until the button is let go.
+  const bool live = c->kind() == Kind::Label || c->kind() == Kind::Frame;
+  plat::Application& app = view_.app();
+  auto usable = [&app](const Control& k) { return !app.ended() && k.isShowing() && k.isEnabledChain(); };
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -902,27 +908,36 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
         if (e->type() == QEvent::MouseButtonDblClick && !secondPressClicks) {
           // The first press and release made the click; this is the double click.
           pressed_ = nullptr;
-          if (!view_.app().ended() && c->isShowing() && c->isEnabledChain()) c->raise(c->DblClick);
+          if (usable(*c)) c->raise(c->DblClick);
           return true;
         }
         pressed_ = c;
-        pressedButton_ = button;
+        pressedSwitches_ = app.switchCount();
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setDown(true);
+        if (live) in.mouseDown(*c, button, shift, x, y);
       } else if (button != 0) {
         in.mouseDown(*c, button, shift, x, y);
       }
       return true;
     case QEvent::MouseButtonRelease:
       if (button == plat::kLeftButton) {
+        const bool inside = w->rect().contains(local.toPoint());
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setDown(false);
         if (pressed_ != c) {
           // The release that ends a double click.
-          if (!pressed_ && w->rect().contains(local.toPoint())) in.mouseUp(*c, button, shift, x, y);
+          if (!pressed_ && inside) in.mouseUp(*c, button, shift, x, y);
           pressed_ = nullptr;
           return true;
         }
         pressed_ = nullptr;
-        if (!w->rect().contains(local.toPoint())) return true;  // released elsewhere: no click
+        if (live) {
+          in.mouseUp(*c, button, shift, x, y);
+          // No click when the button was let go elsewhere, or when a handler switched
+          // windows or took the control away meanwhile.
+          if (inside && app.switchCount() == pressedSwitches_ && widgetOf(*c) == w && usable(*c)) c->raise(c->Click);
+          return true;
+        }
+        if (!inside) return true;  // released elsewhere: no click
         if (c->kind() == Kind::TextBox) {
           // The caret goes where the box was clicked; a GotFocus handler may still
           // select the text.

@@ -58,6 +58,11 @@ class TinyLogin : public plat::Form {
       p.endDoc();
     };
     ask.Click = [this] { title.setCaption(this->app().dialogs().inputBox("名称", "输入", "")); };
+    // Keeps the file open and reads record 2 from it, as a window reads its month's file.
+    load.Click = [this] {
+      if (!held.isOpen(1)) held.open(1, "财务数据库\\t.dat", 8);
+      title.setCaption(plat::fromField(held.read(1, 2).substr(0, 6)));
+    };
   }
 
   plat::Label title{*this, "title", "Tiny"};
@@ -71,6 +76,8 @@ class TinyLogin : public plat::Form {
   plat::ScrollBar sb{*this, "sb"};
   plat::CheckBox ck{*this, "ck", "勾"};
   plat::Label hiddenLabel{*this, "hiddenLabel", "x"};
+  plat::CommandButton load{*this, "load", "读"};
+  plat::FileTable held;
 };
 
 class TinyMain : public plat::Form {
@@ -253,6 +260,106 @@ TEST_F(ScenarioTest, HiddenAndDisabledControlsCannotBeUsed) {
   EXPECT_EQ(r.error, "qor1.hiddenLabel is hidden");
   r = runner.run("start\nclick qor1.save\n");
   EXPECT_EQ(r.message(), "line 2: click qor1.save: qor1.save is disabled");
+}
+
+TEST_F(ScenarioTest, RestartEndsTheRunAndStartsAFreshProgram) {
+  ScenarioResult r = run(R"(start
+pick qor1.li 1
+click qor1.print
+type qor1.pw "abc"
+key qor1.pw enter
+expect visible qor2
+# A fresh run: the login window loads again with nothing of the old one.
+restart
+expect visible qor1
+expect hidden qor2
+expect value qor1.li -1
+expect focus qor1.pw
+# The pages of the old run are still there to read.
+pages
+# A run that ended can be started again, too.
+answer yes
+click qor1.quit
+expect ended
+restart
+expect visible qor1
+)");
+  ASSERT_TRUE(r.ok) << r.message();
+  EXPECT_NE(r.output.find("\"Hello 表\""), std::string::npos) << r.output;
+
+  r = run("restart\n");
+  EXPECT_EQ(r.message(), "line 1: restart: the program was not started");
+}
+
+// Against the real program: a second run in the same folder is refused while the
+// first one holds the folder, so the restart must have let it go.
+TEST_F(ScenarioTest, RestartReleasesTheDataFolder) {
+  ScenarioRunner runner;
+  ScenarioResult r = runner.run(R"(start
+key qor1.mm3 enter
+expect visible qor2
+restart
+expect visible qor1
+key qor1.mm3 enter
+expect visible qor2
+)");
+  EXPECT_TRUE(r.ok) << r.message();
+}
+
+TEST_F(ScenarioTest, PutWritesFixturesIntoRecords) {
+  ScenarioResult r = run(R"(# before the start: the folder and the file are made, gap records zero
+put 财务数据库\x.dat 3 4 1 "aa bb"
+expect size 财务数据库\x.dat 12
+expect record 财务数据库\x.dat 3 4 0 "00aabb00"
+expect record 财务数据库\x.dat 1 4 0 "00000000"
+# the rest of the record stays
+put 财务数据库\x.dat 3 4 3 "cc"
+expect record 财务数据库\x.dat 3 4 0 "00aabbcc"
+putint 财务数据库\x.dat 1 4 0 -1 2009
+expect record 财务数据库\x.dat 1 4 0 "ffff d907"
+expect size 财务数据库\x.dat 12
+start
+click qor1.save
+putfield 财务数据库\t.dat 2 8 0 4 "中A"
+expect record 财务数据库\t.dat 2 8 0 "d6d0 41 20 20 20 01 02"
+# a two-byte character that would not fit is left out and blanks fill the field
+putfield 财务数据库\t.dat 1 8 5 2 "A中"
+expect record 财务数据库\t.dat 1 8 0 "0000000000 4120 00"
+# while the program holds the file open, its next read sees the new bytes
+click qor1.load
+expect caption qor1.title "中A   "
+putfield 财务数据库\t.dat 2 8 0 6 "乙B"
+click qor1.load
+expect caption qor1.title "乙B   "
+)");
+  EXPECT_TRUE(r.ok) << r.message();
+}
+
+TEST_F(ScenarioTest, BadFixturesAreRefusedWithTheReason) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"put f 1 4 3 \"aabb\"\n", "bytes 3 to 5 lie outside a record of 4"},
+      {"put f 0 4 0 \"aa\"\n", "records are numbered from 1"},
+      {"put f 1 4 0 \"xyz\"\n", "is not hex bytes"},
+      {"put f 1 4 0 aa\n", "is not hex bytes in quotes"},
+      {"put f 1 4 0\n", "expected: put FILE N LEN OFFSET"},
+      {"putint f 1 4 0 40000\n", "40000 does not fit in an int16"},
+      {"putint f 1 4 0 -32769\n", "does not fit in an int16"},
+      {"putint f 1 4 0\n", "expected: putint"},
+      {"putfield f 1 4 0 4 abc\n", "the text must be in quotes"},
+      {"putfield f 1 4 2 4 \"ab\"\n", "bytes 2 to 6 lie outside a record of 4"},
+      {"put f 1 0 0 \"aa\"\n", "the record length must be"},
+  };
+  for (const Case& k : cases) {
+    ScenarioResult r = run(k.text);
+    EXPECT_FALSE(r.ok) << k.text;
+    EXPECT_EQ(r.line, 1) << k.text;
+    EXPECT_NE(r.error.find(k.error), std::string::npos) << k.text << "\n" << r.message();
+    EXPECT_FALSE(std::filesystem::exists("f")) << k.text;
+  }
 }
 
 TEST_F(ScenarioTest, RunInUsesTheDirectoryAndComesBack) {

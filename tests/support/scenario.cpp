@@ -5,6 +5,10 @@
 // directory of work ("\" or "/" as separator).
 //
 //   start                      start the program (the login window loads)
+//   restart                    end the run as the process would end (no exit command
+//                              runs: the files close, the folder lock goes) and start
+//                              a fresh program in the same directory; the printed
+//                              pages not yet read and the queued answers carry over
 //   click C | dblclick C       a click, a double click
 //   mousedown C|W | mouseup C | mousemove C|W     W: the window background
 //   focus C                    move the focus there as Tab or a click would
@@ -40,9 +44,23 @@
 //   pages                      print the pages printed since the last `pages`
 //   record FILE N LEN          print record N as hex and code page 936 text
 //   files                      list the data folder with file sizes
+//
+// Fixtures. These write straight into a file, as another program would, at any
+// time: before `start`, between runs or while the program runs. The file (and its
+// folder) is made when missing and grows with zero records to hold record N; the
+// rest of the record stays. A running program sees the bytes at its next read of
+// the record, but what it loaded into memory before (counters, settings) stays.
+//   put FILE N LEN OFFSET "hex"             these bytes into record N (record length
+//                              LEN) from OFFSET (0-based)
+//   putint FILE N LEN OFFSET V...           int16 values, little-endian, one after
+//                              the other from OFFSET
+//   putfield FILE N LEN OFFSET WIDTH "text" the text in code page 936 into a field
+//                              of WIDTH bytes, blank-padded (cut before a character
+//                              that would not fit)
 #include "support/scenario.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +70,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/forms/input.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -239,14 +258,11 @@ struct Failure {
 
 class Session {
  public:
-  Session(const ScenarioRunner::Setup& setup, std::string goldenDir) : goldenDir_(std::move(goldenDir)) {
+  Session(const ScenarioRunner::Setup& setup, std::string goldenDir) : setup_(setup), goldenDir_(std::move(goldenDir)) {
     dialogs_.setFailureHandler([this](const std::string& what) {
       if (dialogFailure_.empty()) dialogFailure_ = what;
     });
-    program_ = std::make_unique<Program>();
-    program_->app().setPrinter(&printer_);
-    program_->app().setDialogs(&dialogs_);
-    if (setup) setup(*program_);
+    newProgram();
   }
   ~Session() {
     // Leftovers were reported by run(); the dialogs must not report them again.
@@ -256,6 +272,7 @@ class Session {
   ScenarioResult run(const std::string& text);
 
  private:
+  const ScenarioRunner::Setup& setup_;
   void execute(const std::vector<Token>& t);
   void expect(const std::vector<Token>& t);
 
@@ -302,6 +319,8 @@ class Session {
   }
 
   std::string readRecord(const std::string& file, long n, long len);
+  void writeInto(const std::string& file, long n, long len, long offset, const std::string& bytes);
+  void newProgram();
   void show(plat::Form& f);
   void dumpRecord(const std::string& file, long n, long len);
   void listFiles();
@@ -366,6 +385,42 @@ void Session::execute(const std::vector<Token>& t) {
     if (started_) fail("the program was started already");
     started_ = true;
     program_->start();
+    return;
+  }
+  if (cmd == "restart") {
+    need(t, 1, "restart");
+    if (!started_) fail("the program was not started");
+    // The old run goes first: its windows, its open files and its folder lock.
+    program_.reset();
+    newProgram();
+    program_->start();
+    return;
+  }
+  if (cmd == "put" || cmd == "putint" || cmd == "putfield") {
+    std::string bytes;
+    if (cmd == "put") {
+      need(t, 6, "put FILE N LEN OFFSET \"hex\"");
+      auto b = t[5].quoted ? parseHex(t[5].text) : std::nullopt;
+      if (!b || b->empty()) fail(quote(t[5].text) + " is not hex bytes in quotes");
+      bytes = *b;
+    } else if (cmd == "putint") {
+      if (t.size() < 6) fail("expected: putint FILE N LEN OFFSET V...");
+      for (size_t k = 5; k < t.size(); ++k) {
+        const long v = num(t[k], "an int16 value");
+        if (v < -32768 || v > 32767) fail(t[k].text + " does not fit in an int16");
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        bytes += static_cast<char>(u & 0xff);
+        bytes += static_cast<char>(u >> 8);
+      }
+    } else {
+      need(t, 7, "putfield FILE N LEN OFFSET WIDTH \"text\"");
+      const long width = num(t[5], "the width");
+      if (width < 1 || width > 65536) fail("the width must be between 1 and 65536");
+      if (!t[6].quoted) fail("the text must be in quotes");
+      bytes = plat::toField(t[6].text, static_cast<size_t>(width));
+    }
+    writeInto(t[1].text, num(t[2], "the record number"), num(t[3], "the record length"),
+              num(t[4], "the offset"), bytes);
     return;
   }
   if (cmd == "expect") return expect(t);
@@ -666,6 +721,37 @@ std::string Session::readRecord(const std::string& file, long n, long len) {
   in.seekg(static_cast<std::streamoff>(n - 1) * len);
   if (in) in.read(bytes.data(), len);
   return bytes;  // past the end: zero bytes, as the program reads them
+}
+
+void Session::writeInto(const std::string& file, long n, long len, long offset, const std::string& bytes) {
+  if (n < 1) fail("records are numbered from 1");
+  if (len < 1 || len > 65536) fail("the record length must be between 1 and 65536");
+  if (offset < 0 || offset + static_cast<long>(bytes.size()) > len)
+    fail("bytes " + std::to_string(offset) + " to " + std::to_string(offset + static_cast<long>(bytes.size())) +
+         " lie outside a record of " + std::to_string(len));
+  const fs::path p = nativePath(file);
+  std::error_code ec;
+  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  if (fs::is_directory(p)) fail(file + " is a folder");
+  // Through a file table of its own, as the program's file layer writes: whole
+  // records, the gap up to record N filled with zero records.
+  plat::FileTable table;
+  try {
+    table.open(1, file, static_cast<int>(len));
+    std::string rec = table.read(1, n);
+    rec.replace(static_cast<size_t>(offset), bytes.size(), bytes);
+    table.write(1, n, rec);
+    table.close(1);
+  } catch (const plat::FileError& e) {
+    fail(e.what());
+  }
+}
+
+void Session::newProgram() {
+  program_ = std::make_unique<Program>();
+  program_->app().setPrinter(&printer_);
+  program_->app().setDialogs(&dialogs_);
+  if (setup_) setup_(*program_);
 }
 
 void Session::dumpRecord(const std::string& file, long n, long len) {

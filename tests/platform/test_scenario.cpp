@@ -23,6 +23,7 @@ class TinyLogin : public plat::Form {
   explicit TinyLogin(plat::Application& app) : plat::Form(app, "qor1", "Tiny") {
     pw.setPasswordChar("*");
     pw.setMaxLength(6);
+    ok.setFontBold(true);
     li.addItem("甲");
     li.addItem("乙");
     sb.setMax(9);
@@ -124,6 +125,7 @@ expect caption qor2.note "chosen"
   // A password box shows its mask, never the password.
   EXPECT_NE(r.output.find("  pw TextBox visible enabled focus text \"***\"\n"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("abc"), std::string::npos);
+  EXPECT_NE(r.output.find("  ok Label visible enabled bold caption \"  确 定\"\n"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("  li ListBox visible enabled index -1 count 2\n    0 \"甲\"\n    1 \"乙\"\n"),
             std::string::npos);
 }
@@ -149,6 +151,8 @@ expect caption qor1.title ""
 mousedown qor1
 mousemove qor1.title
 expect enabled qor1.save
+expect regular qor1.title
+expect bold qor1.ok
 answer no
 click qor1.quit
 expect msgbox "确实要退出吗？"
@@ -233,6 +237,7 @@ TEST_F(ScenarioTest, AFailingCommandStopsTheScenarioAndSaysWhere) {
       {"start\nexpect record nofile 1 8 0 \"00\"\n", 2, "there is no file nofile"},
       {"start\nanswer yes\nclick qor1.quit\nclick qor1.ok\n", 4, "the program has ended"},
       {"start\nexpect ended\n", 2, "still running"},
+      {"start\nexpect bold qor1.title\n", 2, "qor1.title is regular"},
   };
   for (const Case& k : cases) {
     std::filesystem::remove_all("财务数据库");

@@ -31,6 +31,7 @@
 //   expect listcount C N       expect list C N "text"
 //   expect msgbox "text"       the prompt of the last message box shown
 //   expect focus C             expect enabled C         expect disabled C
+//   expect bold C              expect regular C         (the font weight)
 //   expect ended               the program has ended
 //   expect exists FILE         expect missing FILE      expect size FILE BYTES
 //   expect record FILE N LEN OFFSET "hex"   bytes of record N (record length LEN)
@@ -639,6 +640,12 @@ void Session::expect(const std::vector<Token>& t) {
     if (on != (what == "enabled")) mismatch(t[2].text, on ? "enabled" : "disabled");
     return;
   }
+  if (what == "bold" || what == "regular") {
+    need(t, 3, ("expect " + what + " C").c_str());
+    const bool bold = control(t[2]).fontBold();
+    if (bold != (what == "bold")) mismatch(t[2].text, bold ? "bold" : "regular");
+    return;
+  }
   if (what == "ended") {
     need(t, 2, "expect ended");
     if (!app().ended()) fail("the program is still running");
@@ -796,6 +803,7 @@ void Session::show(plat::Form& f) {
     out_ << "  " << c->id() << " " << plat::kindName(c->kind()) << " "
          << (c->visibleInWindow() ? "visible" : "hidden") << " " << (c->isEnabledChain() ? "enabled" : "disabled");
     if (c->hasFocus()) out_ << " focus";
+    if (c->fontBold()) out_ << " bold";
     switch (c->kind()) {
       case plat::Kind::Label: out_ << " caption " << quote(static_cast<plat::Label*>(c)->caption()); break;
       case plat::Kind::CommandButton: out_ << " caption " << quote(static_cast<plat::CommandButton*>(c)->caption()); break;

@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 
 echo "== plain build"
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$repo/build" -j"$jobs"
 ctest --test-dir "$repo/build" -j"$jobs" --timeout 300 --output-on-failure || status=1
 

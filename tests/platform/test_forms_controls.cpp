@@ -453,7 +453,11 @@ TEST_F(ControlsTest, AViewIsToldOfEveryChangeOnce) {
   EXPECT_EQ(v.take(), "added cells(3) removed cells(3)");
   app.end();
   EXPECT_EQ(v.take(), "hidden A ended");
+  // The window outlives this view: detach it everywhere before the view goes.
   app.setView(nullptr);
+  a.setView(nullptr);
+  a.t1.setView(nullptr);
+  a.shp.setView(nullptr);
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 // The program with its Qt front end: the windows of the forms model as real Qt
 // windows, Qt message boxes, and the Qt printer (system printer or PDF files).
 #include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
 #include <QStyleFactory>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 
 #include "gui/qt/qt_dialogs.h"
 #include "gui/qt/qt_font.h"
 #include "gui/qt/qt_printer.h"
 #include "gui/qt/qt_view.h"
+#include "platform/files.h"
 #include "program.h"
 
 namespace {
@@ -26,19 +24,37 @@ bool haveDisplay() {
   return false;
 }
 
-// Shown when the login window cannot be opened, so that the front end still proves
-// itself and the user sees why nothing else comes.
-std::unique_ptr<QWidget> startupWindow(const QString& detail) {
-  auto w = std::make_unique<QWidget>();
-  w->setWindowTitle(QStringLiteral("ostrana"));
-  auto* layout = new QVBoxLayout(w.get());
-  auto* label = new QLabel(QStringLiteral("程序正在准备中，登录窗口尚不可用。\n") + detail, w.get());
-  label->setTextFormat(Qt::PlainText);
-  layout->addWidget(label);
-  w->resize(420, 120);
-  w->setAttribute(Qt::WA_QuitOnClose, true);
-  return w;
+// A data file that cannot be read or written (disk full, a file taken away, no
+// permission) stops the operation that met it. Every write already made is in its
+// file, so the program tells the user what failed and ends, rather than carry on
+// from a half-done operation or let the exception tear the process down.
+void reportFailure(const std::exception& e) {
+  const bool fileError = dynamic_cast<const plat::FileError*>(&e) != nullptr;
+  QMessageBox::critical(nullptr, QStringLiteral("ostrana"),
+                        (fileError ? QStringLiteral("数据文件读写失败，程序将退出。\n")
+                                   : QStringLiteral("程序出错，将退出。\n")) +
+                            QString::fromStdString(e.what()));
 }
+
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      if (!failed_) {
+        failed_ = true;
+        reportFailure(e);
+        QCoreApplication::exit(1);
+      }
+      return true;
+    }
+  }
+
+ private:
+  bool failed_ = false;
+};
 
 }  // namespace
 
@@ -47,7 +63,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ostrana: no display; set DISPLAY or QT_QPA_PLATFORM\n");
     return 2;
   }
-  QApplication qapp(argc, argv);
+  GuardedApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrana"));
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
   // Dialogs and widgets write Chinese in the CJK face the windows use.
@@ -65,21 +81,13 @@ int main(int argc, char** argv) {
   app.setPrinter(&printer);
   view.setOnEnded([] { QCoreApplication::exit(0); });
 
-  std::unique_ptr<QWidget> fallback;
-  if (!app.registered("qor1")) {
-    QApplication::setQuitOnLastWindowClosed(true);
-    fallback = startupWindow(QStringLiteral("(qor1)"));
-    fallback->show();
-  } else {
-    try {
-      program.start();
-    } catch (const std::exception& e) {
-      QApplication::setQuitOnLastWindowClosed(true);
-      fallback = startupWindow(QString::fromStdString(e.what()));
-      fallback->show();
-    }
-    if (app.ended()) return 0;
+  try {
+    program.start();
+  } catch (const std::exception& e) {
+    reportFailure(e);
+    return 1;
   }
+  if (app.ended()) return 0;
   const int rc = QApplication::exec();
   app.setDialogs(nullptr);
   app.setPrinter(nullptr);

@@ -196,7 +196,12 @@ TEST_F(ScenarioTest, PagesCompareWithARecordedFile) {
   std::ofstream("wrong.txt") << "job 1 \"other\"\n";
   std::filesystem::remove_all("财务数据库");
 
-  EXPECT_TRUE(run("start\nclick qor1.print\nexpect pages \"pages.txt\"\n").ok);
+  EXPECT_TRUE(run("start\nexpect pagecount 0\nclick qor1.print\nexpect pagecount 1\nexpect printed \"Hello 表\"\n"
+                  "expect pages \"pages.txt\"\nexpect pagecount 0\n").ok);
+  ScenarioResult missing = run("start\nclick qor1.print\nexpect printed \"Hello\"\n");
+  EXPECT_EQ(missing.message(), "line 3: expect printed \"Hello\": no page printed since the last `pages` holds the text \"Hello\"");
+  ScenarioResult count = run("start\nclick qor1.print\nexpect pagecount 2\n");
+  EXPECT_EQ(count.message(), "line 3: expect pagecount 2: the count of pages printed is 1");
   ScenarioResult bad = run("start\nclick qor1.print\nexpect pages \"wrong.txt\"\n");
   EXPECT_FALSE(bad.ok);
   EXPECT_EQ(bad.line, 3);

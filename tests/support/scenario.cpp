@@ -41,6 +41,8 @@
 //   expect pages "FILE"        the pages printed since the last `pages` equal the
 //                              recorded dump in FILE (relative to the scenario file),
 //                              and are forgotten
+//   expect pagecount N         N pages were printed since the last `pages` (all jobs)
+//   expect printed "text"      one of those pages holds a text item of exactly this text
 //   show W                     print every control of the window
 //   pages                      print the pages printed since the last `pages`
 //   record FILE N LEN          print record N as hex and code page 936 text
@@ -688,6 +690,21 @@ void Session::expect(const std::vector<Token>& t) {
       mismatch("record " + t[3].text + " at " + t[5].text, seen);
     }
     return;
+  }
+  if (what == "pagecount") {
+    need(t, 3, "expect pagecount N");
+    long pages = 0;
+    for (const auto& job : printer_.jobs()) pages += static_cast<long>(job.pages.size());
+    if (pages != num(t[2], "the page count")) mismatch("the count of pages printed", std::to_string(pages));
+    return;
+  }
+  if (what == "printed") {
+    need(t, 3, "expect printed \"text\"");
+    for (const auto& job : printer_.jobs())
+      for (const auto& page : job.pages)
+        for (const auto& item : page.items)
+          if (item.kind == plat::RecordingPrinter::Item::Text && item.text == t[2].text) return;
+    fail("no page printed since the last `pages` holds the text " + quote(t[2].text));
   }
   if (what == "pages") {
     need(t, 3, "expect pages \"FILE\"");

@@ -1,0 +1,153 @@
+// Showing one voucher of the list in the voucher frame: its header, its lines in the
+// seven-row line grid, the totals, the debit total in capitals and the footer.
+#include <cmath>
+
+#include "accounting/vouchers/qor8.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string categoryKey(const std::string& category) {
+  return plat::fixedText(plat::left(category, 3), 3);
+}
+
+// Totals: two decimals with grouping in 13 characters, zero shown as 0.00.
+std::string totalText(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 13); }
+
+}  // namespace
+
+bool Qor8::belongsToShown(const PzRecord& r) const {
+  return categoryKey(r.voucherCategory) == categoryKey(shownCategory) &&
+         r.voucherNumber == shownNumber;
+}
+
+// Only a listed entry with a voucher number stands for a voucher: a row below the
+// last entry, or a run of deleted lines (number 0), opens nothing.
+bool Qor8::opensAVoucher(long entry) const {
+  return entry >= 1 && entry < nextListEntry && listNumber.at(entry) != 0;
+}
+
+void Qor8::wb_Click(int row) {
+  const long i = gd.value() - kListRows + row;
+  if (!opensAVoucher(i)) return;
+  fm1.setVisible(false);
+  fm2.setVisible(true);
+  showEntry(i);
+  shownRowPosition = static_cast<std::int16_t>(row);
+}
+
+// Clears the voucher frame and shows list entry i, starting the line grid at line 1.
+void Qor8::showEntry(long i) {
+  clearVoucherFrame();
+  shownFirstRecord = listFirstRecord.at(i);
+  m_.scratchK = 1;
+  debitTotal = 0;
+  creditTotal = 0;
+  linesFound = 0;
+  shownListIndex = static_cast<std::int16_t>(i);
+  shownMonth = listMonth.at(i);
+  shownDay = listDay.at(i);
+  shownCategory = listCategory.at(i);
+  shownNumber = listNumber.at(i);
+  shownLastRecord = static_cast<std::int16_t>(shownFirstRecord + listLineCount.at(i) - 1);
+  gg.setValue(kLineRows);
+  pzc();
+}
+
+void Qor8::pzc() {
+  // Loading: the run of records from the first record on that carry the voucher's
+  // category and number.
+  shownRecords.clear();
+  for (long r = shownFirstRecord; r >= 1 && r <= shownLastRecord; ++r) {
+    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, r);
+    if (!belongsToShown(m_.pzBuffer)) {
+      if (linesFound == 99) break;
+      continue;
+    }
+    const long k = m_.scratchK;
+    lineSummary[k] = m_.pzBuffer.summary;
+    lineAccountCode[k] = m_.pzBuffer.accountCode;
+    lineManagementName[k] = m_.pzBuffer.managementName;
+    lineDebit[k] = m_.pzBuffer.debitAmount;
+    lineCredit[k] = m_.pzBuffer.creditAmount;
+    shownSupervisor = m_.pzBuffer.supervisor;
+    shownPreparer = m_.pzBuffer.preparer;
+    shownCashier = m_.pzBuffer.cashier;
+    shownAuditor = m_.pzBuffer.auditor;
+    shownAttachments = m_.pzBuffer.attachmentCount;
+    debitTotal += lineDebit.at(k);
+    creditTotal += lineCredit.at(k);
+    const std::string name = leafName(m_.pzBuffer.accountCode);
+    if (!name.empty()) lineAccountName[k] = name;
+    shownRecords.push_back(r);
+    m_.scratchK = static_cast<int>(k + 1);
+    linesFound = 99;
+  }
+
+  // Showing: header, footer, lines 1 to 7, totals and capitals.
+  bb2.setCaption(std::to_string(m_.accountingYear));
+  bb3.setCaption(std::to_string(shownMonth));
+  ww1.setText(std::to_string(shownDay));
+  ww2.setText(shownCategory);
+  ww3.setText(std::to_string(shownNumber));
+  ww40.setText(shownSupervisor);
+  ww42.setText(shownPreparer);
+  ww44.setCaption(shownCashier);
+  ww43.setText(std::to_string(shownAttachments));
+  if (!plat::trim(shownAuditor).empty()) ww41.setText(shownAuditor);
+  for (int r = 1; r <= kLineRows; ++r) showLine(r, r);
+  pze();
+  pzf();
+}
+
+// Line k of the voucher into row r of the line grid.
+void Qor8::showLine(int k, int r) {
+  xh1[r].setCaption(std::to_string(k));
+  ww4[r].setText(lineSummary.at(k));
+  ww5[r].setText(lineAccountCode.at(k));
+  ww8[r].setCaption(lineAccountName.at(k));
+  ww9[r].setCaption(lineManagementName.at(k));
+  m_.scratchK = k;
+  m_.scratchH = r;
+  pzd();
+}
+
+void Qor8::pzd() {
+  const int k = m_.scratchK, r = m_.scratchH;
+  if (!isZeroInCents(lineDebit.at(k))) ww6[r].setText(formatAmount(lineDebit.at(k), 13));
+  if (!isZeroInCents(lineCredit.at(k))) ww7[r].setText(formatAmount(lineCredit.at(k), 13));
+}
+
+void Qor8::pze() {
+  bb12.setCaption(totalText(debitTotal));
+  bb13.setCaption(totalText(creditTotal));
+}
+
+void Qor8::pzf() {
+  // The cents of the debit total, taken as the whole cents just below it; the sign
+  // comes from the debit total alone.
+  const double cents = plat::vbInt((std::fabs(debitTotal) + 0.0001) * 100);
+  const std::string text = amountInCapitals(cents / 100);
+  bb11.setCaption((debitTotal < 0 ? "金额大写：(红字)" : "金额大写：") + text);
+}
+
+void Qor8::gg_Change() {
+  const int v = gg.value();
+  if (v <= 6) return;
+  lineGrid.clear();
+  for (int r = 1; r <= kLineRows; ++r) showLine(v - kLineRows + r, r);
+}
+
+void Qor8::clearVoucherFrame() {
+  lineGrid.clear();
+  for (plat::Label* l : {&bb11, &bb12, &bb13, &ww44}) l->setCaption("");
+  for (plat::TextBox* b : {&ww1, &ww2, &ww3, &ww40, &ww41, &ww42, &ww43}) b->setText("");
+  for (WorkList<std::string>* l : {&lineSummary, &lineAccountCode, &lineAccountName,
+                                   &lineManagementName})
+    l->clear();
+  lineDebit.clear();
+  lineCredit.clear();
+  shownRecords.clear();
+  linesFound = 0;
+}

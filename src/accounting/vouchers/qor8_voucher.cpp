@@ -40,6 +40,9 @@ void Qor8::wb_Click(int row) {
 // Clears the voucher frame and shows list entry i, starting the line grid at line 1.
 void Qor8::showEntry(long i) {
   clearVoucherFrame();
+  // The bar first: its Change paints through the scratch counters that the loading
+  // then counts the lines with.
+  gg.setValue(kLineRows);
   shownFirstRecord = listFirstRecord.at(i);
   m_.scratchK = 1;
   debitTotal = 0;
@@ -51,7 +54,6 @@ void Qor8::showEntry(long i) {
   shownCategory = listCategory.at(i);
   shownNumber = listNumber.at(i);
   shownLastRecord = static_cast<std::int16_t>(shownFirstRecord + listLineCount.at(i) - 1);
-  gg.setValue(kLineRows);
   pzc();
 }
 

@@ -1,0 +1,91 @@
+// The auxiliary ledgers: a receivable/payable unit (412) and an expense item (414),
+// from the voucher lines booked to it, with the name of the account each line is
+// booked to and the year of the month it belongs to.
+#include "accounting/books/qor5.h"
+#include "platform/text.h"
+
+void Qor5::buildAuxLedger() {
+  const int e = listPosition();
+  if (e == 0) return;
+  const bool units = m_.commandCode == kUnitLedger;
+  showBookView();
+  for (plat::Label* l : {&bu1, &bu2, &bu3, &bu4, &bu5, &bu6}) l->setCaption("");
+  m_.selectedCode = m_.codeList.at(e);
+  m_.selectedName = m_.nameList.at(e);
+  m_.bookOpeningBalance = m_.amountList1.at(e);
+  if (!units) {
+    subtotalDebit = m_.auxAmountList1.at(e);
+    subtotalCredit = m_.auxAmountList2.at(e);
+  }
+
+  bq32.setCaption(m_.selectedCode + " " + m_.selectedName);
+  bq28.setCaption("前期余额");
+  bb2.setCaption(std::to_string(m_.accountingYear));
+  bq24.setCaption(std::to_string(m_.accountingMonth));
+  bq25.setCaption("");
+  bq14.setCaption(units ? "单位:" : "项目:");
+  bq33.setCaption("发生账户");
+  if (units) {
+    struct Detail {
+      plat::Label* caption;
+      plat::Label* value;
+      const char* text;
+      std::string stored;
+    };
+    const Detail details[] = {{&bu1, &bu4, "地  址:", unitAddresses.at(e)},
+                              {&bu2, &bu5, "开户行:", unitBanks.at(e)},
+                              {&bu3, &bu6, "账  号:", unitBankAccounts.at(e)}};
+    for (const Detail& d : details) {
+      if (plat::trim(d.stored).empty()) continue;
+      d.caption->setCaption(d.text);
+      d.value->setCaption(d.stored);
+    }
+  }
+
+  walkStop = 0;
+  clearBook();
+  bookRowBalance[0] = m_.bookOpeningBalance;
+  monthDebitTotal = 0;
+  monthCreditTotal = 0;
+  bki();
+  // The unit ledger runs on across the year end, the item ledger stops before it.
+  if (m_.continuousMonthsMode == kContinuousMonths)
+    walkMonths(WalkFile::Vouchers, units, [this] { bki(); });
+
+  setUpScrollBar();
+  bka();
+  paintFirstPage();
+}
+
+void Qor5::bki() {
+  const std::string kind = m_.commandCode == kUnitLedger ? "x" : "z";
+  const int n = m_.nextVoucherRecord - 1;
+  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
+    const std::int16_t link = dateOrderLinks.at(m_.scratchI);
+    if (link < 1) continue;
+    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, link);
+    const PzRecord& p = m_.pzBuffer;
+    if (p.managementCode != m_.selectedCode || p.managementKind != kind) continue;
+    const int r = nextBookRow;
+    bookRowYear[r] = m_.accountingYear;
+    bookRowPeriodMonth[r] = m_.accountingMonth;
+    bookRowMonth[r] = p.voucherMonth;
+    bookRowDay[r] = p.voucherDay;
+    bookRowCategory[r] = plat::trim(p.voucherCategory);
+    bookRowVoucherNumber[r] = p.voucherNumber;
+    bookRowSummary[r] = p.summary;
+    if (bookRowMonth.at(r) == 0) bookRowMonth[r] = m_.accountingMonth;
+    const std::string code = plat::trim(p.accountCode);
+    for (long j = 1; j < nextAuxEntry; ++j) {
+      if (m_.auxCodeList.at(j) != code) continue;
+      bookRowAccountName[r] = m_.auxNameList.at(j);
+      break;
+    }
+    bookRowDebit[r] = p.debitAmount;
+    bookRowCredit[r] = p.creditAmount;
+    bookRowBalance[r] = (bookRowDebit.at(r) + bookRowBalance.at(r - 1)) - bookRowCredit.at(r);
+    monthDebitTotal += p.debitAmount;
+    monthCreditTotal += p.creditAmount;
+    nextBookRow = r + 1;
+  }
+}

@@ -1,0 +1,151 @@
+// The printed detail ledger of the account in selectedCode: the head, the opening
+// line "上月结转" and every book row in its ruled box, 42 rows to a page, each full
+// page closed by "过次页" and the next opened by "承前页" with the running totals.
+// One print job per call.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+// A full page takes a 43rd row only when that row is a cumulative row or the book's
+// last row.
+constexpr int kRowsPerPage = 42;
+}  // namespace
+
+// The level-one account (and for a level-three account the level-two account) above
+// the printed account, from the open chart, for the head.
+void Qor5::findParentAccounts() {
+  const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
+  const std::size_t length = plat::len(m_.selectedCode);
+  if (length != l1 + 2 && length != l1 + 4) return;
+  const std::string level1 = plat::left(m_.selectedCode, l1);
+  const std::string level2 = plat::left(m_.selectedCode, l1 + 2);
+  generalAccountCode.clear();
+  generalAccountName.clear();
+  detailAccountCode.clear();
+  detailAccountName.clear();
+  const long n = m_.nextAccountRecord - 1;
+  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, m_.scratchI);
+    const std::string code = plat::trim(m_.zhBuffer.accountCode);
+    const std::string name = plat::trim(plat::left(m_.zhBuffer.accountName, 11));
+    if (code == level1) {
+      generalAccountCode = code;
+      generalAccountName = name;
+      if (length == l1 + 2) break;
+    } else if (length == l1 + 4 && code == level2) {
+      detailAccountCode = code;
+      detailAccountName = name;
+      break;
+    }
+  }
+}
+
+void Qor5::detailPageHead() {
+  plat::Printer& p = app().printer();
+  const double h = printLineHeight;
+  pageHeadFont();
+  const std::string name = plat::trim(m_.selectedName);
+  const std::size_t chars = plat::len(name);
+  const double titleX = chars < 5 ? 4900 : chars <= 6 ? 4600 : 4300;
+  printAt(titleX, 2 * h, {name, "明细账"});
+  p.setFontBold(false);
+  p.setFontSize(9);
+  const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
+  const std::size_t length = plat::len(m_.selectedCode);
+  if (length == l1 + 2) {
+    printAt(7900, 4 * h + 130, {"总账账户：", generalAccountCode, generalAccountName});
+  } else if (length == l1 + 4) {
+    printAt(7900, 3 * h + 180, {"总账账户：", generalAccountCode, "  ", generalAccountName});
+    printAt(7900, 4 * h + 130, {"明细账户：", detailAccountCode, detailAccountName});
+  }
+  companyLine();
+  columnHeads();
+}
+
+// Book row j in line slot n of the page.
+void Qor5::detailRow(int j, int n) {
+  plat::Printer& p = app().printer();
+  const double h = printLineHeight;
+  verticalRules((n + 8) * h, (n + 9) * h);
+  const double y = (n + 8) * h + 80;
+  if (bookRowMonth.at(j) != 0) printAt(940, y, {std::to_string(bookRowMonth.at(j))});
+  if (bookRowDay.at(j) != 0) printAt(1240, y, {std::to_string(bookRowDay.at(j))});
+  printAt(1580, y, {plat::left(bookRowCategory.at(j), 3)});
+  if (bookRowVoucherNumber.at(j) != 0)
+    printAt(2320, y, {std::to_string(bookRowVoucherNumber.at(j))});
+  printAt(2740, y, {plat::left(bookRowSummary.at(j), 14)});
+  const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
+  if (!isZeroInCents(debit)) {
+    printAt(5540, y, {formatAmount(debit, 16)});
+    runningDebit += debit;
+  }
+  if (!isZeroInCents(credit)) {
+    printAt(7140, y, {formatAmount(credit, 16)});
+    runningCredit += credit;
+  }
+  // The month-total row carries the balance and starts the running totals again.
+  if (bookRowSummary.at(j) == kMonthTotal) {
+    printAt(8800, y, {printedBalance(bookRowBalance.at(j))});
+    runningDebit = 0;
+    runningCredit = 0;
+  }
+  p.line(900, (n + 9) * h, 10800, (n + 9) * h);
+}
+
+void Qor5::dc4() {
+  plat::Printer& p = app().printer();
+  findParentAccounts();
+  p.setDocumentName("明细账");
+  if (printAllIndex != 1) p.newPage();
+  printLineHeight = 285;
+  const double h = printLineHeight;
+  detailPageHead();
+
+  const double y = 8 * h + 60;
+  printAt(940, y, {std::to_string(m_.accountingMonth)});
+  printAt(3400, y, {"上月结转"});
+  printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
+  p.line(900, 9 * h, 10800, 9 * h);
+  m_.scratchL = 1;
+  runningDebit = 0;
+  runningCredit = 0;
+
+  const int last = nextBookRow - 1;
+  for (m_.scratchJ = 1; m_.scratchJ <= last; ++m_.scratchJ) {
+    detailRow(m_.scratchJ, m_.scratchL);
+    ++m_.scratchL;
+    const int next = m_.scratchJ + 1;
+    if (next < nextBookRow - 1 && m_.scratchL > kRowsPerPage &&
+        bookRowSummary.at(next) != kCumulative)
+      dc3();
+  }
+  p.newPage();
+  p.endDoc();
+}
+
+void Qor5::dc3() {
+  plat::Printer& p = app().printer();
+  printLineHeight = 285;
+  const double h = printLineHeight;
+  const int n = m_.scratchL, j = m_.scratchJ;
+  const double balance = bookRowBalance.at(j);
+
+  verticalRules((n + 8) * h, (n + 9) * h + 100);
+  const double y = (n + 8) * h + 160;
+  printAt(3400, y, {"过次页"});
+  if (!isZeroInCents(runningDebit)) printAt(5540, y, {formatAmount(runningDebit, 16)});
+  if (!isZeroInCents(runningCredit)) printAt(7140, y, {formatAmount(runningCredit, 16)});
+  printAt(8800, y, {printedBalance(balance)});
+  p.line(900, (n + 9) * h + 100, 10800, (n + 9) * h + 100);
+
+  p.newPage();
+  detailPageHead();
+  const double first = 8 * h + 60;
+  printAt(3400, first, {"承前页"});
+  if (!isZeroInCents(runningDebit)) printAt(5540, first, {formatAmount(runningDebit, 16)});
+  if (!isZeroInCents(runningCredit)) printAt(7140, first, {formatAmount(runningCredit, 16)});
+  printAt(8800, first, {printedBalance(balance)});
+  p.line(900, 9 * h, 10800, 9 * h);
+  m_.scratchL = 1;
+}

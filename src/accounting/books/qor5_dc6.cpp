@@ -1,0 +1,45 @@
+// The printed general ledger of the account in selectedCode: one page with the head,
+// the opening line and one ruled line per book row. The caller opens and ends the
+// job and starts the page.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+void Qor5::dc6() {
+  plat::Printer& p = app().printer();
+  printLineHeight = 285;
+  const double h = printLineHeight;
+
+  pageHeadFont();
+  printAt(5260, 2 * h, {"总分类账"});
+  p.setFontBold(false);
+  p.setFontSize(9);
+  printAt(7900, 4 * h + 130, {"账户名称：", m_.selectedCode, m_.selectedName});
+  companyLine();
+  columnHeads();
+
+  const double y = 8 * h + 60;
+  printAt(940, y, {std::to_string(m_.accountingMonth)});
+  printAt(1240, y, {"1"});
+  printAt(3400, y, {"期初余额"});
+  printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
+  p.line(900, 9 * h, 10800, 9 * h);
+
+  m_.scratchL = 1;
+  const int last = nextBookRow - 1;
+  for (m_.scratchJ = 1; m_.scratchJ <= last; ++m_.scratchJ) {
+    const int j = m_.scratchJ, n = m_.scratchL;
+    verticalRules((n + 8) * h, (n + 9) * h);
+    const double rowY = (n + 8) * h + 80;
+    if (bookRowPeriodMonth.at(j) != 0) printAt(940, rowY, {std::to_string(bookRowPeriodMonth.at(j))});
+    if (bookRowDay.at(j) != 0) printAt(1240, rowY, {std::to_string(bookRowDay.at(j))});
+    printAt(3040, rowY, {plat::left(bookRowSummary.at(j), 10)});
+    if (!isZeroInCents(bookRowDebit.at(j))) printAt(5540, rowY, {formatAmount(bookRowDebit.at(j), 16)});
+    if (!isZeroInCents(bookRowCredit.at(j)))
+      printAt(7140, rowY, {formatAmount(bookRowCredit.at(j), 16)});
+    if (!isZeroInCents(bookRowBalance.at(j)))
+      printAt(8800, rowY, {printedBalance(bookRowBalance.at(j))});
+    p.line(900, (n + 9) * h, 10800, (n + 9) * h);
+    m_.scratchL = n + 1;
+  }
+}

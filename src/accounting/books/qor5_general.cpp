@@ -1,0 +1,63 @@
+// The general ledger (42) of a level-one account, from the monthly charts: per month
+// a month row with the month's debit, credit and closing balance, and a year-to-date
+// row; from the selected month through the following months of the year.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+void Qor5::buildGeneralLedger() {
+  const int e = listPosition();
+  if (e == 0) return;
+  m_.selectedCode = m_.auxCodeList.at(e);
+  m_.selectedName = m_.auxNameList.at(e);
+  showBookView();
+  generalLedgerRows();
+
+  setUpScrollBar();
+  grid.clear();
+  bq14.setCaption("账户名称:");
+  bq32.setCaption(m_.selectedCode + " " + m_.selectedName);
+  bq24.setCaption(std::to_string(m_.accountingMonth));
+  bq25.setCaption("1");
+  bq28.setCaption("期初余额");
+  if (m_.bookOpeningBalance != 0) bq31.setCaption(ledgerBalanceLabel(m_.bookOpeningBalance));
+  paintFirstPage();
+}
+
+void Qor5::generalLedgerRows() {
+  walkStop = 0;
+  clearBook();
+  appendGeneralMonth(true);
+  walkMonths(WalkFile::Chart, false, [this] { appendGeneralMonth(false); });
+}
+
+// The pair of rows of the month whose chart is open as file number 1, when the
+// account is in it.
+void Qor5::appendGeneralMonth(bool first) {
+  const long n = m_.nextAccountRecord - 1;
+  for (long i = 1; i <= n; ++i) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
+    const ZhRecord& z = m_.zhBuffer;
+    if (plat::trim(z.accountCode) != m_.selectedCode) continue;
+    if (first) m_.bookOpeningBalance = z.openingDebit - z.openingCredit;
+    // The balance runs on from the last month row, two rows up.
+    const double before =
+        first || nextBookRow < 3 ? m_.bookOpeningBalance : bookRowBalance.at(nextBookRow - 2);
+    int r = nextBookRow;
+    bookRowPeriodMonth[r] = m_.accountingMonth;
+    bookRowDay[r] = static_cast<std::int16_t>(lastDayOfMonth(m_.accountingYear, m_.accountingMonth));
+    bookRowSummary[r] = kMonthMovement;
+    bookRowDebit[r] = z.monthDebit;
+    bookRowCredit[r] = z.monthCredit;
+    bookRowBalance[r] = (z.monthDebit + before) - z.monthCredit;
+    ++r;
+    bookRowPeriodMonth[r] = 0;
+    bookRowDay[r] = 0;
+    bookRowSummary[r] = kCumulative;
+    bookRowDebit[r] = z.priorMonthsDebit + z.monthDebit;
+    bookRowCredit[r] = z.priorMonthsCredit + z.monthCredit;
+    bookRowBalance[r] = 0;
+    nextBookRow = r + 1;
+    return;
+  }
+}

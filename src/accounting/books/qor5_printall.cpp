@@ -1,0 +1,61 @@
+// 打印全部: the book of every listed account built and printed in list order, the
+// detail ledgers (44) one print job each, the general ledgers (42) one page each in
+// one job. The screen stays on the list.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/dialogs.h"
+
+void Qor5::dy2_Click() {
+  plat::Dialogs& d = app().dialogs();
+  plat::Printer& p = app().printer();
+  if (m_.commandCode == kDetailLedger) {
+    if (d.msgBox("确实要全部打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "打印明细账") !=
+        plat::vbYes)
+      return;
+    // (The printing layer always measures in twips, so the job needs no set-up.)
+    const int m = nextAuxEntry - 1;
+    for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
+      const int e = printAllIndex;
+      m_.selectedCode = m_.auxCodeList.at(e);
+      m_.selectedName = m_.auxNameList.at(e);
+      m_.bookOpeningBalance = m_.amountList3.at(e);
+      m_.bookOpeningCredit = m_.amountList4.at(e);
+      if (!isZeroInCents(m_.bookOpeningCredit)) {
+        m_.bookOpeningBalance = -m_.bookOpeningCredit;
+        m_.bookOpeningCredit = 0;
+      }
+      monthDebitTotal = 0;
+      monthCreditTotal = 0;
+      runningDebit = 0;
+      runningCredit = 0;
+      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
+      yearDebitTotal = m_.zhBuffer.priorMonthsDebit;
+      yearCreditTotal = m_.zhBuffer.priorMonthsCredit;
+      walkStop = 0;
+      clearBook();
+      bookRowBalance[0] = m_.bookOpeningBalance;
+      detailMonth(true);
+      markRowAfterLast(false);
+      dc4();
+      const int n = nextBookRow - 1;
+      for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) clearBookRow(m_.scratchJ);
+    }
+    return;
+  }
+  if (m_.commandCode == kGeneralLedger) {
+    if (d.msgBox("确实要全部打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "打印总分类账") !=
+        plat::vbYes)
+      return;
+    p.setDocumentName("总分类账");
+    const int m = nextAuxEntry - 1;
+    for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
+      m_.selectedCode = m_.auxCodeList.at(printAllIndex);
+      m_.selectedName = m_.auxNameList.at(printAllIndex);
+      generalLedgerRows();
+      if (printAllIndex != 1) p.newPage();
+      dc6();
+    }
+    p.newPage();
+    p.endDoc();
+  }
+}

@@ -1,0 +1,194 @@
+// The book rows: the click that builds a book, the line collector bkc, and the walk
+// through the accounting months after the selected one.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+// Stored counts are count + 1; a stored 0 counts as none.
+std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
+}  // namespace
+
+void Qor5::bk_Click() {
+  switch (m_.commandCode) {
+    case kDetailComparison:
+    case kLevel3Comparison:
+      handOverAccount();
+      break;
+    case kGeneralLedger:
+      buildGeneralLedger();
+      break;
+    case kDetailLedger:
+      buildDetailLedger();
+      break;
+    case kJournal:
+      buildJournal();
+      break;
+    case kUnitLedger:
+    case kItemLedger:
+      buildAuxLedger();
+      break;
+    default:
+      break;
+  }
+}
+
+// The list entry chosen: the list's current line + 1, when it is one of the entries
+// the activation listed (units or items under 412 and 414).
+int Qor5::listPosition() const {
+  const bool management = m_.commandCode == kUnitLedger || m_.commandCode == kItemLedger;
+  const int entries = (management ? nextManagementEntry : nextAuxEntry) - 1;
+  const int p = bk.listIndex();
+  return p >= 0 && p < entries ? p + 1 : 0;
+}
+
+void Qor5::clearBookRow(int r) {
+  bookRowYear[r] = 0;
+  bookRowPeriodMonth[r] = 0;
+  bookRowDay[r] = 0;
+  bookRowMonth[r] = 0;
+  bookRowVoucherNumber[r] = 0;
+  bookRowCategory[r] = "";
+  bookRowSummary[r] = "";
+  bookRowAccountName[r] = "";
+  bookRowDebit[r] = 0;
+  bookRowCredit[r] = 0;
+  bookRowBalance[r] = 0;
+}
+
+// Every row of any earlier book is emptied, so that the fields a build does not
+// write hold 0 or the empty text in every row, also past the new book's end.
+void Qor5::clearBook() {
+  bookRowYear.clear();
+  bookRowPeriodMonth.clear();
+  bookRowDay.clear();
+  bookRowMonth.clear();
+  bookRowVoucherNumber.clear();
+  bookRowCategory.clear();
+  bookRowSummary.clear();
+  bookRowAccountName.clear();
+  bookRowDebit.clear();
+  bookRowCredit.clear();
+  bookRowBalance.clear();
+  nextBookRow = 1;
+}
+
+// The row after the last one tells the printers that the last month (and, for the
+// journal, the last day) has ended.
+void Qor5::markRowAfterLast(bool withDay) {
+  bookRowPeriodMonth[nextBookRow] = 0;
+  if (withDay) bookRowDay[nextBookRow] = 0;
+}
+
+void Qor5::showBookView() {
+  fm2.setVisible(false);
+  fm1.setVisible(true);
+}
+
+void Qor5::setUpScrollBar() { grid.reset(nextBookRow - 1); }
+
+// Appends the voucher lines of selectedCode from the voucher file open as file
+// number 2, in date order, each with the running balance.
+void Qor5::bkc() {
+  const int n = m_.nextVoucherRecord - 1;
+  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
+    const std::int16_t link = dateOrderLinks.at(m_.scratchI);
+    if (link < 1) continue;
+    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, link);
+    const PzRecord& p = m_.pzBuffer;
+    if (plat::trim(p.accountCode) != m_.selectedCode) continue;
+    const int r = nextBookRow;
+    bookRowPeriodMonth[r] = m_.accountingMonth;
+    bookRowMonth[r] = p.voucherMonth;
+    bookRowDay[r] = p.voucherDay;
+    bookRowCategory[r] = plat::trim(p.voucherCategory);
+    bookRowVoucherNumber[r] = p.voucherNumber;
+    bookRowSummary[r] = p.summary;
+    bookRowDebit[r] = p.debitAmount;
+    bookRowCredit[r] = p.creditAmount;
+    linesAppended = -1;
+    bookRowBalance[r] = (bookRowDebit.at(r) + bookRowBalance.at(r - 1)) - bookRowCredit.at(r);
+    monthDebitTotal += p.debitAmount;
+    monthCreditTotal += p.creditAmount;
+    if (bookRowMonth.at(r) == 0) bookRowMonth[r] = m_.accountingMonth;
+    nextBookRow = r + 1;
+  }
+}
+
+void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<void()>& step) {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  const bool chart = file == WalkFile::Chart;
+
+  // What the walk rewrites and gives back.
+  const std::int16_t year = m.accountingYear, month = m.accountingMonth;
+  const std::int16_t accounts = m.nextAccountRecord, vouchers = m.nextVoucherRecord;
+  const std::string zhPath = m.zhPath, pzPath = m.pzPath;
+  bool leftSelected = false;  // file 2 was moved off the selected month
+
+  // Closes the voucher file being walked; a walked month's file without lines goes.
+  auto leaveVoucherFile = [&] {
+    for (long k = 1; k < m.nextVoucherRecord; ++k) dateOrderLinks[k] = 0;
+    f.close(kFilePZ);
+    if (m.pzPath != pzPath && m.nextVoucherRecord == 1 && plat::fileExists(m.pzPath))
+      plat::deleteFile(m.pzPath);
+  };
+  auto giveBack = [&] {
+    if (chart) {
+      f.close(kFileZH);
+      m.zhPath = zhPath;
+      m.nextAccountRecord = accounts;
+      f.open(kFileZH, m.zhPath, ZhRecord::kLength);
+    } else if (leftSelected) {
+      leaveVoucherFile();
+      m.pzPath = pzPath;
+      m.nextVoucherRecord = vouchers;
+      f.open(kFilePZ, m.pzPath, PzRecord::kLength);
+      loadDateOrderLinks();
+    }
+    m.accountingYear = year;
+    m.accountingMonth = month;
+  };
+
+  try {
+    const int w = m.latestAccountingPeriod - m.accountingPeriod;
+    for (walkOffset = 1; walkOffset <= w; ++walkOffset) {
+      m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + walkOffset);
+      m.accountingYear = m.lbfsBuffer.periodYear;
+      m.accountingMonth = m.lbfsBuffer.periodMonth;
+      if (!acrossYearEnd && m.accountingMonth == 1) {
+        walkStop = -9;
+        break;
+      }
+      // A month whose file is missing has nothing to add; no empty file is made for it.
+      if (chart) {
+        f.close(kFileZH);
+        m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
+        m.nextAccountRecord = countOrOne(m.lbfsBuffer.nextAccountRecord);
+        if (plat::fileExists(m.zhPath)) f.open(kFileZH, m.zhPath, ZhRecord::kLength);
+        else m.nextAccountRecord = 1;
+      } else {
+        leaveVoucherFile();
+        leftSelected = true;
+        m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
+        m.nextVoucherRecord = countOrOne(m.lbfsBuffer.nextVoucherRecord);
+        if (plat::fileExists(m.pzPath)) {
+          f.open(kFilePZ, m.pzPath, PzRecord::kLength);
+          loadDateOrderLinks();
+        } else {
+          m.nextVoucherRecord = 1;
+        }
+      }
+      step();
+    }
+  } catch (...) {
+    // The selected month's files and period come back before the failure goes on up.
+    try {
+      giveBack();
+    } catch (...) {
+    }
+    throw;
+  }
+  giveBack();
+}

@@ -1,0 +1,97 @@
+// The three depreciation methods: this month's depreciation (tzj) and the
+// accumulated depreciation (ljzj) of the card fields, for the selected fixed-asset
+// month. Unrounded doubles throughout; nothing is stored.
+#include <cmath>
+
+#include "fixedassets/qor11.h"
+
+namespace {
+
+// The declining-balance depreciation of the first n years of use: a(1) + ... + a(n)
+// with a(j) = q^(j - 1) x V x (2 / L).
+double decliningSum(double value, int life, int years) {
+  if (years < 1) return 0;
+  const double q = 1 - 2.0 / life;
+  double sum = 0;
+  for (int j = 1; j <= years; ++j) sum += std::pow(q, j - 1) * value * (2.0 / life);
+  return sum;
+}
+
+}  // namespace
+
+void Qor11::tzj() {
+  const int life = cardUsefulLife;
+  const int months = (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH);
+  const double value = cardOriginalValue, rate = cardSalvageRate;
+  const double depreciable = value - rate * value;
+  double result = 0;
+  // Depreciation begins in the month after the start of use and ends with the last
+  // month of the life; an asset not in use (status 3) takes none.
+  const bool depreciates = months > 0 && (cardStatus == 1 || cardStatus == 2) && months <= 12 * life;
+  if (depreciates && life > 0) {
+    const int year = (months - 1) / 12;
+    m_.scratchK = (months - 1) % 12;
+    switch (cardMethod) {
+      case 1:
+        result = depreciable / life / 12;
+        break;
+      case 2: {
+        const double digits = life * (life + 1) / 2.0;
+        result = ((life - year) / digits) * depreciable / 12;
+        break;
+      }
+      case 3:
+        if (life - year > 2)
+          result = std::pow(1 - 2.0 / life, year) * value * (2.0 / life) / 12;
+        else
+          result = (value - decliningSum(value, life, life - 2) - rate * value) / 2 / 12;
+        break;
+      default:
+        break;
+    }
+  }
+  rowLastAmounts[m_.scratchI] = result;
+}
+
+void Qor11::ljzj() {
+  const int life = cardUsefulLife;
+  const int months = (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH);
+  const double value = cardOriginalValue, rate = cardSalvageRate;
+  const double depreciable = value - rate * value;
+  double result = 0;
+  // An asset whose start of use lies after the selected month has accumulated
+  // nothing yet; a life of no years depreciates nothing.
+  if (months >= 0 && life > 0 && months <= 12 * life) {
+    const int years = months / 12;
+    const int rest = months % 12;
+    m_.scratchK = rest;
+    switch (cardMethod) {
+      case 1:
+        result = (depreciable / life / 12) * months;
+        break;
+      case 2: {
+        const double digits = life * (life + 1) / 2.0;
+        const int earlier = years > 1 ? years * (years - 1) / 2 : 0;
+        result = ((life - years) / digits) * depreciable / 12 * rest +
+                 depreciable * (years * life - earlier) / digits;
+        break;
+      }
+      case 3:
+        if (life - years > 2) {
+          result = std::pow(1 - 2.0 / life, years) * value * (2.0 / life) / 12 * rest +
+                   decliningSum(value, life, years);
+        } else if (life - years >= 1) {
+          const double before = decliningSum(value, life, life - 2);
+          const double share = (value - before - rate * value) / 2;
+          const double reached = share * (2 - (life - years)) + before;
+          result = share / 12 * rest + reached;
+        } else {
+          result = value - value * rate;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  rowAccumulatedDepreciation[m_.scratchI] = result;
+}

@@ -1,0 +1,85 @@
+// The asset file and the period index of the fixed-asset window: one record read or
+// written through the buffers, a count stored in the selected period's gzfy record,
+// and the compaction of the asset file when the window is left after cards changed.
+#include <algorithm>
+#include <vector>
+
+#include "fixedassets/qor11.h"
+#include "platform/text.h"
+
+GzcRecord Qor11::readCard(int record) {
+  m_.gzcBuffer = m_.files.get<GzcRecord>(kFileGZC, record);
+  return m_.gzcBuffer;
+}
+
+void Qor11::writeCard(int record, const GzcRecord& r) {
+  m_.gzcBuffer = r;
+  m_.files.put(kFileGZC, record, m_.gzcBuffer);
+}
+
+void Qor11::storeGzfyCount(std::int16_t GzfyRecord::*field, std::int16_t value) {
+  m_.gzfyBuffer = m_.files.get<GzfyRecord>(kFileGzfy, m_.assetPeriod);
+  m_.gzfyBuffer.*field = value;
+  m_.files.put(kFileGzfy, m_.assetPeriod, m_.gzfyBuffer);
+}
+
+namespace {
+
+// The code padded with blanks to a display width of 12, a two-byte character
+// counting twice (at most six of them).
+std::u32string sortKey(const std::string& code) {
+  size_t doubleByte = 0;
+  for (char32_t c : plat::toU32(code))
+    if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++doubleByte;
+  if (doubleByte > 5) doubleByte = 6;
+  const size_t width = plat::len(code) + doubleByte;
+  std::u32string key = plat::toU32(code);
+  if (width < 12) key.append(12 - width, U' ');
+  return key;
+}
+
+}  // namespace
+
+void Qor11::compactAssetFile() {
+  plat::FileTable& f = m_.files;
+  const int c = m_.nextAssetRecord - 1;
+  struct Row {
+    std::u32string key;
+    int record;
+  };
+  std::vector<Row> rows;
+  for (int i = 1; i <= c; ++i) {
+    const GzcRecord r = readCard(i);
+    rowTexts[i] = plat::trim(r.assetCode);
+    rowRecords[i] = static_cast<std::int16_t>(i);
+    rows.push_back({sortKey(rowTexts.at(i)), i});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+
+  // The card halves of the cards still in use, in code order.
+  std::vector<std::string> kept;
+  for (const Row& row : rows) {
+    const std::string bytes = f.read(kFileGZC, row.record);
+    if (!plat::trim(GzcRecord::decode(bytes).assetCode).empty())
+      kept.push_back(bytes.substr(0, GzcRecord::kCardHalfLength));
+  }
+  const int n = static_cast<int>(kept.size());
+  const int m = std::max({n, m_.nextAssetCategory - 1, m_.nextAssetDepartment - 1});
+
+  // Record k: kept card k (or no card) beside the unchanged table half of record k.
+  std::string contents;
+  contents.reserve(static_cast<size_t>(m) * GzcRecord::kLength);
+  const std::string noCard(GzcRecord::kCardHalfLength, '\0');
+  for (int k = 1; k <= m; ++k) {
+    const std::string table = f.read(kFileGZC, k).substr(GzcRecord::kCardHalfLength);
+    contents += (k <= n ? kept[static_cast<size_t>(k - 1)] : noCard) + table;
+  }
+  for (int i = 1; i <= c; ++i) rowTexts[i] = "";
+
+  // The new file replaces the old one whole before the count shrinks: whatever
+  // moment an interruption comes, every card is in the file under the stored count.
+  f.replaceOpen(kFileGZC, contents);
+  m_.nextAssetRecord = static_cast<std::int16_t>(n + 1);
+  storeGzfyCount(&GzfyRecord::nextAssetRecord, m_.nextAssetRecord);
+  cardsChanged = 0;
+}

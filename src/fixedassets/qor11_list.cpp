@@ -1,0 +1,93 @@
+// The asset list of command 53: one row per card record with its accumulated
+// depreciation and net value, the totals line, and the painting of the 18 screen
+// rows (every cell as stored on the first screen, zero cells blank after scrolling).
+#include "fixedassets/qor11.h"
+#include "platform/text.h"
+
+std::string Qor11::quantityText(double quantity, const std::string& unit) {
+  return plat::str(quantity) + plat::left(unit, 1);
+}
+
+void Qor11::buildAssetList() {
+  bb19.setCaption("(点击编码更改或删除)");
+  ww16.setCaption("固定资产情况表");
+  ww10.setCaption("  累计折旧");
+  ww11.setCaption("  折余价值");
+  // An earlier month is only looked at: no save, no delete.
+  if (m_.assetHistoryMode == -1) {
+    an1.setVisible(false);
+    an2.setVisible(false);
+  } else {
+    an1.setVisible(true);
+    an2.setVisible(true);
+  }
+  an4.setVisible(false);
+
+  // The totals start afresh: a register printed before may have left its own.
+  totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
+  const int rows = m_.nextAssetRecord - 1;
+  for (int r = 1; r <= rows; ++r) {
+    const int i = r;
+    const GzcRecord rec = readCard(r);
+    loadForDepreciation(rec, i);
+    rowTexts[i] = plat::trim(rec.assetCode);
+    rowNames[i] = rec.assetName;
+    rowModels[i] = plat::left(rec.model, 10);
+    rowCategoryNames[i] = categoryNameOf(rec.categoryCode);
+    rowQuantities[i] = quantityText(rec.quantity, rec.unit);
+    rowOriginalValues[i] = rec.originalValue;
+    rowStartDates[i] = rec.startDate;
+    rowLives[i] = rec.usefulLifeYears;
+    rowMethodNames[i] = methodName(rec.depreciationMethod);
+    rowDepartmentNames[i] = departmentNameOf(rec.departmentCode);
+    ljzj();
+    if (monthsOfUse(rec.startDate) > rec.usefulLifeYears * 12)
+      rowAccumulatedDepreciation[i] = rec.originalValue - rec.originalValue * rec.salvageRate;
+    rowLastAmounts[i] = rec.originalValue - rowAccumulatedDepreciation.at(i);
+    totalOriginalValue += rowOriginalValues.at(i);
+    totalAccumulatedDepreciation += rowAccumulatedDepreciation.at(i);
+    totalLastAmount += rowLastAmounts.at(i);
+    rowRecords[i] = static_cast<std::int16_t>(r);
+  }
+  tableRowCount = static_cast<std::int16_t>(rows + 1);
+  showListTotals();
+  grid.reset(rows);
+  paintList(false);
+}
+
+void Qor11::showListTotals() {
+  bb6.setCaption(plat::alignRight(plat::formatGrouped(totalOriginalValue), 19));
+  bb10.setCaption(plat::alignRight(plat::formatGrouped(totalAccumulatedDepreciation), 22));
+  bb11.setCaption(plat::alignRight(plat::formatFixed(totalLastAmount, 2), 13));
+  bb12.setCaption("");
+}
+
+std::string Qor11::amountCell(double v, size_t width, bool blankZero) {
+  return blankZero && v == 0 ? "" : plat::alignRight(plat::formatFixed(v, 2), width);
+}
+
+std::string Qor11::dateCell(double date) { return date != 0 ? plat::formatDate(date) : ""; }
+
+void Qor11::paintListRow(int d, int s, bool blankZeros) {
+  setCell(2, s, rowNames.at(d));
+  setCell(3, s, rowModels.at(d));
+  setCell(4, s, rowCategoryNames.at(d));
+  setCell(5, s, rowQuantities.at(d));
+  setCell(6, s, amountCell(rowOriginalValues.at(d), 11, blankZeros));
+  setCell(7, s, dateCell(rowStartDates.at(d)));
+  const int life = rowLives.at(d);
+  setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
+  setCell(9, s, rowMethodNames.at(d));
+  setCell(10, s, amountCell(rowAccumulatedDepreciation.at(d), 13, blankZeros));
+  setCell(11, s, amountCell(rowLastAmounts.at(d), 13, blankZeros));
+  setCell(12, s, rowDepartmentNames.at(d));
+}
+
+void Qor11::paintList(bool blankZeros) {
+  blankScreenRows();
+  for (int s = 1; s <= kScreenRows; ++s) {
+    const int d = grid.dataRow(s);
+    if (d >= 1 && d < tableRowCount) paintListRow(d, s, blankZeros);
+  }
+  paintRowLabels(tableRowCount - 1);
+}

@@ -1,0 +1,127 @@
+// The asset register on paper (551, 552): a ruled table of ten columns, 42 rows to a
+// page (43 on the last), each page under the head with its page number and the page
+// total, and the total row after the last register row.
+#include "fixedassets/qor11.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr double kLeft = 200, kRight = 10900;
+constexpr double kRules[] = {200, 1300, 2460, 3280, 4150, 5100, 5850, 6600, 8100, 9500, 10900};
+
+void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items, bool endLine = false) {
+  p.setCurrentX(x);
+  p.setCurrentY(y);
+  p.print(items, endLine);
+}
+
+// An amount with grouping right-aligned in width characters; a zero prints as 0.00.
+std::string printedAmount(double v, size_t width) { return plat::alignRight(plat::formatGrouped(v), width); }
+
+}  // namespace
+
+void Qor11::printRegisterHead() {
+  plat::Printer& p = app().printer();
+  const double h = printLineHeight;
+  at(p, 4480, 2 * h, {"固定资产台账"});
+  p.setFontBold(false);
+  p.setFontSize(9);
+  at(p, 260, 4 * h, {plat::trim(m_.companyName)});
+  const double y = 5 * h - 20;
+  at(p, 260, y, {ww20.caption(), entryName});
+  at(p, 4800, y, {static_cast<int>(m_.assetYear), "年", static_cast<int>(m_.assetMonth), "月"});
+  at(p, 7800, y,
+     {"单位：元", plat::Tab{102}, "第", static_cast<int>(pageNumber), "页     共", static_cast<int>(pageCount), "页"});
+  p.line(kLeft, 6 * h - 100, kRight, 6 * h - 100);
+  for (double x : kRules) p.line(x, 6 * h - 100, x, 7 * h);
+  const double headY = 6 * h + 60;
+  const std::pair<double, const char*> heads[] = {
+      {600, "编码"},     {1340, "固定资产名称"}, {2720, "型号"},         {3550, "数量"},
+      {4280, "起用日期"}, {5130, "折旧年限"},     {5880, "折旧方法"},     {6820, "固定资产原值"},
+      {8440, "累计折旧"}, {10000, "净值"}};
+  for (const auto& [x, text] : heads) at(p, x, headY, {text});
+  p.line(kLeft, 7 * h, kRight, 7 * h);
+  m_.scratchL = 1;
+}
+
+void Qor11::gtz() {
+  ++pageNumber;
+  app().printer().newPage();
+  printJobStart(285);
+  printRegisterHead();
+  m_.scratchL = 1;
+}
+
+void Qor11::printRegisters() {
+  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "固定资产台账") !=
+      plat::vbYes)
+    return;
+  plat::Printer& p = app().printer();
+  const int n = nextRegisterRow - 1;
+  pageNumber = 1;
+  pageCount = static_cast<std::int16_t>(n <= 43 ? 1 : 1 + (n - 43 + 41) / 42);
+  p.setDocumentName("固定资产台账");
+  printJobStart(285);
+  printRegisterHead();
+  const double h = printLineHeight;
+
+  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
+    const int j = m_.scratchJ;
+    const double top = (m_.scratchL + 6) * h;
+    for (double x : kRules) p.line(x, top, x, top + h);
+
+    // The model gives up one of its eight characters for each two-byte one (at
+    // most four), the quantity is cut to nine and pushed right when short.
+    const std::string model = rowModels.at(j);
+    const size_t used = plat::len(plat::trim(plat::left(model, 8)));
+    size_t wide = 0;
+    for (char32_t c : plat::toU32(plat::left(model, used)))
+      if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++wide;
+    if (wide > 4) wide = 4;
+    doubleByteCount = static_cast<std::int16_t>(wide);
+    rowQuantities[j] = plat::left(plat::trim(rowQuantities.at(j)), 9);
+    if (plat::len(plat::trim(rowQuantities.at(j))) < 6) rowQuantities[j] = "   " + rowQuantities.at(j);
+
+    const double y = top + 90;
+    at(p, 240, y, {rowTexts.at(j)});
+    at(p, 1340, y, {plat::left(rowNames.at(j), 6)});
+    at(p, 2500, y, {plat::left(model, 8 - wide)});
+    at(p, 3300, y, {rowQuantities.at(j)});
+    at(p, 4180, y, {dateCell(rowStartDates.at(j))});
+    at(p, 5140, y, {plat::alignRight(std::to_string(rowLives.at(j)), 4) + "年"});
+    at(p, 5900, y, {plat::left(rowMethodNames.at(j), 4)});
+    at(p, 6630, y, {printedAmount(rowOriginalValues.at(j), 15)});
+    at(p, 8130, y, {printedAmount(rowAccumulatedDepreciation.at(j), 14)});
+    at(p, 9530, y, {printedAmount(rowLastAmounts.at(j), 14)}, true);
+    p.line(kLeft, top + h, kRight, top + h);
+
+    ++m_.scratchL;
+    // The last row never opens a page of its own: it goes as a 43rd row.
+    if (m_.scratchL == 43 && j + 1 < n) gtz();
+  }
+
+  const double top = (m_.scratchL + 6) * h;
+  for (double x : {200.0, 6600.0, 8100.0, 9500.0, 10900.0}) p.line(x, top, x, top + h + 100);
+  const double y = top + 190;
+  at(p, 1580, y, {"合 计"});
+  at(p, 6630, y, {printedAmount(totalOriginalValue, 15)});
+  at(p, 8130, y, {printedAmount(totalAccumulatedDepreciation, 14)});
+  at(p, 9530, y, {printedAmount(totalLastAmount, 14)}, true);
+  p.line(kLeft, top + h + 100, kRight, top + h + 100);
+  p.newPage();
+  p.endDoc();
+
+  for (int j = 1; j <= n; ++j) rowTexts[j] = "";
+  dy1.setVisible(false);
+  Fm33.setVisible(false);
+  if (registerOfAllAssets == -1) {
+    // The window goes with the screen: nothing of this register is kept for the next.
+    clearTableState();
+    hide();
+    app().show("qor2");
+  } else {
+    fm2.setVisible(true);
+    Li1.setFocus();
+  }
+}

@@ -1,0 +1,136 @@
+// The print button of the table frame: the common start of every printout, and the
+// depreciation table by user department (542) or by asset category (543) on paper.
+#include "common/helpers.h"
+#include "common/report_head.h"
+#include "fixedassets/qor11.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr double kTableRuleLeft = 1000, kTableRuleRight = 9600;
+constexpr double kTableColumns[] = {1000, 3200, 5000, 6600, 8200, 9600};
+
+void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items, bool endLine = false) {
+  p.setCurrentX(x);
+  p.setCurrentY(y);
+  p.print(items, endLine);
+}
+
+// An amount with grouping right-aligned in width characters, 0.00 when zero.
+std::string printedAmount(double v, size_t width) { return plat::alignRight(plat::formatGrouped(v), width); }
+
+void tableFrame(plat::Printer& p, double top, double height) {
+  p.line(kTableRuleLeft, top, kTableRuleRight, top);
+  for (double x : kTableColumns) p.line(x, top, x, top + height);
+}
+
+}  // namespace
+
+void Qor11::dy1_Click() {
+  if (m_.commandCode == kByDepartment || m_.commandCode == kByCategory) printTables();
+  if (m_.commandCode == kRegisterByDepartment || m_.commandCode == kRegisterByCategory) printRegisters();
+}
+
+void Qor11::printJobStart(double lineHeight) {
+  plat::Printer& p = app().printer();
+  printLineHeight = lineHeight;
+  p.print({" "});
+  p.print({" "});
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setDrawWidth(1);
+  p.setFontBold(true);
+  p.setFontSize(16);
+}
+
+void Qor11::printTableHead() {
+  plat::Printer& p = app().printer();
+  const double h = printLineHeight;
+  at(p, 4000, 2 * h, {"固定资产折旧表"}, true);
+  p.setFontBold(false);
+  p.setFontSize(9);
+  printCompanyPeriodLine(p, 4 * h, 1060, 4550, 8800, m_.companyName, m_.assetYear, m_.assetMonth);
+  p.line(kTableRuleLeft, 5 * h - 100, kTableRuleRight, 5 * h - 100);
+  for (double x : kTableColumns) p.line(x, 5 * h - 100, x, 6 * h);
+  const double y = 5 * h + 100;
+  at(p, 1100, y, {m_.commandCode == kByDepartment ? "    使用部门" : "  固定资产类别"});
+  at(p, 3600, y, {"固定资产原值"});
+  at(p, 5500, y, {"累计折旧"});
+  at(p, 7250, y, {"净值"});
+  at(p, 8600, y, {"本月折旧"}, true);
+}
+
+void Qor11::printTables() {
+  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "固定资产折旧表") !=
+      plat::vbYes)
+    return;
+  plat::Printer& p = app().printer();
+  p.setDocumentName("固定资产折旧表");
+  printJobStart(360);
+  printTableHead();
+  const double h = printLineHeight;
+
+  // Row places count from 1 under the column heads of the page. A table longer than
+  // a page goes on under the same head on the next one.
+  int place = 1;
+  auto room = [&](double height) {
+    if ((place + 5) * h + height <= plat::Printer::kPageBottom) return;
+    p.newPage();
+    printJobStart(360);
+    printTableHead();
+    place = 1;
+  };
+
+  const int rows = tableRowCount;
+  for (int j = 1; j <= rows; ++j, ++place) {
+    room(h);
+    const double top = (place + 5) * h;
+    tableFrame(p, top, h);
+    const double y = top + 160;
+    at(p, 1060, y, {plat::left(rowTexts.at(j), 10)});
+    at(p, 3230, y, {formatAmount(m_.amountList1.at(j), 18)});
+    at(p, 5030, y, {formatAmount(m_.amountList2.at(j), 16)});
+    at(p, 6630, y, {formatAmount(m_.amountList4.at(j), 16)});
+    at(p, 8230, y, {printedAmount(m_.amountList3.at(j), 14)}, true);
+  }
+
+  // The fully depreciated assets are outside the rows' figures; they join the totals.
+  totalOriginalValue += fullyDepreciatedOriginalValue;
+  totalAccumulatedDepreciation =
+      fullyDepreciatedOriginalValue + totalAccumulatedDepreciation - fullyDepreciatedSalvageValue;
+  totalNetValue += fullyDepreciatedSalvageValue;
+  room(h);
+  {
+    const double top = (place + 5) * h;
+    tableFrame(p, top, h);
+    if (fullyDepreciatedOriginalValue != 0) {
+      const double y = top + 160;
+      at(p, 1060, y, {"附：已提足折旧"});
+      at(p, 3230, y, {printedAmount(fullyDepreciatedOriginalValue, 18)});
+      at(p, 5030, y, {printedAmount(fullyDepreciatedOriginalValue - fullyDepreciatedSalvageValue, 16)});
+      at(p, 6630, y, {printedAmount(fullyDepreciatedSalvageValue, 16)}, true);
+    }
+    ++place;
+  }
+
+  room(h + 100);
+  const double top = (place + 5) * h;
+  tableFrame(p, top, h + 100);
+  const double y = top + 260;
+  at(p, 1060, y, {"      合计"});
+  at(p, 3230, y, {printedAmount(totalOriginalValue, 18)});
+  at(p, 5030, y, {printedAmount(totalAccumulatedDepreciation, 16)});
+  at(p, 6630, y, {printedAmount(totalNetValue, 16)});
+  at(p, 8230, y, {printedAmount(totalMonthDepreciation, 14)}, true);
+  p.line(kTableRuleLeft, top + h + 100, kTableRuleRight, top + h + 100);
+  p.newPage();
+  p.endDoc();
+
+  for (int j = 1; j <= rows; ++j) {
+    rowTexts[j] = "";
+    m_.amountList1[j] = m_.amountList2[j] = m_.amountList3[j] = m_.amountList4[j] = 0;
+  }
+  totalOriginalValue = totalAccumulatedDepreciation = totalMonthDepreciation = totalNetValue = 0;
+  fullyDepreciatedOriginalValue = fullyDepreciatedSalvageValue = 0;
+}

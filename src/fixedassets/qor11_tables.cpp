@@ -1,0 +1,184 @@
+// The depreciation tables of the selected month: the detail of the assets with
+// depreciation so far (541), the fully depreciated assets (544), and the sums by user
+// department (542) or by asset category (543), with their screen rows and the exit.
+#include "common/helpers.h"
+#include "fixedassets/qor11.h"
+#include "platform/text.h"
+
+void Qor11::buildDetail() {
+  ww16.setCaption("固定资产折旧明细表");
+  ww10.setCaption("  累计折旧");
+  ww11.setCaption("  本月折旧");
+  totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
+  tableRowCount = 1;
+  for (int i = 1; i < m_.nextAssetRecord; ++i) {
+    const GzcRecord rec = readCard(i);
+    loadForDepreciation(rec, i);
+    ljzj();
+    const double accumulated = rowAccumulatedDepreciation.at(i);
+    // Nothing so far, fully depreciated, or a blank record.
+    if (isZeroInCents(accumulated)) continue;
+    tzj();
+    const double month = rowLastAmounts.at(i);
+    const int t = tableRowCount;
+    rowTexts[t] = plat::trim(rec.assetCode);
+    rowNames[t] = rec.assetName;
+    rowModels[t] = plat::left(rec.model, 10);
+    rowCategoryNames[t] = categoryNameOf(rec.categoryCode);
+    rowQuantities[t] = quantityText(rec.quantity, rec.unit);
+    rowOriginalValues[t] = rec.originalValue;
+    rowStartDates[t] = rec.startDate;
+    rowLives[t] = rec.usefulLifeYears;
+    rowMethodNames[t] = methodName(rec.depreciationMethod);
+    rowAccumulatedDepreciation[t] = accumulated;
+    rowLastAmounts[t] = month;
+    rowDepartmentNames[t] = departmentNameOf(rec.departmentCode);
+    totalOriginalValue += rec.originalValue;
+    totalAccumulatedDepreciation += accumulated;
+    totalLastAmount += month;
+    ++tableRowCount;
+  }
+}
+
+void Qor11::buildFullyDepreciated() {
+  ww16.setCaption("已提足折旧固定资产情况表");
+  ww10.setCaption("  累计折旧");
+  ww11.setCaption("  净残值");
+  tableRowCount = 1;
+  // From 0 whatever the screen before this one left.
+  totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
+  for (int i = 1; i < m_.nextAssetRecord; ++i) {
+    const GzcRecord rec = readCard(i);
+    const double v = rec.originalValue;
+    if (!(monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) || isZeroInCents(v)) continue;
+    const double accumulated = v - rec.salvageRate * v;
+    const int t = tableRowCount;
+    rowTexts[t] = plat::trim(rec.assetCode);
+    rowNames[t] = rec.assetName;
+    rowModels[t] = plat::left(rec.model, 10);
+    rowCategoryNames[t] = categoryNameOf(rec.categoryCode);
+    rowQuantities[t] = quantityText(rec.quantity, rec.unit);
+    rowOriginalValues[t] = v;
+    rowStartDates[t] = rec.startDate;
+    rowLives[t] = rec.usefulLifeYears;
+    rowMethodNames[t] = methodName(rec.depreciationMethod);
+    rowAccumulatedDepreciation[t] = accumulated;
+    rowLastAmounts[t] = v - accumulated;
+    rowDepartmentNames[t] = departmentNameOf(rec.departmentCode);
+    totalOriginalValue += v;
+    totalAccumulatedDepreciation += accumulated;
+    totalLastAmount += v - accumulated;
+    ++tableRowCount;
+  }
+}
+
+void Qor11::buildGroups() {
+  const bool byDepartment = m_.commandCode == kByDepartment;
+  Fm33.setVisible(true);
+  dy1.setVisible(true);
+  fullyDepreciatedOriginalValue = fullyDepreciatedSalvageValue = 0;
+  ww16.setCaption("固定资产折旧表");
+  ww1.setCaption(byDepartment ? "使用部门" : "固定资产类别");
+  ww2.setCaption(" ");
+  ww3.setCaption("  折旧月份 ");
+  ww4.setCaption("  ");
+  ww5.setCaption("  ");
+  ww6.setCaption("  原值");
+  ww7.setCaption("");
+  ww8.setCaption("");
+  ww9.setCaption(" ");
+  ww10.setCaption("  累计折旧");
+  ww11.setCaption("  本月折旧");
+  ww12.setCaption("  净值 ");
+
+  const int n = byDepartment ? m_.nextAssetDepartment : m_.nextAssetCategory;
+  tableRowCount = static_cast<std::int16_t>(n);
+  for (int j = 1; j < n; ++j) {
+    const GzcRecord rec = readCard(j);
+    departmentCodes[j] = byDepartment ? rec.departmentEntryCode : rec.categoryEntryCode;
+    rowTexts[j] = plat::trim(byDepartment ? rec.departmentEntryName : rec.categoryEntryName);
+  }
+  for (int j = 1; j <= n; ++j)
+    m_.amountList1[j] = m_.amountList2[j] = m_.amountList3[j] = m_.amountList4[j] = 0;
+  rowTexts[n] = n == 1 ? "全部" : "其他";
+
+  for (int i = 1; i < m_.nextAssetRecord; ++i) {
+    const GzcRecord rec = readCard(i);
+    loadForDepreciation(rec, i);
+    const std::int16_t code = byDepartment ? rec.departmentCode : rec.categoryCode;
+    int g = n;
+    for (int j = 1; j < n; ++j) {
+      if (departmentCodes.at(j) == code) {
+        g = j;
+        break;
+      }
+    }
+    ljzj();
+    const double accumulated = rowAccumulatedDepreciation.at(i);
+    m_.amountList2[g] += accumulated;
+    // The original value counts once the asset has depreciation.
+    if (!isZeroInCents(accumulated)) m_.amountList1[g] += rec.originalValue;
+    tzj();
+    m_.amountList3[g] += rowLastAmounts.at(i);
+    if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) {
+      fullyDepreciatedOriginalValue += rec.originalValue;
+      fullyDepreciatedSalvageValue += rec.salvageRate * rec.originalValue;
+    }
+  }
+  totalOriginalValue = totalAccumulatedDepreciation = totalMonthDepreciation = totalNetValue = 0;
+  for (int j = 1; j <= n; ++j) {
+    m_.amountList4[j] = m_.amountList1.at(j) - m_.amountList2.at(j);
+    totalOriginalValue += m_.amountList1.at(j);
+    totalAccumulatedDepreciation += m_.amountList2.at(j);
+    totalMonthDepreciation += m_.amountList3.at(j);
+    totalNetValue += m_.amountList4.at(j);
+  }
+}
+
+void Qor11::showTable() {
+  const bool groups = m_.commandCode == kByDepartment || m_.commandCode == kByCategory;
+  bb6.setCaption(plat::alignRight(plat::formatGrouped(totalOriginalValue), 19));
+  bb10.setCaption(plat::alignRight(plat::formatGrouped(totalAccumulatedDepreciation), 22));
+  bb11.setCaption(plat::alignRight(plat::formatFixed(groups ? totalMonthDepreciation : totalLastAmount, 2), 13));
+  bb12.setCaption(groups ? plat::alignRight(plat::formatFixed(totalNetValue, 2), 13) : "");
+
+  const int rows = groups ? tableRowCount : tableRowCount - 1;
+  grid.reset(rows);
+  blankScreenRows();
+  for (int s = 1; s <= kScreenRows && s <= rows; ++s) {
+    if (groups) paintGroupRow(s, s);
+    else paintDetailRow(s, s, m_.commandCode == kFullyDepreciated);
+  }
+  paintRowLabels(rows);
+}
+
+void Qor11::paintDetailRow(int d, int s, bool blankZeros) {
+  setCell(2, s, rowNames.at(d));
+  setCell(3, s, rowModels.at(d));
+  setCell(4, s, rowCategoryNames.at(d));
+  setCell(5, s, rowQuantities.at(d));
+  setCell(6, s, amountCell(rowOriginalValues.at(d), 11, blankZeros));
+  setCell(7, s, dateCell(rowStartDates.at(d)));
+  const int life = rowLives.at(d);
+  setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
+  setCell(9, s, rowMethodNames.at(d));
+  setCell(10, s, amountCell(rowAccumulatedDepreciation.at(d), 13, blankZeros));
+  setCell(11, s, amountCell(rowLastAmounts.at(d), 13, blankZeros));
+  setCell(12, s, rowDepartmentNames.at(d));
+}
+
+void Qor11::paintGroupRow(int d, int s) {
+  if (!rowTexts.at(d).empty()) setCell(3, s, plat::str(m_.assetYear) + "-" + plat::str(m_.assetMonth));
+  setCell(6, s, amountCell(m_.amountList1.at(d), 11, true));
+  setCell(10, s, amountCell(m_.amountList2.at(d), 13, true));
+  setCell(11, s, amountCell(m_.amountList3.at(d), 13, true));
+  setCell(12, s, amountCell(m_.amountList4.at(d), 11, true));
+}
+
+void Qor11::leaveTable() {
+  clearTableState();
+  dy1.setVisible(false);
+  Fm33.setVisible(false);
+  hide();
+  app().show("qor2");
+}

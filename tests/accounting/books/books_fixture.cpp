@@ -43,7 +43,10 @@ void BooksTest::chooseMonth(int entry, bool continuous) {
 std::vector<std::string> BooksTest::screenRow(int s) {
   std::vector<std::string> out;
   for (const char* c : {"wb0", "bq1", "bq2", "bq3", "wb4", "bq5", "wb9", "bq6", "bq7", "bq8"})
-    out.push_back(caption(std::string(c) + "(" + std::to_string(s) + ")"));
+  {
+    const std::string ref = std::string(c) + "(" + std::to_string(s) + ")";
+    out.push_back(user->visible("qor5." + ref) ? caption(ref) : "");
+  }
   return out;
 }
 
@@ -92,3 +95,7 @@ std::vector<PzRecord> posted(std::vector<PzRecord> lines, int periodMonth) {
 
 std::string amount17(double x) { return formatAmount(x, 17); }
 std::string screenBalance(double x) { return formatLedgerBalance(x); }
+
+std::string stored(const std::string& text, size_t bytes) {
+  return text + plat::spaces(bytes - plat::byteLength(text));
+}

@@ -24,7 +24,8 @@ class BooksTest : public AccountingTest {
   void chooseMonth(int entry, bool continuous);
 
   Qor5& qor5() { return static_cast<Qor5&>(app().form("qor5")); }
-  // The ten cells of screen row s: wb0 bq1 bq2 bq3 wb4 bq5 wb9 bq6 bq7 bq8.
+  // The ten cells of screen row s as the user sees them (a hidden cell as ""):
+  // wb0 bq1 bq2 bq3 wb4 bq5 wb9 bq6 bq7 bq8.
   std::vector<std::string> screenRow(int s);
   // Every screen row down to the last one with anything in it.
   std::vector<std::vector<std::string>> screenRows();
@@ -42,6 +43,8 @@ PzRecord managedLine(PzRecord p, const std::string& kind, const std::string& man
 // record order.
 std::vector<PzRecord> posted(std::vector<PzRecord> lines, int periodMonth);
 
+// A text as a stored field of n bytes gives it back: blank-padded.
+std::string stored(const std::string& text, size_t bytes);
 // The shown amount: two decimals, grouped, right-aligned in 17 characters.
 std::string amount17(double x);
 // The screen's balance: "(借)" or "(贷)" and the amount right-aligned in 14.

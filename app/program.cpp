@@ -7,7 +7,6 @@
 #include "accounting/books/qor5.h"
 #include "accounting/vouchers/qor8.h"
 #include "fixedassets/qor11.h"
-#include "fixedassets/qor11.h"
 
 Program::Program() {
   // Windows are registered here as their subsystems bring them.
@@ -17,7 +16,6 @@ Program::Program() {
   app_.registerForm("qor6", [this](plat::Application& a) { return std::make_unique<Qor6>(a, state_); });
   app_.registerForm("qor5", [this](plat::Application& a) { return std::make_unique<Qor5>(a, state_); });
   app_.registerForm("qor8", [this](plat::Application& a) { return std::make_unique<Qor8>(a, state_); });
-  app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });
   app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });
 }
 

@@ -253,6 +253,9 @@ TEST_F(ControlsTest, DisabledControlsTakeNoInput) {
   EXPECT_FALSE(in.click(a.b1));
   EXPECT_FALSE(in.click(a.lab));
   EXPECT_FALSE(in.mouseDown(a.lab));
+  EXPECT_FALSE(in.press(a.lab));
+  EXPECT_FALSE(in.release(a.lab));
+  EXPECT_FALSE(in.secondClick(a.lab));
   EXPECT_EQ(log.take(), "");
   EXPECT_EQ(app.focused(), &a.t1);
 }
@@ -266,6 +269,108 @@ TEST_F(ControlsTest, LabelUsedAsAButtonGetsPressFeedbackFromItsMouseEvents) {
   in.mouseUp(a.lab);
   EXPECT_EQ(a.shp.fillColor(), plat::kLightGrey);
   EXPECT_EQ(app.focused(), &a.t1);
+}
+
+// ---------------------------------------------------------------- press, release, double click
+
+// A label button pressed and let go apart, as a real mouse does, with what may
+// happen between the two or in the MouseUp handler.
+TEST_F(ControlsTest, ReleaseClicksOnlyWhenLetGoInsideTheControlPressedAndStillUsable) {
+  Panel& a = shown("A");
+  struct Case {
+    const char* what;
+    std::function<void()> between;  // after the press
+    std::function<void()> onUp;     // inside MouseUp
+    bool inside;
+    bool acted;
+    const char* released;  // the events of the release
+  };
+  const Case cases[] = {
+      {"plain", nullptr, nullptr, true, true, "A.lab.MouseUp A.lab.Click"},
+      {"let go outside", nullptr, nullptr, false, true, "A.lab.MouseUp"},
+      {"window switched and back", [&] { app.show("B"); app.show("A"); }, nullptr, true, true, "A.lab.MouseUp"},
+      {"disabled meanwhile", [&] { a.lab.setEnabled(false); }, nullptr, true, false, ""},
+      {"hidden by MouseUp", nullptr, [&] { a.lab.setVisible(false); }, true, true, "A.lab.MouseUp"},
+      {"disabled by MouseUp", nullptr, [&] { a.lab.setEnabled(false); }, true, true, "A.lab.MouseUp"},
+      {"MouseUp switches windows", nullptr, [&] { app.show("C"); }, true, true,
+       "A.lab.MouseUp C.Load C.Activate C.t1.GotFocus"},
+      {"MouseUp switches away and back", nullptr, [&] { app.show("C"); app.show("A"); }, true, true,
+       "A.lab.MouseUp C.Activate A.Activate A.t1.GotFocus"},
+  };
+  log.take();
+  for (const Case& k : cases) {
+    watch(a.lab, log);
+    if (k.onUp) a.lab.MouseUp = [&] (int, int, double, double) {
+      log.add("A.lab.MouseUp");
+      k.onUp();
+    };
+    EXPECT_TRUE(in.press(a.lab)) << k.what;
+    EXPECT_EQ(log.take(), "A.lab.MouseDown") << k.what;
+    if (k.between) k.between();
+    log.take();
+    EXPECT_EQ(in.release(a.lab, k.inside), k.acted) << k.what;
+    EXPECT_EQ(log.take(), k.released) << k.what;
+    a.lab.setEnabled(true);
+    a.lab.setVisible(true);
+    app.show("A");
+    log.take();
+  }
+  watch(a.lab, log);
+
+  // Let go over another control, or a release with no press before it: no click.
+  in.press(a.lab);
+  EXPECT_TRUE(in.release(a.lab2));
+  EXPECT_TRUE(in.release(a.lab));
+  EXPECT_EQ(log.take(), "A.lab.MouseDown A.lab2.MouseUp A.lab.MouseUp");
+
+  // A frame clicks the same way, and an element unloaded by its MouseUp does not.
+  in.press(a.fr);
+  in.release(a.fr);
+  EXPECT_EQ(log.take(), "A.fr.MouseDown A.fr.MouseUp A.fr.Click");
+  plat::Label& row = a.rows.load(2);
+  row.setVisible(true);
+  a.rows.MouseUp = [&](int i, int, int, double, double) { a.rows.unload(i); };
+  a.rows.Click = [&](int) { log.add("rows.Click"); };
+  in.press(row);
+  EXPECT_TRUE(in.release(row));
+  EXPECT_FALSE(a.rows.loaded(2));
+  EXPECT_EQ(log.take(), "");
+
+  // A focusable control takes the focus on the press and acts on the release.
+  in.press(a.c1);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.c1.GotFocus A.c1.MouseDown");
+  EXPECT_EQ(a.c1.value(), 0);
+  in.release(a.c1);
+  EXPECT_EQ(log.take(), "A.c1.MouseUp A.c1.Click");
+  EXPECT_EQ(a.c1.value(), 1);
+}
+
+TEST_F(ControlsTest, SecondClickOfARealDoubleClickRaisesOnlyDblClick) {
+  Panel& a = shown("A");
+  // The first press and release already clicked.
+  in.press(a.lab);
+  in.release(a.lab);
+  in.click(a.t2);
+  in.pick(a.li, 1);
+  log.take();
+  EXPECT_TRUE(in.secondClick(a.lab));
+  EXPECT_TRUE(in.secondClick(a.t2));
+  EXPECT_TRUE(in.secondClick(a.li));
+  EXPECT_EQ(log.take(), "A.lab.DblClick A.t2.DblClick A.li.DblClick");
+  EXPECT_EQ(app.focused(), &a.li);
+
+  // A list whose selection went in the first Click's handler has no entry to open.
+  a.li.setListIndex(-1);
+  log.take();
+  EXPECT_FALSE(in.secondClick(a.li));
+  // Nor does a control that went out of reach.
+  a.fr.setVisible(false);
+  EXPECT_FALSE(in.secondClick(a.lab2));
+  a.t2.setEnabled(false);
+  EXPECT_FALSE(in.secondClick(a.t2));
+  app.end();
+  EXPECT_FALSE(in.secondClick(a.lab));
+  EXPECT_EQ(log.take(), "");
 }
 
 // ---------------------------------------------------------------- control arrays

@@ -233,6 +233,43 @@ TEST_F(KeysTest, SpaceTogglesACheckBoxAndEnterClicksAButton) {
                         "A.c1.LostFocus A.b1.GotFocus A.b1.KeyDown(13,0) A.b1.KeyPress(13) A.b1.Click A.b1.KeyUp(13)");
 }
 
+TEST_F(KeysTest, ChordsWithCtrlOrAltRaiseKeyDownAndKeyUpButMakeNoCharacter) {
+  Panel& a = shown("A");
+  a.t1.setText("ab");
+  a.t2.setMultiLine(true);
+  struct Case {
+    plat::Control* c;
+    int code, shift;
+  };
+  const Case cases[] = {
+      {&a.t1, 'A', plat::kCtrl},
+      {&a.t1, 'A', plat::kCtrl | plat::kShift},
+      {&a.t1, '1', plat::kAlt},
+      {&a.t1, 190, plat::kCtrl},
+      {&a.t1, 97, plat::kCtrl},  // number pad 1
+      {&a.t1, plat::kKeySpace, plat::kAlt},
+      {&a.t1, plat::kKeyBack, plat::kCtrl},
+      {&a.t2, plat::kKeyReturn, plat::kCtrl},
+      {&a.c1, plat::kKeySpace, plat::kCtrl},
+      {&a.b1, plat::kKeyReturn, plat::kAlt},
+  };
+  for (const Case& k : cases) {
+    in.focus(*k.c);
+    log.take();
+    EXPECT_TRUE(in.key(*k.c, k.code, k.shift));
+    const std::string p = "A." + k.c->id() + ".";
+    EXPECT_EQ(log.take(), p + "KeyDown(" + std::to_string(k.code) + "," + std::to_string(k.shift) + ") " + p +
+                              "KeyUp(" + std::to_string(k.code) + ")")
+        << k.c->id() << " " << k.code << " " << k.shift;
+  }
+  EXPECT_EQ(a.t1.text(), "ab");
+  EXPECT_EQ(a.t2.text(), "");
+  EXPECT_EQ(a.c1.value(), 0);
+  // Keys that move the caret still move it with Ctrl held.
+  in.key(a.t1, plat::kKeyHome, plat::kCtrl);
+  EXPECT_EQ(a.t1.selStart(), 0);
+}
+
 TEST_F(KeysTest, AfterTheProgramEndsNoInputActs) {
   Panel& a = shown("A");
   a.t1.KeyDown = [&](int&, int) { app.end(); };

@@ -44,8 +44,10 @@ Stroke strokeFor(char32_t ch) {
   return {kKeyProcess, 0};
 }
 
-// The character a key makes (KeyPress), 0 for keys that make none.
+// The character a key makes (KeyPress), 0 for keys that make none. A chord with
+// Ctrl or Alt is a command, never a character.
 char32_t charForKey(int code, int shift) {
+  if (shift & (kCtrl | kAlt)) return 0;
   const bool shifted = (shift & kShift) != 0;
   if (code == kKeyReturn || code == kKeyBack || code == kKeyEscape || code == kKeySpace) return static_cast<char32_t>(code);
   if (code >= 'A' && code <= 'Z') return static_cast<char32_t>(shifted ? code : code - 'A' + 'a');
@@ -118,6 +120,11 @@ bool UserInput::click(Control& c) {
   if (w.broken()) return false;
   fire(app_, c.MouseUp, int(kLeftButton), 0, 0.0, 0.0);
   if (w.broken() || !usable(c)) return false;
+  clickAction(c);
+  return true;
+}
+
+void UserInput::clickAction(Control& c) {
   switch (c.kind()) {
     case Kind::CheckBox: {
       auto& b = static_cast<CheckBox&>(c);
@@ -134,7 +141,6 @@ bool UserInput::click(Control& c) {
       c.raise(c.Click);
       break;
   }
-  return true;
 }
 
 bool UserInput::dblClick(Control& c) {
@@ -143,6 +149,35 @@ bool UserInput::dblClick(Control& c) {
   c.raise(c.DblClick);
   if (w.broken()) return true;
   fire(app_, c.MouseUp, int(kLeftButton), 0, 0.0, 0.0);
+  return true;
+}
+
+bool UserInput::secondClick(Control& c) {
+  if (!usable(c)) return false;
+  // A handler of the first click may have emptied the list or its selection.
+  if (c.kind() == Kind::ListBox && static_cast<ListBox&>(c).listIndex() < 0) return false;
+  c.raise(c.DblClick);
+  return true;
+}
+
+bool UserInput::press(Control& c, int shift, double x, double y) {
+  pressed_ = nullptr;
+  if (!usable(c)) return false;
+  pressed_ = &c;
+  pressedSwitches_ = app_.switchCount();
+  return mouseDown(c, kLeftButton, shift, x, y);
+}
+
+bool UserInput::release(Control& c, bool inside, int shift, double x, double y) {
+  const bool pressedHere = pressed_ == &c && pressedSwitches_ == app_.switchCount();
+  pressed_ = nullptr;
+  if (!usable(c)) return false;
+  Watch w(app_, c);
+  fire(app_, c.MouseUp, int(kLeftButton), shift, x, y);
+  // No click when the button was let go elsewhere, or when a handler switched
+  // windows or took the control away since the press.
+  if (!inside || !pressedHere || w.broken() || !usable(c)) return true;
+  clickAction(c);
   return true;
 }
 
@@ -185,7 +220,7 @@ bool UserInput::key(Control& c, int keyCode, int shift) {
   if (!focus(c)) return false;
   Control* target = app_.focused();
   if (!target) return false;
-  return press(*target, keyCode, shift, charForKey(keyCode, shift));
+  return stroke(*target, keyCode, shift, charForKey(keyCode, shift));
 }
 
 bool UserInput::type(Control& c, const std::string& text) {
@@ -199,12 +234,12 @@ bool UserInput::type(Control& c, const std::string& text) {
     if (!target) return false;
     Stroke s = strokeFor(ch);
     const char32_t made = (ch == '\n' || ch == '\r') ? U'\r' : (ch == '\t' ? 0 : ch);
-    if (!press(*target, s.code, s.shift, made)) return false;
+    if (!stroke(*target, s.code, s.shift, made)) return false;
   }
   return true;
 }
 
-bool UserInput::press(Control& c, int keyCode, int shift, char32_t ch) {
+bool UserInput::stroke(Control& c, int keyCode, int shift, char32_t ch) {
   Watch w(app_, c);
   int k = keyCode;
   fire(app_, c.KeyDown, k, shift);

@@ -24,6 +24,16 @@ class UserInput {
   bool click(Control& c);
   // A second click on the same control: Click, then DblClick.
   bool dblClick(Control& c);
+  // The second press of a real double click, whose first press and release already
+  // clicked: only DblClick. A list box double-clicks only with an entry selected.
+  bool secondClick(Control& c);
+  // A left button going down and coming up apart, as a real mouse does: press moves
+  // the focus (focusable kinds) and raises MouseDown; release raises MouseUp and
+  // then clicks as click() does, but only when it is let go inside the control, on
+  // the control pressed last, with no window switch since the press and the control
+  // still there and usable. A label button shows itself pressed in between.
+  bool press(Control& c, int shift = 0, double x = 0, double y = 0);
+  bool release(Control& c, bool inside = true, int shift = 0, double x = 0, double y = 0);
   bool mouseDown(Control& c, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
   bool mouseUp(Control& c, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
   bool mouseMove(Control& c, int button = 0, int shift = 0, double x = 0, double y = 0);
@@ -35,7 +45,8 @@ class UserInput {
 
   // One key on the focused control (the control is focused first): KeyDown; unless
   // cancelled and unless the window switched, KeyPress for keys that make a
-  // character (Enter 13, Backspace 8, Escape 27, printable ASCII); unless cancelled,
+  // character (Enter 13, Backspace 8, Escape 27, printable ASCII; none with Ctrl or
+  // Alt held, so a chord types nothing); unless cancelled,
   // the key's effect on the control (a text box edits its text, a list box moves its
   // selection with the arrow keys, a scroll bar moves with arrows and pages, a check
   // box toggles on Space, a command button clicks on Space or Enter; Tab moves to the
@@ -62,10 +73,16 @@ class UserInput {
  private:
   struct Watch;
   bool usable(Control& c) const;
+  // What a click does once the mouse events are through (toggle, set, Click).
+  void clickAction(Control& c);
   // One key on c: KeyDown, KeyPress for a character ch (0: none), the effect, KeyUp.
-  bool press(Control& c, int keyCode, int shift, char32_t ch);
+  bool stroke(Control& c, int keyCode, int shift, char32_t ch);
   void effect(Control& c, int keyCode, char32_t ch, bool character);
   Application& app_;
+  // The last press(): compared by address only, never followed, so a control
+  // unloaded since then is harmless.
+  const Control* pressed_ = nullptr;
+  unsigned pressedSwitches_ = 0;
 };
 
 }  // namespace plat

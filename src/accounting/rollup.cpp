@@ -45,30 +45,25 @@ struct Sums {
 
 }  // namespace
 
-void rollUpParents(Module1& m, RollupScope scope) {
-  const long n = m.nextAccountRecord - 1;
+namespace {
+
+// The roll-up over the chart in memory; parents[i] marks the records (index i for
+// record i + 1) whose amounts it set.
+void rollUp(std::vector<ZhRecord>& chart, size_t l1, RollupScope scope, std::vector<bool>& parents) {
+  const long n = static_cast<long>(chart.size());
+  parents.assign(chart.size(), false);
   if (n < 2) return;
-  const size_t l1 = static_cast<size_t>(m.level1CodeLength > 0 ? m.level1CodeLength : 0);
-
-  // The chart in memory, index i - 1 for record i.
-  std::vector<ZhRecord> chart;
   std::vector<std::string> codes;
-  chart.reserve(static_cast<size_t>(n));
-  for (long i = 1; i <= n; ++i) {
-    m.zhBuffer = m.files.get<ZhRecord>(kFileZH, i);
-    chart.push_back(m.zhBuffer);
-    codes.push_back(plat::trim(m.zhBuffer.accountCode));
-  }
+  codes.reserve(chart.size());
+  for (const ZhRecord& z : chart) codes.push_back(plat::trim(z.accountCode));
   // Level-three accounts already summed into their level-two parent.
-  std::vector<bool> summed(static_cast<size_t>(n), false);
+  std::vector<bool> summed(chart.size(), false);
 
-  auto writeParent = [&](long i, const Sums& s) {
-    m.zhBuffer = m.files.get<ZhRecord>(kFileZH, i);
-    s.store(m.zhBuffer, scope);
-    m.files.put(kFileZH, i, m.zhBuffer);
-    chart[static_cast<size_t>(i - 1)] = m.zhBuffer;
-  };
   auto at = [&](long i) -> const std::string& { return codes[static_cast<size_t>(i - 1)]; };
+  auto store = [&](long i, const Sums& s) {
+    s.store(chart[static_cast<size_t>(i - 1)], scope);
+    parents[static_cast<size_t>(i - 1)] = true;
+  };
 
   // Level three into level two.
   for (long i = 1; i <= n - 1; ++i) {
@@ -81,7 +76,7 @@ void rollUpParents(Module1& m, RollupScope scope) {
       summed[static_cast<size_t>(j - 1)] = true;
       ++j;
     }
-    writeParent(i, s);
+    store(i, s);
     i = j - 1;  // go on after the last sub-account
   }
 
@@ -95,7 +90,34 @@ void rollUpParents(Module1& m, RollupScope scope) {
       if (!summed[static_cast<size_t>(j - 1)]) s.add(chart[static_cast<size_t>(j - 1)]);
       ++j;
     }
-    writeParent(i, s);
+    store(i, s);
     i = j - 1;
+  }
+}
+
+size_t codeLength(int level1CodeLength) {
+  return static_cast<size_t>(level1CodeLength > 0 ? level1CodeLength : 0);
+}
+
+}  // namespace
+
+void rollUpParents(std::vector<ZhRecord>& chart, int level1CodeLength, RollupScope scope) {
+  std::vector<bool> parents;
+  rollUp(chart, codeLength(level1CodeLength), scope, parents);
+}
+
+void rollUpParents(Module1& m, RollupScope scope) {
+  const long n = m.nextAccountRecord - 1;
+  if (n < 2) return;
+  std::vector<ZhRecord> chart;
+  chart.reserve(static_cast<size_t>(n));
+  for (long i = 1; i <= n; ++i) chart.push_back(m.files.get<ZhRecord>(kFileZH, i));
+  std::vector<bool> parents;
+  rollUp(chart, codeLength(m.level1CodeLength), scope, parents);
+  // Only the parents are written; every other record stays as it is.
+  for (long i = 1; i <= n; ++i) {
+    if (!parents[static_cast<size_t>(i - 1)]) continue;
+    m.zhBuffer = chart[static_cast<size_t>(i - 1)];
+    m.files.put(kFileZH, i, m.zhBuffer);
   }
 }

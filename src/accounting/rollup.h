@@ -5,6 +5,8 @@
 // posting.
 #pragma once
 
+#include <vector>
+
 #include "data/module1.h"
 
 // Which pairs a parent takes from its sub-accounts besides the opening, month and
@@ -17,6 +19,10 @@ enum class RollupScope { OpeningMonthClosing, WithPriorMonths };
 // every account stay as they are, because the level-three accounts already summed
 // into their level-two parent are marked in memory.
 void rollUpParents(Module1& m, RollupScope scope);
+
+// The same over a chart held in memory (record i at index i - 1), for a chart that is
+// built before it is written. Only the parents' amounts change.
+void rollUpParents(std::vector<ZhRecord>& chart, int level1CodeLength, RollupScope scope);
 
 // The netting of a parent's opening or closing sums: debit - credit when that is
 // positive (credit 0), else credit - debit (debit 0).

@@ -1,0 +1,27 @@
+// Whole-file reading and writing of the month files for posting, compaction and the
+// carry into the next month: each file is read record by record and written back
+// complete through its replacement, so that an interruption leaves the old file or
+// the new one, never a mixture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/module1.h"
+
+// Every record of a file that is not open, as bytes (a partial last record completed
+// with zero bytes); empty when the file is missing.
+std::vector<std::string> readRecordFile(const std::string& path, int recordLength);
+// Every record of an open file.
+std::vector<std::string> readOpenRecords(const Module1& m, int fileNo);
+// Writes the whole file through its replacement; throws plat::FileError when that
+// fails (the old file then stays whole).
+void replaceWholeFile(const std::string& path, const std::string& contents);
+
+template <class R>
+std::string encodeRecords(const std::vector<R>& records) {
+  std::string s;
+  s.reserve(records.size() * static_cast<size_t>(R::kLength));
+  for (const R& r : records) s += r.encode();
+  return s;
+}

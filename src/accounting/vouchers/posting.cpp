@@ -1,0 +1,212 @@
+#include "accounting/vouchers/posting.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "accounting/rollup.h"
+#include "accounting/vouchers/month_files.h"
+#include "common/account_names.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+long LeafList::find(const WorkList<std::string>& codeList, const std::string& code) const {
+  for (long j = 1; j < nextLeaf; ++j)
+    if (codeList.at(j) == code) return j;
+  return 0;
+}
+
+std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength) {
+  std::vector<std::string> codes = trimmedCodes;
+  const long n = static_cast<long>(codes.size());
+  const size_t l1 = static_cast<size_t>(std::max(level1CodeLength, 0));
+  auto at = [&](long i) -> std::string& { return codes[static_cast<size_t>(i - 1)]; };
+  // Level-one parents, then level-two parents among what is left. A parent found
+  // steps the scan over its sub-accounts.
+  for (size_t width : {l1, l1 + 2}) {
+    for (long i = 1; i <= n - 1; ++i) {
+      const std::string prefix = plat::left(at(i), width);
+      if (prefix != plat::left(at(i + 1), width)) continue;
+      at(i).clear();
+      long j = i + 1;
+      while (j <= n && plat::left(at(j), width) == prefix) ++j;
+      i = j - 1;
+    }
+  }
+  std::vector<long> leaves;
+  for (long i = 1; i <= n; ++i)
+    if (!at(i).empty()) leaves.push_back(i);
+  return leaves;
+}
+
+std::vector<ZhRecord> loadChart(Module1& m) {
+  std::vector<ZhRecord> chart;
+  for (long i = 1; i < m.nextAccountRecord; ++i) chart.push_back(m.files.get<ZhRecord>(kFileZH, i));
+  return chart;
+}
+
+std::vector<PzRecord> loadVoucherLines(Module1& m) {
+  std::vector<PzRecord> lines;
+  for (long r = 1; r < m.nextVoucherRecord; ++r) lines.push_back(m.files.get<PzRecord>(kFilePZ, r));
+  return lines;
+}
+
+std::vector<PzRecord> loadVoucherFile(const std::string& path, long count) {
+  std::vector<PzRecord> lines;
+  if (count < 1 || !plat::fileExists(path)) return lines;
+  const std::vector<std::string> records = readRecordFile(path, PzRecord::kLength);
+  for (long r = 1; r <= count; ++r) {
+    const size_t i = static_cast<size_t>(r - 1);
+    lines.push_back(PzRecord::decode(i < records.size() ? records[i] : std::string()));
+  }
+  return lines;
+}
+
+void loadLeafAccounts(Module1& m, LeafList& leaves) {
+  const long n = m.nextAccountRecord - 1;
+  const int l1 = m.level1CodeLength;
+  const size_t L = static_cast<size_t>(std::max(l1, 0));
+
+  std::vector<std::string> codes, names;
+  for (long i = 1; i <= n; ++i) {
+    m.zhBuffer = m.files.get<ZhRecord>(kFileZH, i);
+    codes.push_back(plat::trim(m.zhBuffer.accountCode));
+    names.push_back(accountShortName(m.zhBuffer.accountName));
+    m.codeList[i] = codes.back();
+    m.nameList[i] = names.back();
+    leaves.accountFlags[i] = m.zhBuffer.managementFlag;
+  }
+
+  const std::vector<long> positions = leafPositions(codes, l1);
+  leaves.nextLeaf = static_cast<std::int16_t>(positions.size() + 1);
+  for (size_t k = 0; k < positions.size(); ++k) {
+    const long j = static_cast<long>(k + 1), i = positions[k];
+    m.auxCodeList[j] = codes[static_cast<size_t>(i - 1)];
+    m.auxNameList[j] = names[static_cast<size_t>(i - 1)];
+    leaves.leafFlags[j] = leaves.accountFlags.at(i);
+    leaves.leafRecords[j] = static_cast<std::int16_t>(i);
+  }
+
+  // The names of each leaf's ancestors, looked up in the full chart.
+  auto nameOf = [&](const std::string& code) -> std::string {
+    for (size_t i = 0; i < codes.size(); ++i)
+      if (codes[i] == code) return names[i];
+    return "";
+  };
+  for (long j = 1; j < leaves.nextLeaf; ++j) {
+    const long i = leaves.leafRecords.at(j);
+    const std::string& code = codes[static_cast<size_t>(i - 1)];
+    const std::string& own = names[static_cast<size_t>(i - 1)];
+    const size_t len = plat::len(code);
+    std::string top, sub;
+    if (len == L) {
+      top = own;
+    } else if (len > L && len < L + 3) {
+      top = nameOf(plat::left(code, L));
+      sub = own;
+    } else if (len > L + 3) {
+      top = nameOf(plat::left(code, L));
+      sub = nameOf(plat::left(code, L + 2)) + "-" + own;
+    }
+    leaves.leafTopNames[j] = top;
+    leaves.leafSubNames[j] = sub;
+    m.codeList[j] = code;
+    m.nameList[j] = len == L ? top : top + "-" + sub;
+  }
+}
+
+MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>& lines,
+                       int level1CodeLength, int workingMonth) {
+  MonthPosting out;
+  std::vector<std::string> codes;
+  codes.reserve(chart.size());
+  for (const ZhRecord& z : chart) codes.push_back(plat::trim(z.accountCode));
+  out.leaves = leafPositions(codes, level1CodeLength);
+  out.leafDebits.assign(out.leaves.size(), 0);
+  out.leafCredits.assign(out.leaves.size(), 0);
+
+  // The first leaf of each code.
+  std::unordered_map<std::string, size_t> leafOf;
+  for (size_t j = 0; j < out.leaves.size(); ++j)
+    leafOf.emplace(codes[static_cast<size_t>(out.leaves[j] - 1)], j);
+
+  for (ZhRecord& z : chart) z.monthDebit = z.monthCredit = z.closingDebit = z.closingCredit = 0;
+
+  // Sums in record order.
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string code = plat::trim(lines[k].accountCode);
+    if (code.empty()) continue;  // a blanked record
+    auto it = leafOf.find(code);
+    if (it == leafOf.end()) {
+      out.unpostedRecords.push_back(static_cast<long>(k + 1));
+      continue;
+    }
+    out.leafDebits[it->second] += lines[k].debitAmount;
+    out.leafCredits[it->second] += lines[k].creditAmount;
+  }
+
+  for (size_t j = 0; j < out.leaves.size(); ++j) {
+    ZhRecord& z = chart[static_cast<size_t>(out.leaves[j] - 1)];
+    const double net = z.openingDebit - z.openingCredit + out.leafDebits[j] - out.leafCredits[j];
+    if (net > 0) z.closingDebit = net;
+    else z.closingCredit = net == 0 ? 0.0 : -net;
+    z.monthDebit = out.leafDebits[j];
+    z.monthCredit = out.leafCredits[j];
+  }
+  rollUpParents(chart, level1CodeLength, RollupScope::OpeningMonthClosing);
+
+  // Date order: by month and day, then by voucher number, then by record.
+  struct Entry {
+    int month, day, number;
+    std::int16_t record;
+  };
+  std::vector<Entry> order;
+  order.reserve(lines.size());
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const PzRecord& p = lines[k];
+    order.push_back({p.voucherMonth == 0 ? workingMonth : p.voucherMonth, p.voucherDay,
+                     p.voucherNumber, static_cast<std::int16_t>(k + 1)});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+    return a.month * 100 + a.day < b.month * 100 + b.day;
+  });
+  // Numbers are ordered within each run of one month and day.
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i + 1;
+    while (j < order.size() && order[j].month == order[i].month && order[j].day == order[i].day) ++j;
+    std::stable_sort(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(j),
+                     [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    i = j;
+  }
+  out.links.reserve(order.size());
+  for (const Entry& e : order) out.links.push_back(e.record);
+  return out;
+}
+
+std::vector<long> postMonth(Module1& m, LeafList& leaves) {
+  std::vector<ZhRecord> chart = loadChart(m);
+  std::vector<PzRecord> lines = loadVoucherLines(m);
+  for (size_t i = 0; i < chart.size(); ++i) {
+    const long r = static_cast<long>(i + 1);
+    leaves.accountFlags[r] = chart[i].managementFlag;
+    m.auxCodeList[r] = plat::trim(chart[i].accountCode);
+  }
+
+  MonthPosting posted = postChart(chart, lines, m.level1CodeLength, m.accountingMonth);
+  for (size_t j = 0; j < posted.leaves.size(); ++j) {
+    m.amountList1[static_cast<long>(j + 1)] = posted.leafDebits[j];
+    m.amountList2[static_cast<long>(j + 1)] = posted.leafCredits[j];
+  }
+
+  // Each file whole: its records as posted, and whatever lies beyond the count as it is.
+  auto rewrite = [&m](int fileNo, std::string contents, size_t written) {
+    const std::vector<std::string> stored = readOpenRecords(m, fileNo);
+    for (size_t r = written; r < stored.size(); ++r) contents += stored[r];
+    m.files.replaceOpen(fileNo, contents);
+  };
+  if (!chart.empty()) rewrite(kFileZH, encodeRecords(chart), chart.size());
+  if (!lines.empty()) {
+    for (size_t k = 0; k < lines.size(); ++k) lines[k].dateOrderLink = posted.links[k];
+    rewrite(kFilePZ, encodeRecords(lines), lines.size());
+  }
+  return posted.unpostedRecords;
+}

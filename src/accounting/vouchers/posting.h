@@ -1,0 +1,72 @@
+// Posting: the month's voucher lines summed into the leaf accounts of its chart, the
+// parent accounts rolled up from their sub-accounts, and every line linked into date
+// order. Also the leaf-account list that the voucher window builds from the chart
+// (an3b) and that posting (an3a) books the lines by.
+//
+// Posting is a full recomputation from the opening balances in ZH and the lines in
+// PZ: running it twice gives the same files. The management flags of ZH are never
+// touched: the roll-up keeps its marks in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/module1.h"
+
+// The leaf accounts of the open month's chart, beside the program-wide codeList and
+// nameList (entries 1 to nextLeaf - 1).
+struct LeafList {
+  std::int16_t nextLeaf = 1;
+  WorkList<std::int16_t> leafRecords;   // ZH record of leaf i
+  WorkList<std::string> leafFlags;      // its management flag: "x", "z" or blank
+  WorkList<std::string> leafTopNames;   // name of its level-one account (its own at level one)
+  WorkList<std::string> leafSubNames;   // level two: its own name; level three: the
+                                        // level-two name, "-" and its own; level one: ""
+  WorkList<std::string> accountFlags;   // management flag of every chart record
+
+  // The first leaf whose code equals the trimmed code, 0 when none.
+  long find(const WorkList<std::string>& codeList, const std::string& code) const;
+};
+
+// an3b: reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and
+// leaves the leaf accounts in codeList, nameList, auxCodeList and auxNameList (entries
+// 1 to nextLeaf - 1) and in the leaf list. Writes no file.
+void loadLeafAccounts(Module1& m, LeafList& leaves);
+
+// The positions (from 1) of the leaves of a chart given by its trimmed codes in chart
+// order: an account is a parent when the entry after it continues its level-one code
+// or, among what is left, its level-two code.
+std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength);
+
+// What posting computed for a chart held in memory and the month's lines.
+struct MonthPosting {
+  std::vector<std::int16_t> links;          // dateOrderLink of line record k at index k - 1
+  std::vector<long> unpostedRecords;        // lines booked to an account that is no leaf
+  std::vector<long> leaves;                 // chart positions of the leaves
+  std::vector<double> leafDebits, leafCredits;  // month sums per leaf, like `leaves`
+};
+
+// Posts the lines (record k at index k - 1) into the chart (record i at index i - 1):
+// every account's month amounts and closing balance are recomputed, the parents
+// rolled up, and the lines put into date order (month, with 0 read as workingMonth,
+// and day; then voucher number; then record number). A line with a blank account
+// code is a blanked record and books nothing. A line whose account is not a leaf of
+// the chart cannot be booked: it is listed in unpostedRecords instead of being
+// dropped silently, and the caller refuses or reports.
+MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>& lines,
+                       int level1CodeLength, int workingMonth);
+
+// an3a: posts the open month (ZH under file number 1, PZ under 2). Each file is
+// written whole through its replacement, so an interruption leaves it as it was or
+// posted. Leaves amountList1 and amountList2 with the leaf sums, auxCodeList with the
+// codes of the full chart and the leaf list's accountFlags with every account's flag.
+// Returns the PZ records that could not be booked.
+std::vector<long> postMonth(Module1& m, LeafList& leaves);
+
+// The chart of the open month (records 1 to nextAccountRecord - 1) and its voucher
+// lines (records 1 to nextVoucherRecord - 1).
+std::vector<ZhRecord> loadChart(Module1& m);
+std::vector<PzRecord> loadVoucherLines(Module1& m);
+// Lines of a month file that is not open (empty when it is missing).
+std::vector<PzRecord> loadVoucherFile(const std::string& path, long count);

@@ -5,6 +5,7 @@
 #include "accounting/setup/qor3.h"
 #include "accounting/setup/qor6.h"
 #include "accounting/books/qor5.h"
+#include "accounting/vouchers/qor4.h"
 #include "accounting/vouchers/qor8.h"
 #include "fixedassets/qor11.h"
 
@@ -14,6 +15,7 @@ Program::Program() {
   app_.registerForm("qor2", [this](plat::Application& a) { return std::make_unique<Qor2>(a, state_); });
   app_.registerForm("qor3", [this](plat::Application& a) { return std::make_unique<Qor3>(a, state_); });
   app_.registerForm("qor6", [this](plat::Application& a) { return std::make_unique<Qor6>(a, state_); });
+  app_.registerForm("qor4", [this](plat::Application& a) { return std::make_unique<Qor4>(a, state_); });
   app_.registerForm("qor5", [this](plat::Application& a) { return std::make_unique<Qor5>(a, state_); });
   app_.registerForm("qor8", [this](plat::Application& a) { return std::make_unique<Qor8>(a, state_); });
   app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });

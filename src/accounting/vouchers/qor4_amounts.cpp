@@ -1,0 +1,111 @@
+// The debit and credit columns of the line grid. A line is one-sided: the side left
+// last with an amount that is not zero in cents keeps it and the other is emptied.
+// Leaving an amount box of the line being entered completes the line (a debit that is
+// not zero, or any credit) or moves on to its credit (a zero debit).
+#include "accounting/vouchers/qor4.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+double amountOf(const plat::TextBox& box) { return roundToCents(plat::leadingNumber(box.text())); }
+}  // namespace
+
+// Enter leaves the amount box of a line already entered for the next control in the
+// tab order, which runs the leaving below.
+void Qor4::wb6_KeyDown(int row, int& keyCode, int) {
+  if (keyCode != plat::kKeyReturn) return;
+  if (editingExisting == -1 || lineGridRow <= 1) {
+    an1.setFocus();
+    return;
+  }
+  if (row <= lineGridRow - 1 && wb6[row].hasFocus())
+    if (plat::Control* next = app().nextFocus(wb6[row])) next->setFocus();
+}
+
+void Qor4::wb7_KeyDown(int row, int& keyCode, int) {
+  if (keyCode != plat::kKeyReturn) return;
+  if (editingExisting == -1 || lineGridRow <= 1) {
+    an1.setFocus();
+    return;
+  }
+  if (row <= lineGridRow - 1 && wb7[row].hasFocus())
+    if (plat::Control* next = app().nextFocus(wb7[row])) next->setFocus();
+}
+
+void Qor4::wb6_LostFocus(int) {
+  if (currentLineNumber < 1) return;
+  // Every shown line entered so far takes its debit from the screen.
+  for (int r = 1; r <= 5; ++r) {
+    const long line = rowLine(r);
+    if (line >= currentLineNumber) continue;
+    lineDebit[line] = amountOf(wb6[r]);
+    if (lineInUse.at(line) != 99) {
+      lineDebit[line] = 0;
+      wb6[r].setText("");
+    }
+    if (!isZeroInCents(lineDebit.at(line))) {
+      lineCredit[line] = 0;
+      wb7[r].setText("");
+      wb6[r].setText(plat::numberText(lineDebit.at(line)));
+    }
+  }
+
+  if (editingExisting == -1) {
+    an1.setFocus();
+  } else if (currentLineNumber >= kMaxLines + 2) {
+    wb40.setFocus();
+  } else {
+    if (gd.value() == currentLineNumber - 1 && entryStep == 33 && lineGridRow >= 2 && lineGridRow <= 6) {
+      const long line = currentLineNumber - 1;
+      lineDebit[line] = amountOf(wb6[lineGridRow - 1]);
+      if (!isZeroInCents(lineDebit.at(line))) {
+        entryStep = 1;
+        gd.setValue(gd.value() + 1);
+        if (lineGridRow == 6) lineGridRow = 5;
+        xh1[lineGridRow].setCaption(std::to_string(currentLineNumber));
+      } else {
+        entryStep = 22;
+        wb7[lineGridRow - 1].setFocus();
+      }
+    }
+    ho2();
+  }
+  sumTotals();
+  ho1();
+}
+
+void Qor4::wb7_LostFocus(int) {
+  if (currentLineNumber < 1) return;
+  for (int r = 1; r <= 5; ++r) {
+    const long line = rowLine(r);
+    if (line >= currentLineNumber) continue;
+    lineCredit[line] = amountOf(wb7[r]);
+    if (lineInUse.at(line) != 99) {
+      lineCredit[line] = 0;
+      wb7[r].setText("");
+    }
+    if (!isZeroInCents(lineCredit.at(line))) {
+      lineDebit[line] = 0;
+      wb6[r].setText("");
+      wb7[r].setText(plat::numberText(lineCredit.at(line)));
+    }
+  }
+
+  if (editingExisting == -1) {
+    an1.setFocus();
+  } else if (currentLineNumber >= kMaxLines + 2) {
+    wb40.setFocus();
+  } else {
+    if (gd.value() == currentLineNumber - 1 && entryStep == 22 && lineGridRow >= 2 && lineGridRow <= 6) {
+      // A credit, zero or not, completes the line.
+      lineCredit[currentLineNumber - 1] = amountOf(wb7[lineGridRow - 1]);
+      entryStep = 1;
+      gd.setValue(gd.value() + 1);
+      if (lineGridRow == 6) lineGridRow = 5;
+      xh1[lineGridRow].setCaption(std::to_string(currentLineNumber));
+    }
+    ho2();
+  }
+  sumTotals();
+  ho1();
+}

@@ -1,0 +1,217 @@
+// The text columns of the line grid: the summary cells with their "…" buttons, the
+// account-code cells with theirs, and the "… " cells of the unit/item column. A line
+// is entered cell by cell: summary, account code, unit or item when the account asks
+// for one, debit or credit, then the next line's summary.
+#include "accounting/vouchers/qor4.h"
+#include "platform/text.h"
+
+namespace {
+constexpr plat::Color kPressed = plat::rgb(0, 128, 128);
+}  // namespace
+
+void Qor4::pickCell_MouseDown(plat::TextBox& cell) { cell.setBackColor(kPressed); }
+void Qor4::pickCell_MouseUp(plat::TextBox& cell) { cell.setBackColor(plat::kLightGrey); }
+
+void Qor4::sumTotals() {
+  debitTotal = creditTotal = 0;
+  for (long i = 1; i < currentLineNumber; ++i) {
+    debitTotal += lineDebit.at(i);
+    creditTotal += lineCredit.at(i);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Summary column
+
+// "." in rows 2 to 5 repeats the summary of the line above.
+void Qor4::copyLineAbove(int r) {
+  if (r < 2 || plat::trim(summaryCells_[r]->text()) != ".") return;
+  lineSummary[pickLine] = lineSummary.at(pickLine - 1);
+  summaryCells_[r]->setText(lineSummary.at(pickLine));
+}
+
+void Qor4::wd4_KeyDown(int r, int& keyCode, int) {
+  if (keyCode != plat::kKeyReturn || currentLineNumber < 1) return;
+  pickLine = static_cast<std::int16_t>(rowLine(r));
+  copyLineAbove(r);
+  if (editingExisting == -1) {
+    an1.setFocus();
+  } else if (currentLineNumber > kMaxLines) {
+    wb40.setFocus();
+  } else if (currentLineNumber == pickLine && entryStep == 1) {
+    codeCells_[r]->setFocus();
+  }
+}
+
+void Qor4::wd4_LostFocus(int r) {
+  if (currentLineNumber < 1) return;
+  pickLine = static_cast<std::int16_t>(rowLine(r));
+  lineSummary[pickLine] = plat::trim(summaryCells_[r]->text());
+  copyLineAbove(r);
+  if (editingExisting != -1 && currentLineNumber <= kMaxLines && currentLineNumber == pickLine &&
+      entryStep == 1) {
+    lineSummary[pickLine] = plat::trim(summaryCells_[r]->text());
+    bq22.setCaption("");
+    entryStep = 11;
+  }
+}
+
+void Qor4::wd3_Click(int r) {
+  if (currentLineNumber < 1) return;
+  pickLine = static_cast<std::int16_t>(rowLine(r));
+  Li2.setVisible(true);
+  pickRow = static_cast<std::int16_t>(r);
+  Li2.setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Account-code column
+
+// Offers the unit list for an "x" leaf while units exist, or the leaf's own items for
+// a "z" leaf; true when a list took the focus.
+bool Qor4::offerManagementList(long leaf, const std::string& filter, int r) {
+  const std::string flag = plat::trim(leaves.leafFlags.at(leaf));
+  if (flag == "x" && m_.nextManagementUnit > 1) {
+    Li4.setVisible(true);
+    pickRow = static_cast<std::int16_t>(r);
+    Li4.setFocus();
+    return true;
+  }
+  if (flag == "z" && m_.nextManagementItem > 1) {
+    Li5.clear();
+    nextFilteredItem = 1;
+    for (long i = 1; i < m_.nextManagementItem; ++i) {
+      if (itemAccountCodes.at(i) != filter) continue;
+      filteredItemCodes[nextFilteredItem] = itemCodes.at(i);
+      filteredItemNames[nextFilteredItem] = itemNames.at(i);
+      ++nextFilteredItem;
+    }
+    if (nextFilteredItem > 1) {
+      pickRow = static_cast<std::int16_t>(r);
+      Li5.setVisible(true);
+      for (long j = 1; j < nextFilteredItem; ++j)
+        Li5.addItem(filteredItemCodes.at(j) + " " + filteredItemNames.at(j));
+      Li5.setFocus();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Books the line of row r to the typed code: an empty code takes the line's account,
+// unit or item and amounts away; a leaf code books it (its amounts stay); any other
+// code is refused and the cell shows the line's code again.
+void Qor4::bookRowLine(int r, const std::string& workText) {
+  const long line = rowLine(r);
+  pickLine = static_cast<std::int16_t>(line);
+  if (workText.empty()) {
+    for (WorkList<std::string>* l : {&lineAccountCode, &lineAccountName, &lineManagementCode,
+                                     &lineManagementName, &lineManagementKind})
+      (*l)[line].clear();
+    lineInUse[line] = 0;
+    lineDebit[line] = 0;
+    lineCredit[line] = 0;
+    wb8[r].setCaption("");
+    wb6[r].setText("");
+    wb7[r].setText("");
+    unitLabels_[r]->setCaption("");
+    return;
+  }
+  const long k = leaves.find(m_.codeList, workText);
+  if (k == 0) {
+    codeCells_[r]->setText(lineAccountCode.at(line));
+    bq22.setCaption(kWrongAccount);
+    return;
+  }
+  lineAccountCode[line] = m_.codeList.at(k);
+  lineAccountName[line] = m_.nameList.at(k);
+  lineAccountTopName[line] = leaves.leafTopNames.at(k);
+  lineAccountSubName[line] = "-" + leaves.leafSubNames.at(k);
+  lineManagementCode[line].clear();
+  lineManagementName[line].clear();
+  lineManagementKind[line].clear();
+  lineInUse[line] = 99;
+  wb8[r].setCaption(lineAccountName.at(line));
+  unitLabels_[r]->setCaption("");
+  offerManagementList(k, lineAccountCode.at(line), r);
+}
+
+// The line being entered takes the code the cell shows now; an accepted code moves the
+// entry on to the debit (after the unit or item when a list is offered). Returns
+// whether a list took the focus.
+bool Qor4::currentLineTakesAccount(int r, const std::string& workText) {
+  const long line = currentLineNumber;
+  lineAccountCode[line] = plat::trim(codeCells_[r]->text());
+  const long j = leaves.find(m_.codeList, lineAccountCode.at(line));
+  if (j != 0) {
+    lineAccountName[line] = m_.nameList.at(j);
+    lineAccountTopName[line] = leaves.leafTopNames.at(j);
+    lineAccountSubName[line] = "-" + leaves.leafSubNames.at(j);
+    lineManagementCode[line].clear();
+    lineManagementName[line].clear();
+    lineManagementKind[line].clear();
+    if (lineGridRow >= 1 && lineGridRow <= 5) wb8[lineGridRow].setCaption(lineAccountName.at(line));
+    lineInUse[line] = 99;
+    pickLine = static_cast<std::int16_t>(line);
+    pickRow = static_cast<std::int16_t>(r);
+  }
+  if (lineInUse.at(line) != 99) {
+    lineAccountCode[line].clear();
+    codeCells_[r]->setText("");
+    if (lineGridRow >= 1 && lineGridRow <= 5) wb8[lineGridRow].setCaption("");
+    unitLabels_[r]->setCaption("");
+    bq22.setCaption(kWrongAccount);
+    return false;
+  }
+  if (lineGridRow >= 6) return false;
+  ++lineGridRow;
+  ++currentLineNumber;
+  entryStep = 33;
+  gd.setMax(currentLineNumber);
+  if (j != 0 && offerManagementList(j, workText, r)) return true;
+  wb6[lineGridRow - 1].setFocus();
+  return false;
+}
+
+void Qor4::wb5_KeyDown(int r, int& keyCode, int) {
+  bq22.setCaption("");
+  if (keyCode != plat::kKeyReturn || currentLineNumber < 1) return;
+  const std::string workText = plat::trim(codeCells_[r]->text());
+  bookRowLine(r, workText);
+  if (editingExisting != -1) {
+    if (currentLineNumber > kMaxLines) {
+      wb40.setFocus();
+    } else if (currentLineNumber == pickLine) {
+      bool listOpened = false;
+      if (entryStep == 11) listOpened = currentLineTakesAccount(r, workText);
+      if (!listOpened) ho2();
+    }
+  }
+  sumTotals();
+  ho1();
+}
+
+// Text typed without Enter is dropped: the cell shows the line's stored code.
+void Qor4::wb5_LostFocus(int r) {
+  pickLine = static_cast<std::int16_t>(rowLine(r));
+  codeCells_[r]->setText(lineAccountCode.at(pickLine));
+}
+
+void Qor4::wb6x_Click(int r) {
+  bq22.setCaption("");
+  if (currentLineNumber <= 0) return;
+  pickLine = static_cast<std::int16_t>(rowLine(r));
+  Li3.setVisible(true);
+  pickRow = static_cast<std::int16_t>(r);
+  Li3.setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Unit/item column
+
+void Qor4::wc9_Click(int r) {
+  if (currentLineNumber < 1) return;
+  pickLine = static_cast<std::int16_t>(rowLine(r));
+  const std::string workText = plat::trim(codeCells_[r]->text());
+  if (const long k = leaves.find(m_.codeList, workText)) offerManagementList(k, workText, r);
+}

@@ -1,0 +1,181 @@
+// Leaving the voucher window: the categories' last numbers back to lbfs, the blanked
+// voucher lines compacted out of the file, the month posted when vouchers changed,
+// and the vacant voucher numbers of the month listed.
+#include <algorithm>
+#include <set>
+
+#include "accounting/vouchers/month_files.h"
+#include "accounting/vouchers/qor4.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+void Qor4::an3_Click() {
+  Module1& m = m_;
+  fm1.setVisible(false);
+  Li1.setVisible(false);
+  Li1.clear();
+  Li1.setVisible(true);
+  Li4.clear();
+  Li5.clear();
+
+  if (m.nextVoucherCategory > 1) {
+    for (long j = 1; j < m.nextVoucherCategory; ++j) {
+      if (bk5.listCount() > 0) bk5.removeItem(0);
+      m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, j);
+      m.lbfsBuffer.categoryName = categoryKey(m.categoryList.at(j));
+      m.lbfsBuffer.categoryLastNumber = m.categoryLastNumbers.at(j);
+      m.files.put(kFileLbfs, j, m.lbfsBuffer);
+    }
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&bq4, &bq23, &wb2, &bk5})
+      c->setVisible(false);
+  }
+  Li3.clear();
+  Li2.clear();
+
+  if (linesBlanked == -1) compactVoucherFile();
+  if (postingNeeded == -1) {
+    if (m.nextVoucherCategory < 2) {
+      m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, 1);
+      m.lbfsBuffer.categoryLastNumber = nextSingleNumber;
+      m.files.put(kFileLbfs, 1, m.lbfsBuffer);
+    }
+    reportUnbooked(an3a());
+  }
+  clearSharedLists();
+
+  hm1.setVisible(true);
+  m.scratchL = buildVacantNumbers();
+
+  clearLineArrays();
+  clearGridRows();
+  for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb40, &wb41, &wb42, &wb43, &wb44}) b->setText("");
+  bq12.setCaption("");
+  bq13.setCaption("");
+  bq22.setCaption("");
+  supervisorName.clear();
+  preparerName.clear();
+  cashierName.clear();
+  auditorName.clear();
+  debitTotal = creditTotal = 0;
+  attachmentCount = 0;
+  voucherCategory = "   ";
+  voucherNumber = 0;
+  voucherDay = 0;
+  entryStep = 0;
+  accountAccepted = 0;
+  bq24.setCaption(kCapitals);
+  // Nothing of the voucher stays for the next visit.
+  currentLineNumber = 0;
+  lineGridRow = 0;
+  editingExisting = 0;
+  nextLoadedLine = 0;
+  loadedListIndex = 0;
+
+  if (m.scratchL == 0) {
+    clearWorkArrays();
+    hm1.setVisible(false);
+    backToMainWindow();
+  }
+}
+
+void Qor4::an4_Click() {
+  hm1.setVisible(false);
+  hm3.clear();
+  m_.scratchL = 0;
+  clearWorkArrays();
+  backToMainWindow();
+}
+
+void Qor4::backToMainWindow() {
+  hide();
+  app().show("qor2");
+}
+
+void Qor4::clearWorkArrays() {
+  listCategory.clear();
+  listNumber.clear();
+  listFirstRecord.clear();
+  listLineCount.clear();
+}
+
+// The lines still in use, in their order, written as the whole new voucher file;
+// the count follows once the file is in place.
+void Qor4::compactVoucherFile() {
+  Module1& m = m_;
+  std::string contents;
+  long k = 1;
+  for (long r = 1; r < m.nextVoucherRecord; ++r) {
+    PzRecord p = m.files.get<PzRecord>(kFilePZ, r);
+    if (plat::trim(p.accountCode).empty()) continue;
+    p.reserved120 = 0;
+    p.dateOrderLink = 0;
+    p.reserved125 = 0;
+    p.setText(p.reserved122, " ");
+    contents += p.encode();
+    ++k;
+  }
+  m.files.replaceOpen(kFilePZ, contents);
+  m.nextVoucherRecord = static_cast<std::int16_t>(k);
+  m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
+  m.lbfsBuffer.nextVoucherRecord = m.nextVoucherRecord;
+  m.files.put(kFileLbfs, m.accountingPeriod, m.lbfsBuffer);
+}
+
+// Lines that posting could not book are named to the user, voucher by voucher.
+void Qor4::reportUnbooked(const std::vector<long>& records) {
+  if (records.empty()) return;
+  std::set<std::pair<std::string, int>> seen;
+  std::string list;
+  for (long r : records) {
+    const PzRecord p = m_.files.get<PzRecord>(kFilePZ, r);
+    const std::string category = plat::trim(categoryKey(p.voucherCategory));
+    if (!seen.insert({category, p.voucherNumber}).second) continue;
+    if (!list.empty()) list += "，";
+    list += (category.empty() ? "" : category + " ") + std::to_string(p.voucherNumber) + "号";
+  }
+  app().dialogs().msgBox(std::string(kUnbookedReport) + list, plat::vbOKOnly + plat::vbExclamation,
+                         "记账");
+}
+
+// The numbers missing below the highest number in use, of the single sequence or of
+// each category in its order. Returns how many were listed.
+int Qor4::buildVacantNumbers() {
+  Module1& m = m_;
+  const long n = m.nextVoucherRecord - 1;
+  for (long r = 1; r <= n; ++r) {
+    m.pzBuffer = m.files.get<PzRecord>(kFilePZ, r);
+    listCategory[r] = m.pzBuffer.voucherCategory;
+    listNumber[r] = m.pzBuffer.voucherNumber;
+  }
+  std::vector<std::pair<std::string, int>> lines;
+  for (long r = 1; r <= n; ++r) lines.emplace_back(listCategory.at(r), listNumber.at(r));
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.second < b.second; });
+
+  int listed = 0;
+  auto gaps = [&](const std::vector<int>& numbers, const std::string& prefix) {
+    int previous = 0;
+    for (int b : numbers) {
+      for (int v = previous + 1; v < b; ++v) {
+        hm3.addItem(prefix + std::to_string(v));
+        ++listed;
+      }
+      previous = b;
+    }
+  };
+  hm3.clear();
+  if (m.nextVoucherCategory <= 1) {
+    std::vector<int> numbers;
+    for (const auto& l : lines) numbers.push_back(l.second);
+    gaps(numbers, "");
+  } else {
+    for (long c = 1; c < m.nextVoucherCategory; ++c) {
+      const std::string key = categoryKey(m.categoryList.at(c));
+      std::vector<int> numbers;
+      for (const auto& l : lines)
+        if (categoryKey(l.first) == key) numbers.push_back(l.second);
+      gaps(numbers, key + " ");
+    }
+  }
+  return listed;
+}

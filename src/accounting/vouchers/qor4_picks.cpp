@@ -1,0 +1,114 @@
+// The pick lists that a grid cell opens: common summaries (Li2), leaf accounts (Li3),
+// receivable/payable units (Li4) and the expense items of one account (Li5). A pick
+// writes into the line and the row that opened the list, hides the list and hands the
+// focus on; it never changes an amount.
+#include "accounting/vouchers/qor4.h"
+#include "platform/text.h"
+
+namespace {
+bool validRow(int r) { return r >= 1 && r <= 5; }
+}  // namespace
+
+void Qor4::pickSummary() {
+  const int p = Li2.listIndex();
+  if (p < 0 || !validRow(pickRow)) return;
+  bq22.setCaption("  ");
+  // The phrase is appended to what the cell holds; its stored padding is not.
+  lineSummary[pickLine] =
+      plat::trim(summaryCells_[pickRow]->text()) + plat::rtrim(m_.summaryList.at(p + 2));
+  summaryCells_[pickRow]->setText(lineSummary.at(pickLine));
+  if (currentLineNumber > kMaxLines) {
+    wb40.setFocus();
+  } else if (editingExisting == -1) {
+    an1.setFocus();
+  } else {
+    if (pickLine == currentLineNumber && entryStep == 1 && !plat::trim(lineSummary.at(pickLine)).empty())
+      entryStep = 11;
+    ho2();
+  }
+  Li2.setVisible(false);
+}
+
+void Qor4::pickAccount() {
+  bq22.setCaption("");
+  const int p = Li3.listIndex();
+  if (p < 0 || static_cast<size_t>(p) >= accountPickLeaves.size() || !validRow(pickRow)) return;
+  const long k = accountPickLeaves[static_cast<size_t>(p)];
+  const long line = pickLine;
+  const int r = pickRow;
+  lineAccountCode[line] = m_.codeList.at(k);
+  lineAccountName[line] = m_.nameList.at(k);
+  lineAccountTopName[line] = leaves.leafTopNames.at(k);
+  lineAccountSubName[line] = "-" + leaves.leafSubNames.at(k);
+  lineManagementCode[line].clear();
+  lineManagementName[line].clear();
+  lineManagementKind[line].clear();
+  lineInUse[line] = 99;
+  codeCells_[r]->setText(m_.codeList.at(k));
+  wb8[r].setCaption(m_.nameList.at(k));
+  unitLabels_[r]->setCaption("");
+
+  if (currentLineNumber > kMaxLines) {
+    wb40.setFocus();
+  } else if (editingExisting != -1 && entryStep == 11 && lineGridRow < 6 && line == currentLineNumber) {
+    entryStep = 33;
+    ++lineGridRow;
+    ++currentLineNumber;
+    gd.setMax(currentLineNumber);
+  }
+  if (!offerManagementList(k, lineAccountCode.at(line), r)) {
+    if (editingExisting == -1) an1.setFocus();
+    else ho2();
+  }
+  Li3.setVisible(false);
+}
+
+void Qor4::pickUnit() {
+  const int p = Li4.listIndex();
+  if (p < 0 || !validRow(pickRow)) return;
+  const long i = p + 1;
+  lineManagementCode[pickLine] = unitCodes.at(i);
+  lineManagementName[pickLine] = unitNames.at(i);
+  lineManagementKind[pickLine] = "x";
+  unitLabels_[pickRow]->setCaption(unitNames.at(i));
+  Li4.setVisible(false);
+  if (editingExisting == -1) an1.setFocus();
+  else ho2();
+}
+
+void Qor4::pickItem() {
+  const int p = Li5.listIndex();
+  if (p < 0 || !validRow(pickRow)) return;
+  const long j = p + 1;
+  lineManagementCode[pickLine] = filteredItemCodes.at(j);
+  lineManagementName[pickLine] = filteredItemNames.at(j);
+  lineManagementKind[pickLine] = "z";
+  unitLabels_[pickRow]->setCaption(filteredItemNames.at(j));
+  Li5.setVisible(false);
+  if (editingExisting == -1) an1.setFocus();
+  else ho2();
+}
+
+void Qor4::Li2_DblClick() { pickSummary(); }
+void Qor4::Li2_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) pickSummary();
+}
+void Qor4::Li2_LostFocus() { Li2.setVisible(false); }
+
+void Qor4::Li3_DblClick() { pickAccount(); }
+void Qor4::Li3_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) pickAccount();
+}
+void Qor4::Li3_LostFocus() { Li3.setVisible(false); }
+
+void Qor4::Li4_DblClick() { pickUnit(); }
+void Qor4::Li4_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) pickUnit();
+}
+void Qor4::Li4_LostFocus() { Li4.setVisible(false); }
+
+void Qor4::Li5_DblClick() { pickItem(); }
+void Qor4::Li5_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) pickItem();
+}
+void Qor4::Li5_LostFocus() { Li5.setVisible(false); }

@@ -1,0 +1,59 @@
+// Voucher pre-processing (凭证预处理): the next month's chart is built in advance from
+// the current closing figures, and the accounting side works on the next month's ZH
+// and PZ for the rest of the run, without recording the new period: lbfs keeps the
+// current month as the latest, and CB and HG stay on it.
+#include "accounting/vouchers/month_files.h"
+#include "accounting/vouchers/qor4.h"
+#include "common/helpers.h"
+#include "platform/files.h"
+
+void Qor4::runPreprocessing() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  const long n = m.accountingPeriod;
+
+  const bool noLines = m.nextVoucherRecord == 1;
+  f.close(kFilePZ);
+  if (noLines && plat::fileExists(m.pzPath)) plat::deleteFile(m.pzPath);
+
+  setNextMonth();
+  const std::string nextZh = periodFileName("ZH", nextYear, nextMonth);
+  const std::vector<ZhRecord> chart = nextMonthChart(nextZh, false);
+  const std::vector<std::string> old = readRecordFile(nextZh, ZhRecord::kLength);
+  std::string contents = encodeRecords(chart);
+  for (size_t r = chart.size(); r < old.size(); ++r) contents += old[r];
+  replaceWholeFile(nextZh, contents);
+
+  m.accountingPeriod = static_cast<std::int16_t>(n + 1);
+  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, n + 1);
+  m.nextVoucherRecord = m.lbfsBuffer.nextVoucherRecord;
+  if (m.nextVoucherRecord == 0) {
+    // No lines entered in advance yet: numbering starts again at 1.
+    m.nextVoucherRecord = 1;
+    for (long c = 1; c < m.nextVoucherCategory; ++c) {
+      m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, c);
+      m.lbfsBuffer.categoryLastNumber = 0;
+      f.put(kFileLbfs, c, m.lbfsBuffer);
+      m.categoryLastNumbers[c] = 0;
+    }
+    m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
+    m.lbfsBuffer.categoryLastNumber = 0;
+    f.put(kFileLbfs, 1, m.lbfsBuffer);
+  }
+
+  f.close(kFileZH);
+  m.accountingYear = nextYear;
+  m.accountingMonth = nextMonth;
+  m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
+  m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
+  f.open(kFileZH, m.zhPath, ZhRecord::kLength);
+  f.open(kFilePZ, m.pzPath, PzRecord::kLength);
+
+  m.preprocessingMode = -1;
+
+  an3b();
+  reportUnbooked(an3a());
+
+  clearSharedLists();
+  backToMainWindow();
+}

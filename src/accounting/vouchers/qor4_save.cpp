@@ -1,0 +1,316 @@
+// Saving, deleting and clearing the voucher on screen. A new voucher is appended to
+// the month's voucher file and only then counted in lbfs; a correction or a deletion
+// rewrites the voucher file whole, so that an interruption leaves the voucher as it
+// was or as it was saved, never half of each.
+#include <cmath>
+#include <utility>
+
+#include "accounting/vouchers/month_files.h"
+#include "accounting/vouchers/qor4.h"
+#include "common/helpers.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace {
+// Record numbers are 16-bit: the file holds at most this many line records.
+constexpr long kMaxVoucherRecords = 32766;
+
+// The absolute totals agree in whole cents.
+bool balanced(double debit, double credit) {
+  return plat::vbInt(std::abs(debit) * 100 + 0.5) == plat::vbInt(std::abs(credit) * 100 + 0.5);
+}
+}  // namespace
+
+std::int16_t Qor4::whole(const std::string& text) const {
+  const auto v = plat::toInt16(plat::leadingNumber(text));
+  return v ? *v : 0;
+}
+
+void Qor4::clearLineArrays() {
+  for (long i = 1; i <= kMaxLines + 1; ++i) {
+    for (WorkList<std::string>* l : {&lineSummary, &lineAccountCode, &lineAccountName,
+                                     &lineAccountTopName, &lineAccountSubName, &lineManagementCode,
+                                     &lineManagementName, &lineManagementKind})
+      (*l)[i].clear();
+    lineDebit[i] = 0;
+    lineCredit[i] = 0;
+    lineInUse[i] = 0;
+    lineRecord[i] = 0;
+  }
+}
+
+void Qor4::clearGridRows() {
+  for (int r = 1; r <= 5; ++r) {
+    xh1[r].setCaption("");
+    wb6[r].setText("");
+    wb7[r].setText("");
+    wb8[r].setCaption("");
+    summaryCells_[r]->setText("");
+    codeCells_[r]->setText("");
+    unitLabels_[r]->setCaption("");
+  }
+}
+
+// After a new voucher was saved: the lines go, the category, day, month and names stay
+// for the next voucher.
+void Qor4::clearForNextVoucher() {
+  clearLineArrays();
+  clearGridRows();
+  accountAccepted = 0;
+  wb3.setText("");
+  wb41.setText("");
+  wb43.setText("");
+  bq12.setCaption("");
+  bq13.setCaption("");
+  bq22.setCaption("");
+  bq24.setCaption(kCapitals);
+  debitTotal = creditTotal = 0;
+  attachmentCount = 0;
+  entryStep = 0;
+  lineGridRow = 0;
+  currentLineNumber = 0;
+  wb1.setFocus();
+}
+
+// The whole voucher off the screen.
+void Qor4::clearScreen(bool keepStatus) {
+  clearLineArrays();
+  clearGridRows();
+  voucherCategory = "   ";
+  voucherNumber = 0;
+  voucherDay = 0;
+  supervisorName.clear();
+  preparerName.clear();
+  cashierName.clear();
+  auditorName.clear();
+  debitTotal = creditTotal = 0;
+  attachmentCount = 0;
+  accountAccepted = 0;
+  lineGridRow = 0;
+  currentLineNumber = 0;
+  nextLoadedLine = 0;
+  editingExisting = 0;
+  loadedListIndex = 0;
+  for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb40, &wb41, &wb42, &wb43, &wb44}) b->setText("");
+  bq12.setCaption("");
+  bq13.setCaption("");
+  if (!keepStatus) bq22.setCaption("");
+  bq24.setCaption(kCapitals);
+  wb1.setFocus();
+}
+
+void Qor4::setLineFields(PzRecord& p, long line) const {
+  p.voucherDay = voucherDay;
+  p.voucherMonth = voucherMonth;
+  p.voucherCategory = voucherCategory;
+  p.voucherNumber = voucherNumber;
+  p.summary = lineSummary.at(line);
+  p.accountCode = lineAccountCode.at(line);
+  p.managementCode = lineManagementCode.at(line);
+  p.managementName = lineManagementName.at(line);
+  p.managementKind = lineManagementKind.at(line);
+  p.debitAmount = lineDebit.at(line);
+  p.creditAmount = lineCredit.at(line);
+  p.supervisor = supervisorName;
+  p.setText(p.auditor, "    ");
+  p.preparer = preparerName;
+  p.attachmentCount = attachmentCount;
+  p.cashier = cashierName;
+}
+
+void Qor4::blankRecord(PzRecord& p) {
+  p.voucherDay = 0;
+  p.voucherMonth = 0;
+  p.voucherNumber = 0;
+  p.debitAmount = 0;
+  p.creditAmount = 0;
+  p.attachmentCount = 0;
+  for (std::string* f : {&p.voucherCategory, &p.summary, &p.accountCode, &p.managementCode,
+                         &p.supervisor, &p.auditor, &p.preparer, &p.cashier, &p.reserved122})
+    p.setText(*f, "");
+}
+
+// The voucher file written whole with the changed records in it.
+void Qor4::writeWholePz(const std::vector<std::pair<long, PzRecord>>& changed) {
+  std::vector<std::string> records = readOpenRecords(m_, kFilePZ);
+  for (const auto& [r, p] : changed) {
+    if (static_cast<size_t>(r) > records.size()) records.resize(static_cast<size_t>(r), std::string(PzRecord::kLength, '\0'));
+    records[static_cast<size_t>(r - 1)] = p.encode();
+  }
+  std::string contents;
+  for (const std::string& s : records) contents += s;
+  m_.files.replaceOpen(kFilePZ, contents);
+}
+
+// ---------------------------------------------------------------------------
+
+void Qor4::an1_Click() {
+  if (editingExisting != -1) saveNewVoucher();
+  else saveLoadedVoucher();
+}
+
+void Qor4::saveNewVoucher() {
+  Module1& m = m_;
+  if (currentLineNumber <= 1) return;
+  if (lineGridRow > 5) lineGridRow = 5;
+
+  if (m.nextVoucherCategory > 1 && plat::trim(voucherCategory).empty()) {
+    bk5.setFocus();
+    bq22.setCaption(kNoCategory);
+    return;
+  }
+  if (voucherDay < 1 || voucherDay > 31) {
+    wb1.setFocus();
+    bq22.setCaption(kDayWrong);
+    return;
+  }
+  if (!balanced(debitTotal, creditTotal)) {
+    bq22.setCaption(kUnbalanced);
+    return;
+  }
+  if (voucherNumber < 1 || voucherNumber > 9999) {
+    wb3.setText("");
+    voucherNumber = 0;
+    wb3.setFocus();
+    bq22.setCaption(kNumberWrong);
+    return;
+  }
+  long inUse = 0;
+  for (long i = 1; i < currentLineNumber; ++i) inUse += lineInUse.at(i) == 99 ? 1 : 0;
+  if (m.nextVoucherRecord - 1 + inUse > kMaxVoucherRecords) {
+    bq22.setCaption(kFileFull);
+    return;
+  }
+
+  // The lines go beyond the counted records; a voucher interrupted here is not
+  // counted and the next save writes over what it left.
+  long written = 0;
+  for (long i = 1; i < currentLineNumber; ++i) {
+    if (lineInUse.at(i) != 99) continue;
+    m.pzBuffer = m.files.get<PzRecord>(kFilePZ, m.nextVoucherRecord);
+    setLineFields(m.pzBuffer, i);
+    m.files.put(kFilePZ, m.nextVoucherRecord, m.pzBuffer);
+    if (written == 0) {
+      listFirstRecord[nextListEntry] = m.nextVoucherRecord;
+      listCategory[nextListEntry] = voucherCategory;
+      listNumber[nextListEntry] = voucherNumber;
+    }
+    ++m.nextVoucherRecord;
+    postingNeeded = -1;
+    ++written;
+  }
+
+  if (written > 0) {
+    // The lines are on disk before the count names them.
+    m.files.sync(kFilePZ);
+    m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
+    m.lbfsBuffer.nextVoucherRecord = m.nextVoucherRecord;
+    m.files.put(kFileLbfs, m.accountingPeriod, m.lbfsBuffer);
+    listLineCount[nextListEntry] = static_cast<std::int16_t>(written);
+    Li1.addItem(listItem(nextListEntry));
+    ++nextListEntry;
+    if (m.nextVoucherCategory > 1) {
+      for (long c = 1; c < m.nextVoucherCategory; ++c)
+        if (m.categoryList.at(c) == voucherCategory) m.categoryLastNumbers[c] = voucherNumber;
+    } else {
+      ++nextSingleNumber;
+    }
+  }
+  clearForNextVoucher();
+}
+
+void Qor4::saveLoadedVoucher() {
+  if (app().dialogs().msgBox("是否保存修改？", plat::vbYesNo, "记账凭证") != plat::vbYes) return;
+  if (!plat::trim(auditorName).empty()) {
+    bq22.setCaption(kAuditedNoChange);
+    return;
+  }
+  if (voucherDay < 1 || voucherDay > 31) {
+    wb1.setFocus();
+    bq22.setCaption(kLoadedDayWrong);
+    return;
+  }
+  if (!balanced(debitTotal, creditTotal)) {
+    bq22.setCaption(kUnbalanced);
+    return;
+  }
+  if (voucherNumber < 1 || voucherNumber > 9999) {
+    wb3.setText("");
+    voucherNumber = 0;
+    wb3.setFocus();
+    bq22.setCaption(kNumberWrong);
+    return;
+  }
+
+  // The lines in use move up into the voucher's own records; the records left over
+  // are blanked.
+  std::vector<std::pair<long, PzRecord>> changed;
+  long k = 1;
+  for (long i = 1; i < nextLoadedLine; ++i) {
+    if (lineInUse.at(i) != 99 || lineRecord.at(k) == 0) continue;
+    PzRecord p = m_.files.get<PzRecord>(kFilePZ, lineRecord.at(k));
+    setLineFields(p, i);
+    changed.emplace_back(lineRecord.at(k), p);
+    ++k;
+  }
+  for (; k < nextLoadedLine; ++k) {
+    if (lineRecord.at(k) == 0) continue;
+    PzRecord p = m_.files.get<PzRecord>(kFilePZ, lineRecord.at(k));
+    blankRecord(p);
+    changed.emplace_back(lineRecord.at(k), p);
+    linesBlanked = -1;
+  }
+  writeWholePz(changed);
+
+  postingNeeded = -1;
+  listNumber[loadedListIndex + 1] = voucherNumber;
+  fillVoucherList();
+  clearScreen(false);
+}
+
+void Qor4::an5_Click() {
+  if (editingExisting != -1) {
+    wb1.setFocus();
+    return;
+  }
+  if (!plat::trim(auditorName).empty()) {
+    bq22.setCaption(kAuditedNoDelete);
+    wb1.setFocus();
+    return;
+  }
+  if (app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo, "凭证类别") != plat::vbYes) {
+    wb1.setFocus();
+    return;
+  }
+  std::vector<std::pair<long, PzRecord>> changed;
+  for (long j = 1; j < nextLoadedLine; ++j) {
+    if (lineRecord.at(j) == 0) continue;
+    PzRecord p = m_.files.get<PzRecord>(kFilePZ, lineRecord.at(j));
+    blankRecord(p);
+    changed.emplace_back(lineRecord.at(j), p);
+  }
+  writeWholePz(changed);
+  postingNeeded = -1;
+  linesBlanked = -1;
+
+  Li1.removeItem(loadedListIndex);
+  for (long e = loadedListIndex + 1; e < nextListEntry - 1; ++e) {
+    listCategory[e] = listCategory.at(e + 1);
+    listNumber[e] = listNumber.at(e + 1);
+    listFirstRecord[e] = listFirstRecord.at(e + 1);
+    listLineCount[e] = listLineCount.at(e + 1);
+  }
+  --nextListEntry;
+  listCategory[nextListEntry].clear();
+  listNumber[nextListEntry] = 0;
+  listFirstRecord[nextListEntry] = 0;
+  listLineCount[nextListEntry] = 0;
+  loadedListIndex = 0;
+  editingExisting = 0;
+  clearScreen(true);
+}
+
+void Qor4::an2_Click() {
+  clearScreen(false);
+  entryStep = 0;
+}

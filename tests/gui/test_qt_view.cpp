@@ -264,6 +264,14 @@ TEST_F(QtViewTest, RealClickLosesTheOldFocusFirst) {
   QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-30, 5));
   EXPECT_EQ(log, (Log{"caption.MouseDown 1", "caption.MouseUp 1"}));
+  // A double click: the first press and release click, the second press only
+  // double-clicks.
+  log.clear();
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(log, (Log{"caption.MouseDown 1", "caption.MouseUp 1", "caption.Click", "caption.DblClick",
+                      "caption.MouseUp 1"}));
 
   // A press that ends outside the control clicks nothing.
   log.clear();
@@ -301,6 +309,16 @@ TEST_F(QtViewTest, RealTypingRaisesKeyEventsThenChange) {
   EXPECT_EQ(form->second.selStart(), 0);
   EXPECT_EQ(edit->cursorPosition(), 0);
   QTest::keyClicks(edit, "z");
+  EXPECT_EQ(edit->text(), QStringLiteral("zaB"));
+
+  // A chord with Ctrl or Alt reaches the handlers (the modifier keys too) but
+  // types nothing.
+  log.clear();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(log, (Log{"second.KeyDown 17 2", "second.KeyUp 17", "second.KeyDown 65 2", "second.KeyUp 65",
+                      "second.KeyDown 18 4", "second.KeyUp 18", "second.KeyDown 49 4", "second.KeyUp 49"}));
+  EXPECT_EQ(form->second.text(), "zaB");
   EXPECT_EQ(edit->text(), QStringLiteral("zaB"));
 }
 

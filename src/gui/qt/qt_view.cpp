@@ -884,7 +884,7 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
       else in.focus(l);
     } else if (e->type() == QEvent::MouseButtonDblClick && button == plat::kLeftButton) {
       // The first press already selected and clicked; the second is the double click.
-      if (row >= 0 && !view_.app().ended() && l.isShowing() && l.isEnabledChain()) l.raise(l.DblClick);
+      if (row >= 0) in.secondClick(l);
     } else if (e->type() == QEvent::MouseButtonPress) {
       in.mouseDown(l, button, shift, x, y);
     } else if (e->type() == QEvent::MouseButtonRelease && button != plat::kLeftButton) {
@@ -899,8 +899,6 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
   // come as the mouse moves: a label used as a button shows itself pressed (its
   // MouseDown colours the shape behind it) until the button is let go.
   const bool live = c->kind() == Kind::Label || c->kind() == Kind::Frame;
-  plat::Application& app = view_.app();
-  auto usable = [&app](const Control& k) { return !app.ended() && k.isShowing() && k.isEnabledChain(); };
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -908,13 +906,12 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
         if (e->type() == QEvent::MouseButtonDblClick && !secondPressClicks) {
           // The first press and release made the click; this is the double click.
           pressed_ = nullptr;
-          if (usable(*c)) c->raise(c->DblClick);
+          in.secondClick(*c);
           return true;
         }
         pressed_ = c;
-        pressedSwitches_ = app.switchCount();
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setDown(true);
-        if (live) in.mouseDown(*c, button, shift, x, y);
+        if (live) in.press(*c, shift, x, y);
       } else if (button != 0) {
         in.mouseDown(*c, button, shift, x, y);
       }
@@ -931,10 +928,7 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
         }
         pressed_ = nullptr;
         if (live) {
-          in.mouseUp(*c, button, shift, x, y);
-          // No click when the button was let go elsewhere, or when a handler switched
-          // windows or took the control away meanwhile.
-          if (inside && app.switchCount() == pressedSwitches_ && widgetOf(*c) == w && usable(*c)) c->raise(c->Click);
+          in.release(*c, inside, shift, x, y);
           return true;
         }
         if (!inside) return true;  // released elsewhere: no click
@@ -985,10 +979,6 @@ bool FormWindow::onKey(QKeyEvent* e) {
 
   const int key = e->key();
   const int code = keyCodeOf(key);
-  // With Ctrl or Alt a character key makes no character; the program uses none of
-  // these combinations, so they are not passed on (they would type the letter).
-  const bool charKey = code == plat::kKeySpace || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code >= 186;
-  if (command && charKey) return true;
   if (key == Qt::Key_Backtab) {
     in.key(*target, plat::kKeyTab, shift | plat::kShift);
     return true;
@@ -1001,6 +991,8 @@ bool FormWindow::onKey(QKeyEvent* e) {
     in.type(*target, " ");
     return true;
   }
+  // Chords with Ctrl or Alt reach the handlers as KeyDown and KeyUp; the model
+  // makes no character of them.
   if (code != 0) in.key(*target, code, shift);
   return true;
 }

@@ -85,7 +85,6 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   std::vector<QObject*> menuObjects_;
   bool applying_ = false;          // model -> widget updates in progress
   plat::Control* pressed_ = nullptr;  // the control a mouse button went down on
-  unsigned pressedSwitches_ = 0;     // the application's window switches at that press
   bool detached_ = false;
 };
 

@@ -64,6 +64,20 @@ void AssetsTest::enterHere() {
   user->key(ref, plat::kKeyReturn);
 }
 
+void AssetsTest::clearBox(const std::string& ref) {
+  auto& box = user->get<plat::TextBox>(ref);
+  user->focus(ref);
+  box.setSelStart(0);
+  box.setSelLength(static_cast<int>(plat::len(box.text())));
+  user->key(ref, plat::kKeyBack);
+}
+
+std::vector<std::string> AssetsTest::trimmedItems(const std::string& ref) {
+  std::vector<std::string> v;
+  for (const std::string& s : items(ref)) v.push_back(plat::rtrim(s));
+  return v;
+}
+
 void AssetsTest::enter(const std::string& ref, const std::string& text) {
   if (!text.empty()) user->type(ref, text);
   user->key(ref, plat::kKeyReturn);

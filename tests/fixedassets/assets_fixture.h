@@ -11,6 +11,7 @@
 #include "data/records.h"
 #include "fixedassets/qor11.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "program.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -22,15 +23,15 @@ inline const std::string kGzc4 = "财务数据库\\GZC2009.4";
 
 // A card as a user types it into the card frame; -1 in a pick = not picked.
 struct CardInput {
-  std::string code, name, model;
+  std::string code{}, name{}, model{};
   int category = -1;  // entry of Li2
-  std::string unit;
-  std::string quantity, acquired, started, value;
+  std::string unit{};
+  std::string quantity{}, acquired{}, started{}, value{};
   int method = -1;  // entry of Li3
-  std::string life, rate;
+  std::string life{}, rate{};
   int department = -1;  // entry of Li4
   int status = -1;      // entry of Li5
-  std::string remarks;
+  std::string remarks{};
 };
 
 // A table entry: code and name.
@@ -63,6 +64,8 @@ class AssetsTest : public TempDirTest {
   // Types into the control that has the focus.
   void typeHere(const std::string& text);
   void enterHere();
+  // Empties a box as a user does: everything selected, then Backspace.
+  void clearBox(const std::string& ref);
   // Types into a box and presses Enter there.
   void enter(const std::string& ref, const std::string& text);
 
@@ -82,6 +85,8 @@ class AssetsTest : public TempDirTest {
   plat::Application& app() { return program->app(); }
   Qor11& qor11() { return static_cast<Qor11&>(app().form("qor11")); }
   std::vector<std::string> items(const std::string& ref) { return user->get<plat::ListBox>(ref).items(); }
+  // The entries with their trailing blanks removed.
+  std::vector<std::string> trimmedItems(const std::string& ref);
   std::string caption(const std::string& ref) { return user->caption(ref); }
   std::string text(const std::string& ref) { return user->text(ref); }
   // The 18 row labels and one cell column (wb2 ... wb12) of the table frame.

@@ -1,0 +1,276 @@
+// Adding asset cards (52): the card frame walked through with Enter, the pick lists,
+// the refusals of an incomplete card and of a code in use, the code's cut to twelve
+// bytes, and the compaction of the asset file into code order on leaving.
+#include <gtest/gtest.h>
+
+#include "assets_fixture.h"
+
+namespace {
+
+class CardTest : public AssetsTest {
+ protected:
+  void SetUp() override {
+    startedBooks();
+    runUnlocked();
+  }
+  GzcRecord gzc(int n) { return readRecord<GzcRecord>(kGzc3, n); }
+  GzfyRecord period() { return readRecord<GzfyRecord>(kGzfy, 1); }
+  // Under 52: the required fields typed into their boxes, the lists picked from their
+  // arrow boxes; method or status -1 leaves it out.
+  void typeCard(const std::string& code, const std::string& started, const std::string& value,
+                int method, const std::string& life, int status) {
+    user->click("qor11.an4");
+    user->type("qor11.Tx1", code);
+    user->type("qor11.Tx9", started);
+    user->type("qor11.Tx10", value);
+    if (method >= 0) {
+      user->click("qor11.Tx111");
+      user->pick("qor11.Li3", method);
+    }
+    user->type("qor11.Tx12", life);
+    if (status >= 0) {
+      user->click("qor11.Tx151");
+      user->pick("qor11.Li5", status);
+    }
+    user->click("qor11.an1");
+  }
+};
+
+TEST_F(CardTest, EnterLeadsThroughTheCardAndSaveAppendsIt) {
+  addEntries("cd511", {{1, "房屋"}, {3, "设备"}, {7, "车辆"}});
+  addEntries("cd512", {{2, "车间"}});
+  const std::string tableHalf = recordBytes(kGzc3, GzcRecord::kLength, 1).substr(194);
+  menu("cd52");
+  ASSERT_EQ(shown(), "qor11");
+  EXPECT_TRUE(user->visible("qor11.fm1"));
+  EXPECT_TRUE(user->visible("qor11.an4"));
+  EXPECT_FALSE(user->visible("qor11.an2"));
+  EXPECT_EQ(caption("qor11.La16"), "2009");
+  EXPECT_EQ(caption("qor11.La17"), "3");
+  EXPECT_EQ(trimmedItems("qor11.Li2"), (std::vector<std::string>{" 1 房屋", " 3 设备", " 7 车辆"}));
+
+  CardInput c{.code = "A01", .name = "车床", .model = "CA6140", .category = 2, .unit = "台",
+              .quantity = "2", .acquired = "2008-12-20", .started = "2009-01-05", .value = "12000.456",
+              .method = 1, .life = "4.5", .rate = "0.05", .department = 0, .status = 1, .remarks = "大修过"};
+  fillCard(c);
+  EXPECT_EQ(plat::trim(text("qor11.Tx5")), "车辆");
+  EXPECT_EQ(text("qor11.Tx11"), "年数总和法");
+  EXPECT_EQ(text("qor11.Tx12"), "5");
+  EXPECT_EQ(plat::trim(text("qor11.Tx14")), "车间");
+  EXPECT_EQ(text("qor11.Tx15"), "未使用、计提折旧");
+  ASSERT_EQ(focused(), "qor11.an1");
+  enterHere();
+
+  const std::string bytes = recordBytes(kGzc3, GzcRecord::kLength, 1);
+  EXPECT_EQ(bytes.substr(0, 18), field("A01", 18));
+  EXPECT_EQ(bytes.substr(18, 20), field("车床", 20));
+  EXPECT_EQ(bytes.substr(38, 20), zeros(20)) << "reserved, never entered";
+  EXPECT_EQ(bytes.substr(58, 20), field("CA6140", 20));
+  EXPECT_EQ(bytes.substr(78, 2), int16Bytes(7)) << "the code of the chosen entry, not its place";
+  EXPECT_EQ(bytes.substr(80, 6), field("台", 6));
+  EXPECT_EQ(bytes.substr(86, 8), doubleBytes(2));
+  EXPECT_EQ(bytes.substr(94, 8), doubleBytes(plat::dateSerial(2008, 12, 20)));
+  EXPECT_EQ(bytes.substr(102, 8), doubleBytes(plat::dateSerial(2009, 1, 5)));
+  EXPECT_EQ(bytes.substr(110, 8), doubleBytes(12000.46));
+  EXPECT_EQ(bytes.substr(118, 2), int16Bytes(2));
+  EXPECT_EQ(bytes.substr(120, 2), int16Bytes(5));
+  EXPECT_EQ(bytes.substr(122, 8), doubleBytes(0.05));
+  EXPECT_EQ(bytes.substr(130, 2), int16Bytes(2));
+  EXPECT_EQ(bytes.substr(132, 2), int16Bytes(2));
+  EXPECT_EQ(bytes.substr(134, 50), field("大修过", 50));
+  EXPECT_EQ(bytes.substr(184, 10), zeros(10));
+  EXPECT_EQ(bytes.substr(194), tableHalf) << "the entries of record 1 stay";
+  EXPECT_EQ(period().nextAssetRecord, 2);
+  EXPECT_EQ(state().nextAssetRecord, 2);
+
+  // The frame is cleared for the next card.
+  EXPECT_EQ(focused(), "qor11.Tx1");
+  for (const char* box : {"Tx1", "Tx2", "Tx4", "Tx5", "Tx6", "Tx9", "Tx10", "Tx11", "Tx15", "Tx16"})
+    EXPECT_EQ(text(std::string("qor11.") + box), "") << box;
+}
+
+TEST_F(CardTest, TheUnitListAndTheArrowKeysChooseWithoutTakingUntilEnter) {
+  menu("cd52");
+  user->click("qor11.Tx61");
+  ASSERT_EQ(focused(), "qor11.Li6");
+  user->pick("qor11.Li6", 2);
+  EXPECT_EQ(text("qor11.Tx6"), "平米");
+  EXPECT_EQ(focused(), "qor11.Tx7");
+  EXPECT_FALSE(user->visible("qor11.Li6"));
+
+  user->click("qor11.Tx111");
+  user->key("qor11.Li3", plat::kKeyDown);  // first entry
+  user->key("qor11.Li3", plat::kKeyDown);
+  user->key("qor11.Li3", plat::kKeyDown);
+  EXPECT_EQ(text("qor11.Tx11"), "") << "moving the choice takes nothing";
+  EXPECT_TRUE(user->visible("qor11.Li3"));
+  user->key("qor11.Li3", plat::kKeyUp);
+  user->key("qor11.Li3", plat::kKeyReturn);
+  EXPECT_EQ(text("qor11.Tx11"), "年数总和法");
+  EXPECT_EQ(qor11().cardMethod, 2);
+  EXPECT_EQ(focused(), "qor11.Tx12");
+}
+
+TEST_F(CardTest, OpeningTheCategoryListFromItsBoxShowsTheFirstEntryWithoutTakingIt) {
+  addEntries("cd511", {{4, "房屋"}, {6, "设备"}});
+  menu("cd52");
+  user->focus("qor11.Tx5");
+  ASSERT_EQ(focused(), "qor11.Li2");
+  EXPECT_EQ(user->get<plat::ListBox>("qor11.Li2").listIndex(), 0);
+  EXPECT_EQ(qor11().cardCategoryCode, 0);
+  EXPECT_EQ(text("qor11.Tx5"), "");
+  user->key("qor11.Li2", plat::kKeyReturn);
+  EXPECT_EQ(qor11().cardCategoryCode, 4);
+  EXPECT_EQ(focused(), "qor11.Tx6");
+}
+
+TEST_F(CardTest, AnIncompleteCardIsRefusedAndValuesAreRounded) {
+  menu("cd52");
+  struct Case {
+    const char* code;
+    const char* started;
+    const char* value;
+    int method;
+    const char* life;
+    int status;
+    bool saved;
+    double storedValue;
+    int storedLife;
+  };
+  const Case cases[] = {
+      {"N1", "", "100", 0, "5", 0, false, 0, 0},             // no start date
+      {"N2", "2009-13-01", "100", 0, "5", 0, false, 0, 0},   // no such date
+      {"N3", "2009-01-01", "0.004", 0, "5", 0, false, 0, 0}, // no value in cents
+      {"N4", "2009-01-01", "100", -1, "5", 0, false, 0, 0},  // no method
+      {"N5", "2009-01-01", "100", 0, "0.4", 0, false, 0, 0}, // no life
+      {"N6", "2009-01-01", "100", 0, "5", -1, false, 0, 0},  // no status
+      {"", "2009-01-01", "100", 0, "5", 0, false, 0, 0},     // no code
+      {"Y1", "2009-01-01", "0.005", 0, "4.5", 0, true, 0.01, 5},
+      {"Y2", "2009-01-01", "-50", 2, "4.49", 2, true, -50, 4},
+  };
+  int next = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code + std::string(" ") + c.value);
+    typeCard(c.code, c.started, c.value, c.method, c.life, c.status);
+    if (c.saved) {
+      ++next;
+      EXPECT_EQ(caption("qor11.bq2"), "");
+      const GzcRecord r = gzc(next - 1);
+      EXPECT_EQ(plat::trim(r.assetCode), c.code);
+      EXPECT_EQ(r.originalValue, c.storedValue);
+      EXPECT_EQ(r.usefulLifeYears, c.storedLife);
+    } else {
+      EXPECT_EQ(caption("qor11.bq2"), "编码不能为空或缺少项目");
+    }
+    EXPECT_EQ(period().nextAssetRecord, next == 1 ? 0 : next);
+    EXPECT_EQ(sizeOf(kGzc3), (next - 1) * GzcRecord::kLength);
+  }
+  // An invalid date empties its box; Enter keeps the focus there.
+  user->type("qor11.Tx8", "2009/01/01");
+  user->key("qor11.Tx8", plat::kKeyReturn);
+  EXPECT_EQ(text("qor11.Tx8"), "");
+  EXPECT_EQ(focused(), "qor11.Tx8");
+  EXPECT_EQ(caption("qor11.bq2"), "按日期格式输入:####-##-##");
+}
+
+TEST_F(CardTest, TheCodeIsTrimmedAndCutToTwelveBytes) {
+  menu("cd52");
+  struct Case {
+    const char* typed;
+    const char* code;
+  };
+  const Case cases[] = {{"  X7  ", "X7"},
+                        {"固定资产编码", "固定资产编码"},
+                        {"一二三四五六七ABCDE", "一二三四五六"},
+                        {"甲乙丙ABCDEFGHI", "甲乙丙ABCDEF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user->click("qor11.an4");
+    user->type("qor11.Tx1", c.typed);
+    user->focus("qor11.Tx2");
+    EXPECT_EQ(text("qor11.Tx1"), c.code);
+    EXPECT_EQ(qor11().cardCode, c.code);
+    EXPECT_LE(plat::byteLength(qor11().cardCode), 12u);
+  }
+  typeCard("固定资产编码", "2009-01-01", "10", 0, "5", 0);
+  EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, 1).substr(0, 18), field("固定资产编码", 18));
+}
+
+TEST_F(CardTest, ACodeInUseIsRemoved) {
+  installAssets({card("A1", "旧卡片", 100, "2009-01-01", 1, 5)});
+  endProgram();
+  runUnlocked();
+  menu("cd52");
+  user->type("qor11.Tx1", "A1");
+  user->key("qor11.Tx1", plat::kKeyReturn);
+  EXPECT_EQ(caption("qor11.bq2"), "已有相同编码");
+  EXPECT_EQ(text("qor11.Tx1"), "");
+  // A code saved in this visit counts as well.
+  typeCard("B1", "2009-01-01", "10", 0, "5", 0);
+  user->type("qor11.Tx1", "B1");
+  user->focus("qor11.Tx2");
+  EXPECT_EQ(caption("qor11.bq2"), "已有相同编码");
+  EXPECT_EQ(qor11().cardCode, "");
+}
+
+TEST_F(CardTest, WithoutCategoriesEnterGoesFromTheModelToTheUnit) {
+  menu("cd52");
+  user->type("qor11.Tx1", "K1");
+  user->key("qor11.Tx1", plat::kKeyReturn);
+  enterHere();
+  ASSERT_EQ(focused(), "qor11.Tx4");
+  enterHere();
+  EXPECT_EQ(focused(), "qor11.Tx6");
+  EXPECT_FALSE(user->visible("qor11.Li2"));
+}
+
+TEST_F(CardTest, LeavingWritesTheCardsInCodeOrderAndKeepsTheEntriesInPlace) {
+  addEntries("cd511", {{1, "一"}, {2, "二"}, {3, "三"}, {4, "四"}, {5, "五"}});
+  const std::string tables = fileBytes(kGzc3);
+  menu("cd52");
+  for (const char* code : {"B1", "A10", "A2", "A1", "A"}) typeCard(code, "2009-01-01", "10", 0, "5", 0);
+  // While the screen is open the cards lie in the order they were added.
+  EXPECT_EQ(plat::trim(gzc(1).assetCode), "B1");
+  EXPECT_EQ(plat::trim(gzc(5).assetCode), "A");
+  user->click("qor11.an3");
+  ASSERT_EQ(shown(), "qor2");
+
+  const char* order[] = {"A", "A1", "A10", "A2", "B1"};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(plat::trim(gzc(i).assetCode), order[i - 1]) << i;
+    EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, i).substr(194),
+              tables.substr(static_cast<size_t>(i - 1) * 250 + 194, 56))
+        << "entry " << i << " stays in its record";
+  }
+  EXPECT_EQ(sizeOf(kGzc3), 5 * GzcRecord::kLength);
+  EXPECT_EQ(period().nextAssetRecord, 6);
+  EXPECT_EQ(period().nextCategoryRecord, 6);
+  // The compaction leaves no copy behind.
+  for (const std::string& f : dataFiles()) {
+    EXPECT_EQ(f.find("GZCB"), std::string::npos) << f;
+    EXPECT_EQ(f.find("tmp"), std::string::npos) << f;
+  }
+}
+
+TEST_F(CardTest, LeavingWithoutASaveLeavesTheFileAlone) {
+  installAssets({card("B", "乙", 10, "2009-01-01", 1, 5), card("A", "甲", 10, "2009-01-01", 1, 5)});
+  endProgram();
+  runUnlocked();
+  const std::string before = fileBytes(kGzc3);
+  menu("cd52");
+  user->type("qor11.Tx1", "C");
+  user->click("qor11.an3");
+  EXPECT_EQ(fileBytes(kGzc3), before) << "no save, no compaction: B stays before A";
+}
+
+TEST_F(CardTest, ACardWithoutCategoryShowsNoCategoryName) {
+  addCards({{.code = "Z1", .name = "无类", .started = "2009-01-01", .value = "100", .method = 0,
+             .life = "5", .status = 0}});
+  EXPECT_EQ(gzc(1).categoryCode, 0);
+  addEntries("cd511", {{1, "房屋"}});
+  menu("cd53");
+  EXPECT_EQ(caption("qor11.wg1"), "Z1");
+  EXPECT_EQ(caption("qor11.wb4(1)"), "");
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// 记账凭证增删或修改: the entry screen as command 21 sets it up, a new voucher typed
+// line by line and saved, the refusals of the save, and the header boxes.
+#include "accounting/vouchers/qor4_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Qor4EntryTest : public Qor4Test {};
+
+TEST_F(Qor4EntryTest, TheEntryScreenShowsTheMonthAndFillsItsLists) {
+  installManagement({item(unit("01", "华东公司", 0), "A1", "办公用品", "660201"), unit("02", "张三", 0)}, 2, 1);
+  setSummaries({"提现", "报销差旅费"});
+  auto v3 = voucherLine("1001", 10, 0);
+  v3.voucherNumber = 3;
+  auto v1a = voucherLine("1001", 10, 0), v1b = voucherLine("100201", 0, 10);
+  installVoucherLines({v3, v1a, v1b});
+  open();
+
+  EXPECT_TRUE(user->visible("qor4.fm1"));
+  EXPECT_EQ(plat::trim(user->caption("qor4.La1")), "测试公司");
+  EXPECT_EQ(user->caption("qor4.bq2"), "2009");
+  EXPECT_EQ(user->text("qor4.bq3"), "3");
+  EXPECT_EQ(w().voucherMonth, 3);
+  EXPECT_EQ(listEntries("qor4.Li3"),
+            (Strings{"1001    库存现金", "100201  银行存款-工商银行", "10020201银行存款-建设银行-人民币户",
+                     "10020202银行存款-建设银行-美元户", "1122    应收账款", "2202    应付账款",
+                     "660201  管理费用-办公费", "660202  管理费用-差旅费"}));
+  EXPECT_EQ(listEntries("qor4.Li4"), (Strings{"01   华东公司    ", "02   张三      "}));
+  EXPECT_EQ(listEntries("qor4.Li2"), (Strings{storedText("提现", 32), storedText("报销差旅费", 32)}));
+  // Ordered by number, the file order kept within a number.
+  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    1", "    3"}));
+  EXPECT_EQ(w().listFirstRecord.at(1), 2);
+  EXPECT_EQ(w().listLineCount.at(1), 2);
+  // Without categories their controls stay hidden.
+  for (const char* c : {"qor4.bk5", "qor4.wb2", "qor4.bq4", "qor4.bq23", "qor4.Li2", "qor4.Li3", "qor4.hm1", "qor4.fm2"})
+    EXPECT_FALSE(user->visible(c)) << c;
+  EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  EXPECT_EQ(w().nextSingleNumber, 1);
+}
+
+TEST_F(Qor4EntryTest, AVoucherTypedLineByLineIsAppendedAndCounted) {
+  setSingleNumber(4);
+  open();
+  enter("qor4.wb1", "15");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb3");
+  EXPECT_EQ(user->text("qor4.wb3"), "4");  // proposed by the day box
+  user->key("qor4.wb3", plat::kKeyReturn);
+  EXPECT_EQ(user->focusedRef(), "qor4.wd41");
+  EXPECT_EQ(user->caption("qor4.xh1(1)"), "1");
+  const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
+  EXPECT_EQ(bar.min(), 1);
+  EXPECT_EQ(bar.max(), 81);
+  EXPECT_EQ(bar.value(), 1);
+
+  here("提现");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb51");
+  here("1001");
+  EXPECT_EQ(user->caption("qor4.wb8(1)"), "库存现金");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb6(1)");
+  EXPECT_EQ(bar.max(), 2);
+  here("100");
+  EXPECT_EQ(user->focusedRef(), "qor4.wd42");
+  EXPECT_EQ(user->caption("qor4.xh1(2)"), "2");
+  EXPECT_EQ(user->caption("qor4.bq12"), "       100.00");
+  EXPECT_EQ(user->caption("qor4.bq13"), "         0.00");
+  EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：整");  // the sides differ
+
+  line("提现", "100201", "", "100");
+  EXPECT_EQ(user->focusedRef(), "qor4.wd43");
+  EXPECT_EQ(user->caption("qor4.bq13"), "       100.00");
+  EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：壹佰元整");
+  EXPECT_EQ(user->caption("qor4.wb8(2)"), "银行存款-工商银行");
+
+  user->type("qor4.wb40", "赵六");
+  user->type("qor4.wb42", "钱七");
+  user->type("qor4.wb44", "王五");
+  user->type("qor4.wb43", "2");
+  save();
+
+  const auto lines = pz();
+  ASSERT_EQ(lines.size(), 2u);
+  SavedLine first;
+  first.day = 15;
+  first.number = 4;
+  first.summary = "提现";
+  first.code = "1001";
+  first.debit = 100;
+  first.cashier = "王五";
+  first.supervisor = "赵六";
+  first.preparer = "钱七";
+  first.attachments = 2;
+  SavedLine second = first;
+  second.code = "100201";
+  second.debit = 0;
+  second.credit = 100;
+  EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 1), savedLineBytes(first));
+  EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 2), savedLineBytes(second));
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 3);
+  EXPECT_EQ(state().nextVoucherRecord, 3);
+  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    4"}));
+  EXPECT_EQ(w().postingNeeded, -1);
+  EXPECT_EQ(w().nextSingleNumber, 5);
+
+  // Cleared for the next voucher; the day and the names stay.
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  EXPECT_EQ(user->text("qor4.wb1"), "15");
+  EXPECT_EQ(user->text("qor4.wb3"), "");
+  EXPECT_EQ(user->text("qor4.wb40"), "赵六");
+  EXPECT_EQ(user->text("qor4.wb43"), "");
+  EXPECT_EQ(user->text("qor4.wd41"), "");
+  EXPECT_EQ(user->caption("qor4.xh1(1)"), "");
+  EXPECT_EQ(user->caption("qor4.bq12"), "");
+  EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：");
+  EXPECT_EQ(w().currentLineNumber, 0);
+  // The next voucher gets the next number and keeps the footer names.
+  begin("16");
+  line("存现", "1001", "5");
+  line("存现", "100201", "", "5");
+  save();
+  ASSERT_EQ(pz().size(), 4u);
+  EXPECT_EQ(pz()[2].voucherNumber, 5);
+  EXPECT_EQ(plat::trim(pz()[3].supervisor), "赵六");
+  EXPECT_EQ(pz()[3].attachmentCount, 0);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
+}
+
+// Each refusal leaves the file and the count as they were and says why.
+TEST_F(Qor4EntryTest, SaveRefusals) {
+  open();
+  begin("15");
+  line("a", "1001", "100");
+  line("b", "100201", "", "99.99");
+  save();
+  EXPECT_EQ(status(), Qor4::kUnbalanced);
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+
+  // The credit corrected on its line; then the day taken away.
+  user->retype("qor4.wb7(2)", "100");
+  user->focus("qor4.wd43");
+  EXPECT_EQ(user->caption("qor4.bq13"), "       100.00");
+  user->retype("qor4.wb1", "32");
+  user->focus("qor4.wd43");
+  EXPECT_EQ(user->text("qor4.wb1"), "");
+  save();
+  EXPECT_EQ(status(), Qor4::kDayWrong);
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+
+  // The day back, the number out of range.
+  user->type("qor4.wb1", "31");
+  user->retype("qor4.wb3", "0");
+  user->focus("qor4.wd43");
+  EXPECT_EQ(w().voucherNumber, 0);
+  save();
+  EXPECT_EQ(status(), Qor4::kNumberWrong);
+  EXPECT_EQ(user->text("qor4.wb3"), "");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb3");
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 0);  // as the start of the books left it
+
+  user->type("qor4.wb3", "7");
+  save();
+  ASSERT_EQ(pz().size(), 2u);
+  EXPECT_EQ(pz()[0].voucherDay, 31);
+  EXPECT_EQ(pz()[0].voucherNumber, 7);
+}
+
+TEST_F(Qor4EntryTest, SaveWithoutALineDoesNothingAndOppositeSignsBalance) {
+  open();
+  begin("15");
+  save();
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+  EXPECT_EQ(w().currentLineNumber, 1);  // still awaiting line 1
+  // Leaving the summary cell for the button moved the entry on to the account code.
+  EXPECT_EQ(w().entryStep, 11);
+  user->focus("qor4.wb51");
+
+  // Debit 100 against a credit of -100: the absolute totals agree.
+  here("1001");
+  here("100");
+  line("b", "1001", "", "-100");
+  EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：(红字)壹佰元整");
+  save();
+  EXPECT_EQ(status(), "");
+  ASSERT_EQ(pz().size(), 2u);
+  EXPECT_EQ(pz()[1].creditAmount, -100);
+}
+
+TEST_F(Qor4EntryTest, TheDayBoxTakesWholeDaysFromOneToThirtyOne) {
+  open();
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int day;
+  };
+  const Case cases[] = {{"0", "", 0},     {"32", "", 0},    {"-3", "", 0},  {"ab", "", 0},
+                        {"7a", "7a", 7},  {".9", ".9", 1},  {".5", "", 0},  {"31", "31", 31}};
+  for (const Case& c : cases) {
+    user->retype("qor4.wb1", c.typed);
+    user->focus("qor4.Li1");
+    EXPECT_EQ(user->text("qor4.wb1"), c.shown) << c.typed;
+    EXPECT_EQ(w().voucherDay, c.day) << c.typed;
+    // A valid day proposes the number of the single sequence.
+    EXPECT_EQ(user->text("qor4.wb3"), c.day ? "1" : "") << c.typed;
+    w().wb3.setText("");
+  }
+}
+
+TEST_F(Qor4EntryTest, TheNumberBoxRoundsAndRefusesTakenNumbers) {
+  auto v = voucherLine("1001", 10, 0);
+  v.voucherNumber = 14;
+  installVoucherLines({v});
+  open();
+
+  // Without a day the number box sends the user back to it.
+  user->type("qor4.wb3", "3");
+  user->focus("qor4.Li1");
+  EXPECT_EQ(status(), Qor4::kNoDay);
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+
+  enter("qor4.wb1", "5");
+  user->retype("qor4.wb3", "13.5");  // 14, taken
+  user->key("qor4.wb3", plat::kKeyReturn);
+  EXPECT_EQ(status(), Qor4::kNumberTaken);
+  EXPECT_EQ(user->text("qor4.wb3"), "");
+  EXPECT_EQ(w().voucherNumber, 0);
+  EXPECT_EQ(user->focusedRef(), "qor4.wb3");
+  EXPECT_EQ(w().currentLineNumber, 0);
+
+  // A number out of range starts nothing and says nothing.
+  user->type("qor4.wb3", "-2");
+  user->focus("qor4.Li1");
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(w().currentLineNumber, 0);
+
+  user->retype("qor4.wb3", "12.5");  // 12
+  user->key("qor4.wb3", plat::kKeyReturn);
+  EXPECT_EQ(w().voucherNumber, 12);
+  EXPECT_EQ(w().currentLineNumber, 1);
+  EXPECT_EQ(user->focusedRef(), "qor4.wd41");
+  EXPECT_EQ(w().voucherCategory, "   ");
+}
+
+TEST_F(Qor4EntryTest, CategoriesChooseTheNumberSequence) {
+  setCategories({"收款", "付款"}, {5, 12});
+  auto v = voucherLine("1001", 10, 0, " ", "", "付款");
+  v.voucherNumber = 13;
+  installVoucherLines({v});
+  open();
+  EXPECT_TRUE(user->visible("qor4.bk5"));
+  EXPECT_EQ(listEntries("qor4.bk5"), (Strings{"收款 ", "付款 "}));
+  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"付款  13"}));
+
+  // Enter in the day box goes to the categories; a number typed without a category
+  // is refused.
+  enter("qor4.wb1", "5");
+  EXPECT_EQ(user->focusedRef(), "qor4.bk5");
+  EXPECT_EQ(user->text("qor4.wb3"), "");  // no number proposed with categories
+  user->type("qor4.wb3", "1");
+  user->key("qor4.wb3", plat::kKeyReturn);
+  EXPECT_EQ(status(), Qor4::kNoCategory);
+  EXPECT_EQ(user->focusedRef(), "qor4.bk5");
+  EXPECT_EQ(w().currentLineNumber, 0);
+
+  // 付款 proposes 13, which its own voucher has.
+  user->pick("qor4.bk5", 1);
+  EXPECT_EQ(user->text("qor4.wb2"), "付款 ");
+  EXPECT_EQ(user->text("qor4.wb3"), "13");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb3");
+  user->key("qor4.wb3", plat::kKeyReturn);
+  EXPECT_EQ(status(), Qor4::kNumberTaken);
+  // 收款 proposes 6; 13 is free there.
+  user->pick("qor4.bk5", 0);
+  EXPECT_EQ(user->text("qor4.wb3"), "6");
+  user->retype("qor4.wb3", "13");
+  user->key("qor4.wb3", plat::kKeyReturn);
+  EXPECT_EQ(user->focusedRef(), "qor4.wd41");
+  line("收款", "1001", "8");
+  // The category stays once the first line is in.
+  user->type("qor4.wd42", "收款");
+  user->pick("qor4.bk5", 1);
+  EXPECT_EQ(w().voucherCategory, "收款 ");
+  EXPECT_EQ(user->text("qor4.wb2"), "收款 ");
+  user->focus("qor4.wb52");
+  here("1122");
+  here("");
+  here("8");
+  save();
+  ASSERT_EQ(pz().size(), 3u);
+  EXPECT_EQ(pz()[1].voucherCategory, storedText("收款", 8));
+  EXPECT_EQ(pz()[1].voucherNumber, 13);
+  EXPECT_EQ(state().categoryLastNumbers.at(1), 13);
+  EXPECT_EQ(state().categoryLastNumbers.at(2), 12);
+  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"付款  13", "收款  13"}));
+  // Nothing reaches lbfs before the window is left.
+  EXPECT_EQ(lbfs(1).categoryLastNumber, 5);
+}
+
+TEST_F(Qor4EntryTest, TheMonthBoxTakesTheWorkingMonthOrTheOneBefore) {
+  open();
+  struct Case {
+    const char* typed;
+    int month;
+  };
+  for (const Case& c : {Case{"2", 2}, Case{"3", 3}, Case{"1", 3}, Case{"4", 3}, Case{"0", 3},
+                        Case{"", 3}, Case{"2.5", 2}, Case{"99999", 3}}) {
+    user->retype("qor4.bq3", c.typed);
+    user->key("qor4.bq3", plat::kKeyReturn);
+    EXPECT_EQ(w().voucherMonth, c.month) << c.typed;
+    EXPECT_EQ(user->text("qor4.bq3"), c.month == 3 && std::string(c.typed) != "3" ? "3" : c.typed) << c.typed;
+    EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  }
+  // The month is written into the voucher's lines.
+  user->retype("qor4.bq3", "2");
+  user->focus("qor4.wb1");
+  begin("28");
+  line("a", "1001", "1");
+  line("b", "1001", "", "1");
+  save();
+  EXPECT_EQ(pz()[0].voucherMonth, 2);
+  EXPECT_EQ(pz()[1].voucherMonth, 2);
+}
+
+}  // namespace

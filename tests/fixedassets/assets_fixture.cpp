@@ -156,7 +156,8 @@ void AssetsTest::addCards(const std::vector<CardInput>& cards) {
 }
 
 void AssetsTest::installAssets(const std::vector<GzcRecord>& cards, const std::vector<Entry>& categories,
-                               const std::vector<Entry>& departments, int year, int month) {
+                               const std::vector<Entry>& departments, int year, int month,
+                               int period) {
   const std::string path = periodFileName("GZC", year, month);
   plat::deleteFile(path);
   const size_t m = std::max({cards.size(), categories.size(), departments.size()});
@@ -173,15 +174,17 @@ void AssetsTest::installAssets(const std::vector<GzcRecord>& cards, const std::v
     putRecord(path, static_cast<int>(i + 1), r);
   }
   if (m == 0) writeRecord(path, 1, 1, "");
-  GzfyRecord g = readRecord<GzfyRecord>(kGzfy, 1);
+  GzfyRecord g = readRecord<GzfyRecord>(kGzfy, period);
   g.periodYear = static_cast<std::int16_t>(year);
   g.periodMonth = static_cast<std::int16_t>(month);
-  g.latestPeriod = 1;
-  g.setText(g.password, "");
   g.nextAssetRecord = static_cast<std::int16_t>(cards.size() + 1);
   g.nextCategoryRecord = static_cast<std::int16_t>(categories.size() + 1);
   g.nextDepartmentRecord = static_cast<std::int16_t>(departments.size() + 1);
-  putRecord(kGzfy, 1, g);
+  putRecord(kGzfy, period, g);
+  GzfyRecord first = readRecord<GzfyRecord>(kGzfy, 1);
+  if (first.latestPeriod < period) first.latestPeriod = static_cast<std::int16_t>(period);
+  first.setText(first.password, "");
+  putRecord(kGzfy, 1, first);
 }
 
 std::vector<std::string> AssetsTest::rowLabels() {

@@ -76,10 +76,12 @@ class AssetsTest : public TempDirTest {
   // Fills the card frame under 52 (focus in Tx1) through to 保 存 without clicking it.
   void fillCard(const CardInput& c);
 
-  // Writes the asset file of March 2009 and the first gzfy period (latest 1, blank
-  // password) with these cards and tables, between runs.
+  // Writes the asset file of a month (March 2009) and its gzfy period (1) with these
+  // cards and tables, between runs; the period becomes the latest when it is later
+  // than the latest one, and the password stays blank.
   void installAssets(const std::vector<GzcRecord>& cards, const std::vector<Entry>& categories = {},
-                     const std::vector<Entry>& departments = {}, int year = 2009, int month = 3);
+                     const std::vector<Entry>& departments = {}, int year = 2009, int month = 3,
+                     int period = 1);
 
   Module1& state() { return program->state(); }
   plat::Application& app() { return program->app(); }

@@ -27,6 +27,17 @@ void BooksTest::setPeriod(int period, int year, int month, const std::vector<ZhR
   }
 }
 
+void BooksTest::setManagement(int year, int month, const std::vector<HgRecord>& records, int units,
+                              int items) {
+  const std::string path = periodFileName("HG", year, month);
+  plat::deleteFile(path);
+  for (size_t i = 0; i < records.size(); ++i) putRecord(path, static_cast<int>(i + 1), records[i]);
+  HgRecord first = records.empty() ? HgRecord{} : records.front();
+  first.nextUnitRecord = static_cast<std::int16_t>(units + 1);
+  first.nextItemRecord = static_cast<std::int16_t>(items + 1);
+  putRecord(path, 1, first);
+}
+
 void BooksTest::open(const std::string& entry) {
   run();
   menu(entry);

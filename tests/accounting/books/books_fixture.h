@@ -17,6 +17,8 @@ class BooksTest : public AccountingTest {
   // withEmptyVoucherFile: a month without lines still gets its (empty) PZ file.
   void setPeriod(int period, int year, int month, const std::vector<ZhRecord>& chart,
                  const std::vector<PzRecord>& lines = {}, bool withEmptyVoucherFile = false);
+  // The units and items of a month's HG file; each list's count in record 1.
+  void setManagement(int year, int month, const std::vector<HgRecord>& records, int units, int items);
   // A new run with the ledger window opened by a main-menu entry ("cd44").
   void open(const std::string& entry);
   // 选择会计账务管理年月, entry 0 = period 1; a past month's question answered Yes

@@ -93,6 +93,11 @@ class Qor4Test : public AccountingTest {
     if (plat::leadingNumber(debit) == 0) here(credit);
   }
   void save() { user->click("qor4.an1"); }
+  // Empties a box as a user does: everything selected, then Delete.
+  void clear(const std::string& ref) {
+    user->retype(ref, "");
+    user->key(ref, plat::kKeyDelete);
+  }
 
   // Every record of a voucher-line file.
   static std::vector<PzRecord> pz(const std::string& path = kPz3) {

@@ -197,8 +197,8 @@ TEST_F(CardTest, TheCodeIsTrimmedAndCutToTwelveBytes) {
 }
 
 TEST_F(CardTest, ACodeInUseIsRemoved) {
-  installAssets({card("A1", "旧卡片", 100, "2009-01-01", 1, 5)});
   endProgram();
+  installAssets({card("A1", "旧卡片", 100, "2009-01-01", 1, 5)});
   runUnlocked();
   menu("cd52");
   user->type("qor11.Tx1", "A1");
@@ -253,8 +253,8 @@ TEST_F(CardTest, LeavingWritesTheCardsInCodeOrderAndKeepsTheEntriesInPlace) {
 }
 
 TEST_F(CardTest, LeavingWithoutASaveLeavesTheFileAlone) {
-  installAssets({card("B", "乙", 10, "2009-01-01", 1, 5), card("A", "甲", 10, "2009-01-01", 1, 5)});
   endProgram();
+  installAssets({card("B", "乙", 10, "2009-01-01", 1, 5), card("A", "甲", 10, "2009-01-01", 1, 5)});
   runUnlocked();
   const std::string before = fileBytes(kGzc3);
   menu("cd52");

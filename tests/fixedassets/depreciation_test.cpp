@@ -112,9 +112,10 @@ TEST_F(DepreciationTest, EveryMethodReachesTheDepreciableAmountAtTheEndOfTheLife
 }
 
 TEST_F(DepreciationTest, NothingIsRoundedOrStored) {
+  endProgram();
   installAssets({card("P1", "泵", 1000, "2008-12-10", 2, 3, 0.03)});
   const std::string before = fileBytes(kGzc3);
-  endProgram();
+
   runUnlocked();
   menu("CD541");
   // 1000 x 0.97 x 3/6 / 12 = 40.416666... a month.

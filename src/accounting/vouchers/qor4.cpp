@@ -412,16 +412,21 @@ void Qor4::fillVoucherList() {
   Li1.setVisible(true);
 }
 
-// The program-wide lists of the chart and its amounts, emptied when the window is left.
-void Qor4::clearSharedLists() {
+// The program-wide lists of the chart, and on request its amounts, emptied when the
+// window is done with them.
+void Qor4::clearSharedLists(bool amounts) {
   Module1& m = m_;
+  auto clearAt = [](auto& list, long i, auto empty) {
+    if (static_cast<size_t>(i) < list.size()) list[i] = empty;
+  };
   for (long i = 1; i < m.nextAccountRecord; ++i) {
     for (WorkList<std::string>* l : {&m.codeList, &m.nameList, &m.auxCodeList, &m.auxNameList})
-      if (static_cast<size_t>(i) < l->size()) (*l)[i].clear();
+      clearAt(*l, i, std::string());
+    if (!amounts) continue;
     for (WorkList<double>* l : {&m.amountList1, &m.amountList2, &m.amountList3, &m.amountList4,
                                 &m.auxAmountList1, &m.auxAmountList2, &m.auxAmountList3,
                                 &m.auxAmountList4})
-      if (static_cast<size_t>(i) < l->size()) (*l)[i] = 0;
-    if (static_cast<size_t>(i) < leaves.accountFlags.size()) leaves.accountFlags[i].clear();
+      clearAt(*l, i, 0.0);
+    clearAt(leaves.accountFlags, i, std::string());
   }
 }

@@ -250,7 +250,7 @@ class Qor4 : public plat::Form {
   void buildVoucherList();
   std::string listItem(long entry) const;
   void fillVoucherList();
-  void clearSharedLists();
+  void clearSharedLists(bool amounts);
 
   // The screen (qor4_save.cpp).
   void clearLineArrays();

@@ -126,7 +126,7 @@ void Qor4::fm2_MouseMove() {
   Module1& m = m_;
   if (app().dialogs().msgBox("确实要结转吗？", plat::vbYesNo + plat::vbDefaultButton2,
                              "本月账户余额结转到下月") != plat::vbYes) {
-    clearSharedLists();
+    clearSharedLists(true);
     fm2.setVisible(false);
     backToMainWindow();
     return;
@@ -325,7 +325,7 @@ void Qor4::runClose() {
   an3b();
   an3a();
 
-  clearSharedLists();
+  clearSharedLists(true);
   m.latestAccountingPeriod = static_cast<std::int16_t>(n + 1);
   fm2.setVisible(false);
   backToMainWindow();

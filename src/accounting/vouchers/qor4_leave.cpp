@@ -41,7 +41,7 @@ void Qor4::an3_Click() {
     }
     reportUnbooked(an3a());
   }
-  clearSharedLists();
+  clearSharedLists(false);
 
   hm1.setVisible(true);
   m.scratchL = buildVacantNumbers();

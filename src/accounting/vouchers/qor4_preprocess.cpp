@@ -54,6 +54,6 @@ void Qor4::runPreprocessing() {
   an3b();
   reportUnbooked(an3a());
 
-  clearSharedLists();
+  clearSharedLists(true);
   backToMainWindow();
 }

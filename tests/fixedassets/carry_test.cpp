@@ -1,0 +1,165 @@
+// The fixed-asset month carry (515): the next month's GZC as a byte-for-byte copy of
+// this month's records, the new gzfy period made the selected and latest one, and
+// the whole-file replacements of the carry and the compaction when a write fails.
+#include <gtest/gtest.h>
+
+#include "assets_fixture.h"
+#include "common/helpers.h"
+#include "platform/files.h"
+
+namespace {
+
+class CarryTest : public AssetsTest {
+ protected:
+  void SetUp() override { startedBooks(); }
+  void carry(int answer) {
+    user->answer(answer);
+    menu("cd515");
+    ASSERT_EQ(shown(), "qor2");
+    user->expectMsgBox("确实转入下月吗？", "本月固定资产管理结算已经完成。");
+  }
+  std::vector<GzcRecord> threeCards() {
+    return {card("A", "甲", 1200, "2008-08-01", 1, 5, 0.1, 1, 1, 1), card("B", "乙", 600, "2009-02-01", 2, 4),
+            card("C", "丙", 900, "2007-01-01", 3, 1, 0.05)};
+  }
+  std::vector<Entry> fiveCategories() { return {{1, "一"}, {2, "二"}, {3, "三"}, {4, "四"}, {5, "五"}}; }
+};
+
+// Restores the replacement's write step when a test leaves.
+struct FaultHook {
+  explicit FaultHook(std::function<bool(size_t)> h) { plat::setWriteFaultHook(std::move(h)); }
+  ~FaultHook() { plat::setWriteFaultHook(nullptr); }
+};
+
+TEST_F(CarryTest, NoChangesNothing) {
+  installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
+  runUnlocked();
+  const std::string gzfy = fileBytes(kGzfy);
+  carry(plat::vbNo);
+  EXPECT_EQ(fileBytes(kGzfy), gzfy);
+  EXPECT_FALSE(plat::fileExists(kGzc4));
+  EXPECT_EQ(state().assetMonth, 3);
+  EXPECT_EQ(state().assetPeriod, 1);
+}
+
+TEST_F(CarryTest, TheNextMonthGetsACopyOfTheRecordsAndANewPeriod) {
+  installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
+  runUnlocked();
+  const std::string march = fileBytes(kGzc3);
+  const std::string first = recordBytes(kGzfy, GzfyRecord::kLength, 1);
+  ASSERT_EQ(march.size(), 5u * GzcRecord::kLength);
+  carry(plat::vbYes);
+
+  EXPECT_EQ(fileBytes(kGzc4), march) << "records 1 to 5, every byte";
+  EXPECT_EQ(fileBytes(kGzc3), march) << "the month left stays as it was";
+  const std::string period2 = recordBytes(kGzfy, GzfyRecord::kLength, 2);
+  EXPECT_EQ(period2, int16Bytes(2009) + int16Bytes(4) + zeros(88) + int16Bytes(6) + int16Bytes(3) + int16Bytes(4));
+  const std::string now = recordBytes(kGzfy, GzfyRecord::kLength, 1);
+  EXPECT_EQ(now.substr(6, 2), int16Bytes(2));
+  EXPECT_EQ(now.substr(0, 6), first.substr(0, 6));
+  EXPECT_EQ(now.substr(8), first.substr(8));
+  EXPECT_EQ(sizeOf(kGzfy), 2 * GzfyRecord::kLength);
+
+  EXPECT_EQ(state().assetYear, 2009);
+  EXPECT_EQ(state().assetMonth, 4);
+  EXPECT_EQ(state().assetPeriod, 2);
+  EXPECT_EQ(state().latestAssetPeriod, 2);
+  EXPECT_EQ(state().gzcPath, kGzc4);
+  EXPECT_EQ(state().files.path(kFileGZC), kGzc4);
+  EXPECT_EQ(state().nextAssetRecord, 4);
+  EXPECT_EQ(state().nextAssetCategory, 6);
+  EXPECT_EQ(state().nextAssetDepartment, 3);
+
+  // April lists the same cards, one month further on: A has 8 months of 18.
+  menu("cd53");
+  EXPECT_EQ(caption("qor11.ww19"), "4");
+  EXPECT_EQ(caption("qor11.wg1"), "A");
+  EXPECT_EQ(caption("qor11.wb10(1)"), plat::alignRight("144.00", 13));
+  user->click("qor11.an5");
+
+  // A card added in April goes into April's file only.
+  addCards({{.code = "D", .name = "丁", .started = "2009-04-01", .value = "10", .method = 0, .life = "5", .status = 0}});
+  EXPECT_EQ(fileBytes(kGzc3), march);
+  EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 2).nextAssetRecord, 5);
+  EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).nextAssetRecord, 4);
+
+  // March, chosen again, shows its cards in history mode.
+  menu("cd553");
+  user->pick("qor2.Li2", 0);
+  ASSERT_EQ(state().assetHistoryMode, -1);
+  menu("cd53");
+  EXPECT_EQ(caption("qor11.wg3"), "C");
+  EXPECT_EQ(caption("qor11.wg4"), "");
+  EXPECT_EQ(caption("qor11.wb10(1)"), plat::alignRight("126.00", 13));
+  user->click("qor11.an5");
+  menu("cd515");
+  EXPECT_EQ(shown(), "qor2") << "an earlier month is not carried";
+}
+
+class DecemberCarryTest : public CarryTest {
+ protected:
+  void SetUp() override { startedBooks("2009.12"); }
+};
+
+TEST_F(DecemberCarryTest, DecemberCarriesIntoJanuaryOfTheNextYear) {
+  installAssets({card("A", "甲", 100, "2009-06-01", 1, 5)}, {}, {}, 2009, 12);
+  runUnlocked();
+  carry(plat::vbYes);
+  const std::string january = "财务数据库\\GZC2010.1";
+  EXPECT_TRUE(plat::fileExists(january));
+  EXPECT_EQ(fileBytes(january), fileBytes("财务数据库\\GZC2009.12"));
+  const GzfyRecord p2 = readRecord<GzfyRecord>(kGzfy, 2);
+  EXPECT_EQ(p2.periodYear, 2010);
+  EXPECT_EQ(p2.periodMonth, 1);
+  EXPECT_EQ(state().assetYear, 2010);
+  EXPECT_EQ(state().assetMonth, 1);
+}
+
+TEST_F(CarryTest, AnEmptyMonthCarriesAnEmptyFileAndCountsOfOne) {
+  runUnlocked();
+  carry(plat::vbYes);
+  EXPECT_TRUE(plat::fileExists(kGzc4));
+  EXPECT_EQ(sizeOf(kGzc4), 0);
+  const GzfyRecord p2 = readRecord<GzfyRecord>(kGzfy, 2);
+  EXPECT_EQ(p2.nextAssetRecord, 1);
+  EXPECT_EQ(p2.nextCategoryRecord, 1);
+  EXPECT_EQ(p2.nextDepartmentRecord, 1);
+  EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).latestPeriod, 2);
+}
+
+TEST_F(CarryTest, ACarryWhoseFileCannotBeWrittenChangesNothing) {
+  installAssets(threeCards(), fiveCategories());
+  runUnlocked();
+  const std::string gzfy = fileBytes(kGzfy);
+  {
+    FaultHook fault([](size_t) { return false; });
+    user->answer(plat::vbYes);
+    EXPECT_THROW(menu("cd515"), plat::FileError);
+  }
+  EXPECT_FALSE(plat::fileExists(kGzc4));
+  EXPECT_EQ(fileBytes(kGzfy), gzfy) << "no period names a month whose file is not whole";
+  EXPECT_EQ(state().assetPeriod, 1);
+  EXPECT_EQ(state().assetMonth, 3);
+  EXPECT_EQ(state().files.path(kFileGZC), kGzc3);
+  for (const std::string& f : dataFiles()) EXPECT_EQ(f.find("tmp"), std::string::npos) << f;
+}
+
+TEST_F(CarryTest, ACompactionWhoseFileCannotBeWrittenKeepsEveryCard) {
+  installAssets(threeCards(), fiveCategories());
+  runUnlocked();
+  menu("cd53");
+  user->click("qor11.wg1");
+  user->answer(plat::vbYes);
+  user->click("qor11.an2");
+  const std::string blanked = fileBytes(kGzc3);
+  {
+    FaultHook fault([](size_t) { return false; });
+    EXPECT_THROW(user->click("qor11.an5"), plat::FileError);
+  }
+  EXPECT_EQ(fileBytes(kGzc3), blanked) << "the old file stays whole";
+  EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).nextAssetRecord, 4) << "every card still counted";
+  EXPECT_EQ(state().files.path(kFileGZC), kGzc3);
+  EXPECT_EQ(readRecord<GzcRecord>(kGzc3, 2).assetCode.substr(0, 1), "B");
+}
+
+}  // namespace

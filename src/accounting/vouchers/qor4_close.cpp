@@ -224,8 +224,14 @@ void Qor4::runClose() {
       rec.replace(0, 28, cur, 0, 28);
       rec.replace(56, 28, cur, 56, 28);
       rec.replace(92, 136, cur, 92, 136);
+      // The footer without its leading and trailing blanks, padded with blanks again;
+      // zero bytes of a footer never written are no blanks and stay.
+      std::string footer = cur.substr(228, 30);
+      const size_t from = footer.find_first_not_of(' '), to = footer.find_last_not_of(' ');
+      footer = from == std::string::npos ? "" : footer.substr(from, to - from + 1);
+      footer.resize(30, ' ');
+      rec.replace(228, 30, footer);
       CbRecord c = CbRecord::decode(rec);
-      c.setText(c.footerText, plat::trim(CbRecord::decode(cur).footerText));
       if (january) {
         c.leftYearStart = 0;
         c.rightYearStart = 0;

@@ -8,6 +8,7 @@
 #include "accounting/vouchers/qor4.h"
 #include "accounting/vouchers/qor8.h"
 #include "fixedassets/qor11.h"
+#include "payroll/tables/qor10.h"
 
 Program::Program() {
   // Windows are registered here as their subsystems bring them.
@@ -19,6 +20,7 @@ Program::Program() {
   app_.registerForm("qor5", [this](plat::Application& a) { return std::make_unique<Qor5>(a, state_); });
   app_.registerForm("qor8", [this](plat::Application& a) { return std::make_unique<Qor8>(a, state_); });
   app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });
+  app_.registerForm("qor10", [this](plat::Application& a) { return std::make_unique<Qor10>(a, state_); });
 }
 
 void Program::start() { app_.show("qor1"); }

@@ -1,0 +1,99 @@
+// The payroll carry (733): the next month's GX file as a copy of this month's item
+// definitions and structure nodes (ages one up in January), a new period appended to
+// gxfs and made the selected and latest one.
+//
+// The new file is written whole before any gxfs record names it, and gxfs record 1
+// moves to the new period last, so that an interruption leaves the books on the old
+// month or on the new one, never on a month whose file is not whole.
+#include <algorithm>
+
+#include "common/helpers.h"
+#include "payroll/setup/qor7.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+void Qor7::carryMonth() {
+  // Only the latest month moves on; the main menu offers no other.
+  const bool latest = m_.payrollHistoryMode != -1 && m_.payrollPeriod == m_.latestPayrollPeriod;
+  if (latest && app().dialogs().msgBox("确实转入下月吗？", plat::vbYesNo + plat::vbDefaultButton2,
+                                       "本月工资结算已经完成。") == plat::vbYes) {
+    plat::FileTable& f = m_.files;
+    const int nodes = m_.nextPayrollNode - 1;
+
+    for (int n = 1; n <= kGxSlotCount; ++n) {
+      const std::string bytes = f.read(kFileGX, n);
+      const auto k = static_cast<size_t>(n);
+      defNames[k] = bytes.substr(0, 8);
+      defValues[k] = GxRecord::decode(bytes).slotValue;
+      defFlags[k] = bytes.substr(16, 1);
+    }
+    for (int n = 1; n <= nodes; ++n) {
+      readGx(n);
+      m_.scratchI = n;
+      aa1();
+    }
+
+    const bool newYear = m_.payrollMonth == 12;
+    const auto year = static_cast<std::int16_t>(newYear ? m_.payrollYear + 1 : m_.payrollYear);
+    const auto month = static_cast<std::int16_t>(newYear ? 1 : m_.payrollMonth + 1);
+    if (newYear)
+      for (int n = 1; n <= nodes; ++n) row(n).age = static_cast<std::int16_t>(row(n).age + 1);
+    const std::string path = periodFileName("GX", year, month);
+
+    // A file of the next month that exists already keeps every field the carry does
+    // not set.
+    std::vector<std::string> records;
+    if (plat::fileExists(path)) {
+      const long long size = plat::fileSize(path);
+      const long count = static_cast<long>((size + GxRecord::kLength - 1) / GxRecord::kLength);
+      f.open(kFileScratch10, path, GxRecord::kLength);
+      for (long r = 1; r <= count; ++r) records.push_back(f.read(kFileScratch10, r));
+      f.close(kFileScratch10);
+    }
+    const size_t total = std::max({records.size(), static_cast<size_t>(kGxSlotCount), static_cast<size_t>(nodes)});
+    records.resize(total, std::string(GxRecord::kLength, '\0'));
+    for (int n = 1; n <= kGxSlotCount; ++n) {
+      std::string& bytes = records[static_cast<size_t>(n - 1)];
+      const auto k = static_cast<size_t>(n);
+      GxRecord r = GxRecord::decode(bytes);
+      r.slotValue = defValues[k];
+      bytes = r.encode();
+      bytes.replace(0, 8, defNames[k]);
+      bytes.replace(16, 1, defFlags[k]);
+    }
+    for (int n = 1; n <= nodes; ++n) {
+      std::string& bytes = records[static_cast<size_t>(n - 1)];
+      m_.gxBuffer = GxRecord::decode(bytes);
+      m_.scratchI = n;
+      aa2();
+      bytes = m_.gxBuffer.encode();
+    }
+    std::string contents;
+    contents.reserve(total * GxRecord::kLength);
+    for (const std::string& r : records) contents += r;
+    if (!plat::replaceFile(path, contents)) throw plat::FileError("cannot write \"" + path + "\"");
+
+    const auto period = static_cast<std::int16_t>(m_.payrollPeriod + 1);
+    m_.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, period);
+    m_.gxfsBuffer.periodYear = year;
+    m_.gxfsBuffer.periodMonth = month;
+    m_.gxfsBuffer.nextNodeRecord = m_.nextPayrollNode;
+    f.put(kFileGxfs, period, m_.gxfsBuffer);
+    m_.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, 1);
+    m_.gxfsBuffer.latestPeriodOrPending = period;
+    f.put(kFileGxfs, 1, m_.gxfsBuffer);
+
+    f.close(kFileGX);
+    m_.payrollYear = year;
+    m_.payrollMonth = month;
+    m_.payrollPeriod = m_.latestPayrollPeriod = period;
+    m_.gxPath = path;
+    f.open(kFileGX, m_.gxPath, GxRecord::kLength);
+    for (int n = 1; n <= nodes; ++n) {
+      m_.scratchI = n;
+      aa6();
+    }
+  }
+  hide();
+  app().show("qor2");
+}

@@ -1,0 +1,292 @@
+// The structure screen (721): departments, teams and employees added one at a time
+// and deleted with the nodes under them. After every change the GX file holds the
+// nodes in records 1 to nextPayrollNode - 1 in code order, gxfs holds the count, and
+// the computation is marked pending.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "payroll/setup/qor7.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+void Qor7::setUpStructure() {
+  fm1.setVisible(true);
+  bq8.setCaption(m_.companyName);
+  nextListedNode = m_.nextPayrollNode;
+  fillListsAndReload();
+  wb2.setFocus();
+}
+
+void Qor7::clearEntry() {
+  currentCode.clear();
+  currentName.clear();
+  codePrefix2.clear();
+  codePrefix4.clear();
+  wb2.setText("");
+  wb1.setText("");
+}
+
+bool Qor7::codeCheck() {
+  currentCode = plat::trim(wb2.text());
+  const size_t length = plat::len(currentCode);
+  // The code field holds 6 bytes: a code with two-byte characters that would not fit
+  // is refused like a code of the wrong length, so a stored code is never cut.
+  if ((length != 2 && length != 4 && length != 6) || plat::byteLength(currentCode) > 6) {
+    if (!currentCode.empty()) {
+      bq5.setCaption(kCodeLengthWrong);
+      clearEntry();
+    }
+    return false;
+  }
+  codePrefix2 = plat::left(currentCode, 2);
+  codePrefix4 = plat::left(currentCode, 4);
+  nodePicked = 0;
+  for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
+    if (plat::trim(row(r).code) == currentCode) {
+      bq5.setCaption(kCodeExists);
+      clearEntry();
+      return false;
+    }
+  }
+  return true;
+}
+
+void Qor7::wb2_KeyDown(int& keyCode, int) {
+  clearStatus();
+  if (keyCode != plat::kKeyReturn || m_.commandCode != kStructure) return;
+  codeCheck();
+  if (!currentCode.empty()) wb1.setFocus();
+}
+
+void Qor7::wb2_LostFocus() {
+  clearStatus();
+  if (m_.commandCode == kStructure) codeCheck();
+}
+
+void Qor7::wb1_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) an1.setFocus();
+}
+
+void Qor7::wb1_LostFocus() { currentName = plat::trim(wb1.text()); }
+
+void Qor7::an1_Click() {
+  if (nodePicked != -1 && !currentCode.empty() && m_.commandCode == kStructure) {
+    const size_t length = plat::len(currentCode);
+    bool parentFound = length == 2;
+    if (!parentFound) {
+      const std::string& prefix = length == 4 ? codePrefix2 : codePrefix4;
+      const size_t width = length == 4 ? 2 : 4;
+      for (int r = 1; r <= m_.nextPayrollNode - 1 && !parentFound; ++r)
+        parentFound = plat::left(row(r).code, width) == prefix;
+    }
+    if (!parentFound) {
+      bq5.setCaption(kParentMissing);
+    } else if (m_.nextPayrollNode > kMaxNodes) {
+      bq5.setCaption(kStructureFull);
+    } else {
+      addNode();
+    }
+    wb2.setFocus();
+  }
+  clearEntry();
+}
+
+void Qor7::addNode() {
+  const int n = m_.nextPayrollNode;
+  GxRecord& g = readGx(n);
+  g.setText(g.nodeCode, currentCode);
+  g.setText(g.nodeName, currentName);
+  aa9();
+  writeGx(n);
+  row(n).code = currentCode;
+  row(n).name = currentName;
+  nodeRecordNumbers[n] = static_cast<std::int16_t>(n);
+  m_.nextPayrollNode = static_cast<std::int16_t>(n + 1);
+  Li1.clear();
+  sortAndRewrite();
+  storeNodeCount();
+  storePending(-1);
+  nextListedNode = m_.nextPayrollNode;
+  fillListsAndReload();
+}
+
+void Qor7::sortAndRewrite() {
+  const int last = m_.nextPayrollNode - 1;
+  // Codes are unique, so a stable sort by the trimmed codes gives the order of the
+  // exchange sort: character by character, a code before the longer ones it begins.
+  std::vector<std::pair<std::string, std::int16_t>> order;
+  for (int r = 1; r <= last; ++r) order.emplace_back(plat::trim(row(r).code), nodeRecordNumbers[r]);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int i = 1; i <= last; ++i) {
+    nodeRecordNumbers[i] = order[static_cast<size_t>(i - 1)].second;
+    // Every node is read from the file as it was before the rewrite.
+    readGx(nodeRecordNumbers[i]);
+    m_.scratchI = i;
+    aa1();
+  }
+  for (int i = 1; i <= last; ++i) {
+    readGx(i);
+    m_.scratchI = i;
+    aa2();
+    writeGx(i);
+  }
+}
+
+void Qor7::fillListsAndReload() {
+  const int last = m_.nextPayrollNode - 1;
+  for (int k = 1; k <= last; ++k) {
+    const GxRecord& g = readGx(k);
+    m_.codeList[k] = plat::trim(g.nodeCode);
+    m_.nameList[k] = plat::left(g.nodeName, 6);
+    listedNodeRecords[k] = static_cast<std::int16_t>(k);
+  }
+  for (int k = 1; k <= last; ++k) {
+    const std::string code = m_.codeList.at(k);
+    const std::string own = plat::trim(m_.nameList.at(k));
+    std::string label;
+    switch (plat::len(code)) {
+      case 2:
+        label = m_.nameList.at(k);
+        break;
+      case 4: {
+        label = own;
+        for (int m = 1; m <= last; ++m) {
+          if (m_.codeList.at(m) == plat::left(code, 2)) {
+            label = plat::trim(m_.nameList.at(m)) + "." + own;
+            break;
+          }
+        }
+        break;
+      }
+      case 6: {
+        label = own;
+        std::string department;
+        for (int m = 1; m <= last; ++m) {
+          if (m_.codeList.at(m) == plat::left(code, 2)) department = plat::trim(m_.nameList.at(m));
+          if (m_.codeList.at(m) == plat::left(code, 4)) {
+            label = department + "." + plat::trim(m_.nameList.at(m)) + "." + own;
+            break;
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    listedNodeLabels[k] = label;
+  }
+  for (int k = 1; k <= last; ++k) {
+    const std::string code = m_.codeList.at(k);
+    const size_t length = plat::len(code);
+    if (length != 2 && length != 4 && length != 6) continue;
+    Li1.addItem(code + plat::spaces(7 - length) + listedNodeLabels.at(k));
+  }
+  for (int i = 1; i <= last; ++i) {
+    readGx(i);
+    m_.scratchI = i;
+    aa1();
+    nodeRecordNumbers[i] = static_cast<std::int16_t>(i);
+  }
+}
+
+void Qor7::Li1_GotFocus() { clearStatus(); }
+
+void Qor7::Li1_Click() {
+  const int p = Li1.listIndex();
+  if (p >= 0 && p < nextListedNode - 1) {
+    currentCode = m_.codeList.at(p + 1);
+    currentName = m_.nameList.at(p + 1);
+    selectedNodeRow = static_cast<std::int16_t>(p + 1);
+    wb1.setText(currentName);
+    wb2.setText(currentCode);
+    nodePicked = -1;
+  }
+  an4.setFocus();
+}
+
+void Qor7::Li1_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) Li1_Click();
+}
+
+void Qor7::an4_Click() {
+  if (nodePicked != -1) return;
+  if (m_.commandCode == kStructure) {
+    nodesDeleted = 0;
+    if (app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2,
+                               "警示：删除表同时删除所属项") == plat::vbYes) {
+      const size_t length = plat::len(currentCode);
+      if (length == 2 || length == 4) {
+        // The node and every node under it.
+        for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
+          GxRecord& g = readGx(r);
+          if (plat::left(g.nodeCode, length) != currentCode) continue;
+          g.setText(g.nodeCode, "");
+          writeGx(r);
+          nodesDeleted = 88;
+        }
+      } else if (length == 6) {
+        const int r = listedNodeRecords.at(selectedNodeRow);
+        GxRecord& g = readGx(r);
+        g.setText(g.nodeCode, "");
+        writeGx(r);
+        nodesDeleted = 88;
+      }
+      if (nodesDeleted == 88) compactNodes();
+    }
+  }
+  currentCode.clear();
+  currentName.clear();
+  nodePicked = 0;
+  wb2.setText("");
+  wb1.setText("");
+  wb2.setFocus();
+}
+
+void Qor7::compactNodes() {
+  Li1.clear();
+  int m = 1;
+  for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
+    readGx(r);
+    if (plat::trim(m_.gxBuffer.nodeCode).empty()) continue;
+    m_.scratchI = m;
+    aa1();
+    ++m;
+  }
+  m_.nextPayrollNode = static_cast<std::int16_t>(m);
+  for (int i = 1; i <= m - 1; ++i) {
+    readGx(i);
+    m_.scratchI = i;
+    aa2();
+    writeGx(i);
+  }
+  GxRecord& g = readGx(m);
+  g.setText(g.nodeCode, "");
+  g.setText(g.nodeName, "");
+  aa9();
+  writeGx(m);
+  storeNodeCount();
+  storePending(-1);
+  nextListedNode = m_.nextPayrollNode;
+  fillListsAndReload();
+}
+
+void Qor7::an3_Click() {
+  Li1.clear();
+  clearEntry();
+  selectedNodeRow = 1;
+  nodesDeleted = 0;
+  nextListedNode = 0;
+  for (int i = 1; i <= m_.nextPayrollNode - 1; ++i) {
+    m_.scratchI = i;
+    aa6();
+    nodeRecordNumbers[i] = 0;
+    listedNodeRecords[i] = 0;
+    m_.codeList[i].clear();
+    m_.nameList[i].clear();
+  }
+  fm1.setVisible(false);
+  hide();
+  app().show("qor2");
+}

@@ -197,6 +197,48 @@ TEST_F(PrintTest, AnEmptyCategoryTableGivesOneRowForEverything) {
   EXPECT_TRUE(has("line 1000 3340 9600 3340"));
 }
 
+TEST_F(PrintTest, ATableLongerThanAPageGoesOnUnderTheSameHead) {
+  // The page holds the head and 40 rows of 360 twips; the table of 38 groups (37
+  // departments and the rest) still ends on its first page with the total row.
+  struct Case {
+    int departments;
+    size_t pages;
+    const char* lastRowOnPageOne;
+  };
+  const Case cases[] = {{37, 1, "其他"}, {45, 2, "部门40"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.departments);
+    endProgram();
+    std::vector<Entry> departments;
+    for (int d = 1; d <= c.departments; ++d) departments.push_back({d, "部门" + std::to_string(d)});
+    installAssets({card("S1", "在用", 1200, "2008-08-01", 1, 5, 0.1, 1, 0, 1)}, {}, departments);
+    printer.clear();
+    runUnlocked();
+    menu("CD542");
+    user->answer(plat::vbYes);
+    user->click("qor11.dy1");
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    ASSERT_EQ(printer.jobs()[0].pages.size(), c.pages);
+    const PageLines one = recorded(printer, 0, 0);
+    const auto has = [](const PageLines& p, const std::string& s) {
+      return std::find(p.lines.begin(), p.lines.end(), s) != p.lines.end();
+    };
+    const int rowsOnOne = std::min(c.departments + 1, 40);
+    EXPECT_TRUE(has(one, "text 1060 " + PageLines::num((rowsOnOne + 5) * 360.0 + 160) + " 9 |" + c.lastRowOnPageOne + "|"));
+    const PageLines& last = c.pages == 1 ? one : recorded(printer, 0, 1);
+    const int place = c.pages == 1 ? c.departments + 3 : c.departments + 1 - 40 + 2;
+    EXPECT_TRUE(has(last, "text 1060 " + PageLines::num((place + 5) * 360.0 + 260) + " 9 |      合计|"));
+    if (c.pages == 2) {
+      EXPECT_TRUE(has(last, "text 4000 720 16 bold |固定资产折旧表|"));
+      EXPECT_TRUE(has(last, "text 1060 2320 9 |部门41|")) << "the next row under the head again";
+      for (const std::string& l : one.lines) {
+        if (l.rfind("line", 0) == 0) continue;
+        EXPECT_LE(std::stod(l.substr(l.find(' ', 5) + 1)), 16838 - 180) << l;
+      }
+    }
+  }
+}
+
 // ---- the asset register ----
 
 class RegisterPrintTest : public PrintTest {

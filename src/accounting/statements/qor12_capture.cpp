@@ -1,0 +1,50 @@
+// The year-start column taken over once a year: opening the balance sheet in a
+// December arms the capture (lbfs record 11 := 0), and the first opening in the
+// following January fills every formula row that has no stored year-start amount
+// from the January opening balances, stores the column in CB and marks the year as
+// captured (11). Only the one field of lbfs record 11 is changed; the record's other
+// roles keep their bytes.
+#include "accounting/statements/qor12.h"
+#include "common/helpers.h"
+
+namespace {
+
+constexpr long kCaptureRecord = 11;
+constexpr std::int16_t kArmed = 0, kCaptured = 11;
+
+}  // namespace
+
+void Qor12::yearStartStep() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
+  if (m.accountingMonth == 12) {
+    m.lbfsBuffer.settingValue = kArmed;
+    f.put(kFileLbfs, kCaptureRecord, m.lbfsBuffer);
+  }
+  if (m.accountingMonth != 1 || m.lbfsBuffer.settingValue != kArmed) return;
+
+  // Rows 6 and 22 are stored as positive deductions; a captured amount comes in
+  // with the account's (credit) sign.
+  const bool fills6 = isZeroInCents(m.amountList1[6]);
+  const bool fills22 = isZeroInCents(m.amountList1[22]);
+  yearStartCapture = true;
+  aa8();
+  yearStartCapture = false;
+
+  statementComputed = 0;
+  for (int n : {7, 17, 23, 27, 32, 37}) m.amountList1[n] = 0;
+  for (int n : {16, 24, 28, 35, 37}) m.amountList3[n] = 0;
+  if (fills6) m.amountList1[6] = -m.amountList1[6];
+  if (fills22) m.amountList1[22] = -m.amountList1[22];
+  for (int n = 1; n <= kTemplateRows; ++n) {
+    m.cbBuffer = f.get<CbRecord>(kFileCB, n);
+    m.cbBuffer.leftYearStart = roundToCents(m.amountList1[n]);
+    m.cbBuffer.rightYearStart = roundToCents(m.amountList3[n]);
+    f.put(kFileCB, n, m.cbBuffer);
+  }
+
+  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
+  m.lbfsBuffer.settingValue = kCaptured;
+  f.put(kFileLbfs, kCaptureRecord, m.lbfsBuffer);
+}

@@ -1,0 +1,224 @@
+// The balance-sheet grid: the edit view (names, line numbers, year-start amounts as
+// plain numbers, formulas) and the computed view (ha1), scrolling, the edits taken
+// over when a column is left, the restores of the rows the user may not change, the
+// signature boxes and the preview.
+#include <cmath>
+#include <initializer_list>
+
+#include "accounting/statements/qor12.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+
+// A year-start amount as the edit view shows it: rounded to cents, no grouping, no
+// trailing zeros; blank when it is zero in cents.
+std::string plainAmount(double x) {
+  return isZeroInCents(x) ? std::string() : plat::numberText(roundToCents(x));
+}
+
+// A typed year-start amount: the number the text begins with, in cents. A number too
+// large for an amount (it would be stored as infinity) counts as none.
+double typedAmount(const std::string& text) {
+  const double x = roundToCents(plat::leadingNumber(text));
+  return std::isfinite(x) ? x : 0;
+}
+
+}  // namespace
+
+// ---- painting ----
+
+void Qor12::blankGrid() { grid.clear(); }
+
+void Qor12::paintEditRow(int s, int d) {
+  Module1& m = m_;
+  wb1[s].setText(leftNames[d]);
+  wb2[s].setText(m.nameList[d]);
+  wb3[s].setText(plainAmount(m.amountList1[d]));
+  wb4[s].setText(leftFormulas[d]);
+  wb5[s].setText(rightNames[d]);
+  wb6[s].setText(m.auxNameList[d]);
+  wb7[s].setText(plainAmount(m.amountList3[d]));
+  wb8[s].setText(rightFormulas[d]);
+}
+
+// Screen rows 1 to 26 from data rows 1 to 26.
+void Qor12::paintEditView() {
+  blankGrid();
+  for (int s = 1; s <= kScreenRows; ++s) paintEditRow(s, s);
+}
+
+void Qor12::paintComputedView() {
+  for (int s = 1; s <= kScreenRows; ++s) {
+    m_.scratchI = s;
+    m_.scratchJ = s;
+    ha1();
+  }
+}
+
+void Qor12::ha1() {
+  Module1& m = m_;
+  const int s = m.scratchI, d = m.scratchJ;
+  wb1[s].setText(leftNames[d]);
+  wb2[s].setText(m.nameList[d]);
+  wb5[s].setText(rightNames[d]);
+  wb6[s].setText(m.auxNameList[d]);
+  auto amount = [](plat::TextBox& box, double x) {
+    if (!isZeroInCents(x)) box.setText(formatAmount(x, 16));
+  };
+  amount(wb3[s], m.amountList1[d]);
+  amount(wb4[s], m.amountList2[d]);
+  amount(wb7[s], m.amountList3[d]);
+  amount(wb8[s], m.amountList4[d]);
+}
+
+void Qor12::paintYearStartColumn(plat::ControlArray<plat::TextBox>& boxes, WorkList<double>& amounts) {
+  for (int s = 1; s <= kScreenRows; ++s) boxes[s].setText(plainAmount(amounts[s]));
+}
+
+void Qor12::paintFormulaColumn(plat::ControlArray<plat::TextBox>& boxes,
+                               WorkList<std::string>& formulas) {
+  for (int s = 1; s <= kScreenRows; ++s) boxes[s].setText(formulas[s]);
+}
+
+void Qor12::backToFirstRows() { gd.setValue(kScreenRows); }
+
+void Qor12::gd_Change() {
+  const int v = gd.value();
+  blankGrid();
+  for (int s = 1; s <= kScreenRows; ++s) {
+    const int d = v - kScreenRows + s;
+    if (statementComputed == 0) {
+      paintEditRow(s, d);
+    } else {
+      m_.scratchI = s;
+      m_.scratchJ = d;
+      ha1();
+    }
+  }
+}
+
+// ---- taking the visible rows over ----
+
+void Qor12::takeOverNames(plat::ControlArray<plat::TextBox>& boxes, WorkList<std::string>& names) {
+  for (int s = 1; s <= kScreenRows; ++s) names[grid.dataRow(s)] = plat::rtrim(boxes[s].text());
+}
+
+void Qor12::takeOverAmounts(plat::ControlArray<plat::TextBox>& boxes, WorkList<double>& amounts) {
+  for (int s = 1; s <= kScreenRows; ++s) amounts[grid.dataRow(s)] = typedAmount(boxes[s].text());
+}
+
+void Qor12::takeOverFormulas(plat::ControlArray<plat::TextBox>& boxes,
+                             WorkList<std::string>& formulas) {
+  for (int s = 1; s <= kScreenRows; ++s) formulas[grid.dataRow(s)] = plat::trim(boxes[s].text());
+}
+
+// Once computed, the grid shows amounts: nothing typed there is taken over.
+void Qor12::wb1_LostFocus(int) {
+  if (statementComputed != 0) return;
+  takeOverNames(wb1, leftNames);
+  aa1();
+}
+
+void Qor12::wb3_LostFocus(int) {
+  if (statementComputed != 0) return;
+  takeOverAmounts(wb3, m_.amountList1);
+  aa2();
+}
+
+void Qor12::wb4_LostFocus(int) {
+  if (statementComputed != 0) return;
+  takeOverFormulas(wb4, leftFormulas);
+  aa3();
+}
+
+void Qor12::wb5_LostFocus(int) {
+  if (statementComputed != 0) return;
+  takeOverNames(wb5, rightNames);
+  aa1();
+}
+
+void Qor12::wb7_LostFocus(int) {
+  if (statementComputed != 0) return;
+  takeOverAmounts(wb7, m_.amountList3);
+  aa5();
+}
+
+void Qor12::wb8_LostFocus(int) {
+  if (statementComputed != 0) return;
+  takeOverFormulas(wb8, rightFormulas);
+  aa6();
+}
+
+void Qor12::wb11_LostFocus() { unitHeadName = plat::trim(wb11.text()); }
+void Qor12::wb12_LostFocus() { financeHeadName = plat::trim(wb12.text()); }
+void Qor12::wb13_LostFocus() { reviewerName = plat::trim(wb13.text()); }
+void Qor12::wb14_LostFocus() { preparerName = plat::trim(wb14.text()); }
+
+// ---- Enter ----
+
+void Qor12::enterMovesTo(int& keyCode, plat::Control& next) {
+  if (keyCode == plat::kKeyReturn) next.setFocus();
+}
+
+void Qor12::wb1_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor12::wb3_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor12::wb4_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor12::wb5_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor12::wb7_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor12::wb8_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor12::wb11_KeyDown(int& k, int) { enterMovesTo(k, wb12); }
+void Qor12::wb12_KeyDown(int& k, int) { enterMovesTo(k, wb13); }
+void Qor12::wb13_KeyDown(int& k, int) { enterMovesTo(k, wb14); }
+void Qor12::wb14_KeyDown(int& k, int) { enterMovesTo(k, an3); }
+
+// ---- restores ----
+
+// The names of the heading, total and fixed-name rows come back from the file.
+void Qor12::aa1() {
+  Module1& m = m_;
+  for (int n : {1, 5, 6, 7, 17, 18, 20, 21, 22, 23, 27, 28, 32, 33, 35, 37}) {
+    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
+    leftNames[n] = plat::left(m.cbBuffer.leftName, 14);
+  }
+  for (int n : {1, 16, 17, 21, 22, 24, 25, 28, 29, 32, 33, 35, 37}) {
+    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
+    rightNames[n] = plat::left(m.cbBuffer.rightName, 14);
+  }
+  for (int n = kTemplateRows; n <= kListRows; ++n) {
+    leftNames[n].clear();
+    rightNames[n].clear();
+  }
+  paintEditView();
+  backToFirstRows();
+}
+
+void Qor12::aa2() {
+  for (int n : {1, 7, 17, 18, 20, 23, 27, 28, 32, 33, 35, 37, 38, 39, 40}) m_.amountList1[n] = 0;
+  paintYearStartColumn(wb3, m_.amountList1);
+  backToFirstRows();
+}
+
+void Qor12::aa5() {
+  for (int n : {1, 16, 17, 24, 25, 28, 29, 35, 37, 38, 39, 40}) m_.amountList3[n] = 0;
+  paintYearStartColumn(wb7, m_.amountList3);
+  backToFirstRows();
+}
+
+void Qor12::aa3() {
+  for (int n : {1, 7, 17, 18, 20, 23, 27, 28, 32, 33, 35, 37, 38, 39, 40}) leftFormulas[n].clear();
+  paintFormulaColumn(wb4, leftFormulas);
+  backToFirstRows();
+}
+
+void Qor12::aa6() {
+  for (int n : {1, 16, 17, 24, 25, 28, 29, 35, 37, 38, 39, 40}) rightFormulas[n].clear();
+  paintFormulaColumn(wb8, rightFormulas);
+  backToFirstRows();
+}
+
+// ---- preview ----
+
+void Qor12::an3_Click() {
+  if (statementComputed == 0) aa8();
+}

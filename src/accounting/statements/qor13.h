@@ -1,0 +1,105 @@
+// The income-statement window (损益表, command 363): the 17 lines of the month's
+// income statement with their formulas and names from CB records 41 to 57, the names
+// editable within fixed rules, the statement computed from the month's and the year's
+// account movements on preview or print, the printed statement, and the template
+// saved back into CB on every exit.
+//
+// The handlers live in several files by concern:
+//   qor13.cpp          controls, layout, wiring
+//   qor13_template.cpp the activation (formulas, names, signatures from CB) and the exit
+//   qor13_compute.cpp  the computation aa8 with its subtotal and sign rules
+//   qor13_window.cpp   the name rules, the boxes taken over, Enter, preview
+//   qor13_print.cpp    the printed statement
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/module1.h"
+#include "platform/forms/forms.h"
+#include "platform/printer.h"
+
+class Qor13 : public plat::Form {
+ public:
+  Qor13(plat::Application& app, Module1& m);
+
+  static constexpr int kLines = 17;
+  static constexpr int kFirstRecord = 41;  // line k lives in CB record 40 + k
+  // The names the window shows until a month's template holds names of its own.
+  static const std::array<const char*, kLines + 1> kDefaultNames;  // 1 to 17
+  static const char* const kInstructions;
+
+  // ---- events ----
+  void Form_Activate();
+  void an1_Click();  // 退 出: save and leave
+  void an2_Click();  // 打 印
+  void an3_Click();  // 预 览
+  void wb1_KeyDown(int line, int& keyCode, int shift);
+  void wb5_KeyDown(int line, int& keyCode, int shift);
+  void wb1_LostFocus(int line);
+  void wb5_LostFocus(int line);
+  void wb11_KeyDown(int& keyCode, int shift);
+  void wb12_KeyDown(int& keyCode, int shift);
+  void wb13_KeyDown(int& keyCode, int shift);
+  void wb14_KeyDown(int& keyCode, int shift);
+  void wb11_LostFocus();
+  void wb12_LostFocus();
+  void wb13_LostFocus();
+  void wb14_LostFocus();
+
+  // ---- methods the window's own handlers call ----
+  // Adds the month and year-to-date amounts of every line into amountList1 and
+  // amountList2 (which must be 0) and applies the subtotal and sign rules.
+  void aa8();
+
+  // ---- form fields ----
+  std::int16_t statementComputed = 0;  // 0 editing, -1 computed
+  std::string unitHeadName, financeHeadName, reviewerName, preparerName;
+  double printLineHeight = 440;
+
+  // ---- controls ----
+  plat::Label Label1{*this, "Label1", "损 益 表"};
+  plat::Label Label2{*this, "Label2", "编制单位:"};
+  plat::Label bq1{*this, "bq1", ""};
+  plat::Label bq2{*this, "bq2", ""};
+  plat::Label Label5{*this, "Label5", "单位:元"};
+  plat::Label Label6{*this, "Label6", "         项   目"};
+  plat::Label Label7{*this, "Label7", "行次"};
+  plat::Label Label8{*this, "Label8", "    本月数"};
+  plat::Label Label9{*this, "Label9", "    累计数"};
+  plat::ControlArray<plat::TextBox> wb5{*this, "wb5"};
+  plat::ControlArray<plat::Label> wb4{*this, "wb4"};
+  plat::ControlArray<plat::TextBox> wb1{*this, "wb1"};
+  plat::ControlArray<plat::TextBox> wb2{*this, "wb2"};
+  plat::Label Label44{*this, "Label44", "单位负责人:"};
+  plat::TextBox wb11{*this, "wb11", ""};
+  plat::Label Label45{*this, "Label45", "财务负责人:"};
+  plat::TextBox wb12{*this, "wb12", ""};
+  plat::Label Label46{*this, "Label46", "复核:"};
+  plat::TextBox wb13{*this, "wb13", ""};
+  plat::Label Label47{*this, "Label47", "制表:"};
+  plat::TextBox wb14{*this, "wb14", ""};
+  plat::CommandButton an3{*this, "an3", " 预 览"};
+  plat::CommandButton an2{*this, "an2", "打 印"};
+  plat::CommandButton an1{*this, "an1", "退 出"};
+  plat::Label bq15{*this, "bq15", kInstructions};
+
+ private:
+  void layOut();
+  void wire();
+
+  // Template (qor13_template.cpp).
+  void clearWorkLists();
+
+  // Window (qor13_window.cpp).
+  void showAmounts();
+  void enterMovesTo(int& keyCode, plat::Control& next);
+
+  // Printing (qor13_print.cpp).
+  void printAt(double x, double y, const std::vector<plat::PrintItem>& pieces);
+  void printRules(double y1, double y2);
+
+  Module1& m_;
+};

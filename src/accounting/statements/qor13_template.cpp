@@ -1,0 +1,109 @@
+// The income statement's template: the activation reads the 17 formulas (CB records
+// 41 to 57), the line names when record 9 says the month holds them, and the
+// signature names (records 1, 2, 5, 6); every exit writes formulas, names and
+// signatures back and marks record 9, each record read first so that the fields of the
+// balance sheet that share these records keep their bytes.
+#include "accounting/statements/qor13.h"
+#include "platform/text.h"
+
+namespace {
+
+// Signature names of the income statement: unit head, finance head, reviewer,
+// preparer.
+constexpr int kSignatureRecords[] = {1, 2, 5, 6};
+// Record 9's footer text once the month's template holds the line names.
+constexpr int kNamesFlagRecord = 9;
+constexpr const char* kNamesSaved = "-1";
+
+}  // namespace
+
+void Qor13::Form_Activate() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  for (int k = 1; k <= kLines; ++k) {
+    wb1[k].setText("");
+    wb2[k].setText("");
+    m.amountList1[k] = 0;
+    m.amountList2[k] = 0;
+  }
+  statementComputed = 0;
+  bq1.setCaption(m.companyName);
+  bq2.setCaption(plat::str(m.accountingYear) + " 年" + plat::str(m.accountingMonth) + "月");
+
+  for (int k = 1; k <= kLines; ++k) {
+    m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
+    m.codeList[k] = plat::trim(m.cbBuffer.leftFormula);
+  }
+  m.cbBuffer = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
+  if (plat::trim(m.cbBuffer.footerText) == kNamesSaved) {
+    for (int k = 1; k <= kLines; ++k) {
+      m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
+      m.nameList[k] = m.cbBuffer.rightFormula;  // trailing blanks and all
+      wb5[k].setText(m.nameList[k]);
+    }
+  } else {
+    // No names of its own yet: those the window shows (its defaults, or the names
+    // shown when it was last left in this run).
+    for (int k = 1; k <= kLines; ++k) m.nameList[k] = wb5[k].text();
+  }
+
+  bq15.setVisible(true);
+  for (int k = 1; k <= kLines; ++k) {
+    wb1[k].setText(m.codeList[k]);
+    wb5[k].setText(m.nameList[k]);
+  }
+  for (long j = 1; j < m.nextAccountRecord; ++j) {
+    m.zhBuffer = f.get<ZhRecord>(kFileZH, j);
+    m.auxCodeList[j] = plat::trim(m.zhBuffer.accountCode);
+  }
+
+  std::string* names[] = {&unitHeadName, &financeHeadName, &reviewerName, &preparerName};
+  plat::TextBox* boxes[] = {&wb11, &wb12, &wb13, &wb14};
+  for (size_t i = 0; i < 4; ++i) {
+    m.cbBuffer = f.get<CbRecord>(kFileCB, kSignatureRecords[i]);
+    *names[i] = plat::trim(m.cbBuffer.footerText);
+    boxes[i]->setText(*names[i]);
+  }
+}
+
+void Qor13::an1_Click() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
+  if (statementComputed == 0) bq15.setVisible(false);
+  for (int k : {5, 9, 15, 17}) m.codeList[k].clear();
+  for (int k = 1; k <= kLines; ++k) {
+    m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
+    m.cbBuffer.leftFormula = m.codeList[k];
+    m.cbBuffer.rightFormula = m.nameList[k];
+    f.put(kFileCB, kFirstRecord - 1 + k, m.cbBuffer);
+    m.codeList[k].clear();
+    m.nameList[k].clear();
+  }
+  const std::string* names[] = {&unitHeadName, &financeHeadName, &reviewerName, &preparerName};
+  for (size_t i = 0; i < 4; ++i) {
+    m.cbBuffer = f.get<CbRecord>(kFileCB, kSignatureRecords[i]);
+    m.cbBuffer.footerText = *names[i];
+    f.put(kFileCB, kSignatureRecords[i], m.cbBuffer);
+  }
+  m.cbBuffer = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
+  m.cbBuffer.footerText = kNamesSaved;
+  f.put(kFileCB, kNamesFlagRecord, m.cbBuffer);
+
+  clearWorkLists();
+  hide();
+  app().show("qor2");
+}
+
+void Qor13::clearWorkLists() {
+  Module1& m = m_;
+  for (int k = 1; k <= kLines; ++k) {
+    wb1[k].setText("");
+    wb2[k].setText("");
+    m.amountList1[k] = 0;
+    m.amountList2[k] = 0;
+  }
+  for (long j = 1; j < m.nextAccountRecord; ++j) {
+    m.codeList[j].clear();
+    m.auxCodeList[j].clear();
+  }
+}

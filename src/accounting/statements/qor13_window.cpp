@@ -1,0 +1,74 @@
+// The income-statement lines on screen: the formulas taken over when their column is
+// left, the name rules that keep the subtotal names and the 加/减 marks, Enter, the
+// signature boxes and the preview.
+#include <initializer_list>
+
+#include "accounting/statements/qor13.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+
+// Lines whose names begin with their 加 or 减 mark, and the indented lines.
+constexpr int kMarkedLines[] = {2, 6, 7, 10, 13, 14, 16};
+constexpr int kIndentedLines[] = {3, 4, 8, 11, 12};
+constexpr int kSubtotalLines[] = {5, 9, 15, 17};
+
+}  // namespace
+
+void Qor13::wb1_LostFocus(int) {
+  if (statementComputed != 0) return;
+  for (int k = 1; k <= kLines; ++k) m_.codeList[k] = plat::trim(wb1[k].text());
+}
+
+void Qor13::wb5_LostFocus(int) {
+  Module1& m = m_;
+  if (statementComputed != 0) return;
+  for (int k : kSubtotalLines) wb5[k].setText(m.nameList[k]);
+  for (int k : kMarkedLines) {
+    const std::string typed = plat::trim(wb5[k].text());
+    const std::string mark = plat::left(plat::trim(m.nameList[k]), 2);
+    if (plat::left(typed, 2) != mark) wb5[k].setText(plat::spaces(7) + mark + plat::mid(typed, 3));
+  }
+  for (int k : kIndentedLines) wb5[k].setText(plat::spaces(11) + plat::trim(wb5[k].text()));
+  for (int k = 1; k <= kLines; ++k) m.nameList[k] = wb5[k].text();
+}
+
+void Qor13::wb11_LostFocus() { unitHeadName = plat::trim(wb11.text()); }
+void Qor13::wb12_LostFocus() { financeHeadName = plat::trim(wb12.text()); }
+void Qor13::wb13_LostFocus() { reviewerName = plat::trim(wb13.text()); }
+void Qor13::wb14_LostFocus() { preparerName = plat::trim(wb14.text()); }
+
+void Qor13::enterMovesTo(int& keyCode, plat::Control& next) {
+  if (keyCode == plat::kKeyReturn) next.setFocus();
+}
+
+void Qor13::wb1_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor13::wb5_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
+void Qor13::wb11_KeyDown(int& k, int) { enterMovesTo(k, wb12); }
+void Qor13::wb12_KeyDown(int& k, int) { enterMovesTo(k, wb13); }
+void Qor13::wb13_KeyDown(int& k, int) { enterMovesTo(k, wb14); }
+void Qor13::wb14_KeyDown(int& k, int) { enterMovesTo(k, an3); }
+
+// The amount boxes after a computation; an amount that is zero in cents stays blank.
+void Qor13::showAmounts() {
+  Module1& m = m_;
+  for (int k = 1; k <= kLines; ++k) {
+    wb1[k].setText(formatAmount(m.amountList1[k], 20));
+    wb2[k].setText(formatAmount(m.amountList2[k], 20));
+  }
+}
+
+void Qor13::an3_Click() {
+  Module1& m = m_;
+  if (statementComputed != 0) return;
+  aa8();
+  bq15.setVisible(false);
+  for (int k = 1; k <= kLines; ++k) {
+    wb1[k].setText("");
+    wb2[k].setText("");
+    wb5[k].setText("");
+    wb5[k].setText(m.nameList[k]);
+  }
+  showAmounts();
+}

@@ -1,0 +1,203 @@
+// The year-start capture: opening the balance sheet in December arms it in lbfs record
+// 11, the first opening in January fills the year-start column from the opening
+// balances and stores it in CB, and later openings capture nothing.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers.h"
+#include "platform/text.h"
+#include "qor12_fixture.h"
+
+namespace {
+
+constexpr size_t kSettingValue = 26;  // LbfsRecord.settingValue
+constexpr size_t kLeftStart = 92, kRightStart = 160;
+
+std::string int16Bytes(int v) {
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+
+ZhRecord balances(ZhRecord z, double openingDebit, double openingCredit, double closingDebit,
+                  double closingCredit) {
+  return withClosing(withOpening(std::move(z), openingDebit, openingCredit), closingDebit, closingCredit);
+}
+
+std::vector<std::string> cbRecords(const std::string& path) {
+  std::vector<std::string> v(61);
+  for (int n = 1; n <= 60; ++n) v[static_cast<size_t>(n)] = recordBytes(path, CbRecord::kLength, n);
+  return v;
+}
+
+// Expected records: those before with the two year-start amounts of rows 1 to 38
+// replaced by the given ones (0 where none is given).
+std::vector<std::string> withYearStarts(std::vector<std::string> records,
+                                        const std::map<int, double>& left,
+                                        const std::map<int, double>& right) {
+  for (int n = 1; n <= 38; ++n) {
+    auto l = left.find(n);
+    auto r = right.find(n);
+    std::string& b = records[static_cast<size_t>(n)];
+    b = spliced(b, kLeftStart, doubleBytes(l == left.end() ? 0.0 : l->second));
+    b = spliced(b, kRightStart, doubleBytes(r == right.end() ? 0.0 : r->second));
+  }
+  return records;
+}
+
+class YearStartCaptureTest : public FinancialStatementTest {
+ protected:
+  void clearBox(const std::string& ref) {
+    user->retype(ref, "");
+    user->key(ref, plat::kKeyDelete);
+    user->key(ref, plat::kKeyReturn);
+  }
+};
+
+TEST_F(YearStartCaptureTest, BooksStartedInJanuaryCaptureAtTheFirstOpening) {
+  const std::string zh = "财务数据库\\ZH2010.1", cb = "财务数据库\\CB2010.1";
+  startedWithCompany("2010.1");
+  installChart({balances(account("1001", "库存现金"), 800, 0, 1000, 0),
+                balances(account("1122", "应收账款", "x"), 12345, 0, 12345, 0),
+                balances(account("112201", "甲公司"), 500, 0, 0, 100),   // debit, then credit
+                balances(account("112202", "乙公司"), 300, 0, 400, 0),
+                balances(account("1241", "坏账准备"), 0, 30, 0, 40),
+                balances(account("1601", "固定资产"), 9000, 0, 9500, 0),
+                balances(account("1602", "累计折旧"), 0, 1000, 0, 1100),
+                balances(account("2202", "应付账款", "x"), 0, 12345, 0, 12345),
+                balances(account("220201", "丁公司"), 0, 700, 0, 650),
+                balances(account("220202", "戊公司"), 0, 50, 20, 0),    // credit, then debit
+                balances(account("4001", "实收资本"), 0, 8000, 0, 8000)},
+               zh);
+  // Stored amounts are kept, the deduction row 22 included.
+  changeCb(2, [](CbRecord& r) { r.leftYearStart = 123; }, cb);
+  changeCb(22, [](CbRecord& r) { r.leftYearStart = 1500; }, cb);
+  {
+    auto r = readRecord<LbfsRecord>(kLbfs, 11);
+    r.categoryName = "十一类";
+    putRecord(kLbfs, 11, r);
+  }
+  const auto lbfsBefore = recordBytes(kLbfs, LbfsRecord::kLength, 11);
+  const auto cbBefore = cbRecords(cb);
+  ASSERT_EQ(lbfsBefore.substr(kSettingValue, 2), int16Bytes(0));
+
+  run();
+  openBalanceSheet();
+  const std::map<int, double> left = {{2, 123}, {5, 300}, {6, 30}, {21, 9000}, {22, 1500}};
+  const std::map<int, double> right = {{4, 700}, {30, 8000}};
+  EXPECT_EQ(cbRecords(cb), withYearStarts(cbBefore, left, right));
+  EXPECT_EQ(recordBytes(kLbfs, LbfsRecord::kLength, 11),
+            spliced(lbfsBefore, kSettingValue, int16Bytes(11)));
+
+  // The edit view with the captured column; the computed rows stay blank.
+  EXPECT_EQ(qor12().statementComputed, 0);
+  EXPECT_TRUE(user->visible("qor12.bq15"));
+  for (int s = 1; s <= 26; ++s) {
+    const auto row = sheetRow(s);
+    auto l = left.find(s);
+    auto r = right.find(s);
+    EXPECT_EQ(row[2], l == left.end() ? "" : plat::numberText(l->second)) << s;
+    EXPECT_EQ(row[6], r == right.end() ? "" : plat::numberText(r->second)) << s;
+    EXPECT_EQ(row[3], kDefaultSheet[s].leftFormula) << s;
+  }
+
+  // The preview totals the captured column.
+  user->click("qor12.an3");
+  EXPECT_EQ(user->text("qor12.wb3(7)"), rightIn("270.00", 16));
+  EXPECT_EQ(user->text("qor12.wb3(23)"), rightIn("7,500.00", 16));
+  EXPECT_EQ(user->text("qor12.wb4(5)"), rightIn("420.00", 16));  // 400 + the debit supplier
+  EXPECT_EQ(user->text("qor12.wb4(6)"), rightIn("40.00", 16));
+  user->click("qor12.an1");
+
+  // A second opening in the same January captures nothing, also where the column
+  // was cleared.
+  openBalanceSheet();
+  clearBox("qor12.wb3(5)");
+  user->click("qor12.an1");
+  openBalanceSheet();
+  EXPECT_EQ(user->text("qor12.wb3(5)"), "");
+  EXPECT_EQ(user->text("qor12.wb3(6)"), "30");
+  EXPECT_EQ(readRecord<CbRecord>(cb, 5).leftYearStart, 0);
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 11);
+}
+
+TEST_F(YearStartCaptureTest, OtherMonthsNeitherArmNorCapture) {
+  startedWithCompany("2009.3");
+  {
+    auto r = readRecord<LbfsRecord>(kLbfs, 11);
+    r.settingValue = 0;
+    putRecord(kLbfs, 11, r);
+  }
+  installChart({balances(account("1001", "库存现金"), 800, 0, 1000, 0)});
+  run();
+  openBalanceSheet();
+  user->click("qor12.an1");
+  // March neither arms nor captures: the state stays 0 and no year-start is filled.
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 0);
+  for (int n = 1; n <= 38; ++n) {
+    EXPECT_EQ(readRecord<CbRecord>(kCb3, n).leftYearStart, 0) << n;
+    EXPECT_EQ(readRecord<CbRecord>(kCb3, n).rightYearStart, 0) << n;
+  }
+}
+
+TEST_F(YearStartCaptureTest, DecemberArmsAndTheCloseLeadsIntoACapturingJanuary) {
+  startedWithCompany("2009.12");
+  const std::string dec = "财务数据库\\ZH2009.12", cbDec = "财务数据库\\CB2009.12",
+                    cbJan = "财务数据库\\CB2010.1";
+  // A balanced opening: the first month's close checks it.
+  installChart({balances(account("1001", "库存现金"), 1000, 0, 1000, 0),
+                balances(account("1122", "应收账款", "x"), 800, 0, 800, 0),
+                balances(account("112201", "甲公司"), 800, 0, 800, 0),
+                balances(account("1241", "坏账准备"), 0, 40, 0, 40),
+                balances(account("1601", "固定资产"), 10000, 0, 10000, 0),
+                balances(account("1602", "累计折旧"), 0, 2500, 0, 2500),
+                balances(account("4001", "实收资本"), 0, 9260, 0, 9260)},
+               dec);
+  changeCb(2, [](CbRecord& r) { r.leftYearStart = 4444; }, cbDec);
+  {
+    auto r = readRecord<LbfsRecord>(kLbfs, 11);
+    r.settingValue = 11;  // captured last January
+    r.categoryName = "十一类";
+    putRecord(kLbfs, 11, r);
+  }
+  const auto lbfsBefore = recordBytes(kLbfs, LbfsRecord::kLength, 11);
+
+  run();
+  openBalanceSheet();
+  EXPECT_EQ(user->caption("qor12.bq12"), " 2009年 12月 31 日");
+  EXPECT_EQ(user->text("qor12.wb3(2)"), "4444");
+  EXPECT_EQ(recordBytes(kLbfs, LbfsRecord::kLength, 11),
+            spliced(lbfsBefore, kSettingValue, int16Bytes(0)));
+  user->click("qor12.an1");
+
+  // The month-end close through its own window; January's template starts with no
+  // year-start amounts.
+  menu("cd16");
+  enter("qor2.ww1", "");
+  ASSERT_EQ(shown(), "qor4");
+  user->answer(plat::vbYes);
+  user->mouseMove("qor4.fm2");
+  ASSERT_EQ(shown(), "qor2");
+  ASSERT_EQ(state().accountingYear, 2010);
+  ASSERT_EQ(state().accountingMonth, 1);
+  ASSERT_EQ(readRecord<CbRecord>(cbJan, 2).leftYearStart, 0);
+  const auto janBefore = cbRecords(cbJan);
+
+  openBalanceSheet();
+  EXPECT_EQ(user->caption("qor12.bq12"), " 2010年 1月 31 日");
+  EXPECT_EQ(cbRecords(cbJan), withYearStarts(janBefore, {{2, 1000}, {5, 800}, {6, 40}, {21, 10000}, {22, 2500}},
+                                             {{30, 9260}}));
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 11);
+  EXPECT_EQ(plat::rtrim(readRecord<LbfsRecord>(kLbfs, 11).categoryName), "十一类");
+  EXPECT_EQ(user->text("qor12.wb3(22)"), "2500");
+  user->click("qor12.an1");
+
+  // Only the first January opening captures.
+  openBalanceSheet();
+  clearBox("qor12.wb3(2)");
+  user->click("qor12.an1");
+  openBalanceSheet();
+  EXPECT_EQ(user->text("qor12.wb3(2)"), "");
+  EXPECT_EQ(user->text("qor12.wb3(5)"), "800");
+}
+
+}  // namespace

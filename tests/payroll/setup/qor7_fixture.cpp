@@ -105,13 +105,17 @@ void Qor7Test::enter(const std::string& ref, const std::string& text) {
   user->key("qor7." + ref, plat::kKeyReturn);
 }
 
-void Qor7Test::retype(const std::string& ref, const std::string& text, const std::string& then) {
+void Qor7Test::replaceText(const std::string& ref, const std::string& text) {
   auto& box = user->get<plat::TextBox>("qor7." + ref);
   user->focus(box);
   box.setSelStart(0);
   box.setSelLength(static_cast<int>(plat::len(box.text())));
   if (text.empty()) user->key(box, plat::kKeyBack);
   else user->input().type(box, text);
+}
+
+void Qor7Test::retype(const std::string& ref, const std::string& text, const std::string& then) {
+  replaceText(ref, text);
   user->focus("qor7." + then);
 }
 

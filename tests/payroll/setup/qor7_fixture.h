@@ -69,6 +69,8 @@ class Qor7Test : public TempDirTest {
   // Replaces the text of a box of qor7 as a user does (all selected, then typed) and
   // leaves the box by putting the focus on `then`.
   void retype(const std::string& ref, const std::string& text, const std::string& then);
+  // Replaces the text of a box of qor7 as a user does; the focus stays in the box.
+  void replaceText(const std::string& ref, const std::string& text);
   void click(const std::string& ref) { user->click("qor7." + ref); }
   void pick(const std::string& ref, int entry) { user->pick("qor7." + ref, entry); }
 

@@ -294,6 +294,21 @@ TEST_F(ListTest, AnEarlierMonthIsShownReadOnly) {
   EXPECT_EQ(text("qor11.Tx1"), "H4");
 }
 
+TEST_F(ListTest, RowsOfAnEarlierLongerTableDoNotShowAsCodes) {
+  installAssets({card("K1", "甲", 100, "2009-01-01", 1, 5), card("K2", "乙", 100, "2009-01-01", 1, 5)},
+                {{1, "一"}, {2, "二"}, {3, "三"}, {4, "四"}, {5, "五"}});
+  runUnlocked();
+  menu("cd543");
+  EXPECT_EQ(caption("qor11.wg6"), "其他");
+  user->click("qor11.an5");
+  menu("cd53");
+  const std::vector<std::string> labels = rowLabels();
+  EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 7),
+            (std::vector<std::string>{"K1", "K2", "", "", "", "", ""}));
+  user->click("qor11.wg6");
+  EXPECT_TRUE(user->visible("qor11.Fm33"));
+}
+
 TEST_F(ListTest, CodeLabelsChangeColourWhilePressed) {
   installAssets({card("K1", "甲", 100, "2009-01-01", 1, 5)});
   runUnlocked();

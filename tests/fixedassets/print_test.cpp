@@ -412,25 +412,30 @@ TEST_F(RegisterPrintTest, ModelQuantityNameAndMethodAreCutToTheirColumns) {
   EXPECT_EQ(at(5900, 2), "年数总和");
   // The entry line is blank for the register of all assets.
   EXPECT_EQ(std::count(page.lines.begin(), page.lines.end(), "text 260 1405 9 | |"), 1);
-  // The register of all assets goes back to the main window.
+  // The register of all assets goes back to the main window, and takes its screen
+  // with it: the next command's screen is the only one shown.
   EXPECT_EQ(shown(), "qor2");
+  menu("cd511");
+  EXPECT_TRUE(user->visible("qor11.fm2"));
+  EXPECT_FALSE(user->visible("qor11.Fm33"));
 }
 
-TEST_F(RegisterPrintTest, TotalsAfterARegisterPrintoutDoNotLeakIntoTheNextList) {
-  installRegister(3);
-  endProgram();
-  installAssets({card("A", "甲", 100, "2009-01-01", 1, 5), card("B", "乙", 300, "2009-01-01", 1, 5)});
+TEST_F(RegisterPrintTest, TotalsAfterARegisterPrintoutDoNotLeakIntoTheNextScreens) {
+  installAssets({card("A", "甲", 100, "2009-01-01", 1, 5, 0, 1, 0, 5), card("B", "乙", 300, "2009-01-01", 1, 5),
+                 card("C", "丙", 50, "2000-01-01", 1, 1)},
+                {}, {{5, "一车间"}});
   runUnlocked();
-  menu("cd551");
-  user->answer(plat::vbYes);
-  user->click("qor11.dy1");
-  ASSERT_EQ(shown(), "qor2");
+  printRegister();  // 一车间: card A, totals 100
+  ASSERT_TRUE(user->visible("qor11.fm2"));
+  user->click("qor11.am1");
   menu("cd53");
-  EXPECT_EQ(caption("qor11.bb6"), plat::alignRight("400.00", 19));
-  EXPECT_EQ(caption("qor11.wg3"), "");
+  EXPECT_EQ(caption("qor11.bb6"), plat::alignRight("450.00", 19));
+  EXPECT_EQ(caption("qor11.wg4"), "");
   user->click("qor11.an5");
+  printRegister();
+  user->click("qor11.am1");
   menu("cd544");
-  EXPECT_EQ(caption("qor11.bb6"), plat::alignRight("0.00", 19));
+  EXPECT_EQ(caption("qor11.bb6"), plat::alignRight("50.00", 19)) << "only C is past its life";
 }
 
 }  // namespace

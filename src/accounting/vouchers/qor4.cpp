@@ -103,6 +103,7 @@ void Qor4::layOut() {
   gd.setMin(1);
   gd.setMax(81);
   gd.setValue(1);
+  gd.setLargeChange(5);  // a page is the five rows
 
   bq10.move(360, 3480, 7095, 375);
   bq12.move(7440, 3480, 1215, 375);

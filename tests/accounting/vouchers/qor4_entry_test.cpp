@@ -323,4 +323,39 @@ TEST_F(Qor4EntryTest, TheMonthBoxTakesTheWorkingMonthOrTheOneBefore) {
   EXPECT_EQ(pz()[1].voucherMonth, 2);
 }
 
+// A save interrupted before lbfs counted its lines leaves them beyond the count: they
+// are no voucher of the month, and the next save writes over them.
+TEST_F(Qor4EntryTest, LinesBeyondTheCountAreNotPartOfTheMonth) {
+  auto a = voucherLine("1001", 9, 0), b = voucherLine("2202", 0, 9);
+  auto half = voucherLine("1001", 77, 0);
+  half.voucherNumber = 2;
+  installVoucherLines({a, b});
+  putRecord(kPz3, 3, half);
+  putRecord(kPz3, 4, half);
+  open();
+  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    1"}));
+  begin("6", "2");
+  line("a", "1001", "3");
+  line("b", "2202", "", "3");
+  save();
+  ASSERT_EQ(pz().size(), 4u);
+  EXPECT_EQ(pz()[2].debitAmount, 3);
+  EXPECT_EQ(pz()[3].creditAmount, 3);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
+}
+
+TEST_F(Qor4EntryTest, AFullVoucherFileRefusesTheSave) {
+  auto first = lbfs(1);
+  first.nextVoucherRecord = 32766;
+  putRecord(kLbfs, 1, first);
+  open();
+  begin("6", "1");
+  line("a", "1001", "3");
+  line("b", "2202", "", "3");
+  save();
+  EXPECT_EQ(status(), Qor4::kFileFull);
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 32766);
+}
+
 }  // namespace

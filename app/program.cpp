@@ -10,6 +10,7 @@
 #include "accounting/statements/qor12.h"
 #include "accounting/statements/qor13.h"
 #include "fixedassets/qor11.h"
+#include "payroll/setup/qor7.h"
 #include "payroll/tables/qor10.h"
 
 Program::Program() {
@@ -24,6 +25,7 @@ Program::Program() {
   app_.registerForm("qor12", [this](plat::Application& a) { return std::make_unique<Qor12>(a, state_); });
   app_.registerForm("qor13", [this](plat::Application& a) { return std::make_unique<Qor13>(a, state_); });
   app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });
+  app_.registerForm("qor7", [this](plat::Application& a) { return std::make_unique<Qor7>(a, state_); });
   app_.registerForm("qor10", [this](plat::Application& a) { return std::make_unique<Qor10>(a, state_); });
 }
 

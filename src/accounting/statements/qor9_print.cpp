@@ -1,0 +1,199 @@
+// The printed comparison tables: a ruled form with title, head (company, period, unit,
+// page number), column heads, one line per table row and the totals line. The tables
+// of 31, 32, 33 and 411 take 38 lines a page with vertical rules (bz11); the
+// all-accounts table of 34 takes 53 lines a page without them (bz12). The print reads
+// only what the window holds.
+#include <initializer_list>
+
+#include "accounting/statements/qor9.h"
+#include "common/helpers.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr double kRuleX[] = {600, 3400, 5400, 7000, 8600, 10600};
+constexpr double kLeft = 600, kRight = 10600;
+
+// A balance column of a table line: the side of the larger figure, tested on the
+// exact difference; nothing when both are equal.
+std::string sideText(double debit, double credit) {
+  if (debit - credit > 0) return plat::alignRight(plat::formatGrouped(debit - credit, 2), 16) + "(借)";
+  if (credit - debit > 0) return plat::alignRight(plat::formatGrouped(credit - debit, 2), 16) + "(贷)";
+  return "";
+}
+
+// The same for the totals line, on the totals rounded to cents: nothing when they
+// agree to the cent.
+std::string totalSideText(double debit, double credit) {
+  return sideText(roundToCents(debit), roundToCents(credit));
+}
+
+}  // namespace
+
+void Qor9::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
+  plat::Printer& p = app().printer();
+  p.setCurrentX(x);
+  p.setCurrentY(y);
+  p.print(pieces, false);
+}
+
+// 宋体, never italic, solid rules one unit wide. (This printing layer has no further
+// job settings; its lines are always solid.)
+void Qor9::jobSettings() {
+  plat::Printer& p = app().printer();
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setDrawWidth(1);
+}
+
+void Qor9::titleFont() {
+  plat::Printer& p = app().printer();
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setFontBold(true);
+  p.setFontSize(16);
+}
+
+void Qor9::bodyFont() {
+  plat::Printer& p = app().printer();
+  p.setFontBold(false);
+  p.setFontSize(9);
+}
+
+void Qor9::printTitle(double y) {
+  switch (m_.commandCode) {
+    case kDetail:
+    case kLevel3: {
+      const std::string name = plat::trim(m_.selectedName);
+      const size_t length = plat::len(name);
+      const double x = length < 5 ? 2400 : (length <= 6 ? 2100 : 1750);
+      printAt(x, y, {name, "分类账户本期发生额及余额对照表"});
+      break;
+    }
+    case kAll:
+      printAt(2800, y, {" 全部账户本期发生额及余额对照表"});
+      break;
+    case kUnits:
+      printAt(3600, y, {"应收应付管理单位汇总表"});
+      break;
+    default:
+      printAt(2800, y, {"总分类账户本期发生额及余额对照表"});
+      break;
+  }
+}
+
+void Qor9::printHead(bool verticalRules) {
+  plat::Printer& pr = app().printer();
+  const double p = printLineHeight;
+  if (m_.commandCode == kLevel3)
+    printAt(7800, 3 * p - 200, {"总账账户：", headingAccountCode, headingAccountName});
+  printAt(630, 3 * p, {"企业名称：", plat::trim(m_.companyName)});
+  printAt(4800, 3 * p, {static_cast<int>(m_.accountingYear), "年", static_cast<int>(m_.accountingMonth), "月"});
+  printAt(8400, 3 * p, {"单位：元"});
+  printAt(9600, 3 * p, {"第", static_cast<int>(pageNumber), "页"});
+
+  pr.line(kLeft, 4 * p - 100, kRight, 4 * p - 100);
+  if (verticalRules)
+    for (double x : kRuleX) pr.line(x, 4 * p - 100, x, 5 * p);
+  const double y = 5 * p - 240;
+  printAt(670, y, {"  账户编码及名称"});
+  printAt(4100, y, {"期初余额"});
+  printAt(5600, y, {"本期借方发生额"});
+  printAt(7200, y, {"本期贷方发生额"});
+  printAt(9300, y, {"期末余额"});
+  pr.line(kLeft, 5 * p, kRight, 5 * p);
+}
+
+void Qor9::rowRules(double y1, double y2) {
+  plat::Printer& pr = app().printer();
+  for (double x : kRuleX) pr.line(x, y1, x, y2);
+}
+
+void Qor9::dy1_Click() {
+  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton1, kPrintTitle) !=
+      plat::vbYes)
+    return;
+  plat::Printer& pr = app().printer();
+  pr.setDocumentName(kPrintTitle);
+  const bool all = m_.commandCode == kAll;
+
+  pageNumber = 1;
+  printLineHeight = 350;
+  jobSettings();
+  titleFont();
+  printTitle(printLineHeight);
+  bodyFont();
+  if (all) printLineHeight = 260;
+  printHead(!all);
+
+  const int n = nextTableRow - 1;
+  const int pageLines = all ? kLinesPerPageAll : kLinesPerPage;
+  m_.scratchL = 1;
+  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
+    const long i = m_.scratchI;
+    const double p = printLineHeight;
+    const int L = m_.scratchL;
+    if (!all) rowRules((L + 4) * p, (L + 5) * p);
+    const double y = (L + 5) * p - 200;
+    printAt(660, y, {plat::trim(m_.auxCodeList[i]), plat::left(m_.auxNameList[i], 11)});
+    const std::string opening = sideText(m_.auxAmountList1[i], m_.auxAmountList2[i]);
+    if (!opening.empty()) printAt(3430, y, {opening});
+    if (!isZeroInCents(m_.auxAmountList3[i])) printAt(5410, y, {formatAmount(m_.auxAmountList3[i], 16)});
+    if (!isZeroInCents(m_.auxAmountList4[i])) printAt(7010, y, {formatAmount(m_.auxAmountList4[i], 16)});
+    const std::string closing = sideText(m_.auxAmountList5[i], m_.auxAmountList6[i]);
+    if (!closing.empty()) printAt(8630, y, {closing});
+    if (!all) pr.line(kLeft, (L + 5) * p, kRight, (L + 5) * p);
+
+    m_.scratchL = L + 1;
+    if (m_.scratchI < n && m_.scratchL >= pageLines + 1) {
+      if (all)
+        bz12();
+      else
+        bz11();
+    }
+  }
+
+  // The totals line stays on the page of the last table line.
+  const double p = printLineHeight;
+  const int L = m_.scratchL;
+  const double y = (L + 5) * p - 120;
+  if (all) {
+    pr.line(kLeft, (L + 4) * p + 80, kRight, (L + 4) * p + 80);
+  } else {
+    rowRules((L + 4) * p, (L + 5) * p + 80);
+  }
+  printAt(630, y, {all ? "         总  计" : "         合  计"});
+  const std::string opening = totalSideText(columnTotal1, columnTotal2);
+  if (!opening.empty()) printAt(3430, y, {opening});
+  if (!isZeroInCents(columnTotal3)) printAt(5410, y, {formatAmount(columnTotal3, 16)});
+  if (!isZeroInCents(columnTotal4)) printAt(7010, y, {formatAmount(columnTotal4, 16)});
+  const std::string closing = totalSideText(columnTotal5, columnTotal6);
+  if (!closing.empty()) printAt(8630, y, {closing});
+  if (!all) pr.line(kLeft, (L + 5) * p + 80, kRight, (L + 5) * p + 80);
+
+  pr.newPage();
+  pr.endDoc();
+}
+
+void Qor9::bz11() {
+  app().printer().newPage();
+  ++pageNumber;
+  printLineHeight = 350;
+  titleFont();
+  printTitle(printLineHeight);
+  bodyFont();
+  printHead(true);
+  m_.scratchL = 1;
+}
+
+void Qor9::bz12() {
+  app().printer().newPage();
+  ++pageNumber;
+  printLineHeight = 260;
+  titleFont();
+  printTitle(printLineHeight);
+  bodyFont();
+  printHead(false);
+  m_.scratchL = 1;
+}

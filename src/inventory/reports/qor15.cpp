@@ -1,0 +1,243 @@
+// The inventory-report window's controls, the activation with its common start, the
+// set-ups of the detail lists and the order tables they are built from.
+#include "inventory/reports/qor15.h"
+
+#include <initializer_list>
+
+#include "platform/text.h"
+
+Qor15::Qor15(plat::Application& app, Module1& m) : plat::Form(app, "qor15", "存货报表"), m_(m) {
+  layOut();
+  wire();
+}
+
+void Qor15::layOut() {
+  move(0, 0, 12135, 9015);
+
+  fm1.move(0, 0, 12015, 8535);
+  fm1.setVisible(false);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &aq1, &aq11, &aq12, &aq13, &aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10, &gd1, &an1})
+    c->setContainer(&fm1);
+  aq1.move(3600, 120, 4800, 420);
+  aq11.move(240, 720, 600, 255);
+  aq12.move(1080, 720, 400, 255);
+  aq13.move(7200, 720, 3600, 255);
+  int x = 120;
+  const int widths[] = {1560, 1800, 1200, 1100, 1100, 1100, 1000, 1000, 1000, 1200};
+  int k = 0;
+  for (plat::ControlArray<plat::Label>* a : {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10}) {
+    for (int r = 1; r <= kCategoryRows; ++r) {
+      plat::Label& l = a->load(r);
+      l.setContainer(&fm1);
+      l.move(x, 1320 + 360 * (r - 1), widths[k], 300);
+      l.setVisible(true);
+    }
+    x += widths[k++];
+  }
+  for (plat::Label* l : {&aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10}) l->move(3480, 5400, 1100, 300);
+  gd1.move(11640, 1320, 255, 3960);
+  an1.move(10440, 7920, 1200, 420);
+
+  for (plat::Frame* f : {&fm3, &Fm33}) {
+    f->move(0, 0, 12015, 8535);
+    f->setVisible(false);
+  }
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &dq13, &dq14, &dq15, &dq16, &dq22, &dq23, &bk3, &an3, &dq25, &dq26})
+    c->setContainer(&Fm33);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq8, &dq9, &dq17, &dq18, &dq10, &dq11,
+           &dq12, &dq19, &dq20, &dq24, &gd3})
+    c->setContainer(&fm3);
+  dq13.move(3600, 120, 4800, 420);
+  dq25.setVisible(false);
+  dq26.setVisible(false);
+  x = 120;
+  const int cw[] = {700, 900, 1500, 1200, 500, 900, 1000, 1000, 1200, 1200, 1200};
+  k = 0;
+  for (plat::ControlArray<plat::Label>* a : {&cq1, &cq2, &cq3, &cq4, &cq5, &cq6, &cq7, &cq8, &cq9, &cq10, &cq11}) {
+    for (int r = 1; r <= kListRows; ++r) {
+      plat::Label& l = a->load(r);
+      l.setContainer(&fm3);
+      l.move(x, 1320 + 300 * (r - 1), cw[k], 255);
+      l.setVisible(true);
+    }
+    x += cw[k++];
+  }
+  gd3.move(11640, 1320, 255, 3600);
+  bk3.move(120, 6000, 2400, 1800);
+  an3.move(10440, 7920, 1200, 420);
+}
+
+void Qor15::wire() {
+  Activate = [this] { Form_Activate(); };
+  bk3.Click = [this] { bk3_Click(); };
+  gd1.Change = [this] { gd1_Change(); };
+  gd3.Change = [this] { gd3_Change(); };
+  an1.Click = [this] { an1_Click(); };
+  an3.Click = [this] { an3_Click(); };
+}
+
+void Qor15::Form_Activate() {
+  Module1& m = m_;
+  listKindCode = 0;
+  listMode = 0;
+  nextListRow = 0;
+  if (m.commandCode == kCategorySummary) setUpCategorySummary();
+  switch (m.commandCode) {
+    case kReceiptList:
+      setUpReceiptList();
+      break;
+    case kSalesList:
+      setUpSalesList();
+      break;
+    case kIssueList:
+      setUpIssueList();
+      break;
+    default:
+      break;
+  }
+}
+
+void Qor15::setUpDetailHeads() {
+  Module1& m = m_;
+  fm3.setVisible(true);
+  Fm33.setVisible(true);
+  dq14.setCaption(std::to_string(m.inventoryYear));
+  dq15.setCaption(std::to_string(m.inventoryMonth));
+  dq16.setCaption(m.companyName);
+  dq1.setCaption("单据号");
+  dq2.setCaption("存货编码");
+  dq3.setCaption("  名 称");
+  dq4.setCaption("规格 型号");
+  dq5.setCaption("单位");
+  dq22.setCaption("");
+}
+
+void Qor15::setUpReceiptList() {
+  setUpDetailHeads();
+  dq13.setCaption("入库明细表");
+  dq8.setCaption("");
+  dq23.setCaption("");
+  dq17.setCaption(" ");
+  dq18.setCaption(" ");
+  static const char* const kKinds[] = {"采购入库", "估价入库", "产品入库", "盘点调整", "盘存盈亏", "初始化入库"};
+  for (int i = 1; i <= 6; ++i) {
+    rowNumber3[i] = static_cast<std::int16_t>(i);
+    entryName[i] = kKinds[i - 1];
+  }
+  entryCount = 7;
+  for (int i = 1; i <= entryCount - 1; ++i) bk3.addItem(entryName[i]);
+  fillOrderTables();
+  selectFirstEntry();
+}
+
+void Qor15::setUpSalesList() {
+  Module1& m = m_;
+  setUpDetailHeads();
+  dq25.setVisible(false);
+  dq26.setVisible(false);
+  dq13.setCaption("销售明细表");
+  dq6.setCaption("  数量");
+  dq7.setCaption("    成本价");
+  dq8.setCaption("   销售单价");
+  dq9.setCaption(" 结算货款(含其他费用)");
+  dq17.setCaption("  出库成本");
+  dq18.setCaption("  进销差价");
+  dq23.setCaption("注:成本价采用加权平均法(含估价入库)");
+  listMode = 0;
+  reportTotal1 = 0;
+  reportTotal2 = 0;
+  listDocumentType1 = 4;
+  listDocumentType2 = 5;
+  const int d = m.nextSellingDepartment - 1;
+  for (int i = 1; i <= d; ++i) {
+    m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
+    rowNumber3[i] = m.chbBuffer.sellingDeptNumber;
+    entryName[i] = m.chbBuffer.sellingDeptName;
+  }
+  if (d < 1) listMode = -1;
+  const int base = d < 1 ? 0 : d;
+  static const std::int16_t kCodes[] = {111, 112, 121, 122};
+  static const char* const kNames[] = {"月销售明细", "月销售汇总", "日销售明细", "日销售汇总"};
+  for (int k = 0; k < 4; ++k) {
+    rowNumber3[base + 1 + k] = kCodes[k];
+    entryName[base + 1 + k] = kNames[k];
+  }
+  entryCount = static_cast<std::int16_t>(base + 4);
+  for (int i = 1; i <= entryCount; ++i) bk3.addItem(entryName[i]);
+  fillOrderTables();
+  selectFirstEntry();
+}
+
+void Qor15::setUpIssueList() {
+  Module1& m = m_;
+  setUpDetailHeads();
+  dq25.setVisible(false);
+  dq26.setVisible(false);
+  dq13.setCaption("领用明细表");
+  dq6.setCaption("  数量");
+  dq7.setCaption("    成本价");
+  dq8.setCaption("   结算单价");
+  dq9.setCaption("  结算货款");
+  dq17.setCaption("  出库成本");
+  dq18.setCaption("  进销差价");
+  dq23.setCaption("");
+  listMode = 0;
+  reportTotal1 = 0;
+  reportTotal2 = 0;
+  listDocumentType1 = 6;
+  listDocumentType2 = 7;
+  const int d = m.nextIssuingDepartment - 1;
+  if (d < 1) {
+    listMode = -1;
+    rowNumber3[1] = -1;
+    entryName[1] = "全部领用";
+    entryCount = 1;
+  } else {
+    for (int i = 1; i <= d; ++i) {
+      m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
+      rowNumber3[i] = m.chbBuffer.issuingDeptNumber;
+      entryName[i] = m.chbBuffer.issuingDeptName;
+    }
+    rowNumber3[d + 1] = 121;
+    entryName[d + 1] = "其他领用";
+    entryCount = static_cast<std::int16_t>(d + 1);
+  }
+  for (int i = 1; i <= entryCount; ++i) bk3.addItem(entryName[i]);
+  fillOrderTables();
+  selectFirstEntry();
+}
+
+void Qor15::fillOrderTables() {
+  Module1& m = m_;
+  const int n = m.nextItemRecord - 1;
+  const int lines = m.nextDocumentLineRecord - 1;
+  for (int i = 1; i <= n; ++i) {
+    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, i);
+    itemOrder[i] = m.chmBuffer.orderLink;
+  }
+  for (int i = 1; i <= n; ++i) {
+    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, itemOrder[i]);
+    orderedItemCode[i] = m.chmBuffer.itemCode;
+  }
+  for (int i = 1; i <= lines; ++i) {
+    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, i);
+    lineOrder[i] = m.chdBuffer.codeOrderLink;
+  }
+  for (int i = 1; i <= lines; ++i) {
+    if (lineOrder[i] == 0) continue;
+    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, lineOrder[i]);
+    lineItemCode[i] = m.chdBuffer.itemCode;
+  }
+}
+
+void Qor15::selectFirstEntry() {
+  if (bk3.listCount() == 0) return;
+  // Selecting an entry already selected raises no Click: build it all the same.
+  if (bk3.listIndex() == 0)
+    bk3_Click();
+  else
+    bk3.setListIndex(0);
+}

@@ -1,0 +1,136 @@
+// The inventory-report window: the category summary, the receipt, sales and issue
+// detail lists of the selected inventory month. The main menu stores the report's
+// command in commandCode and shows the window; the activation sets up that report
+// from the month files CHM, CHD and CHB and paints its first page.
+//
+// The handlers live in several files by concern: qor15.cpp (controls and the
+// activation with its common start and the order tables), qor15_category.cpp (the
+// category summary's data, painter and scrolling), qor15_lists.cpp (the sales and
+// issue detail lists), qor15_receipts.cpp (the receipt detail lists),
+// qor15_painters.cpp (row painters, text forms and scrolling of the detail-list grid)
+// and qor15_exits.cpp (the exits).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/module1.h"
+#include "platform/forms/forms.h"
+
+class Qor15 : public plat::Form {
+ public:
+  Qor15(plat::Application& app, Module1& m);
+
+  // Commands this window serves.
+  static constexpr std::int16_t kCategorySummary = 642, kReceiptList = 644, kSalesList = 645,
+                                kIssueList = 648;
+  static constexpr int kCategoryRows = 11, kListRows = 12;
+
+  // ---- events ----
+  void Form_Activate();
+  void bk3_Click();
+  void gd1_Change();
+  void gd3_Change();
+  void an1_Click();
+  void an3_Click();
+
+  // ---- public methods, called only by the window itself ----
+  // Category summary row scratchJ into screen row scratchI.
+  void fq1();
+  // Detail-list painters: data row scratchJ into screen row scratchL; each adds 1
+  // to scratchL and ends the caller's loop after the last screen row.
+  void bk3a();  // issue lists
+  void bk3b();  // receipt kinds 2 and 6
+  void bk3c();  // receipt kinds 1 and 3
+  void bk3e();  // sales detail and department lists
+  void bk3f();  // sales month and day summaries
+  void fq4();   // receipt kind 4
+  void fq5();   // receipt kind 5
+  // Totals lines of the receipt lists.
+  void bk3d();  // kinds 1 and 3
+  void fq6();   // kinds 2, 4, 5 and 6
+
+  // Text forms of the grids.
+  static std::string amountText(double x, std::size_t width = 15);
+  static std::string priceText(double x);
+  static std::string quantityText(double x);
+
+  // ---- report state ----
+  WorkList<std::int16_t> rowNumber1, rowNumber2, rowNumber3;
+  WorkList<std::string> rowText1, rowText2, rowText3, rowText4, rowText5;
+  WorkList<double> rowValue1, rowValue2, rowValue3, rowValue4, rowValue5, rowValue6, rowValue7,
+      rowValue8, rowValue9, rowValue10, rowValue11;
+  std::int16_t entryCount = 0;
+  WorkList<std::string> entryName;
+  double reportTotal1 = 0, reportTotal2 = 0, reportTotal3 = 0, reportTotal4 = 0,
+         reportTotal5 = 0, reportTotal6 = 0, reportTotal7 = 0, reportTotal8 = 0,
+         reportTotal9 = 0, reportTotal10 = 0;
+  // Order tables: document lines in item-code order with their codes, catalogue
+  // items in code order with their codes.
+  WorkList<std::int16_t> lineOrder, itemOrder;
+  WorkList<std::string> lineItemCode, orderedItemCode, workMark;
+  std::string currentItemCode, receiptKindName, chosenEntryName;
+  std::int16_t listMode = 0, listKindCode = 0, nextListRow = 0, otherIssuesChosen = 0;
+  std::int16_t listDocumentType1 = 0, listDocumentType2 = 0;
+
+  // ---- category summary frame ----
+  plat::Frame fm1{*this, "fm1", ""};
+  plat::Label aq1{*this, "aq1", "存货分类进销存明细表"};
+  plat::Label aq11{*this, "aq11", ""}, aq12{*this, "aq12", ""}, aq13{*this, "aq13", ""};
+  plat::ControlArray<plat::Label> bq1{*this, "bq1"}, bq2{*this, "bq2"}, bq3{*this, "bq3"},
+      bq4{*this, "bq4"}, bq5{*this, "bq5"}, bq6{*this, "bq6"}, bq7{*this, "bq7"},
+      bq8{*this, "bq8"}, bq9{*this, "bq9"}, bq10{*this, "bq10"};
+  plat::Label aq3{*this, "aq3", ""}, aq4{*this, "aq4", ""}, aq5{*this, "aq5", ""},
+      aq6{*this, "aq6", ""}, aq7{*this, "aq7", ""}, aq8{*this, "aq8", ""}, aq9{*this, "aq9", ""},
+      aq10{*this, "aq10", ""};
+  plat::ScrollBar gd1{*this, "gd1"};
+  plat::CommandButton an1{*this, "an1", "退 出"};
+
+  // ---- detail-list frames ----
+  plat::Frame fm3{*this, "fm3", ""};
+  plat::Frame Fm33{*this, "Fm33", ""};
+  plat::Label dq13{*this, "dq13", ""}, dq14{*this, "dq14", ""}, dq15{*this, "dq15", ""},
+      dq16{*this, "dq16", ""}, dq22{*this, "dq22", ""}, dq23{*this, "dq23", ""};
+  plat::Label dq1{*this, "dq1", ""}, dq2{*this, "dq2", ""}, dq3{*this, "dq3", ""},
+      dq4{*this, "dq4", ""}, dq5{*this, "dq5", ""}, dq6{*this, "dq6", ""}, dq7{*this, "dq7", ""},
+      dq8{*this, "dq8", ""}, dq9{*this, "dq9", ""}, dq17{*this, "dq17", ""},
+      dq18{*this, "dq18", ""};
+  plat::ControlArray<plat::Label> cq1{*this, "cq1"}, cq2{*this, "cq2"}, cq3{*this, "cq3"},
+      cq4{*this, "cq4"}, cq5{*this, "cq5"}, cq6{*this, "cq6"}, cq7{*this, "cq7"},
+      cq8{*this, "cq8"}, cq9{*this, "cq9"}, cq10{*this, "cq10"}, cq11{*this, "cq11"};
+  plat::Label dq10{*this, "dq10", " 合 计"};
+  plat::Label dq11{*this, "dq11", ""}, dq12{*this, "dq12", ""}, dq19{*this, "dq19", ""},
+      dq20{*this, "dq20", ""}, dq24{*this, "dq24", ""};
+  plat::ScrollBar gd3{*this, "gd3"};
+  plat::ListBox bk3{*this, "bk3"};
+  plat::TextBox dq25{*this, "dq25", ""};
+  plat::Label dq26{*this, "dq26", "日"};
+  plat::CommandButton an3{*this, "an3", "退 出"};
+
+ private:
+  void layOut();
+  void wire();
+
+  // Activation set-ups.
+  void setUpCategorySummary();
+  void setUpDetailHeads();
+  void setUpReceiptList();
+  void setUpSalesList();
+  void setUpIssueList();
+  void fillOrderTables();
+  void selectFirstEntry();
+
+  // Detail-list builds.
+  void buildSalesOrIssueList();
+  void buildReceiptList();
+  void clearRow(int r);
+  void emptyListRows();
+  void clearListScreen();
+  void clearCategoryScreen();
+  // Reads the catalogue record of currentItemCode by the forward search from
+  // position `from`; returns the position found (or `from` unchanged).
+  int findItem(int from);
+  void showList(void (Qor15::*painter)());
+
+  Module1& m_;
+};

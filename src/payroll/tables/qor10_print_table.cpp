@@ -35,11 +35,16 @@ void Qor10::dy21() {
   printPageHead(true);
 
   const int lastRow = nextTableRow - 1;
+  const int rowLines = 1 + (headSecondLine == -1 ? 1 : 0) + (headThirdLine == -1 ? 1 : 0);
   for (m.scratchJ = 1; m.scratchJ <= lastRow; ++m.scratchJ) {
     printBlock(m.scratchJ);
+    if (m.scratchJ >= lastRow || m.scratchL < 53) continue;
     // The last two rows stay on the page of the row before them, and the totals
-    // follow the last row.
-    if (m.scratchJ + 1 < nextTableRow - 1 && m.scratchL >= 53) dhh();
+    // follow the last row; but when the rows left, the totals and the footer would
+    // run past the bottom of the sheet, the page is broken all the same.
+    const int linesLeft = (lastRow - m.scratchJ + 1) * rowLines;
+    const bool restFits = (m.scratchL + linesLeft) * linePitch + 360 <= plat::Printer::kPageBottom;
+    if (m.scratchJ + 1 < nextTableRow - 1 || !restFits) dhh();
   }
   printBlock(0);
   printFooter();

@@ -73,29 +73,28 @@ void Qor10::dy11() {
     auto attendance = [this, r](int k) { return a7(rowAttendance[static_cast<size_t>(k)].at(r)); };
     auto amount = [this, r](int k) { return money(rowItemAmount[static_cast<size_t>(k)].at(r), 9); };
     auto deducted = [this, r](int k) { return money(rowDeductionAmount[static_cast<size_t>(k)].at(r), 9); };
-    auto named = [](const std::string& name) { return n4(name); };
 
-    items({{1, yearMonth}, {11, named(item(1))}, {21, named(item(2))}, {31, named(item(3))},
-           {41, named(item(4))}, {51, named(item(5))}, {62, "应发工资"}, {80, named(deduction(1))},
-           {90, named(deduction(2))}, {100, named(deduction(3))}, {111, "实发工资"}});
+    items({{1, yearMonth}, {11, n4(item(1))}, {21, n4(item(2))}, {31, n4(item(3))},
+           {41, n4(item(4))}, {51, n4(item(5))}, {62, "应发工资"}, {80, n4(deduction(1))},
+           {90, n4(deduction(2))}, {100, n4(deduction(3))}, {111, "实发工资"}});
     p.print();
     items({{1, plat::trim(rowCode.at(r))}, {10, attendance(1)}, {20, attendance(2)}, {30, attendance(3)},
            {40, attendance(4)}, {50, attendance(5)}, {60, money(rowGrossPay.at(r), 10)},
            {79, deducted(1)}, {89, deducted(2)}, {99, deducted(3)}, {109, money(rowNetPay.at(r), 10)}});
     p.print({" "});
     items({{1, plat::trim(rowName.at(r))}, {10, amount(1)}, {20, amount(2)}, {30, amount(3)},
-           {40, amount(4)}, {50, amount(5)}, {80, named(deduction(4))}, {90, named(deduction(5))},
-           {100, named(deduction(6))}});
+           {40, amount(4)}, {50, amount(5)}, {80, n4(deduction(4))}, {90, n4(deduction(5))},
+           {100, n4(deduction(6))}});
     p.print();
-    optionalLine({{11, named(item(6))}, {21, named(item(7))}, {31, named(item(8))}, {41, named(item(9))},
-                  {51, named(item(10))}, {79, deducted(4)}, {89, deducted(5)}, {99, deducted(6)}});
+    optionalLine({{11, n4(item(6))}, {21, n4(item(7))}, {31, n4(item(8))}, {41, n4(item(9))},
+                  {51, n4(item(10))}, {79, deducted(4)}, {89, deducted(5)}, {99, deducted(6)}});
     optionalLine({{10, attendance(6)}, {20, attendance(7)}, {30, attendance(8)}, {40, attendance(9)},
-                  {50, attendance(10)}, {80, named(deduction(7))}, {90, named(deduction(8))},
-                  {100, named(deduction(9))}});
+                  {50, attendance(10)}, {80, n4(deduction(7))}, {90, n4(deduction(8))},
+                  {100, n4(deduction(9))}});
     optionalLine({{10, amount(6)}, {20, amount(7)}, {30, amount(8)}, {40, amount(9)}, {50, amount(10)},
                   {79, deducted(7)}, {89, deducted(8)}, {99, deducted(9)}});
-    optionalLine({{11, named(item(11))}, {21, named(item(12))}, {31, named(item(13))},
-                  {41, named(item(14))}, {51, named(item(15))}});
+    optionalLine({{11, n4(item(11))}, {21, n4(item(12))}, {31, n4(item(13))},
+                  {41, n4(item(14))}, {51, n4(item(15))}});
     optionalLine({{10, attendance(11)}, {20, attendance(12)}, {30, attendance(13)}, {40, attendance(14)},
                   {50, attendance(15)}});
     optionalLine({{10, amount(11)}, {20, amount(12)}, {30, amount(13)}, {40, amount(14)}, {50, amount(15)}});

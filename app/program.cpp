@@ -7,6 +7,7 @@
 #include "accounting/books/qor5.h"
 #include "accounting/vouchers/qor4.h"
 #include "accounting/vouchers/qor8.h"
+#include "accounting/statements/qor9.h"
 #include "accounting/statements/qor12.h"
 #include "accounting/statements/qor13.h"
 #include "fixedassets/qor11.h"
@@ -22,6 +23,7 @@ Program::Program() {
   app_.registerForm("qor4", [this](plat::Application& a) { return std::make_unique<Qor4>(a, state_); });
   app_.registerForm("qor5", [this](plat::Application& a) { return std::make_unique<Qor5>(a, state_); });
   app_.registerForm("qor8", [this](plat::Application& a) { return std::make_unique<Qor8>(a, state_); });
+  app_.registerForm("qor9", [this](plat::Application& a) { return std::make_unique<Qor9>(a, state_); });
   app_.registerForm("qor12", [this](plat::Application& a) { return std::make_unique<Qor12>(a, state_); });
   app_.registerForm("qor13", [this](plat::Application& a) { return std::make_unique<Qor13>(a, state_); });
   app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });

@@ -1,5 +1,6 @@
 #include "qor12_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -83,6 +84,12 @@ std::vector<PrintedItem> itemsOf(const plat::RecordingPrinter::Page& page) {
     }
   }
   return out;
+}
+
+void expectSamePage(const std::vector<PrintedItem>& actual, const std::vector<PrintedItem>& expected) {
+  EXPECT_EQ(actual.size(), expected.size()) << "items on the page";
+  for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
+    EXPECT_EQ(actual[i], expected[i]) << "item " << i;
 }
 
 double width9(const std::string& s) {

@@ -64,5 +64,7 @@ std::ostream& operator<<(std::ostream& os, const PrintedItem& i);
 PrintedItem textAt(double x, double y, const std::string& s, double size = 9, bool bold = false);
 PrintedItem ruleFrom(double x1, double y1, double x2, double y2);
 std::vector<PrintedItem> itemsOf(const plat::RecordingPrinter::Page& page);
+// Item by item, each difference reported with its position.
+void expectSamePage(const std::vector<PrintedItem>& actual, const std::vector<PrintedItem>& expected);
 // The width of a text in the printer's metric at 9 points (half-width 90, other 180).
 double width9(const std::string& s);

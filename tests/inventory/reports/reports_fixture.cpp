@@ -1,0 +1,179 @@
+#include "reports_fixture.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace inventory_reports {
+
+namespace {
+std::string padCode(const std::string& code) { return plat::alignRight(code, 8); }
+}  // namespace
+
+void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Line>& lines,
+                            const std::vector<Category>& categories,
+                            const std::vector<std::pair<int, std::string>>& selling,
+                            const std::vector<std::pair<int, std::string>>& issuing,
+                            const std::vector<std::pair<ChmFigure, double>>& totals) {
+  run();
+  user->input("2009.3");
+  user->menu("qor2.cd152");
+  user->answer(plat::vbYes);
+  user->menu("qor2.cd80");
+  endProgram();
+
+  plat::FileTable t;
+  t.open(1, periodFileName("CHM", 2009, 3), ChmRecord::kLength);
+  std::vector<int> byCode(items.size());
+  std::iota(byCode.begin(), byCode.end(), 0);
+  std::stable_sort(byCode.begin(), byCode.end(),
+                   [&](int a, int b) { return padCode(items[size_t(a)].code) < padCode(items[size_t(b)].code); });
+  for (size_t i = 0; i < items.size(); ++i) {
+    ChmRecord r;
+    r.setText(r.itemCode, padCode(items[i].code));
+    r.setText(r.itemName, items[i].name);
+    r.setText(r.model, items[i].model);
+    r.setText(r.openingFromInitDoc, " ");
+    r.setText(r.unit, items[i].unit);
+    for (const auto& f : items[i].figures) r.figure(f.first) = f.second;
+    r.orderLink = static_cast<std::int16_t>(byCode[i] + 1);
+    t.put(1, static_cast<long>(i + 1), r);
+  }
+  ChmRecord tot;
+  for (const auto& f : totals) tot.figure(f.first) = f.second;
+  t.put(1, static_cast<long>(items.size() + 1), tot);
+
+  t.open(2, periodFileName("CHD", 2009, 3), ChdRecord::kLength);
+  std::vector<int> codeOrder(lines.size()), dateOrder(lines.size());
+  std::iota(codeOrder.begin(), codeOrder.end(), 0);
+  std::iota(dateOrder.begin(), dateOrder.end(), 0);
+  std::stable_sort(codeOrder.begin(), codeOrder.end(),
+                   [&](int a, int b) { return padCode(lines[size_t(a)].code) < padCode(lines[size_t(b)].code); });
+  std::stable_sort(dateOrder.begin(), dateOrder.end(), [&](int a, int b) {
+    const Line& x = lines[size_t(a)];
+    const Line& y = lines[size_t(b)];
+    const int dx = (x.month == 0 ? 3 : x.month) * 100 + x.day, dy = (y.month == 0 ? 3 : y.month) * 100 + y.day;
+    if (dx != dy) return dx < dy;
+    return padCode(x.code) < padCode(y.code);
+  });
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    ChdRecord r;
+    r.documentType = static_cast<std::int16_t>(l.type);
+    r.month = static_cast<std::int16_t>(l.month);
+    r.day = static_cast<std::int16_t>(l.day);
+    r.setText(r.documentNumber, plat::alignRight(l.number, 6));
+    r.setText(r.handler, "");
+    r.departmentNumber = static_cast<std::int16_t>(l.department);
+    r.setText(r.itemCode, padCode(l.code));
+    r.unitPrice = l.price;
+    r.quantity = l.quantity;
+    r.otherAmount = l.other;
+    r.unitCost = l.cost;
+    r.vatAmount = l.vat;
+    r.codeOrderLink = static_cast<std::int16_t>(codeOrder[i] + 1);
+    r.dateOrderLink = static_cast<std::int16_t>(dateOrder[i] + 1);
+    r.setText(r.remark, "");
+    t.put(2, static_cast<long>(i + 1), r);
+  }
+
+  t.open(3, periodFileName("CHB", 2009, 3), ChbRecord::kLength);
+  const size_t nb = std::max({categories.size() + 1, selling.size(), issuing.size(), size_t(1)});
+  for (size_t i = 1; i <= nb; ++i) {
+    ChbRecord b = t.get<ChbRecord>(3, static_cast<long>(i));
+    if (i <= categories.size()) {
+      const Category& c = categories[i - 1];
+      b.categoryNumber = static_cast<std::int16_t>(i);
+      b.setText(b.categoryName, c.name);
+      b.setText(b.firstItemCode, padCode(c.first));
+      b.setText(b.lastItemCode, padCode(c.last));
+      b.categoryOpeningEstimatedAmount = c.openingEstimated;
+      b.categoryOpeningAmount = c.opening;
+      b.categoryReceiptAmount = c.receipts;
+      b.categoryIssueCost = c.issueCost;
+      b.categoryIssueSettlement = c.issueSettlement;
+      b.categoryCountDifferenceAmount = c.countDifference;
+      b.categoryEstimatedAmount = c.estimated;
+    }
+    if (i <= selling.size()) {
+      b.sellingDeptNumber = static_cast<std::int16_t>(selling[i - 1].first);
+      b.setText(b.sellingDeptName, selling[i - 1].second);
+    }
+    if (i <= issuing.size()) {
+      b.issuingDeptNumber = static_cast<std::int16_t>(issuing[i - 1].first);
+      b.setText(b.issuingDeptName, issuing[i - 1].second);
+    }
+    if (i == 1) {
+      b.nextCategoryRecord = static_cast<std::int16_t>(categories.size() + 1);
+      b.nextSellingDeptRecord = static_cast<std::int16_t>(selling.size() + 1);
+      b.nextIssuingDeptRecord = static_cast<std::int16_t>(issuing.size() + 1);
+    }
+    t.put(3, static_cast<long>(i), b);
+  }
+
+  t.open(4, "财务数据库\\lpfs", LpfsRecord::kLength);
+  LpfsRecord p = t.get<LpfsRecord>(4, 1);
+  p.nextItemRecord = static_cast<std::int16_t>(items.size() + 1);
+  p.nextLineRecord = static_cast<std::int16_t>(lines.size() + 1);
+  t.put(4, 1, p);
+  LpfsRecord p2 = t.get<LpfsRecord>(4, 2);
+  p2.latestPeriodOrPending = 0;
+  t.put(4, 2, p2);
+  t.closeAll();
+  run();
+}
+
+void ReportsTest::run() {
+  endProgram();
+  program = std::make_unique<Program>();
+  // The window is registered here until the composition root takes it.
+  if (!program->app().registered("qor15"))
+    program->app().registerForm("qor15", [this](plat::Application& a) {
+      return std::make_unique<Qor15>(a, program->state());
+    });
+  program->app().setPrinter(&printer);
+  program->app().setDialogs(&dialogs);
+  user = std::make_unique<UserDriver>(*program, &dialogs);
+  program->start();
+  user->key("qor1.mm3", plat::kKeyReturn);
+  ASSERT_EQ(shown(), "qor2");
+}
+
+void ReportsTest::endProgram() {
+  user.reset();
+  program.reset();
+}
+
+void ReportsTest::open(int command) {
+  program->state().inventoryPasswordAccepted = -1;
+  std::string ref = "qor2.cd" + std::to_string(command);
+  if (command == 693) ref = "qor2.cd643a";
+  if (command == 697) ref = "qor2.cd647a";
+  user->menu(ref);
+}
+
+std::string ReportsTest::shown() const {
+  plat::Form* f = program->app().visibleForm();
+  return f ? f->name() : "";
+}
+
+std::vector<std::string> ReportsTest::entries() { return user->get<plat::ListBox>("qor15.bk3").items(); }
+
+std::vector<std::string> ReportsTest::listRow(int r) {
+  std::vector<std::string> v;
+  for (int c = 1; c <= 11; ++c) v.push_back(caption("qor15.cq" + std::to_string(c) + "(" + std::to_string(r) + ")"));
+  return v;
+}
+
+std::vector<std::string> ReportsTest::categoryRow(int r) {
+  std::vector<std::string> v;
+  for (int c = 1; c <= 10; ++c) v.push_back(caption("qor15.bq" + std::to_string(c) + "(" + std::to_string(r) + ")"));
+  return v;
+}
+
+}  // namespace inventory_reports

@@ -1,0 +1,79 @@
+// Runs of the whole program for the inventory-report window: books started through
+// the program's own 起用年月 (March 2009), then the inventory month written between
+// runs with the record codecs as data processing leaves it (catalogue with order
+// links and totals record, document lines with unit costs and code and date links,
+// category and department records, the lpfs counts), and qor15 opened through the
+// main menu as a user does.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/module1.h"
+#include "data/records.h"
+#include "inventory/reports/qor15.h"
+#include "platform/printer.h"
+#include "program.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/user_driver.h"
+
+namespace inventory_reports {
+
+// A catalogue item; figures by ChmFigure index.
+struct Item {
+  std::string code, name, model, unit;
+  std::vector<std::pair<ChmFigure, double>> figures;
+};
+
+// A document line as data processing leaves it.
+struct Line {
+  int type = 0;
+  int day = 1;
+  std::string number, code;
+  double price = 0, quantity = 0, other = 0, cost = 0, vat = 0;
+  int department = 0;
+  int month = 0;
+};
+
+struct Category {
+  std::string name, first, last;
+  double openingEstimated = 0, opening = 0, receipts = 0, issueCost = 0, issueSettlement = 0,
+         countDifference = 0, estimated = 0;
+};
+
+class ReportsTest : public TempDirTest {
+ protected:
+  ~ReportsTest() override { endProgram(); }
+
+  // Starts the books (first run), writes the month and runs the program again. Items
+  // are stored in the order given; the order links sort them by code, and the lines
+  // are linked in code order (stable by record number) and in date order.
+  void openMonth(const std::vector<Item>& items, const std::vector<Line>& lines,
+                 const std::vector<Category>& categories = {},
+                 const std::vector<std::pair<int, std::string>>& selling = {},
+                 const std::vector<std::pair<int, std::string>>& issuing = {},
+                 const std::vector<std::pair<ChmFigure, double>>& totals = {});
+  void run();
+  void endProgram();
+  // Unlocked as the module password would, then the menu entry of command.
+  void open(int command);
+
+  std::string shown() const;
+  Qor15& qor15() { return static_cast<Qor15&>(program->app().form("qor15")); }
+  std::string caption(const std::string& ref) { return user->caption(ref); }
+  bool visible(const std::string& ref) { return user->visible(ref); }
+  std::vector<std::string> entries();
+  // Detail-list screen row r (1 to 12): cq1 to cq11.
+  std::vector<std::string> listRow(int r);
+  // Category summary screen row r (1 to 11): bq1 to bq10.
+  std::vector<std::string> categoryRow(int r);
+
+  plat::RecordingPrinter printer;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<UserDriver> user;
+};
+
+}  // namespace inventory_reports

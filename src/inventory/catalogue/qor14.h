@@ -1,0 +1,141 @@
+// The inventory window: the item-category and department lists, the module
+// password, the data-processing run that values the month at its weighted-average
+// cost, and the month-end carry. The main menu stores the command in commandCode and
+// shows the window; the activation sets up the screen of the command, or does the
+// work of an action command and returns to the main window at once.
+//
+// The handlers live in several files by concern: qor14.cpp (controls and wiring),
+// costing/qor14_activate.cpp (activation, dispatch, the processing command),
+// qor14_files.cpp (the compactions of CHM and CHD and the catalogue's order links),
+// qor14_lists.cpp (categories and departments), qor14_password.cpp (module
+// password), costing/qor14_costing.cpp (the processing run), costing/qor14_order.cpp
+// (document line order) and costing/qor14_carry.cpp (month-end carry).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/password_frame.h"
+#include "data/module1.h"
+#include "platform/forms/forms.h"
+
+class Qor14 : public plat::Form {
+ public:
+  Qor14(plat::Application& app, Module1& m);
+
+  // Commands this window serves.
+  static constexpr std::int16_t kCategories = 611, kIssuingDepartments = 612,
+                                kSellingDepartments = 613, kPassword = 614,
+                                kPasswordChange = 615, kPasswordNew = 1615, kCarry = 616,
+                                kCatalogue = 62, kDocuments = 631, kProcessing = 632,
+                                kDetailTable = 641;
+
+  // The counted quantity of an item without a period-end count.
+  static constexpr double kNoCount = -0.111;
+
+  // ---- events ----
+  void Form_Activate();
+  // Code lists.
+  void Te1_KeyDown(int& keyCode, int shift);
+  void Te1_LostFocus();
+  void Te2_KeyDown(int& keyCode, int shift);
+  void Te2_LostFocus();
+  void Te3_KeyDown(int& keyCode, int shift);
+  void Te3_LostFocus();
+  void Te4_KeyDown(int& keyCode, int shift);
+  void Te4_LostFocus();
+  void Li1_Click();
+  void am1_Click();
+  // Password frame.
+  void wb29_KeyDown(int& keyCode, int shift);
+  void an5_Click();
+  void bq7_Click();
+
+  // ---- public methods, called only by the window itself ----
+  // The data-processing run over the open month (figures, unit costs, links, totals).
+  void jzg();
+  // Loads the CHB lists, runs jzg and writes the category and department figures.
+  void runInventoryProcessing();
+  // Orders the document lines by code and by date and writes both links; the first
+  // ordering of a run also clears every line's unit cost.
+  void orderDocumentLines(bool clearUnitCosts);
+  // Drops the blanked lines of CHD (whole-file replacement).
+  void compactDocumentLines();
+  // Drops the deleted items of CHM (whole-file replacement).
+  void compactItems();
+  // Rewrites the catalogue's order links of the open CHM.
+  void sortItemLinks();
+  // The month-end carry of command 616.
+  void carryMonth();
+
+  // ---- window-level state ----
+  std::int16_t editingExisting = 0;
+  std::int16_t documentLinesBlanked = 0;
+  std::int16_t catalogueRecordsBlanked = 0;
+  std::int16_t nextDocumentEntry = 0;
+  std::int16_t workCount = 0;
+  std::int16_t nextPeriodYear = 0, nextPeriodMonth = 0;
+  std::string workFilePath, nextChbPath, workString;
+  std::string typedPassword = PasswordFrame::blank();
+  // Code lists: position i = CHB record i.
+  WorkList<std::int16_t> categoryNumbers, issuingDeptNumbers, sellingDeptNumbers;
+  WorkList<std::string> categoryNames, categoryFirstCodes, categoryLastCodes, issuingDeptNames,
+      sellingDeptNames;
+  WorkList<double> deptFigure1, deptFigure2, deptFigure3, deptFigure4;
+  WorkList<double> categoryFigure1, categoryFigure2, categoryFigure3, categoryFigure4,
+      categoryFigure5, categoryFigure6, categoryFigure7;
+  std::int16_t enteredNumber = 0;
+  std::string enteredText, enteredFirstCode, enteredLastCode;
+  // Work lists of the orderings and walks.
+  WorkList<std::string> workText1;
+  WorkList<std::int16_t> workNumber1, workNumber2, workNumber3, workNumber4;
+
+  // ---- code-list frame ----
+  plat::Frame fm2{*this, "fm2", ""};
+  plat::Label bq4{*this, "bq4", ""};
+  plat::Label bq8{*this, "bq8", ""};
+  plat::Label bq9{*this, "bq9", ""};
+  plat::Label bq10{*this, "bq10", ""};
+  plat::Label bq11{*this, "bq11", ""};
+  plat::TextBox Te1{*this, "Te1", ""};
+  plat::TextBox Te2{*this, "Te2", ""};
+  plat::TextBox Te3{*this, "Te3", ""};
+  plat::TextBox Te4{*this, "Te4", ""};
+  plat::Label bq3{*this, "bq3", ""};
+  plat::Label bq12{*this, "bq12", ""};
+  plat::ListBox Li1{*this, "Li1"};
+  plat::Label Label43{*this, "Label43", "(点击列表项可以删除)"};
+  plat::CommandButton am1{*this, "am1", "退  出"};
+  // ---- password frame ----
+  plat::Frame fm4{*this, "fm4", ""};
+  plat::Label bq2{*this, "bq2", ""};
+  plat::Label bq6{*this, "bq6", ""};
+  plat::TextBox wb29{*this, "wb29", ""};
+  plat::Label an5{*this, "an5", "  确 定"};
+  plat::Label bq7{*this, "bq7", "  退 出"};
+  // ---- window ----
+  plat::Label bq1{*this, "bq1", ""};
+  plat::Label xs1{*this, "xs1", ""};
+
+ private:
+  void layOut();
+  void wire();
+  void backToMenu();
+  // Set-ups of the screens.
+  void setUpList();
+  void setUpPassword();
+  void runProcessingCommand();
+  void submitPassword(bool enter);
+  // Code lists.
+  void loadList();
+  std::string listLine(int i) const;
+  void insertDepartment();
+  void insertCategory();
+  void setProcessingPending();
+  // The processing walks.
+  void blankLine(ChdRecord& line);
+  double& itemFigure(int k) { return m_.chmBuffer.figures[static_cast<std::size_t>(k)]; }
+
+  Module1& m_;
+  PasswordFrame password_;
+};

@@ -1,0 +1,76 @@
+// The shared file operations of the inventory month: the item-file and line-file
+// compactions, each writing the kept records as a whole new file that replaces the
+// old one (an interruption leaves the old or the new file whole), and the catalogue's
+// order links.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "common/helpers.h"
+#include "inventory/catalogue/qor14.h"
+#include "platform/text.h"
+
+void Qor14::compactItems() {
+  plat::FileTable& f = m_.files;
+  workFilePath = periodFileName("BHM", m_.inventoryYear, m_.inventoryMonth);
+  std::string contents;
+  std::int16_t j = 1;
+  for (int r = 1; r < m_.nextItemRecord; ++r) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
+    if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
+    m_.chmBuffer2 = m_.chmBuffer;
+    contents += m_.chmBuffer2.encode();
+    ++j;
+  }
+  // The file is replaced before the counter names its new length.
+  f.replaceOpen(kFileCHM, contents);
+  m_.nextItemRecord = j;
+  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
+  m_.lpfsBuffer.nextItemRecord = j;
+  f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+}
+
+void Qor14::compactDocumentLines() {
+  plat::FileTable& f = m_.files;
+  workFilePath = periodFileName("BHD", m_.inventoryYear, m_.inventoryMonth);
+  std::string contents;
+  std::int16_t n = 1;
+  for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
+    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
+    if (plat::trim(m_.chdBuffer.itemCode).empty()) continue;
+    m_.chdBuffer2 = m_.chdBuffer;
+    contents += m_.chdBuffer2.encode();
+    ++n;
+  }
+  f.replaceOpen(kFileCHD, contents);
+  m_.nextDocumentLineRecord = n;
+  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
+  m_.lpfsBuffer.nextLineRecord = n;
+  f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+}
+
+void Qor14::sortItemLinks() {
+  plat::FileTable& f = m_.files;
+  const int n = m_.nextItemRecord - 1;
+  std::vector<int> order(static_cast<size_t>(std::max(n, 0)));
+  std::vector<std::string> codes(order.size());
+  for (int j = 1; j <= n; ++j) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, j);
+    codes[static_cast<size_t>(j - 1)] = m_.chmBuffer.itemCode;
+  }
+  // A stable sort by the stored (right-aligned) code: equal codes keep record order.
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return codes[static_cast<size_t>(a - 1)] < codes[static_cast<size_t>(b - 1)];
+  });
+  for (int j = 1; j <= n; ++j) {
+    const int r = order[static_cast<size_t>(j - 1)];
+    workText1[j] = codes[static_cast<size_t>(r - 1)];
+    workNumber1[j] = static_cast<std::int16_t>(r);
+  }
+  for (int j = 1; j <= n; ++j) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, j);
+    m_.chmBuffer.orderLink = workNumber1[j];
+    f.put(kFileCHM, j, m_.chmBuffer);
+  }
+}

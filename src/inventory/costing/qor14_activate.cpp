@@ -1,0 +1,69 @@
+// The inventory window's activation: the common prologue, the dispatch over the
+// command codes, and the data-processing command with the run that feeds the CHB
+// lists into the costing and writes their totals back.
+#include <algorithm>
+
+#include "inventory/catalogue/qor14.h"
+#include "platform/dialogs.h"
+
+void Qor14::Form_Activate() {
+  bq10.setCaption("");
+  bq11.setCaption("");
+  bq12.setCaption("");
+  bq3.setCaption("");
+  bq4.setCaption(m_.companyName);
+  bq1.setCaption(m_.companyName);
+  editingExisting = 0;
+
+  const std::int16_t code = m_.commandCode;
+  if (code == kCategories || code == kIssuingDepartments || code == kSellingDepartments) setUpList();
+  if (code == kPassword || code == kPasswordChange) setUpPassword();
+  if (code == kCarry) carryMonth();
+  if (code == kProcessing) runProcessingCommand();
+}
+
+void Qor14::runProcessingCommand() {
+  if (app().dialogs().msgBox("要处理吗？ (各项数据录入或修改后,须经数据处理才能取得正确结果)",
+                             plat::vbYesNo, "数据处理") == plat::vbYes) {
+    xs1.setCaption("数据处理进行中···");
+    xs1.setVisible(true);
+    runInventoryProcessing();
+    xs1.setVisible(false);
+  }
+  backToMenu();
+}
+
+void Qor14::runInventoryProcessing() {
+  workCount = static_cast<std::int16_t>(
+      std::max({m_.nextInventoryCategory + 1, static_cast<int>(m_.nextIssuingDepartment),
+                static_cast<int>(m_.nextSellingDepartment)}));
+  plat::FileTable& f = m_.files;
+  for (int j = 1; j < workCount; ++j) {
+    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
+    categoryFirstCodes[j] = m_.chbBuffer.firstItemCode;
+    categoryLastCodes[j] = m_.chbBuffer.lastItemCode;
+    categoryFigure1[j] = categoryFigure2[j] = categoryFigure3[j] = categoryFigure4[j] = 0;
+    categoryFigure5[j] = categoryFigure6[j] = categoryFigure7[j] = 0;
+    issuingDeptNumbers[j] = m_.chbBuffer.issuingDeptNumber;
+    deptFigure1[j] = deptFigure2[j] = 0;
+    sellingDeptNumbers[j] = m_.chbBuffer.sellingDeptNumber;
+    deptFigure3[j] = deptFigure4[j] = 0;
+  }
+  documentLinesBlanked = 0;
+  jzg();
+  for (int j = 1; j < workCount; ++j) {
+    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
+    m_.chbBuffer.categoryOpeningEstimatedAmount = categoryFigure1[j];
+    m_.chbBuffer.categoryOpeningAmount = categoryFigure2[j];
+    m_.chbBuffer.categoryReceiptAmount = categoryFigure3[j];
+    m_.chbBuffer.categoryIssueCost = categoryFigure4[j];
+    m_.chbBuffer.categoryIssueSettlement = categoryFigure5[j];
+    m_.chbBuffer.categoryCountDifferenceAmount = categoryFigure6[j];
+    m_.chbBuffer.categoryEstimatedAmount = categoryFigure7[j];
+    m_.chbBuffer.issuingMonthSettlement = deptFigure1[j];
+    m_.chbBuffer.issuingMonthCost = deptFigure2[j];
+    m_.chbBuffer.sellingMonthSettlement = deptFigure3[j];
+    m_.chbBuffer.sellingMonthCost = deptFigure4[j];
+    f.put(kFileCHB, j, m_.chbBuffer);
+  }
+}

@@ -1,0 +1,170 @@
+// The inventory month-end carry (616): the month processed once more, the next
+// month's catalogue and list files written whole from the closing figures, the new
+// period appended to lpfs, the files reopened on it and the new month processed.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "common/helpers.h"
+#include "inventory/catalogue/qor14.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace {
+// The records of a file that may not exist yet: a missing file reads as zero bytes.
+template <class R>
+R existingRecord(plat::FileTable& f, int fileNo, bool exists, int r) {
+  return exists ? f.get<R>(fileNo, r) : R::decode(std::string(R::kLength, '\0'));
+}
+}  // namespace
+
+void Qor14::carryMonth() {
+  if (app().dialogs().msgBox("确实要结转吗？", plat::vbYesNo + plat::vbDefaultButton2,
+                             "本月工作结止，账户余额结转并进入下月。") != plat::vbYes) {
+    backToMenu();
+    return;
+  }
+  xs1.setCaption("月度结转进行中···");
+  xs1.setVisible(true);
+  runInventoryProcessing();
+
+  plat::FileTable& f = m_.files;
+  nextPeriodYear = static_cast<std::int16_t>(m_.inventoryMonth == 12 ? m_.inventoryYear + 1 : m_.inventoryYear);
+  nextPeriodMonth = static_cast<std::int16_t>(m_.inventoryMonth == 12 ? 1 : m_.inventoryMonth + 1);
+  workFilePath = periodFileName("CHM", nextPeriodYear, nextPeriodMonth);
+  nextChbPath = periodFileName("CHB", nextPeriodYear, nextPeriodMonth);
+  const bool january = nextPeriodMonth == 1;
+
+  // Fields the carry does not set keep what a next-month file already held; the new
+  // files are built in memory and each replaces its path whole.
+  const bool chmExists = plat::fileExists(workFilePath);
+  const bool chbExists = plat::fileExists(nextChbPath);
+  if (chmExists) f.open(kFileScratch10, workFilePath, ChmRecord::kLength);
+  if (chbExists) f.open(kFileScratch15, nextChbPath, ChbRecord::kLength);
+
+  const int n = m_.nextItemRecord - 1;
+  std::vector<ChmRecord> next;
+  next.reserve(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 1; i <= n; ++i) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, i);
+    m_.chmBuffer2 = existingRecord<ChmRecord>(f, kFileScratch10, chmExists, i);
+    const ChmRecord& a = m_.chmBuffer;
+    ChmRecord& b = m_.chmBuffer2;
+    auto A = [&](ChmFigure k) { return a.figure(k); };
+    using F = ChmFigure;
+    b.setText(b.itemCode, a.itemCode);
+    b.setText(b.itemName, a.itemName);
+    b.setText(b.model, a.model);
+    b.setText(b.unit, a.unit);
+    b.setText(b.openingFromInitDoc, "");
+    b.figure(F::plannedPrice) = A(F::plannedPrice);
+    b.figure(F::openingQuantity) = A(F::closingQuantity);
+    b.figure(F::openingAmount) = A(F::closingAmount);
+    for (int k = 3; k <= 26; ++k) b.figures[static_cast<size_t>(k)] = 0;
+    b.figure(F::countedQuantity) = kNoCount;
+    b.figure(F::countedAmount) = 0;
+    b.figure(F::priorSalesCost) = (A(F::salesCost) + A(F::priorSalesCost)) - A(F::salesReturnCost);
+    b.figure(F::priorSalesSettlement) =
+        (A(F::salesSettlement) + A(F::priorSalesSettlement)) - A(F::salesReturnSettlement);
+    b.figure(F::priorIssueCost) = (A(F::issueCost) + A(F::priorIssueCost)) - A(F::materialReturnCost);
+    b.figure(F::priorIssueSettlement) =
+        (A(F::issueSettlement) + A(F::priorIssueSettlement)) - A(F::materialReturnSettlement);
+    b.figure(F::priorReceiptQuantity) =
+        ((A(F::purchaseQuantity) + A(F::priorReceiptQuantity)) - A(F::purchaseReturnQuantity)) +
+        A(F::productReceiptQuantity);
+    b.figure(F::priorReceiptAmount) =
+        ((A(F::purchaseAmount) + A(F::priorReceiptAmount)) - A(F::purchaseReturnAmount)) +
+        A(F::productReceiptAmount);
+    if (january)
+      for (int k = 29; k <= 34; ++k) b.figures[static_cast<size_t>(k)] = 0;
+    b.figure(F::openingEstimatedQuantity) = A(F::estimatedQuantity) + A(F::openingEstimatedQuantity);
+    b.figure(F::openingEstimatedAmount) = A(F::estimatedAmount) + A(F::openingEstimatedAmount);
+    next.push_back(b);
+  }
+  // Order links of the new catalogue: a stable sort by the stored code.
+  std::vector<int> order(next.size());
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+    return next[static_cast<size_t>(x - 1)].itemCode < next[static_cast<size_t>(y - 1)].itemCode;
+  });
+  std::string chm;
+  for (int k = 1; k <= n; ++k) {
+    workText1[k] = next[static_cast<size_t>(order[static_cast<size_t>(k - 1)] - 1)].itemCode;
+    workNumber1[k] = static_cast<std::int16_t>(order[static_cast<size_t>(k - 1)]);
+    next[static_cast<size_t>(k - 1)].orderLink = workNumber1[k];
+  }
+  for (const ChmRecord& r : next) chm += r.encode();
+
+  std::string chb;
+  for (int j = 1; j < workCount; ++j) {
+    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
+    m_.chbBuffer2 = existingRecord<ChbRecord>(f, kFileScratch15, chbExists, j);
+    const ChbRecord& a = m_.chbBuffer;
+    ChbRecord& b = m_.chbBuffer2;
+    b.categoryNumber = a.categoryNumber;
+    b.setText(b.categoryName, a.categoryName);
+    b.setText(b.firstItemCode, a.firstItemCode);
+    b.setText(b.lastItemCode, a.lastItemCode);
+    b.nextCategoryRecord = a.nextCategoryRecord;
+    b.issuingDeptNumber = a.issuingDeptNumber;
+    b.setText(b.issuingDeptName, a.issuingDeptName);
+    b.nextIssuingDeptRecord = a.nextIssuingDeptRecord;
+    b.sellingDeptNumber = a.sellingDeptNumber;
+    b.setText(b.sellingDeptName, a.sellingDeptName);
+    b.nextSellingDeptRecord = a.nextSellingDeptRecord;
+    b.issuingMonthSettlement = b.issuingMonthCost = b.sellingMonthSettlement = b.sellingMonthCost = 0;
+    b.issuingPriorSettlement = january ? 0 : a.issuingPriorSettlement + a.issuingMonthSettlement;
+    b.issuingPriorCost = january ? 0 : a.issuingPriorCost + a.issuingMonthCost;
+    b.sellingPriorSettlement = january ? 0 : a.sellingPriorSettlement + a.sellingMonthSettlement;
+    b.sellingPriorCost = january ? 0 : a.sellingPriorCost + a.sellingMonthCost;
+    chb += b.encode();
+  }
+  // Records of an existing next-month file beyond those written stay as they were.
+  auto keepTail = [&](std::string& contents, int fileNo, bool exists, int length) {
+    if (!exists) return;
+    const long count = f.recordCount(fileNo);
+    for (long r = static_cast<long>(contents.size()) / length + 1; r <= count; ++r) contents += f.read(fileNo, r);
+  };
+  keepTail(chm, kFileScratch10, chmExists, ChmRecord::kLength);
+  keepTail(chb, kFileScratch15, chbExists, ChbRecord::kLength);
+  f.close(kFileScratch10);
+  f.close(kFileScratch15);
+  // Both files are whole on disk before the period that names them is recorded.
+  if (!plat::replaceFile(workFilePath, chm)) throw plat::FileError("cannot write \"" + workFilePath + "\"");
+  if (!plat::replaceFile(nextChbPath, chb)) throw plat::FileError("cannot write \"" + nextChbPath + "\"");
+
+  m_.inventoryPeriod = m_.latestInventoryPeriod = static_cast<std::int16_t>(m_.inventoryPeriod + 1);
+  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
+  m_.lpfsBuffer.periodYear = nextPeriodYear;
+  m_.lpfsBuffer.periodMonth = nextPeriodMonth;
+  m_.lpfsBuffer.nextItemRecord = m_.nextItemRecord;
+  m_.lpfsBuffer.nextLineRecord = 0;
+  f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 1);
+  m_.lpfsBuffer.latestPeriodOrPending = m_.inventoryPeriod;
+  f.put(kFileLpfs, 1, m_.lpfsBuffer);
+
+  f.close(kFileCHM);
+  f.close(kFileCHD);
+  f.close(kFileCHB);
+  if (m_.nextItemRecord == 1) plat::deleteFile(m_.chmPath);
+  if (m_.nextDocumentLineRecord == 1) plat::deleteFile(m_.chdPath);
+  if (m_.nextInventoryCategory == 1 && m_.nextIssuingDepartment == 1 && m_.nextSellingDepartment == 1)
+    plat::deleteFile(m_.chbPath);
+
+  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
+  m_.inventoryYear = m_.lpfsBuffer.periodYear;
+  m_.inventoryMonth = m_.lpfsBuffer.periodMonth;
+  m_.chmPath = periodFileName("CHM", m_.inventoryYear, m_.inventoryMonth);
+  m_.chdPath = periodFileName("CHD", m_.inventoryYear, m_.inventoryMonth);
+  m_.chbPath = periodFileName("CHB", m_.inventoryYear, m_.inventoryMonth);
+  f.open(kFileCHM, m_.chmPath, ChmRecord::kLength);
+  f.open(kFileCHD, m_.chdPath, ChdRecord::kLength);
+  f.open(kFileCHB, m_.chbPath, ChbRecord::kLength);
+  m_.nextItemRecord = m_.lpfsBuffer.nextItemRecord == 0 ? std::int16_t{1} : m_.lpfsBuffer.nextItemRecord;
+  m_.nextDocumentLineRecord = m_.lpfsBuffer.nextLineRecord == 0 ? std::int16_t{1} : m_.lpfsBuffer.nextLineRecord;
+  runInventoryProcessing();
+
+  xs1.setVisible(false);
+  backToMenu();
+}

@@ -1,0 +1,268 @@
+// The data-processing run: every item's month figures from the document lines, the
+// month's weighted-average unit cost written into the issue, sale and count lines,
+// the closing stock, the totals record, and the category and department sums left
+// in the window's lists for the activation to store in CHB.
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "common/helpers.h"
+#include "inventory/catalogue/qor14.h"
+#include "platform/text.h"
+
+namespace {
+double R(double x) { return roundToFourDecimals(x); }
+}  // namespace
+
+void Qor14::blankLine(ChdRecord& line) {
+  line.documentType = 0;
+  line.day = 0;
+  line.setText(line.documentNumber, "");
+  line.setText(line.handler, "");
+  line.setText(line.itemCode, "");
+  line.setText(line.remark, "");
+  line.departmentNumber = 0;
+  line.unitPrice = 0;
+  line.quantity = 0;
+  documentLinesBlanked = -1;
+}
+
+void Qor14::jzg() {
+  plat::FileTable& f = m_.files;
+  const int items = m_.nextItemRecord - 1;
+  const int lines = m_.nextDocumentLineRecord - 1;
+  const int categories = m_.nextInventoryCategory - 1;
+
+  // 1. Line order, unit costs cleared.
+  orderDocumentLines(true);
+  // 2. Item order.
+  for (int k = 1; k <= items; ++k) workNumber2[k] = f.get<ChmRecord>(kFileCHM, k).orderLink;
+  // 3. Reset of the month's figures.
+  for (int r = 1; r <= items; ++r) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
+    if (m_.chmBuffer.openingFromInitDoc == "1") itemFigure(1) = itemFigure(2) = 0;
+    for (int k = 3; k <= 28; ++k) itemFigure(k) = 0;
+    itemFigure(27) = kNoCount;
+    f.put(kFileCHM, r, m_.chmBuffer);
+  }
+
+  int itemRecord = 0;
+  auto putItem = [&] { f.put(kFileCHM, itemRecord, m_.chmBuffer); };
+
+  // The merge walk of the items in code order against the lines in code order. An
+  // item whose start() returns false is passed over without moving the restart.
+  auto walk = [&](const std::function<bool()>& start, const std::function<void(int)>& line) {
+    int s = 1;
+    for (int k = 1; k <= items; ++k) {
+      const int record = workNumber2[k];
+      if (record < 1 || record > items) continue;  // a link no sort has written yet
+      m_.chmBuffer = f.get<ChmRecord>(kFileCHM, record);
+      itemRecord = record;
+      workString = m_.chmBuffer.itemCode;
+      if (!start()) continue;
+      for (int i = s; i <= lines; ++i) {
+        const std::string& code = workText1[i];
+        if (code > workString) {
+          s = i;
+          break;
+        }
+        if (code < workString) continue;
+        m_.chdBuffer = f.get<ChdRecord>(kFileCHD, workNumber1[i]);
+        line(workNumber1[i]);
+      }
+    }
+  };
+
+  // 4. Sums of the lines by type.
+  bool counted = false;
+  walk(
+      [&] {
+        counted = false;
+        return true;
+      },
+      [&](int lineRecord) {
+        ChdRecord& l = m_.chdBuffer;
+        const double q = l.quantity, p = l.unitPrice, o = l.otherAmount;
+        auto add = [&](int fq, int fa, bool withOther) {
+          itemFigure(fq) = q + itemFigure(fq);
+          itemFigure(fa) = withOther ? R(p * q) + itemFigure(fa) + o : R(p * q) + itemFigure(fa);
+        };
+        switch (l.documentType) {
+          case 1: add(3, 4, true); break;
+          case 2: add(5, 6, true); break;
+          case 3: add(7, 8, false); break;
+          case 4: add(9, 11, true); break;
+          case 5: add(12, 14, true); break;
+          case 6: add(15, 17, false); break;
+          case 7: add(18, 20, false); break;
+          case 8: add(21, 22, true); break;
+          case 9:
+          case 10:
+            if (counted) {
+              blankLine(l);
+              f.put(kFileCHD, lineRecord, l);
+              return;
+            }
+            if (l.documentType == 9) {
+              itemFigure(23) = q;
+              itemFigure(24) = R(p * q);
+            } else {
+              itemFigure(27) = q;
+            }
+            counted = true;
+            break;
+          case 11:
+            if (m_.chmBuffer.openingFromInitDoc == "1" ||
+                (itemFigure(1) == 0 && itemFigure(2) == 0 && itemFigure(29) == 0 &&
+                 itemFigure(31) == 0 && itemFigure(33) == 0)) {
+              itemFigure(1) = q;
+              itemFigure(2) = R(p * q) + o;
+              m_.chmBuffer.setText(m_.chmBuffer.openingFromInitDoc, "1");
+              break;
+            }
+            return;
+          default:
+            return;
+        }
+        putItem();
+      });
+
+  // 5. Unit cost of each item, into its lines.
+  double u = 0;
+  walk(
+      [&] {
+        u = 0;
+        const double q = itemFigure(3) + itemFigure(1) - itemFigure(5) + itemFigure(7) + itemFigure(35) + itemFigure(21);
+        const double a = itemFigure(4) + itemFigure(2) - itemFigure(6) + itemFigure(8) + itemFigure(36) + itemFigure(22);
+        if (R(q) == 0) return false;
+        u = std::fabs(a / q);
+        return true;
+      },
+      [&](int lineRecord) {
+        ChdRecord& l = m_.chdBuffer;
+        const double q = l.quantity;
+        switch (l.documentType) {
+          case 4: case 5: case 9:
+            l.unitCost = u;
+            f.put(kFileCHD, lineRecord, l);
+            break;
+          case 6: case 7:
+            l.unitCost = u;
+            f.put(kFileCHD, lineRecord, l);
+            if (l.unitPrice == 0) {
+              const int k = l.documentType == 6 ? 17 : 20;
+              itemFigure(k) = R(q * u) + itemFigure(k);
+              putItem();
+            }
+            break;
+          case 10:
+            l.vatAmount = R(itemFigure(3) + itemFigure(1) - itemFigure(5) + itemFigure(21) - itemFigure(9) +
+                            itemFigure(12) - itemFigure(15) + itemFigure(18) + itemFigure(7) + itemFigure(35) -
+                            itemFigure(27));
+            l.unitCost = u;
+            f.put(kFileCHD, lineRecord, l);
+            break;
+          default:
+            break;
+        }
+      });
+
+  // 6. Costs at the unit cost, by item and by department.
+  walk([] { return true; },
+       [&](int) {
+         const ChdRecord& l = m_.chdBuffer;
+         const double q = l.quantity, p = l.unitPrice, o = l.otherAmount, c = l.unitCost;
+         const int type = l.documentType;
+         if (type == 4 || type == 5) {
+           const int k = type == 4 ? 10 : 13;
+           itemFigure(k) = R(q * c) + itemFigure(k);
+           putItem();
+           for (int h = 1; h < m_.nextSellingDepartment; ++h) {
+             if (sellingDeptNumbers[h] != l.departmentNumber) continue;
+             if (type == 4) {
+               deptFigure3[h] = R(p * q) + deptFigure3[h] + o;
+               deptFigure4[h] = R(q * c) + deptFigure4[h];
+             } else {
+               deptFigure3[h] = deptFigure3[h] - R(p * q) - o;
+               deptFigure4[h] = deptFigure4[h] - R(q * c);
+             }
+           }
+         } else if (type == 6 || type == 7) {
+           const int k = type == 6 ? 16 : 19;
+           itemFigure(k) = R(q * c) + itemFigure(k);
+           putItem();
+           for (int h = 1; h < m_.nextIssuingDepartment; ++h) {
+             if (issuingDeptNumbers[h] != l.departmentNumber) continue;
+             if (type == 6) {
+               deptFigure1[h] = R(p * q) + deptFigure1[h];
+               deptFigure2[h] = R(q * c) + deptFigure2[h];
+               if (p == 0) deptFigure1[h] = R(q * c) + deptFigure1[h];
+             } else {
+               deptFigure1[h] = deptFigure1[h] - R(p * q);
+               deptFigure2[h] = deptFigure2[h] - R(q * c);
+               if (p == 0) deptFigure1[h] = deptFigure1[h] - R(q * c);
+             }
+           }
+         } else if (type == 10) {
+           itemFigure(28) = R(itemFigure(27) * c);
+           putItem();
+         }
+       });
+
+  // 7. Closing, totals and categories, in record order.
+  std::array<double, kChmFigureCount> totals{};
+  for (int e = 1; e <= categories + 1; ++e) {
+    categoryFigure1[e] = categoryFigure2[e] = categoryFigure3[e] = categoryFigure4[e] = 0;
+    categoryFigure5[e] = categoryFigure6[e] = categoryFigure7[e] = 0;
+  }
+  for (int r = 1; r <= items; ++r) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
+    auto F = [&](int k) -> double& { return itemFigure(k); };
+    if (F(27) == kNoCount) {
+      F(25) = F(3) + F(1) - F(5) + F(21) - F(9) + F(12) - F(15) + F(18) + F(23);
+      F(26) = F(4) + F(2) - F(6) + F(22) - F(10) + F(13) - F(16) + F(19) + F(24);
+    } else {
+      F(25) = F(27) - F(7) - F(35);
+      F(26) = F(28) - F(8) - F(36);
+      F(23) = -(F(3) + F(1) - F(5) + F(21) - F(9) + F(12) - F(15) + F(18) + F(7) + F(35) - F(27));
+      F(24) = -(F(4) + F(2) - F(6) + F(22) - F(10) + F(13) - F(16) + F(19) + F(8) + F(36) - F(28));
+    }
+    for (int k = 1; k <= 36; ++k) totals[static_cast<size_t>(k)] = F(k) + totals[static_cast<size_t>(k)];
+    f.put(kFileCHM, r, m_.chmBuffer);
+    const std::string& code = m_.chmBuffer.itemCode;
+    auto contribute = [&](int e) {
+      categoryFigure1[e] = F(36) + categoryFigure1[e];
+      categoryFigure2[e] = F(2) + categoryFigure2[e];
+      categoryFigure3[e] = F(4) + categoryFigure3[e] - F(6) + F(22);
+      categoryFigure4[e] = F(10) + categoryFigure4[e] - F(13) + F(16) - F(19);
+      categoryFigure5[e] = F(11) + categoryFigure5[e] - F(14) + F(17) - F(20);
+      categoryFigure6[e] = F(24) + categoryFigure6[e];
+      categoryFigure7[e] = F(8) + categoryFigure7[e];
+    };
+    bool inCategory = false;
+    for (int i = 1; i <= categories; ++i) {
+      if (categoryFirstCodes[i] <= code && code <= categoryLastCodes[i]) {
+        contribute(i);
+        inCategory = true;
+      }
+    }
+    if (!inCategory) contribute(categories + 1);
+  }
+
+  // 8. Totals record.
+  m_.chmBuffer = f.get<ChmRecord>(kFileCHM, items + 1);
+  for (int k = 1; k <= 36; ++k) itemFigure(k) = totals[static_cast<size_t>(k)];
+  f.put(kFileCHM, items + 1, m_.chmBuffer);
+
+  // 9. Processing is no longer pending.
+  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
+  m_.lpfsBuffer.latestPeriodOrPending = 0;
+  f.put(kFileLpfs, 2, m_.lpfsBuffer);
+  m_.inventoryProcessingPending = 0;
+
+  // 10. Count lines deleted by this run leave the file.
+  if (documentLinesBlanked == -1) {
+    compactDocumentLines();
+    orderDocumentLines(false);
+  }
+}

@@ -68,6 +68,31 @@ void Qor15::layOut() {
   gd3.move(11640, 1320, 255, 3600);
   bk3.move(120, 6000, 2400, 1800);
   an3.move(10440, 7920, 1200, 420);
+
+  for (plat::Frame* f : {&fm4, &fm44}) {
+    f->move(0, 0, 12015, 8535);
+    f->setVisible(false);
+  }
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&eq0, &eq1, &eq16, &eq17, &eq3, &eq4, &eq5, &eq6, &bk4, &an4})
+    c->setContainer(&fm44);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &eq7, &eq8, &eq9, &eq10, &eq11, &eq12, &eq13, &eq14, &eq15, &gd4})
+    c->setContainer(&fm4);
+  x = 120;
+  const int lw[] = {300, 300, 700, 900, 900, 900, 1200, 900, 900, 1200, 900, 1200};
+  k = 0;
+  for (plat::ControlArray<plat::Label>* a : {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq8, &wq9, &wq10, &wq11}) {
+    for (int r = 1; r <= kLedgerRows; ++r) {
+      plat::Label& l = a->load(r);
+      l.setContainer(&fm4);
+      l.move(x, 1620 + 270 * (r - 1), lw[k], 255);
+      l.setVisible(true);
+    }
+    x += lw[k++];
+  }
+  gd4.move(11640, 1620, 255, 3780);
+  bk4.move(120, 6000, 2400, 1800);
+  an4.move(10440, 7920, 1200, 420);
 }
 
 void Qor15::wire() {
@@ -77,6 +102,9 @@ void Qor15::wire() {
   gd3.Change = [this] { gd3_Change(); };
   an1.Click = [this] { an1_Click(); };
   an3.Click = [this] { an3_Click(); };
+  bk4.Click = [this] { bk4_Click(); };
+  gd4.Change = [this] { gd4_Change(); };
+  an4.Click = [this] { an4_Click(); };
 }
 
 void Qor15::Form_Activate() {
@@ -94,6 +122,9 @@ void Qor15::Form_Activate() {
       break;
     case kIssueList:
       setUpIssueList();
+      break;
+    case kStockLedger:
+      setUpStockLedger();
       break;
     default:
       break;

@@ -1,5 +1,5 @@
 // The inventory-report window: the category summary, the receipt, sales and issue
-// detail lists of the selected inventory month. The main menu stores the report's
+// detail lists and the stock ledger of the selected inventory month. The main menu stores the report's
 // command in commandCode and shows the window; the activation sets up that report
 // from the month files CHM, CHD and CHB and paints its first page.
 //
@@ -8,7 +8,8 @@
 // category summary's data, painter and scrolling), qor15_lists.cpp (the sales and
 // issue detail lists), qor15_receipts.cpp (the receipt detail lists),
 // qor15_painters.cpp (row painters, text forms and scrolling of the detail-list grid)
-// and qor15_exits.cpp (the exits).
+// qor15_ledger.cpp (the stock ledger of one item, continued through the following
+// months) and qor15_exits.cpp (the exits).
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,8 @@ class Qor15 : public plat::Form {
 
   // Commands this window serves.
   static constexpr std::int16_t kCategorySummary = 642, kReceiptList = 644, kSalesList = 645,
-                                kIssueList = 648;
-  static constexpr int kCategoryRows = 11, kListRows = 12;
+                                kIssueList = 648, kStockLedger = 646;
+  static constexpr int kCategoryRows = 11, kListRows = 12, kLedgerRows = 14;
 
   // ---- events ----
   void Form_Activate();
@@ -33,6 +34,9 @@ class Qor15 : public plat::Form {
   void gd3_Change();
   void an1_Click();
   void an3_Click();
+  void bk4_Click();
+  void gd4_Change();
+  void an4_Click();
 
   // ---- public methods, called only by the window itself ----
   // Category summary row scratchJ into screen row scratchI.
@@ -49,6 +53,11 @@ class Qor15 : public plat::Form {
   // Totals lines of the receipt lists.
   void bk3d();  // kinds 1 and 3
   void fq6();   // kinds 2, 4, 5 and 6
+  // Stock-ledger row scratchI into grid row scratchL; ends the caller's loop after
+  // the 14th grid row.
+  void fq3();
+  // Appends the ledger lines of currentItemCode from the CHD file open as file 9.
+  void bk5();
 
   // Text forms of the grids.
   static std::string amountText(double x, std::size_t width = 15);
@@ -68,7 +77,9 @@ class Qor15 : public plat::Form {
   // Order tables: document lines in item-code order with their codes, catalogue
   // items in code order with their codes.
   WorkList<std::int16_t> lineOrder, itemOrder;
-  WorkList<std::string> lineItemCode, orderedItemCode, workMark;
+  WorkList<std::string> lineItemCode, orderedItemCode, orderedItemName, workMark;
+  WorkList<std::int16_t> workLinks;
+  std::int16_t nextLedgerLine = 0, nextLedgerRow = 0;
   std::string currentItemCode, receiptKindName, chosenEntryName;
   std::int16_t listMode = 0, listKindCode = 0, nextListRow = 0, otherIssuesChosen = 0;
   std::int16_t listDocumentType1 = 0, listDocumentType2 = 0;
@@ -107,6 +118,23 @@ class Qor15 : public plat::Form {
   plat::Label dq26{*this, "dq26", "日"};
   plat::CommandButton an3{*this, "an3", "退 出"};
 
+  // ---- stock-ledger frames ----
+  plat::Frame fm4{*this, "fm4", ""};
+  plat::Frame fm44{*this, "fm44", ""};
+  plat::Label eq0{*this, "eq0", "存货明细账"};
+  plat::Label eq1{*this, "eq1", ""}, eq16{*this, "eq16", ""}, eq17{*this, "eq17", ""};
+  plat::Label eq3{*this, "eq3", ""}, eq4{*this, "eq4", ""}, eq5{*this, "eq5", ""},
+      eq6{*this, "eq6", ""}, eq7{*this, "eq7", ""}, eq8{*this, "eq8", ""}, eq9{*this, "eq9", ""},
+      eq10{*this, "eq10", ""}, eq11{*this, "eq11", ""}, eq12{*this, "eq12", ""},
+      eq13{*this, "eq13", ""}, eq14{*this, "eq14", ""}, eq15{*this, "eq15", ""};
+  plat::ControlArray<plat::Label> wq0{*this, "wq0"}, wq1{*this, "wq1"}, wq2{*this, "wq2"},
+      wq3{*this, "wq3"}, wq4{*this, "wq4"}, wq5{*this, "wq5"}, wq6{*this, "wq6"},
+      wq7{*this, "wq7"}, wq8{*this, "wq8"}, wq9{*this, "wq9"}, wq10{*this, "wq10"},
+      wq11{*this, "wq11"};
+  plat::ScrollBar gd4{*this, "gd4"};
+  plat::ListBox bk4{*this, "bk4"};
+  plat::CommandButton an4{*this, "an4", "退 出"};
+
  private:
   void layOut();
   void wire();
@@ -119,6 +147,11 @@ class Qor15 : public plat::Form {
   void setUpIssueList();
   void fillOrderTables();
   void selectFirstEntry();
+  void setUpStockLedger();
+  void buildDateOrder();
+  void clearLedgerScreen();
+  void walkFollowingMonths();
+  void openLineFile(int year, int month, int nextLine);
 
   // Detail-list builds.
   void buildSalesOrIssueList();

@@ -36,3 +36,25 @@ void Qor15::an3_Click() {
   hide();
   app().show("qor2");
 }
+
+void Qor15::an4_Click() {
+  bk4.setVisible(false);
+  for (int i = 1; i <= nextListRow - 1 && bk4.listCount() > 0; ++i) bk4.removeItem(0);
+  bk4.setVisible(true);
+  for (int i = 1; i <= nextLedgerRow - 1; ++i) {
+    rowNumber2[i] = 0;
+    rowNumber3[i] = 0;
+    rowText1[i] = "";
+    rowText2[i] = "";
+    for (WorkList<double>* v : {&rowValue1, &rowValue2, &rowValue3, &rowValue4, &rowValue5, &rowValue6, &rowValue7,
+                                &rowValue8, &rowValue9, &rowValue10, &rowValue11})
+      (*v)[i] = 0;
+  }
+  clearLedgerScreen();
+  for (plat::Label* l : {&eq3, &eq4, &eq5, &eq6, &eq7, &eq8, &eq9, &eq10, &eq11, &eq12, &eq13, &eq14, &eq15})
+    l->setCaption("");
+  fm4.setVisible(false);
+  fm44.setVisible(false);
+  hide();
+  app().show("qor2");
+}

@@ -13,6 +13,43 @@ namespace inventory_reports {
 
 namespace {
 std::string padCode(const std::string& code) { return plat::alignRight(code, 8); }
+void writeLines(plat::FileTable& t, int no, const std::string& path, const std::vector<Line>& lines, int month) {
+  t.open(no, path, ChdRecord::kLength);
+  std::vector<int> codeOrder(lines.size()), dateOrder(lines.size());
+  std::iota(codeOrder.begin(), codeOrder.end(), 0);
+  std::iota(dateOrder.begin(), dateOrder.end(), 0);
+  std::stable_sort(codeOrder.begin(), codeOrder.end(),
+                   [&](int a, int b) { return padCode(lines[size_t(a)].code) < padCode(lines[size_t(b)].code); });
+  std::stable_sort(dateOrder.begin(), dateOrder.end(), [&, month](int a, int b) {
+    const Line& x = lines[size_t(a)];
+    const Line& y = lines[size_t(b)];
+    const int dx = (x.month == 0 ? month : x.month) * 100 + x.day, dy = (y.month == 0 ? month : y.month) * 100 + y.day;
+    if (dx != dy) return dx < dy;
+    return padCode(x.code) < padCode(y.code);
+  });
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    ChdRecord r;
+    r.documentType = static_cast<std::int16_t>(l.type);
+    r.month = static_cast<std::int16_t>(l.month);
+    r.day = static_cast<std::int16_t>(l.day);
+    r.setText(r.documentNumber, plat::alignRight(l.number, 6));
+    r.setText(r.handler, "");
+    r.departmentNumber = static_cast<std::int16_t>(l.department);
+    r.setText(r.itemCode, padCode(l.code));
+    r.unitPrice = l.price;
+    r.quantity = l.quantity;
+    r.otherAmount = l.other;
+    r.unitCost = l.cost;
+    r.vatAmount = l.vat;
+    r.codeOrderLink = static_cast<std::int16_t>(codeOrder[i] + 1);
+    r.dateOrderLink = static_cast<std::int16_t>(dateOrder[i] + 1);
+    r.setText(r.remark, "");
+    t.put(no, static_cast<long>(i + 1), r);
+  }
+
+}
+
 }  // namespace
 
 void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Line>& lines,
@@ -48,40 +85,7 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   for (const auto& f : totals) tot.figure(f.first) = f.second;
   t.put(1, static_cast<long>(items.size() + 1), tot);
 
-  t.open(2, periodFileName("CHD", 2009, 3), ChdRecord::kLength);
-  std::vector<int> codeOrder(lines.size()), dateOrder(lines.size());
-  std::iota(codeOrder.begin(), codeOrder.end(), 0);
-  std::iota(dateOrder.begin(), dateOrder.end(), 0);
-  std::stable_sort(codeOrder.begin(), codeOrder.end(),
-                   [&](int a, int b) { return padCode(lines[size_t(a)].code) < padCode(lines[size_t(b)].code); });
-  std::stable_sort(dateOrder.begin(), dateOrder.end(), [&](int a, int b) {
-    const Line& x = lines[size_t(a)];
-    const Line& y = lines[size_t(b)];
-    const int dx = (x.month == 0 ? 3 : x.month) * 100 + x.day, dy = (y.month == 0 ? 3 : y.month) * 100 + y.day;
-    if (dx != dy) return dx < dy;
-    return padCode(x.code) < padCode(y.code);
-  });
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const Line& l = lines[i];
-    ChdRecord r;
-    r.documentType = static_cast<std::int16_t>(l.type);
-    r.month = static_cast<std::int16_t>(l.month);
-    r.day = static_cast<std::int16_t>(l.day);
-    r.setText(r.documentNumber, plat::alignRight(l.number, 6));
-    r.setText(r.handler, "");
-    r.departmentNumber = static_cast<std::int16_t>(l.department);
-    r.setText(r.itemCode, padCode(l.code));
-    r.unitPrice = l.price;
-    r.quantity = l.quantity;
-    r.otherAmount = l.other;
-    r.unitCost = l.cost;
-    r.vatAmount = l.vat;
-    r.codeOrderLink = static_cast<std::int16_t>(codeOrder[i] + 1);
-    r.dateOrderLink = static_cast<std::int16_t>(dateOrder[i] + 1);
-    r.setText(r.remark, "");
-    t.put(2, static_cast<long>(i + 1), r);
-  }
-
+  writeLines(t, 2, periodFileName("CHD", 2009, 3), lines, 3);
   t.open(3, periodFileName("CHB", 2009, 3), ChbRecord::kLength);
   const size_t nb = std::max({categories.size() + 1, selling.size(), issuing.size(), size_t(1)});
   for (size_t i = 1; i <= nb; ++i) {
@@ -124,6 +128,14 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   LpfsRecord p2 = t.get<LpfsRecord>(4, 2);
   p2.latestPeriodOrPending = 0;
   t.put(4, 2, p2);
+  for (const FollowingMonth& f : following) {
+    writeLines(t, 5, periodFileName("CHD", f.year, f.month), f.lines, f.month);
+    LpfsRecord q = t.get<LpfsRecord>(4, f.period);
+    q.periodYear = static_cast<std::int16_t>(f.year);
+    q.periodMonth = static_cast<std::int16_t>(f.month);
+    q.nextLineRecord = static_cast<std::int16_t>(f.lines.empty() ? 0 : f.lines.size() + 1);
+    t.put(4, f.period, q);
+  }
   t.closeAll();
   run();
 }
@@ -173,6 +185,12 @@ std::vector<std::string> ReportsTest::listRow(int r) {
 std::vector<std::string> ReportsTest::categoryRow(int r) {
   std::vector<std::string> v;
   for (int c = 1; c <= 10; ++c) v.push_back(caption("qor15.bq" + std::to_string(c) + "(" + std::to_string(r) + ")"));
+  return v;
+}
+
+std::vector<std::string> ReportsTest::ledgerRow(int r) {
+  std::vector<std::string> v;
+  for (int c = 0; c <= 11; ++c) v.push_back(caption("qor15.wq" + std::to_string(c) + "(" + std::to_string(r) + ")"));
   return v;
 }
 

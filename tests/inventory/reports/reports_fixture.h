@@ -43,8 +43,17 @@ struct Category {
          countDifference = 0, estimated = 0;
 };
 
+// A month after the selected one: its lpfs period record and its CHD lines.
+struct FollowingMonth {
+  int period, year, month;
+  std::vector<Line> lines;
+};
+
 class ReportsTest : public TempDirTest {
  protected:
+  // Written by openMonth along with the selected month (March 2009, period 1).
+  std::vector<FollowingMonth> following;
+
   ~ReportsTest() override { endProgram(); }
 
   // Starts the books (first run), writes the month and runs the program again. Items
@@ -69,6 +78,8 @@ class ReportsTest : public TempDirTest {
   std::vector<std::string> listRow(int r);
   // Category summary screen row r (1 to 11): bq1 to bq10.
   std::vector<std::string> categoryRow(int r);
+  // Stock-ledger grid row r (1 to 14): wq0 to wq11.
+  std::vector<std::string> ledgerRow(int r);
 
   plat::RecordingPrinter printer;
   ScriptedDialogs dialogs;

@@ -361,5 +361,53 @@ TEST_F(Qor7ItemsTest, TheEditorKeepsRatesUpToOneFifthAndAnyFixedAmount) {
   EXPECT_EQ(text("kb1"), "- 0");
 }
 
+TEST_F(Qor7ItemsTest, TheSetUpCorrectsStoredDefinitions) {
+  leave();
+  exitProgram();
+  setSlot(1, std::string("abcdef"), std::nullopt);      // a name longer than the box
+  setSlot(31, std::nullopt, 3);                         // a coefficient of exactly 3
+  setSlot(32, std::nullopt, 0.001);                     // greater than 0, zero in cents
+  setSlot(33, std::nullopt, 3.01);
+  setSlot(17, std::nullopt, 0.004);                     // a divisor zero in cents
+  setSlot(18, std::nullopt, 0.01);
+  setSlot(20, std::string(""), std::nullopt);           // deduction 5: the tax row, unnamed,
+  setSlot(5, std::nullopt, std::nullopt, "-");          // a fixed amount,
+  setSlot(55, std::nullopt, 100);                       // its value,
+  setSlot(23, std::nullopt, std::nullopt, "q");         // borne by the enterprise
+  setSlot(21, std::nullopt, std::nullopt, "x");         // deduction 3: a bearer of neither kind
+  setSlot(10, std::nullopt, std::nullopt, "7");         // deduction 1: a base of no kind
+  runUnlocked();
+  menu("cd722");
+  EXPECT_EQ(text("da1"), "abcd");
+  EXPECT_EQ(name(1), "abcd");
+  EXPECT_EQ(text("dd1"), " 3.00");
+  EXPECT_EQ(value(31), 3);
+  EXPECT_EQ(text("dd2"), "") << "0.001 stays and shows nothing";
+  EXPECT_EQ(value(32), 0.001);
+  EXPECT_EQ(text("dd3"), "1");
+  EXPECT_EQ(value(33), 1);
+  EXPECT_EQ(text("dc2"), "");
+  EXPECT_EQ(value(17), 0.004);
+  EXPECT_EQ(text("dc3"), "0.01");
+  EXPECT_EQ(text("ka5"), "所得税");
+  EXPECT_EQ(text("kb5"), "*");
+  EXPECT_EQ(text("kd5"), "个人承担");
+  EXPECT_EQ(flag(5), "-");
+  EXPECT_EQ(value(55), 100);
+  EXPECT_EQ(flag(23), "g");
+  EXPECT_EQ(text("kd3"), "");
+  EXPECT_EQ(flag(21), "x");
+  EXPECT_EQ(text("kc1"), "");
+  EXPECT_EQ(flag(10), "7");
+  leave();
+  EXPECT_EQ(slotPart(kGx3, 1).substr(0, 8), "abcd    ");
+  EXPECT_EQ(slotPart(kGx3, 20).substr(0, 8), field("所得税", 8));
+  EXPECT_EQ(slotPart(kGx3, 5).substr(16), "-");
+  EXPECT_EQ(readRecord<GxRecord>(kGx3, 55).slotValue, 100);
+  EXPECT_EQ(slotPart(kGx3, 23).substr(16), "g");
+  EXPECT_EQ(readRecord<GxRecord>(kGx3, 17).slotValue, 0.004);
+  EXPECT_EQ(readRecord<GxRecord>(kGx3, 33).slotValue, 1);
+}
+
 }  // namespace
 }  // namespace qor7test

@@ -68,11 +68,15 @@ void Qor7Test::unlock(const std::string& password) {
 }
 
 void Qor7Test::installNodes(const std::vector<GxRecord>& nodes, const std::string& gxPath, int period) {
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const int n = static_cast<int>(i + 1);
-    GxRecord r = readRecord<GxRecord>(gxPath, n);
-    r.copyNodePartFrom(nodes[i]);
-    putRecord(gxPath, n, r);
+  {
+    plat::FileTable t;
+    t.open(99, gxPath, GxRecord::kLength);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const int n = static_cast<int>(i + 1);
+      GxRecord r = t.get<GxRecord>(99, n);
+      r.copyNodePartFrom(nodes[i]);
+      t.put(99, n, r);
+    }
   }
   GxfsRecord g = readRecord<GxfsRecord>(kGxfs, period);
   g.nextNodeRecord = static_cast<std::int16_t>(nodes.size() + 1);

@@ -212,5 +212,23 @@ TEST_F(Qor7StructureTest, AParentKeepsItsOwnDataWhenItGetsAMember) {
   EXPECT_EQ(codeOf(kGx3, 2), "0101");
 }
 
+TEST_F(Qor7StructureTest, AFullStructureRefusesTheNextNode) {
+  std::vector<GxRecord> nodes;
+  for (int d = 10; d < 100 && nodes.size() < Qor7::kMaxNodes; ++d) {
+    nodes.push_back(node(std::to_string(d), "D"));
+    for (int e = 10; e < 40 && nodes.size() < Qor7::kMaxNodes; ++e)
+      nodes.push_back(node(std::to_string(d) + std::to_string(e), "E"));
+  }
+  ASSERT_EQ(nodes.size(), static_cast<size_t>(Qor7::kMaxNodes));
+  installNodes(nodes);
+  runUnlocked();
+  menu("cd721");
+  EXPECT_EQ(items("Li1").size(), nodes.size());
+  add("00", "满");
+  EXPECT_EQ(caption("bq5"), "   表结构已满1800项");
+  EXPECT_EQ(state().nextPayrollNode, Qor7::kMaxNodes + 1);
+  EXPECT_EQ(codeOf(kGx3, 1), "10");
+}
+
 }  // namespace
 }  // namespace qor7test

@@ -131,6 +131,11 @@ void Qor9::Form_Activate() {
   bq28.setCaption(month);
   clearWorkLists(m_.nextAccountRecord - 1);
 
+  // The summary frame covers the comparison screen: its buttons and bar act only
+  // while they can be seen.
+  const bool summary = m_.commandCode == kItems;
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&gd, &dy1, &an1}) c->setEnabled(!summary);
+
   switch (m_.commandCode) {
     case kLevel1:
     case kDetail:
@@ -153,6 +158,7 @@ void Qor9::Form_Activate() {
       wq9.setCaption(year);
       wq10.setCaption(month);
       prepareSummary();
+      Li1.setFocus();
       break;
     default:
       break;

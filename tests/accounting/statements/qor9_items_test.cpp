@@ -49,6 +49,10 @@ class Qor9ItemsTest : public Qor9Test {
 
 TEST_F(Qor9ItemsTest, TheListShowsTheManagedAccountsNamesInOneColumn) {
   EXPECT_TRUE(user->visible("qor9.fm1"));
+  EXPECT_EQ(user->focusedRef(), "qor9.Li1");
+  // The comparison screen's buttons under the frame do not act.
+  EXPECT_FALSE(user->get<plat::CommandButton>("qor9.an1").enabled());
+  EXPECT_FALSE(user->get<plat::CommandButton>("qor9.dy1").enabled());
   EXPECT_EQ(listEntries("qor9.Li1"),
             (std::vector<std::string>{"6602    管理费用", "660201  办公费", "66020101文具"}));
   EXPECT_EQ(caption("wq9"), "2009");
@@ -122,6 +126,8 @@ TEST_F(Qor9ItemsTest, TheExitClearsTheSummaryAndTheNextVisitStartsAfresh) {
   menu("cd31");
   EXPECT_FALSE(user->visible("qor9.fm1"));
   EXPECT_EQ(row(1)[0], "1122");
+  user->click("qor9.an1");
+  EXPECT_EQ(shown(), "qor2");
 }
 
 class Qor9ItemsScrollTest : public Qor9Test {};

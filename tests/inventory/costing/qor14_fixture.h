@@ -37,11 +37,11 @@ struct LineSpec {
 // An entry of the CHB lists (record i holds entry i of each list).
 struct ListSpec {
   int categoryNumber = 0;
-  std::string categoryName, first, last;
+  std::string categoryName{}, first{}, last{};
   int issuingNumber = 0;
-  std::string issuingName;
+  std::string issuingName{};
   int sellingNumber = 0;
-  std::string sellingName;
+  std::string sellingName{};
 };
 
 class InventoryTest : public TempDirTest {

@@ -39,6 +39,26 @@ void Qor15::layOut() {
   gd1.move(11640, 1320, 255, 3960);
   an1.move(10440, 7920, 1200, 420);
 
+  fm2.move(0, 0, 12015, 8535);
+  fm2.setVisible(false);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&Lq21, &lq5, &lq6, &lq7, &Label26, &Lq8, &lq12,
+                                                                &lq13, &lq14, &lq18, &lq19, &lq20, &gd2, &an2})
+    c->setContainer(&fm2);
+  x = 120;
+  const int sw[] = {1800, 1500, 1500, 1400, 1500, 1500, 1400};
+  k = 0;
+  for (plat::ControlArray<plat::Label>* a : {&lq1, &lq2, &lq3, &lq4, &lq15, &lq16, &lq17}) {
+    for (int r = 1; r <= kSummaryRows; ++r) {
+      plat::Label& l = a->load(r);
+      l.setContainer(&fm2);
+      l.move(x, 1620 + 360 * (r - 1), sw[k], 300);
+      l.setVisible(true);
+    }
+    x += sw[k++];
+  }
+  gd2.move(11640, 1620, 255, 3600);
+  an2.move(10440, 7920, 1200, 420);
+
   for (plat::Frame* f : {&fm3, &Fm33}) {
     f->move(0, 0, 12015, 8535);
     f->setVisible(false);
@@ -99,6 +119,8 @@ void Qor15::wire() {
   Activate = [this] { Form_Activate(); };
   bk3.Click = [this] { bk3_Click(); };
   gd1.Change = [this] { gd1_Change(); };
+  gd2.Change = [this] { gd2_Change(); };
+  an2.Click = [this] { an2_Click(); };
   gd3.Change = [this] { gd3_Change(); };
   an1.Click = [this] { an1_Click(); };
   an3.Click = [this] { an3_Click(); };
@@ -125,6 +147,12 @@ void Qor15::Form_Activate() {
       break;
     case kStockLedger:
       setUpStockLedger();
+      break;
+    case kMonthSales:
+    case kMonthIssues:
+    case kYearSales:
+    case kYearIssues:
+      setUpSummary();
       break;
     default:
       break;

@@ -24,8 +24,9 @@ class Qor15 : public plat::Form {
 
   // Commands this window serves.
   static constexpr std::int16_t kCategorySummary = 642, kReceiptList = 644, kSalesList = 645,
-                                kIssueList = 648, kStockLedger = 646;
-  static constexpr int kCategoryRows = 11, kListRows = 12, kLedgerRows = 14;
+                                kIssueList = 648, kStockLedger = 646, kMonthSales = 643,
+                                kMonthIssues = 647, kYearSales = 693, kYearIssues = 697;
+  static constexpr int kCategoryRows = 11, kListRows = 12, kLedgerRows = 14, kSummaryRows = 10;
 
   // ---- events ----
   void Form_Activate();
@@ -34,6 +35,8 @@ class Qor15 : public plat::Form {
   void gd3_Change();
   void an1_Click();
   void an3_Click();
+  void gd2_Change();
+  void an2_Click();
   void bk4_Click();
   void gd4_Change();
   void an4_Click();
@@ -41,6 +44,8 @@ class Qor15 : public plat::Form {
   // ---- public methods, called only by the window itself ----
   // Category summary row scratchJ into screen row scratchI.
   void fq1();
+  // Summary row scratchJ into screen row scratchI.
+  void fq2();
   // Detail-list painters: data row scratchJ into screen row scratchL; each adds 1
   // to scratchL and ends the caller's loop after the last screen row.
   void bk3a();  // issue lists
@@ -71,9 +76,11 @@ class Qor15 : public plat::Form {
       rowValue8, rowValue9, rowValue10, rowValue11;
   std::int16_t entryCount = 0;
   WorkList<std::string> entryName;
+  WorkList<double> summaryMonthSettlement, summaryMonthCost, summaryYearSettlement, summaryYearCost;
   double reportTotal1 = 0, reportTotal2 = 0, reportTotal3 = 0, reportTotal4 = 0,
          reportTotal5 = 0, reportTotal6 = 0, reportTotal7 = 0, reportTotal8 = 0,
-         reportTotal9 = 0, reportTotal10 = 0;
+         reportTotal9 = 0, reportTotal10 = 0, reportTotal11 = 0, reportTotal12 = 0,
+         reportTotal13 = 0, reportTotal14 = 0, reportTotal15 = 0;
   // Order tables: document lines in item-code order with their codes, catalogue
   // items in code order with their codes.
   WorkList<std::int16_t> lineOrder, itemOrder;
@@ -96,6 +103,19 @@ class Qor15 : public plat::Form {
       aq10{*this, "aq10", ""};
   plat::ScrollBar gd1{*this, "gd1"};
   plat::CommandButton an1{*this, "an1", "退 出"};
+
+  // ---- sales and issue summaries frame ----
+  plat::Frame fm2{*this, "fm2", ""};
+  plat::Label Lq21{*this, "Lq21", ""}, lq5{*this, "lq5", ""}, lq6{*this, "lq6", ""},
+      lq7{*this, "lq7", ""};
+  plat::Label Label26{*this, "Label26", "月"};
+  plat::Label Lq8{*this, "Lq8", ""};
+  plat::ControlArray<plat::Label> lq1{*this, "lq1"}, lq2{*this, "lq2"}, lq3{*this, "lq3"},
+      lq4{*this, "lq4"}, lq15{*this, "lq15"}, lq16{*this, "lq16"}, lq17{*this, "lq17"};
+  plat::Label lq12{*this, "lq12", ""}, lq13{*this, "lq13", ""}, lq14{*this, "lq14", ""},
+      lq18{*this, "lq18", ""}, lq19{*this, "lq19", ""}, lq20{*this, "lq20", ""};
+  plat::ScrollBar gd2{*this, "gd2"};
+  plat::CommandButton an2{*this, "an2", "退 出"};
 
   // ---- detail-list frames ----
   plat::Frame fm3{*this, "fm3", ""};
@@ -148,6 +168,10 @@ class Qor15 : public plat::Form {
   void fillOrderTables();
   void selectFirstEntry();
   void setUpStockLedger();
+  void setUpSummary();
+  void setUpMonthSummary(bool sales);
+  void setUpYearSummary(bool sales);
+  void clearSummaryScreen();
   void buildDateOrder();
   void clearLedgerScreen();
   void walkFollowingMonths();

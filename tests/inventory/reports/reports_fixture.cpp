@@ -134,6 +134,13 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
     q.periodYear = static_cast<std::int16_t>(f.year);
     q.periodMonth = static_cast<std::int16_t>(f.month);
     q.nextLineRecord = static_cast<std::int16_t>(f.lines.empty() ? 0 : f.lines.size() + 1);
+    q.nextItemRecord = static_cast<std::int16_t>(f.items == 0 ? 0 : f.items + 1);
+    if (!f.totals.empty()) {
+      t.open(6, periodFileName("CHM", f.year, f.month), ChmRecord::kLength);
+      ChmRecord r;
+      for (const auto& x : f.totals) r.figure(x.first) = x.second;
+      t.put(6, f.items + 1, r);
+    }
     t.put(4, f.period, q);
   }
   t.closeAll();

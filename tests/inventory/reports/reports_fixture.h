@@ -47,6 +47,10 @@ struct Category {
 struct FollowingMonth {
   int period, year, month;
   std::vector<Line> lines;
+  // Items counted in lpfs and the catalogue's totals record after them (a CHM file
+  // is written only when there are totals).
+  int items = 0;
+  std::vector<std::pair<ChmFigure, double>> totals{};
 };
 
 class ReportsTest : public TempDirTest {

@@ -124,6 +124,7 @@ void Qor15::wire() {
   gd3.Change = [this] { gd3_Change(); };
   an1.Click = [this] { an1_Click(); };
   an3.Click = [this] { an3_Click(); };
+  dq25.KeyDown = [this](int& k, int sh) { dq25_KeyDown(k, sh); };
   bk4.Click = [this] { bk4_Click(); };
   gd4.Change = [this] { gd4_Change(); };
   an4.Click = [this] { an4_Click(); };

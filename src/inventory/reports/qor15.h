@@ -35,6 +35,7 @@ class Qor15 : public plat::Form {
   void gd3_Change();
   void an1_Click();
   void an3_Click();
+  void dq25_KeyDown(int& keyCode, int shift);
   void gd2_Change();
   void an2_Click();
   void bk4_Click();
@@ -180,6 +181,9 @@ class Qor15 : public plat::Form {
   // Detail-list builds.
   void buildSalesOrIssueList();
   void buildReceiptList();
+  // Takes the month's lines of the list (or of one day of the sales), totals,
+  // groups a summary by item and shows the first page with its totals line.
+  void takeLines(bool oneDay, double day);
   void clearRow(int r);
   void emptyListRows();
   void clearListScreen();

@@ -89,6 +89,25 @@ void Qor15::buildSalesOrIssueList() {
     return;
   }
 
+  takeLines(false, 0);
+}
+
+void Qor15::dq25_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode != plat::kKeyReturn || (listMode != -2 && listMode != -3)) return;
+  for (int r = 1; r <= nextListRow; ++r) clearRow(r);
+  nextListRow = 1;
+  clearListScreen();
+  for (plat::Label* l : {&dq11, &dq12, &dq19, &dq24, &dq20}) l->setCaption("");
+  reportTotal1 = reportTotal2 = reportTotal3 = reportTotal4 = 0;
+  gd3.setMin(kListRows);
+  gd3.setValue(kListRows);
+  takeLines(true, plat::leadingNumber(dq25.text()));
+}
+
+void Qor15::takeLines(bool oneDay, double day) {
+  Module1& m = m_;
+  const bool sales = m.commandCode == kSalesList;
+  const bool summary = sales && (listMode == -12 || listMode == -3);
   int L = 0;
   int pos = 1;
   for (int i = 1; i <= m.nextDocumentLineRecord - 1; ++i) {
@@ -98,7 +117,9 @@ void Qor15::buildSalesOrIssueList() {
     const ChdRecord& d = m.chdBuffer;
     if (d.documentType != listDocumentType1 && d.documentType != listDocumentType2) continue;
     bool take = true;
-    if (sales) {
+    if (oneDay) {
+      take = d.day == day;
+    } else if (sales) {
       if (listMode == 0) take = d.departmentNumber == listKindCode;
     } else if (listMode != -1) {
       if (otherIssuesChosen == -1) {
@@ -128,7 +149,7 @@ void Qor15::buildSalesOrIssueList() {
       rowValue6[L] = line.unitPrice;
       rowValue7[L] = sign * line.otherAmount;
       rowValue11[L] = sign * line.vatAmount;
-      if (listMode == -12) {
+      if (summary) {
         rowValue9[L] = rowValue5[L] * rowValue6[L] + rowValue7[L];
         rowValue1[L] = rowValue5[L] * rowValue6[L];
         workMark[L] = "*";
@@ -150,7 +171,7 @@ void Qor15::buildSalesOrIssueList() {
     if (sales) reportTotal3 += rowValue11[r];
   }
 
-  if (sales && listMode == -12) {
+  if (summary) {
     // Group by item: later rows of the same item merge into the first one.
     for (int J = 1; J <= nextListRow - 2; ++J) {
       if (workMark[J] != "*") continue;
@@ -194,7 +215,7 @@ void Qor15::buildSalesOrIssueList() {
     nextListRow = static_cast<std::int16_t>(to);
   }
 
-  showList(!sales ? &Qor15::bk3a : (listMode == -12 ? &Qor15::bk3f : &Qor15::bk3e));
+  showList(!sales ? &Qor15::bk3a : (summary ? &Qor15::bk3f : &Qor15::bk3e));
   if (reportTotal2 != 0) dq19.setCaption(amountText(reportTotal2));
   if (reportTotal1 != 0) dq12.setCaption(amountText(reportTotal1));
   if (reportTotal1 - reportTotal2 != 0) dq20.setCaption(amountText(reportTotal1 - reportTotal2));

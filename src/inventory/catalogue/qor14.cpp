@@ -3,9 +3,12 @@
 #include "inventory/catalogue/qor14.h"
 
 #include <initializer_list>
+#include <string>
 
 Qor14::Qor14(plat::Application& app, Module1& m)
     : plat::Form(app, "qor14", "进销存管理"), m_(m), password_(fm4, &bq2, bq6, wb29) {
+  for (int k = 1; k <= 12; ++k) mb[static_cast<size_t>(k - 1)] = std::make_unique<plat::Label>(*this, "mb" + std::to_string(k));
+  for (const char* u : {"吨", "公斤", "斤", "个", "套", "根", "件", "盒", "米"}) Li6.addItem(u);
   layOut();
   wire();
 }
@@ -46,6 +49,53 @@ void Qor14::layOut() {
   Label43.move(7320, 1980, 3000, 300);
   am1.move(9600, 6600, 1320, 420);
 
+  // Catalogue frame: the entry boxes on the left, the list of twelve rows on the right.
+  fm1.move(0, 0, 11880, 7920);
+  fm1.setVisible(false);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &Label1, &la6, &La1, &La2, &La3, &La4, &Label3, &Tx1, &Tx2, &Tx3, &Tx4, &Tx5, &Tx41, &Li6,
+           &an1, &an4, &an2, &an3, &Frame1})
+    c->setContainer(&fm1);
+  Label1.move(480, 480, 2400, 420);
+  Label1.setFontSize(16);
+  la6.move(480, 1000, 4000, 300);
+  la6.setForeColor(plat::kRed);
+  plat::Label* captions[] = {&La1, &La2, &La3, &La4, &Label3};
+  plat::TextBox* boxes[] = {&Tx1, &Tx2, &Tx3, &Tx4, &Tx5};
+  for (int i = 0; i < 5; ++i) {
+    captions[i]->move(480, 1500 + i * 480, 1200, 300);
+    boxes[i]->move(1740, 1440 + i * 480, 2400, 330);
+    boxes[i]->setBackColor(plat::kWhite);
+  }
+  Tx41.move(3840, 1440 + 3 * 480, 300, 330);
+  Li6.move(1740, 1440, 2400, 2400);
+  Li6.setBackColor(plat::kWhite);
+  Li6.setVisible(false);
+  an1.move(480, 4200, 900, 420);
+  an4.move(1440, 4200, 900, 420);
+  an2.move(2400, 4200, 900, 420);
+  an3.move(3360, 4200, 900, 420);
+  Frame1.move(4560, 240, 7200, 7440);
+  Frame1.setContainer(&fm1);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&Label35, &gd1, &dy1}) c->setContainer(&Frame1);
+  Label35.move(4680, 360, 5000, 300);
+  for (int k = 1; k <= 12; ++k) {
+    const int top = 720 + (k - 1) * 480;
+    plat::Label& code = *mb[static_cast<size_t>(k - 1)];
+    code.setContainer(&Frame1);
+    code.move(4680, top, 960, 330);
+    code.setBackColor(plat::kWhite);
+    struct Col { plat::ControlArray<plat::Label>* array; int left, width; };
+    for (const Col& col : {Col{&mq2, 5700, 2000}, Col{&mq3, 7740, 1600}, Col{&mq4, 9380, 700}, Col{&mq5, 10100, 1200}}) {
+      plat::Label& cell = col.array->load(k);
+      cell.setContainer(&Frame1);
+      cell.move(col.left, top, col.width, 330);
+      cell.setVisible(true);
+    }
+  }
+  gd1.move(11400, 720, 300, 5760);
+  dy1.move(8400, 6720, 1500, 420);
+
   // Password frame.
   fm4.move(3000, 2400, 6000, 3000);
   fm4.setVisible(false);
@@ -77,6 +127,26 @@ void Qor14::wire() {
   Te4.LostFocus = [this] { Te4_LostFocus(); };
   Li1.Click = [this] { Li1_Click(); };
   am1.Click = [this] { am1_Click(); };
+  for (int k = 1; k <= 12; ++k) mb[static_cast<size_t>(k - 1)]->Click = [this, k] { mb_Click(k); };
+  Tx1.KeyDown = key(&Qor14::Tx1_KeyDown, this);
+  Tx1.LostFocus = [this] { Tx1_LostFocus(); };
+  Tx2.KeyDown = key(&Qor14::Tx2_KeyDown, this);
+  Tx2.LostFocus = [this] { Tx2_LostFocus(); };
+  Tx3.KeyDown = key(&Qor14::Tx3_KeyDown, this);
+  Tx3.LostFocus = [this] { Tx3_LostFocus(); };
+  Tx4.KeyDown = key(&Qor14::Tx4_KeyDown, this);
+  Tx4.LostFocus = [this] { Tx4_LostFocus(); };
+  Tx5.KeyDown = key(&Qor14::Tx5_KeyDown, this);
+  Tx5.LostFocus = [this] { Tx5_LostFocus(); };
+  Tx41.Click = [this] { Tx41_Click(); };
+  Li6.Click = [this] { Li6_Click(); };
+  Li6.KeyDown = key(&Qor14::Li6_KeyDown, this);
+  Li6.LostFocus = [this] { Li6.setVisible(false); };
+  gd1.Change = [this] { gd1_Change(); };
+  an1.Click = [this] { an1_Click(); };
+  an2.Click = [this] { an2_Click(); };
+  an3.Click = [this] { an3_Click(); };
+  an4.Click = [this] { an4_Click(); };
   wb29.KeyDown = key(&Qor14::wb29_KeyDown, this);
   an5.Click = [this] { an5_Click(); };
   bq7.Click = [this] { bq7_Click(); };

@@ -12,7 +12,9 @@
 // (document line order) and costing/qor14_carry.cpp (month-end carry).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/password_frame.h"
@@ -46,6 +48,26 @@ class Qor14 : public plat::Form {
   void Te4_LostFocus();
   void Li1_Click();
   void am1_Click();
+  // Catalogue.
+  void mb_Click(int row);
+  void Tx1_KeyDown(int& keyCode, int shift);
+  void Tx1_LostFocus();
+  void Tx2_KeyDown(int& keyCode, int shift);
+  void Tx2_LostFocus();
+  void Tx3_KeyDown(int& keyCode, int shift);
+  void Tx3_LostFocus();
+  void Tx4_KeyDown(int& keyCode, int shift);
+  void Tx4_LostFocus();
+  void Tx5_KeyDown(int& keyCode, int shift);
+  void Tx5_LostFocus();
+  void Tx41_Click();
+  void Li6_Click();
+  void Li6_KeyDown(int& keyCode, int shift);
+  void gd1_Change();
+  void an1_Click();
+  void an2_Click();
+  void an3_Click();
+  void an4_Click();
   // Password frame.
   void wb29_KeyDown(int& keyCode, int shift);
   void an5_Click();
@@ -86,6 +108,12 @@ class Qor14 : public plat::Form {
       categoryFigure5, categoryFigure6, categoryFigure7;
   std::int16_t enteredNumber = 0;
   std::string enteredText, enteredFirstCode, enteredLastCode;
+  // Catalogue entry fields and state.
+  std::string itemNameEntry, itemModelEntry, itemUnitEntry;
+  double plannedPriceHint = 0;
+  std::int16_t editedItemRecord = 0, editedItemEntry = 0, nextWorkEntry = 0;
+  WorkList<std::string> workText2, workText3, workText4;
+  WorkList<double> workValue1;
   // Work lists of the orderings and walks.
   WorkList<std::string> workText1;
   WorkList<std::int16_t> workNumber1, workNumber2, workNumber3, workNumber4;
@@ -106,6 +134,33 @@ class Qor14 : public plat::Form {
   plat::ListBox Li1{*this, "Li1"};
   plat::Label Label43{*this, "Label43", "(点击列表项可以删除)"};
   plat::CommandButton am1{*this, "am1", "退  出"};
+  // ---- catalogue frame ----
+  plat::Frame fm1{*this, "fm1", ""};
+  plat::Label Label1{*this, "Label1", "存货目录"};
+  plat::Label la6{*this, "la6", ""};
+  plat::Label La1{*this, "La1", "存货编码"};
+  plat::Label La2{*this, "La2", "存货名称"};
+  plat::Label La3{*this, "La3", "型号规格"};
+  plat::Label La4{*this, "La4", "计量单位"};
+  plat::Label Label3{*this, "Label3", "计划单价"};
+  plat::TextBox Tx1{*this, "Tx1", ""};
+  plat::TextBox Tx2{*this, "Tx2", ""};
+  plat::TextBox Tx3{*this, "Tx3", ""};
+  plat::TextBox Tx4{*this, "Tx4", ""};
+  plat::TextBox Tx5{*this, "Tx5", ""};
+  plat::TextBox Tx41{*this, "Tx41", "┄"};
+  plat::ListBox Li6{*this, "Li6"};
+  plat::CommandButton an1{*this, "an1", "保 存"};
+  plat::CommandButton an4{*this, "an4", "刷 新"};
+  plat::CommandButton an2{*this, "an2", "删 除"};
+  plat::CommandButton an3{*this, "an3", "退 出"};
+  plat::Frame Frame1{*this, "Frame1", ""};
+  plat::Label Label35{*this, "Label35", "(点击列表中存货编码，可以修改或删除)"};
+  plat::ControlArray<plat::Label> mq2{*this, "mq2"}, mq3{*this, "mq3"}, mq4{*this, "mq4"}, mq5{*this, "mq5"};
+  plat::ScrollBar gd1{*this, "gd1"};
+  plat::CommandButton dy1{*this, "dy1", " 打印目录表"};
+  // The code labels of screen rows 1 to 12 (mb1 .. mb12).
+  std::array<std::unique_ptr<plat::Label>, 12> mb;
   // ---- password frame ----
   plat::Frame fm4{*this, "fm4", ""};
   plat::Label bq2{*this, "bq2", ""};
@@ -124,6 +179,11 @@ class Qor14 : public plat::Form {
   // Set-ups of the screens.
   void setUpList();
   void setUpPassword();
+  void setUpCatalogue();
+  void paintCatalogue();
+  void showCatalogueFromTop();
+  void clearItemEntry();
+  bool itemUsed(const ChmRecord& r) const;
   void runProcessingCommand();
   void submitPassword(bool enter);
   // Code lists.

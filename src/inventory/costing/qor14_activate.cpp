@@ -19,6 +19,7 @@ void Qor14::Form_Activate() {
   if (code == kCategories || code == kIssuingDepartments || code == kSellingDepartments) setUpList();
   if (code == kPassword || code == kPasswordChange) setUpPassword();
   if (code == kCarry) carryMonth();
+  if (code == kCatalogue) setUpCatalogue();
   if (code == kProcessing) runProcessingCommand();
 }
 

@@ -1,0 +1,114 @@
+// The item catalogue (62): items typed and saved into CHM, the list in code order,
+// changes, deletion with the compaction and order links at the exit.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "inventory/costing/qor14_fixture.h"
+
+namespace {
+
+class CatalogueTest : public InventoryTest {
+ protected:
+  std::string chm() { return path("CHM", 2009, 3); }
+  void item(const std::string& code, const std::string& name, const std::string& model,
+            const std::string& unit, const std::string& price) {
+    for (auto [box, text] : {std::pair<const char*, std::string>{"qor14.Tx1", code}, {"qor14.Tx2", name},
+                             {"qor14.Tx3", model}, {"qor14.Tx4", unit}, {"qor14.Tx5", price}}) {
+      ASSERT_EQ(user->focusedRef(), box);
+      user->retype(box, text);
+      user->key(box, plat::kKeyReturn);
+    }
+    ASSERT_EQ(user->focusedRef(), "qor14.an1");
+    user->click("qor14.an1");
+  }
+  std::vector<std::string> codes() {
+    std::vector<std::string> v;
+    for (int k = 1; k <= 12; ++k) v.push_back(user->caption("qor14.mb" + std::to_string(k)));
+    while (!v.empty() && v.back().empty()) v.pop_back();
+    return v;
+  }
+};
+
+TEST_F(CatalogueTest, ItemsAreSavedRightAlignedAndListedInCodeOrderAfterTheExit) {
+  startedBooks();
+  runUnlocked();
+  menu("cd62");
+  ASSERT_EQ(shown(), "qor14");
+  user->focus("qor14.Tx1");
+  item("300", "螺丝", "M6", "个", "1.5");
+  item(" 100 ", "钢板", "ABCDEFGHIJKLMNO", "吨", "-2");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"300", "100"}));
+  EXPECT_EQ(user->caption("qor14.mq5(1)"), "     1.50");
+  EXPECT_EQ(user->caption("qor14.mq5(2)"), "");
+  EXPECT_EQ(state().nextItemRecord, 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 3);
+  const ChmRecord r2 = record<ChmRecord>(chm(), 2);
+  EXPECT_EQ(r2.itemCode, "     100");
+  EXPECT_EQ(r2.itemName, "钢板" + std::string(14, ' '));
+  EXPECT_EQ(r2.model, "ABCDEFGHIJKL   ");
+  EXPECT_EQ(r2.orderLink, 2);
+  // The same code again is refused as the code box is left.
+  user->focus("qor14.Tx1");
+  user->type("qor14.Tx1", "300");
+  user->key("qor14.Tx1", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.la6"), "已有相同编码");
+  EXPECT_EQ(user->text("qor14.Tx1"), "");
+  user->click("qor14.an3");
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(record<ChmRecord>(chm(), 1).orderLink, 2);
+  EXPECT_EQ(record<ChmRecord>(chm(), 2).orderLink, 1);
+  menu("cd62");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"100", "300"}));
+}
+
+TEST_F(CatalogueTest, DeletedItemLeavesTheFileAtTheExitAndUsedItemsStay) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙", 5, 10}, {"3", "丙"}}, {});
+  runUnlocked();
+  menu("cd62");
+  ASSERT_EQ(codes(), (std::vector<std::string>{"1", "2", "3"}));
+  // Item 2 has stock: not deleted.
+  user->click("qor14.mb2");
+  user->answer(plat::vbYes);
+  user->click("qor14.an2");
+  EXPECT_EQ(user->caption("qor14.la6"), "已使用编码不可删除");
+  user->click("qor14.mb1");
+  EXPECT_EQ(user->focusedRef(), "qor14.an2");
+  user->answer(plat::vbYes);
+  user->click("qor14.an2");
+  user->expectMsgBox("确实要删除吗？", "存货目录");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(record<ChmRecord>(chm(), 1).itemCode, std::string(8, ' '));
+  user->click("qor14.an3");
+  EXPECT_EQ(state().nextItemRecord, 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 3);
+  EXPECT_EQ(records(chm(), ChmRecord::kLength), 2);
+  EXPECT_EQ(record<ChmRecord>(chm(), 1).itemCode, "       2");
+  EXPECT_EQ(record<ChmRecord>(chm(), 2).itemCode, "       3");
+  EXPECT_EQ(record<ChmRecord>(chm(), 2).orderLink, 2);
+  EXPECT_FALSE(plat::fileExists(path("BHM", 2009, 3)));
+}
+
+TEST_F(CatalogueTest, ChangingAUsedItemKeepsItsCodeButTakesTheName) {
+  startedBooks();
+  writeMonth(2009, 3, {{"7", "旧", 1, 1}}, {});
+  runUnlocked();
+  menu("cd62");
+  user->click("qor14.mb1");
+  user->retype("qor14.Tx1", "8");
+  user->key("qor14.Tx1", plat::kKeyReturn);
+  user->retype("qor14.Tx2", "新");
+  user->key("qor14.Tx2", plat::kKeyReturn);
+  user->answer(plat::vbYes);
+  user->click("qor14.an1");
+  EXPECT_EQ(user->caption("qor14.la6"), "已使用编码不可修改");
+  EXPECT_EQ(user->text("qor14.Tx1"), "7");
+  user->answer(plat::vbYes);
+  user->click("qor14.an1");
+  const ChmRecord r = record<ChmRecord>(chm(), 1);
+  EXPECT_EQ(r.itemCode, "       7");
+  EXPECT_EQ(plat::trim(r.itemName), "新");
+}
+
+}  // namespace

@@ -17,7 +17,7 @@ void Qor15::layOut() {
   fm1.move(0, 0, 12015, 8535);
   fm1.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
-           &aq1, &aq11, &aq12, &aq13, &aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10, &gd1, &an1})
+           &aq1, &aq11, &aq12, &aq13, &aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10, &gd1, &dy1, &an1})
     c->setContainer(&fm1);
   aq1.move(3600, 120, 4800, 420);
   aq11.move(240, 720, 600, 255);
@@ -38,6 +38,7 @@ void Qor15::layOut() {
   for (plat::Label* l : {&aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10}) l->move(3480, 5400, 1100, 300);
   gd1.move(11640, 1320, 255, 3960);
   an1.move(10440, 7920, 1200, 420);
+  dy1.move(8880, 7920, 1440, 420);
 
   fm2.move(0, 0, 12015, 8535);
   fm2.setVisible(false);
@@ -119,6 +120,7 @@ void Qor15::wire() {
   Activate = [this] { Form_Activate(); };
   bk3.Click = [this] { bk3_Click(); };
   gd1.Change = [this] { gd1_Change(); };
+  dy1.Click = [this] { dy1_Click(); };
   gd2.Change = [this] { gd2_Change(); };
   an2.Click = [this] { an2_Click(); };
   gd3.Change = [this] { gd3_Change(); };

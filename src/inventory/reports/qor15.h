@@ -8,6 +8,7 @@
 // category summary's data, painter and scrolling), qor15_lists.cpp (the sales and
 // issue detail lists), qor15_receipts.cpp (the receipt detail lists),
 // qor15_painters.cpp (row painters, text forms and scrolling of the detail-list grid)
+// qor15_print_category.cpp (the printed category summary),
 // qor15_ledger.cpp (the stock ledger of one item, continued through the following
 // months) and qor15_exits.cpp (the exits).
 #pragma once
@@ -36,6 +37,7 @@ class Qor15 : public plat::Form {
   void an1_Click();
   void an3_Click();
   void dq25_KeyDown(int& keyCode, int shift);
+  void dy1_Click();
   void gd2_Change();
   void an2_Click();
   void bk4_Click();
@@ -91,6 +93,7 @@ class Qor15 : public plat::Form {
   std::string currentItemCode, receiptKindName, chosenEntryName;
   std::int16_t listMode = 0, listKindCode = 0, nextListRow = 0, otherIssuesChosen = 0;
   std::int16_t listDocumentType1 = 0, listDocumentType2 = 0;
+  double printLineHeight = 0;
 
   // ---- category summary frame ----
   plat::Frame fm1{*this, "fm1", ""};
@@ -103,6 +106,7 @@ class Qor15 : public plat::Form {
       aq6{*this, "aq6", ""}, aq7{*this, "aq7", ""}, aq8{*this, "aq8", ""}, aq9{*this, "aq9", ""},
       aq10{*this, "aq10", ""};
   plat::ScrollBar gd1{*this, "gd1"};
+  plat::CommandButton dy1{*this, "dy1", "打印明细表"};
   plat::CommandButton an1{*this, "an1", "退 出"};
 
   // ---- sales and issue summaries frame ----
@@ -173,6 +177,9 @@ class Qor15 : public plat::Form {
   void setUpMonthSummary(bool sales);
   void setUpYearSummary(bool sales);
   void clearSummaryScreen();
+  // "确实要打印吗？" with the title; Yes starts the job with its document name.
+  bool confirmPrint(const std::string& title, const std::string& documentName,
+                    int defaultButton);
   void buildDateOrder();
   void clearLedgerScreen();
   void walkFollowingMonths();

@@ -1,0 +1,121 @@
+// The printed category summary, item by item: title, head, column heads, category
+// rows with their blank and printed zeros, "其 它", the totals row, the foot; the
+// case without categories and the answer No.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/text.h"
+#include "reports_fixture.h"
+
+namespace inventory_reports {
+namespace {
+
+using F = ChmFigure;
+
+std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// "T x y size text" and "L x1 y1 x2 y2" in printed order.
+std::vector<std::string> items(const plat::RecordingPrinter& p, size_t job = 0) {
+  std::vector<std::string> out;
+  if (job >= p.jobs().size()) return out;
+  for (const auto& pg : p.jobs()[job].pages)
+    for (const auto& it : pg.items)
+      out.push_back(it.kind == plat::RecordingPrinter::Item::Text
+                        ? "T " + num(it.x1) + " " + num(it.y1) + " " + num(it.font.size) + (it.font.bold ? "b " : " ") + it.text
+                        : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
+  return out;
+}
+
+std::vector<std::string> rules(double y1, double y2) {
+  std::vector<std::string> v;
+  for (int x : {200, 1300, 2550, 3800, 5050, 6300, 7320, 8480, 9650, 10900})
+    v.push_back("L " + num(x) + " " + num(y1) + " " + num(x) + " " + num(y2));
+  return v;
+}
+
+std::string r(int w, const std::string& s) { return plat::alignRight(s, static_cast<size_t>(w)); }
+
+class PrintCategoryTest : public ReportsTest {};
+
+TEST_F(PrintCategoryTest, OnePageItemByItem) {
+  Category a{"原材料类别甲乙丙", "A001", "A999", 5, 800, 280, 180, 200, 0.004, 30};
+  Category b{"空", "B001", "B999"};
+  openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {a, b}, {}, {},
+            {{F::openingAmount, 1000}, {F::countDifferenceAmount, -15.2}});
+  open(642);
+  user->answer(plat::vbYes);
+  user->click("qor15.dy1");
+  user->expectMsgBox("确实要打印吗？", "分类进销存明细表");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  EXPECT_TRUE(printer.jobs()[0].ended);
+  EXPECT_EQ(printer.jobs()[0].pages.size(), 1u);
+  EXPECT_EQ(printer.jobs()[0].title, "存货分类进销存明细表");
+  std::vector<std::string> want = {"T 4000 720 16b 存货分类进销存明细表", "T 260 1520 9 " + plat::trim(program->state().companyName),
+                                   "T 5000 1520 9  2009 ", "T 5540 1520 9 年", "T 5720 1520 9  3 ", "T 6080 1520 9 月",
+                                   "T 9800 1520 9 单位：元", "L 200 1720 10900 1720"};
+  if (plat::trim(program->state().companyName).empty()) want.erase(want.begin() + 1);
+  for (const auto& v : rules(1720, 2160)) want.push_back(v);
+  const std::pair<int, const char*> heads[] = {{380, "存货类别"},   {1500, "期初结存额"}, {2750, "本期入库额"},
+                                               {4000, "发出成本额"}, {5250, "发出结算额"}, {6460, "进销差额"},
+                                               {7440, "盘存盈亏额"}, {8610, "估价入库额"}, {9840, "期末结存额"}};
+  for (const auto& h : heads) want.push_back("T " + num(h.first) + " 1920 9 " + h.second);
+  want.push_back("L 200 2160 10900 2160");
+  // Row 1: opening with the carried estimated stock, a count difference below a cent printed.
+  for (const auto& v : rules(2160, 2520)) want.push_back(v);
+  for (const std::string& t : std::vector<std::string>
+       {"T 230 2290 9 原材料类别", "T 1330 2290 9 " + r(11, "805.00"), "T 2580 2290 9 " + r(11, "280.00"),
+        "T 3830 2290 9 " + r(11, "180.00"), "T 5080 2290 9 " + r(11, "200.00"), "T 6330 2290 9 " + r(9, "20.00"),
+        "T 7350 2290 9 " + r(10, "0.00"), "T 8510 2290 9 " + r(10, "30.00"), "T 9680 2290 9 " + r(11, "935.00")})
+    want.push_back(t);
+  want.push_back("L 200 2520 10900 2520");
+  // Row 2: all zero, opening and closing printed as 0.00.
+  for (const auto& v : rules(2520, 2880)) want.push_back(v);
+  want.push_back("T 230 2650 9 空");
+  want.push_back("T 1330 2650 9 " + r(11, "0.00"));
+  want.push_back("T 9680 2650 9 " + r(11, "0.00"));
+  want.push_back("L 200 2880 10900 2880");
+  // Row 3: "其 它".
+  for (const auto& v : rules(2880, 3240)) want.push_back(v);
+  want.push_back("T 230 3010 9 其 它");
+  want.push_back("T 1330 3010 9 " + r(11, "0.00"));
+  want.push_back("T 9680 3010 9 " + r(11, "0.00"));
+  want.push_back("L 200 3240 10900 3240");
+  // Totals row at position 4, all totals printed.
+  for (const auto& v : rules(3240, 3700)) want.push_back(v);
+  for (const std::string& t : std::vector<std::string>
+       {"T 430 3470 9 合  计", "T 1330 3470 9 " + r(11, "1000.00"), "T 2580 3470 9 " + r(11, "0.00"),
+        "T 3830 3470 9 " + r(11, "0.00"), "T 5080 3470 9 " + r(11, "0.00"), "T 6330 3470 9 " + r(9, "0.00"),
+        "T 7350 3470 9 " + r(10, "-15.20"), "T 8510 3470 9 " + r(10, "0.00"), "T 9680 3470 9 " + r(11, "984.80")})
+    want.push_back(t);
+  want.push_back("L 200 3700 10900 3700");
+  want.push_back("T 500 3930 9 单位负责人：");
+  want.push_back("T 8000 3930 9  制表：");
+  EXPECT_EQ(items(printer), want);
+  EXPECT_EQ(qor15().printLineHeight, 360);
+}
+
+TEST_F(PrintCategoryTest, NoCategoriesPrintsTheTotalsUnderTheHeadsAndNoPrintsNothing) {
+  openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {}, {}, {}, {{F::openingAmount, 10}});
+  open(642);
+  user->answer(plat::vbNo);
+  user->click("qor15.dy1");
+  EXPECT_TRUE(printer.jobs().empty());
+  user->answer(plat::vbYes);
+  user->click("qor15.dy1");
+  std::vector<std::string> got = items(printer);
+  ASSERT_GE(got.size(), 13u);
+  // Totals band right under the heads (position 1), foot under it.
+  std::vector<std::string> tail(got.end() - 13, got.end());
+  EXPECT_EQ(tail[0], "L 200 2160 200 2620");
+  EXPECT_EQ(tail[10], "T 430 2390 9 合  计");
+  EXPECT_EQ(tail[11], "T 1330 2390 9 " + r(11, "10.00"));
+  EXPECT_EQ(got.back(), "T 8000 2850 9  制表：");
+}
+
+}  // namespace
+}  // namespace inventory_reports

@@ -147,6 +147,7 @@ void Qor14::wire() {
   an2.Click = [this] { an2_Click(); };
   an3.Click = [this] { an3_Click(); };
   an4.Click = [this] { an4_Click(); };
+  dy1.Click = [this] { dy1_Click(); };
   wb29.KeyDown = key(&Qor14::wb29_KeyDown, this);
   an5.Click = [this] { an5_Click(); };
   bq7.Click = [this] { bq7_Click(); };

@@ -68,6 +68,7 @@ class Qor14 : public plat::Form {
   void an2_Click();
   void an3_Click();
   void an4_Click();
+  void dy1_Click();
   // Password frame.
   void wb29_KeyDown(int& keyCode, int shift);
   void an5_Click();
@@ -87,6 +88,8 @@ class Qor14 : public plat::Form {
   void compactItems();
   // Rewrites the catalogue's order links of the open CHM.
   void sortItemLinks();
+  // Starts the next page of the printed catalogue.
+  void dye();
   // The month-end carry of command 616.
   void carryMonth();
 

@@ -225,7 +225,7 @@ TEST_F(ScenarioTest, AFailingCommandStopsTheScenarioAndSaysWhere) {
       {"start\nanswer ok\nclick qor1.quit\n", 3, "has no button ok"},
       {"start\nclick qor1.nothing\n", 2, "window qor1 has no control nothing"},
       {"click qor1.pw\n", 1, "window qor1 is not loaded yet"},
-      {"start\nclick qor9.a\n", 2, "there is no window qor9"},
+      {"start\nclick qor99.a\n", 2, "there is no window qor99"},
       {"start\nclick qor2.note\n", 2, "window qor2 is not loaded yet"},
       {"start\nclick qor1.pw(2)\n", 2, "window qor1 has no control pw(2)"},
       {"start\nclick pw\n", 2, "not a control name"},

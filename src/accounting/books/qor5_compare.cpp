@@ -7,9 +7,6 @@ void Qor5::handOverAccount() {
   if (e == 0) return;
   m_.selectedCode = m_.auxCodeList.at(e);
   m_.selectedName = m_.auxNameList.at(e);
-  // Without the comparison-table window the picker stays as it is.
-  if (!app().registered("qor9")) return;
-
   // The activation lists the accounts again when the comparison tables return.
   bk.setVisible(false);
   bk.clear();

@@ -173,13 +173,4 @@ TEST_F(BooksListsTest, AccountsGoToTheComparisonTablesAndTheListComesBackOnce) {
   EXPECT_EQ(stub.seen.back(), "100202|建设银行");
 }
 
-TEST_F(BooksListsTest, WithoutTheComparisonTablesTheChoiceStaysOnTheList) {
-  open("CD32");
-  pick(1);
-  EXPECT_EQ(shown(), "qor5");
-  EXPECT_EQ(state().selectedCode, "6602");
-  EXPECT_EQ(listEntries("qor5.bk").size(), 2u);
-  EXPECT_TRUE(user->visible("qor5.bk"));
-}
-
 }  // namespace

@@ -3,6 +3,7 @@
 // case without categories and the answer No.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/text.h"
@@ -56,7 +57,7 @@ TEST_F(PrintCategoryTest, OnePageItemByItem) {
   EXPECT_EQ(printer.jobs()[0].pages.size(), 1u);
   EXPECT_EQ(printer.jobs()[0].title, "存货分类进销存明细表");
   std::vector<std::string> want = {"T 4000 720 16b 存货分类进销存明细表", "T 260 1520 9 " + plat::trim(program->state().companyName),
-                                   "T 5000 1520 9  2009 ", "T 5540 1520 9 年", "T 5720 1520 9  3 ", "T 6080 1520 9 月",
+                                   "T 5000 1520 9  2009 ", "T 5540 1520 9 年", "T 5720 1520 9  3 ", "T 5990 1520 9 月",
                                    "T 9800 1520 9 单位：元", "L 200 1720 10900 1720"};
   if (plat::trim(program->state().companyName).empty()) want.erase(want.begin() + 1);
   for (const auto& v : rules(1720, 2160)) want.push_back(v);
@@ -68,14 +69,14 @@ TEST_F(PrintCategoryTest, OnePageItemByItem) {
   // Row 1: opening with the carried estimated stock, a count difference below a cent printed.
   for (const auto& v : rules(2160, 2520)) want.push_back(v);
   for (const std::string& t : std::vector<std::string>
-       {"T 230 2290 9 原材料类别", "T 1330 2290 9 " + r(11, "805.00"), "T 2580 2290 9 " + r(11, "280.00"),
+       {"T 230 2290 9 原材料类别甲", "T 1330 2290 9 " + r(11, "805.00"), "T 2580 2290 9 " + r(11, "280.00"),
         "T 3830 2290 9 " + r(11, "180.00"), "T 5080 2290 9 " + r(11, "200.00"), "T 6330 2290 9 " + r(9, "20.00"),
         "T 7350 2290 9 " + r(10, "0.00"), "T 8510 2290 9 " + r(10, "30.00"), "T 9680 2290 9 " + r(11, "935.00")})
     want.push_back(t);
   want.push_back("L 200 2520 10900 2520");
   // Row 2: all zero, opening and closing printed as 0.00.
   for (const auto& v : rules(2520, 2880)) want.push_back(v);
-  want.push_back("T 230 2650 9 空");
+  want.push_back("T 230 2650 9 空     ");  // first 6 characters as stored
   want.push_back("T 1330 2650 9 " + r(11, "0.00"));
   want.push_back("T 9680 2650 9 " + r(11, "0.00"));
   want.push_back("L 200 2880 10900 2880");
@@ -95,7 +96,9 @@ TEST_F(PrintCategoryTest, OnePageItemByItem) {
   want.push_back("L 200 3700 10900 3700");
   want.push_back("T 500 3930 9 单位负责人：");
   want.push_back("T 8000 3930 9  制表：");
-  EXPECT_EQ(items(printer), want);
+  const std::vector<std::string> got = items(printer);
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << i;
   EXPECT_EQ(qor15().printLineHeight, 360);
 }
 
@@ -108,13 +111,20 @@ TEST_F(PrintCategoryTest, NoCategoriesPrintsTheTotalsUnderTheHeadsAndNoPrintsNot
   user->answer(plat::vbYes);
   user->click("qor15.dy1");
   std::vector<std::string> got = items(printer);
-  ASSERT_GE(got.size(), 13u);
-  // Totals band right under the heads (position 1), foot under it.
-  std::vector<std::string> tail(got.end() - 13, got.end());
-  EXPECT_EQ(tail[0], "L 200 2160 200 2620");
-  EXPECT_EQ(tail[10], "T 430 2390 9 合  计");
-  EXPECT_EQ(tail[11], "T 1330 2390 9 " + r(11, "10.00"));
-  EXPECT_EQ(got.back(), "T 8000 2850 9  制表：");
+  // Right after the rule under the heads: the totals band at position 1, foot under it.
+  auto at = std::find(got.begin(), got.end(), "L 200 2160 10900 2160");
+  ASSERT_NE(at, got.end());
+  std::vector<std::string> tail(at + 1, got.end());
+  std::vector<std::string> want = rules(2160, 2620);
+  want.push_back("T 430 2390 9 合  计");
+  want.push_back("T 1330 2390 9 " + r(11, "10.00"));
+  for (const auto& [x, w] : std::vector<std::pair<int, int>>{{2580, 11}, {3830, 11}, {5080, 11}, {6330, 9}, {7350, 10}, {8510, 10}})
+    want.push_back("T " + num(x) + " 2390 9 " + r(w, "0.00"));
+  want.push_back("T 9680 2390 9 " + r(11, "10.00"));
+  want.push_back("L 200 2620 10900 2620");
+  want.push_back("T 500 2850 9 单位负责人：");
+  want.push_back("T 8000 2850 9  制表：");
+  EXPECT_EQ(tail, want);
 }
 
 }  // namespace

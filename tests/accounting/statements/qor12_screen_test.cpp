@@ -249,11 +249,13 @@ TEST_F(BalanceSheetScreenTest, LeavingAColumnTakesTheVisibleRowsAndRestoresTheFi
   user->retype("qor12.wb3(2)", "1234.567");
   user->retype("qor12.wb3(3)", "1,234.56");
   user->retype("qor12.wb3(4)", "元");
+  user->retype("qor12.wb3(8)", "1e308");  // no amount: would be stored as infinity
   user->retype("qor12.wb3(7)", "500");
   user->key("qor12.wb3(7)", plat::kKeyReturn);
   EXPECT_EQ(user->text("qor12.wb3(2)"), "1234.57");
   EXPECT_EQ(user->text("qor12.wb3(3)"), "1");
   EXPECT_EQ(user->text("qor12.wb3(4)"), "");
+  EXPECT_EQ(user->text("qor12.wb3(8)"), "");
   EXPECT_EQ(user->text("qor12.wb3(7)"), "");
   EXPECT_DOUBLE_EQ(state().amountList1[2], 1234.57);
 

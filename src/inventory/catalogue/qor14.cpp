@@ -96,6 +96,8 @@ void Qor14::layOut() {
   gd1.move(11400, 720, 300, 5760);
   dy1.move(8400, 6720, 1500, 420);
 
+  layOutDetailTable();
+
   // Password frame.
   fm4.move(3000, 2400, 6000, 3000);
   fm4.setVisible(false);
@@ -148,6 +150,8 @@ void Qor14::wire() {
   an3.Click = [this] { an3_Click(); };
   an4.Click = [this] { an4_Click(); };
   dy1.Click = [this] { dy1_Click(); };
+  gd3.Change = [this] { gd3_Change(); };
+  aq1.Click = [this] { aq1_Click(); };
   wb29.KeyDown = key(&Qor14::wb29_KeyDown, this);
   an5.Click = [this] { an5_Click(); };
   bq7.Click = [this] { bq7_Click(); };

@@ -69,6 +69,9 @@ class Qor14 : public plat::Form {
   void an3_Click();
   void an4_Click();
   void dy1_Click();
+  // Detail table.
+  void gd3_Change();
+  void aq1_Click();
   // Password frame.
   void wb29_KeyDown(int& keyCode, int shift);
   void an5_Click();
@@ -88,6 +91,8 @@ class Qor14 : public plat::Form {
   void compactItems();
   // Rewrites the catalogue's order links of the open CHM.
   void sortItemLinks();
+  // Paints the item in chmBuffer into detail-table row scratchI.
+  void fc();
   // Starts the next page of the printed catalogue.
   void dye();
   // The month-end carry of command 616.
@@ -164,6 +169,33 @@ class Qor14 : public plat::Form {
   plat::CommandButton dy1{*this, "dy1", " 打印目录表"};
   // The code labels of screen rows 1 to 12 (mb1 .. mb12).
   std::array<std::unique_ptr<plat::Label>, 12> mb;
+  // ---- detail table frame ----
+  plat::Frame fm3{*this, "fm3", ""};
+  plat::Label Label40{*this, "Label40", "存货进销存明细表"};
+  plat::Label wq14{*this, "wq14", ""};
+  plat::Label wq15{*this, "wq15", ""};
+  plat::Label Label36{*this, "Label36", "年"};
+  plat::Label wq16{*this, "wq16", ""};
+  plat::Label Label38{*this, "Label38", "月"};
+  plat::Label Label39{*this, "Label39", "单位：元"};
+  plat::Frame fm31{*this, "fm31", ""};
+  // Column headings of the table, left to right.
+  plat::ControlArray<plat::Label> wqHead{*this, "wqHead"};
+  plat::ControlArray<plat::Label> wq1{*this, "wq1"}, wq2{*this, "wq2"}, wq3{*this, "wq3"}, wq4{*this, "wq4"},
+      wq5{*this, "wq5"}, wq6{*this, "wq6"}, wq7{*this, "wq7"}, wq8{*this, "wq8"}, wq9{*this, "wq9"},
+      wq10{*this, "wq10"}, wq11{*this, "wq11"}, wq12{*this, "wq12"}, wq13{*this, "wq13"};
+  plat::Label Label41{*this, "Label41", " 合 计 金 额"};
+  plat::Label wq17{*this, "wq17", ""};
+  plat::Label wq18{*this, "wq18", ""};
+  plat::Label wq19{*this, "wq19", ""};
+  plat::Label wq22{*this, "wq22", ""};
+  plat::Label wq20{*this, "wq20", ""};
+  plat::Label wq21{*this, "wq21", ""};
+  plat::Label Label42{*this, "Label42", "估价入库含月初估价库存"};
+  plat::Label Label37{*this, "Label37", "注:出库存货成本采用加权平均法(含估价入库)"};
+  plat::ScrollBar gd3{*this, "gd3"};
+  plat::CommandButton dy3{*this, "dy3", "打印明细表"};
+  plat::CommandButton aq1{*this, "aq1", "退 出"};
   // ---- password frame ----
   plat::Frame fm4{*this, "fm4", ""};
   plat::Label bq2{*this, "bq2", ""};
@@ -183,6 +215,10 @@ class Qor14 : public plat::Form {
   void setUpList();
   void setUpPassword();
   void setUpCatalogue();
+  void setUpDetailTable();
+  void layOutDetailTable();
+  plat::ControlArray<plat::Label>& detailColumn(int c);
+  void clearDetailRows();
   void paintCatalogue();
   void showCatalogueFromTop();
   void clearItemEntry();

@@ -21,6 +21,7 @@ void Qor14::Form_Activate() {
   if (code == kCarry) carryMonth();
   if (code == kCatalogue) setUpCatalogue();
   if (code == kProcessing) runProcessingCommand();
+  if (code == kDetailTable) setUpDetailTable();
 }
 
 void Qor14::runProcessingCommand() {

@@ -43,7 +43,7 @@ void Qor15::layOut() {
   fm2.move(0, 0, 12015, 8535);
   fm2.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&Lq21, &lq5, &lq6, &lq7, &Label26, &Lq8, &lq12,
-                                                                &lq13, &lq14, &lq18, &lq19, &lq20, &gd2, &an2})
+                                                                &lq13, &lq14, &lq18, &lq19, &lq20, &gd2, &dy2, &an2})
     c->setContainer(&fm2);
   x = 120;
   const int sw[] = {1800, 1500, 1500, 1400, 1500, 1500, 1400};
@@ -59,6 +59,7 @@ void Qor15::layOut() {
   }
   gd2.move(11640, 1620, 255, 3600);
   an2.move(10440, 7920, 1200, 420);
+  dy2.move(8880, 7920, 1440, 420);
 
   for (plat::Frame* f : {&fm3, &Fm33}) {
     f->move(0, 0, 12015, 8535);
@@ -123,6 +124,7 @@ void Qor15::wire() {
   dy1.Click = [this] { dy1_Click(); };
   gd2.Change = [this] { gd2_Change(); };
   an2.Click = [this] { an2_Click(); };
+  dy2.Click = [this] { dy2_Click(); };
   gd3.Change = [this] { gd3_Change(); };
   an1.Click = [this] { an1_Click(); };
   an3.Click = [this] { an3_Click(); };

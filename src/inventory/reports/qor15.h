@@ -9,6 +9,7 @@
 // issue detail lists), qor15_receipts.cpp (the receipt detail lists),
 // qor15_painters.cpp (row painters, text forms and scrolling of the detail-list grid)
 // qor15_print_category.cpp (the printed category summary),
+// qor15_print_summaries.cpp (the printed sales and issue summaries),
 // qor15_ledger.cpp (the stock ledger of one item, continued through the following
 // months) and qor15_exits.cpp (the exits).
 #pragma once
@@ -38,6 +39,7 @@ class Qor15 : public plat::Form {
   void an3_Click();
   void dq25_KeyDown(int& keyCode, int shift);
   void dy1_Click();
+  void dy2_Click();
   void gd2_Change();
   void an2_Click();
   void bk4_Click();
@@ -120,6 +122,7 @@ class Qor15 : public plat::Form {
   plat::Label lq12{*this, "lq12", ""}, lq13{*this, "lq13", ""}, lq14{*this, "lq14", ""},
       lq18{*this, "lq18", ""}, lq19{*this, "lq19", ""}, lq20{*this, "lq20", ""};
   plat::ScrollBar gd2{*this, "gd2"};
+  plat::CommandButton dy2{*this, "dy2", "打 印"};
   plat::CommandButton an2{*this, "an2", "退 出"};
 
   // ---- detail-list frames ----

@@ -3,6 +3,9 @@
 // and the restored month, and the exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -129,6 +132,118 @@ TEST_F(SummariesTest, YearSalesWalksTheMonthsAndRestoresTheSelectedOne) {
   EXPECT_EQ(m2.nextItemRecord, 3);
   user->click("qor15.an2");
   EXPECT_TRUE(qor15().lq7.visible());
+}
+
+}  // namespace
+}  // namespace inventory_reports
+
+namespace inventory_reports {
+namespace {
+
+std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+std::vector<std::string> printedItems(const plat::RecordingPrinter& p) {
+  std::vector<std::string> out;
+  for (const auto& pg : p.jobs().at(0).pages)
+    for (const auto& it : pg.items)
+      out.push_back(it.kind == plat::RecordingPrinter::Item::Text
+                        ? "T " + num(it.x1) + " " + num(it.y1) + " " + num(it.font.size) + (it.font.bold ? "b " : " ") + it.text
+                        : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
+  return out;
+}
+
+std::vector<std::string> vrules(double y1, double y2) {
+  std::vector<std::string> v;
+  for (int x : {600, 2200, 3650, 5100, 6450, 7900, 9350, 10800})
+    v.push_back("L " + num(x) + " " + num(y1) + " " + num(x) + " " + num(y2));
+  return v;
+}
+
+class PrintSummariesTest : public ReportsTest {};
+
+TEST_F(PrintSummariesTest, MonthIssueSummaryItemByItem) {
+  openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {}, {}, {{1, "一车间甲乙丙丁戊"}},
+            {{F::issueSettlement, 300}, {F::issueCost, 250}, {F::priorIssueSettlement, 100}, {F::priorIssueCost, 100}});
+  endProgram();
+  {
+    plat::FileTable t;
+    t.open(1, periodFileName("CHB", 2009, 3), ChbRecord::kLength);
+    ChbRecord b = t.get<ChbRecord>(1, 1);
+    b.issuingMonthSettlement = 0;
+    b.issuingMonthCost = 0;
+    b.issuingPriorSettlement = 80;
+    b.issuingPriorCost = 90;
+    t.put(1, 1, b);
+  }
+  run();
+  open(647);
+  user->answer(plat::vbNo);
+  user->click("qor15.dy2");
+  EXPECT_TRUE(printer.jobs().empty());
+  user->answer(plat::vbYes);
+  user->click("qor15.dy2");
+  user->expectMsgBox("确实要打印吗？", "汇总表");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  EXPECT_EQ(printer.jobs()[0].pages.size(), 1u);
+  EXPECT_EQ(qor15().printLineHeight, 400);
+  std::vector<std::string> want = {"T 4360 800 16b 本月领用汇总表"};
+  const std::string company = plat::trim(program->state().companyName);
+  if (!company.empty()) want.push_back("T 680 1600 9 " + company);
+  for (const char* s : {"T 4900 1600 9  2009 ", "T 5440 1600 9 年", "T 5620 1600 9  3 ", "T 5890 1600 9 月",
+                               "T 9900 1600 9 单位：元", "L 600 1800 10800 1800"})
+    want.push_back(s);
+  for (const auto& v : vrules(1800, 2400)) want.push_back(v);
+  for (const char* s : {"T 1100 2100 9 领用单位", "T 2400 2100 9 本月结算金额", "T 3850 2100 9 本月出库成本",
+                               "T 5150 2100 9 本月毛利或价差", "T 6650 2100 9 累计结算金额", "T 8100 2100 9 累计出库成本",
+                               "T 9420 2100 9 累计毛利或价差", "L 600 2400 10800 2400"})
+    want.push_back(s);
+  // Row 1: the department, 8 characters of its name, month columns blank.
+  for (const auto& v : vrules(2400, 2800)) want.push_back(v);
+  want.push_back("T 640 2600 9 一车间甲乙丙丁戊");
+  want.push_back("T 6460 2600 9 " + plat::alignRight("80.00", 14));
+  want.push_back("T 7910 2600 9 " + plat::alignRight("90.00", 14));
+  want.push_back("T 9360 2600 9 " + plat::alignRight("-10.00", 14));
+  want.push_back("L 600 2800 10800 2800");
+  // Row 2: the rest.
+  for (const auto& v : vrules(2800, 3200)) want.push_back(v);
+  want.push_back("T 640 3000 9 其他领用");
+  want.push_back("T 2210 3000 9 " + plat::alignRight("300.00", 14));
+  want.push_back("T 3660 3000 9 " + plat::alignRight("250.00", 14));
+  want.push_back("T 5140 3000 9 " + plat::alignRight("50.00", 13));
+  want.push_back("T 6460 3000 9 " + plat::alignRight("320.00", 14));
+  want.push_back("T 7910 3000 9 " + plat::alignRight("260.00", 14));
+  want.push_back("T 9360 3000 9 " + plat::alignRight("60.00", 14));
+  want.push_back("L 600 3200 10800 3200");
+  for (const auto& v : vrules(3200, 3700)) want.push_back(v);
+  for (const std::string& s :
+       std::vector<std::string>{"T 900 3500 9 合 计", "T 2210 3500 9 " + plat::alignRight("300.00", 14),
+                                "T 3660 3500 9 " + plat::alignRight("250.00", 14),
+                                "T 5140 3500 9 " + plat::alignRight("50.00", 13),
+                                "T 6460 3500 9 " + plat::alignRight("400.00", 14),
+                                "T 7910 3500 9 " + plat::alignRight("350.00", 14),
+                                "T 9360 3500 9 " + plat::alignRight("50.00", 14), "L 600 3700 10800 3700"})
+    want.push_back(s);
+  const std::vector<std::string> got = printedItems(printer);
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << i;
+}
+
+TEST_F(PrintSummariesTest, YearSummaryPrintsZeroTotals) {
+  openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {}, {}, {}, {{F::salesSettlement, 5}});
+  open(693);
+  user->answer(plat::vbYes);
+  user->click("qor15.dy2");
+  const std::vector<std::string> got = printedItems(printer);
+  EXPECT_EQ(got[0], "T 4360 800 16b 本年销售汇总表");
+  // Three month rows (January and February empty labels), totals at row 4.
+  EXPECT_NE(std::find(got.begin(), got.end(), "T 640 3400 9      3"), got.end());
+  EXPECT_NE(std::find(got.begin(), got.end(), "T 2210 3400 9 " + plat::alignRight("5.00", 14)), got.end());
+  EXPECT_NE(std::find(got.begin(), got.end(), "T 2210 3900 9 " + plat::alignRight("0.00", 14)), got.end());
+  EXPECT_EQ(got.back(), "L 600 4100 10800 4100");
 }
 
 }  // namespace

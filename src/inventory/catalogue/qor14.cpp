@@ -152,6 +152,7 @@ void Qor14::wire() {
   dy1.Click = [this] { dy1_Click(); };
   gd3.Change = [this] { gd3_Change(); };
   aq1.Click = [this] { aq1_Click(); };
+  dy3.Click = [this] { dy3_Click(); };
   wb29.KeyDown = key(&Qor14::wb29_KeyDown, this);
   an5.Click = [this] { an5_Click(); };
   bq7.Click = [this] { bq7_Click(); };

@@ -72,6 +72,7 @@ class Qor14 : public plat::Form {
   // Detail table.
   void gd3_Change();
   void aq1_Click();
+  void dy3_Click();
   // Password frame.
   void wb29_KeyDown(int& keyCode, int shift);
   void an5_Click();
@@ -93,6 +94,8 @@ class Qor14 : public plat::Form {
   void sortItemLinks();
   // Paints the item in chmBuffer into detail-table row scratchI.
   void fc();
+  // Ends a full page of the printed detail table and starts the next.
+  void dyd();
   // Starts the next page of the printed catalogue.
   void dye();
   // The month-end carry of command 616.
@@ -219,6 +222,7 @@ class Qor14 : public plat::Form {
   void layOutDetailTable();
   plat::ControlArray<plat::Label>& detailColumn(int c);
   void clearDetailRows();
+  void printDetailHead();
   void paintCatalogue();
   void showCatalogueFromTop();
   void clearItemEntry();

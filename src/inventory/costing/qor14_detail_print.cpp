@@ -1,0 +1,163 @@
+// The printed inventory detail table "存货进销存明细表": a quantity row and an amount
+// row per item in code order inside a ruled grid, a totals row from the catalogue's
+// totals record, a page head on every page and the signature footer.
+#include <algorithm>
+#include <array>
+
+#include "common/helpers.h"
+#include "inventory/catalogue/qor14.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace {
+constexpr double kPitch = 280;
+constexpr std::array<double, 11> kRules = {200, 980, 1960, 2910, 3300, 4600, 5900, 7200, 8400, 9600, 10900};
+// The six figure columns: values x, and whether the column is a narrow one.
+constexpr std::array<double, 6> kValueX = {3300, 4600, 5900, 7200, 8400, 9600};
+constexpr std::array<bool, 6> kNarrow = {false, false, false, true, true, false};
+
+void text(plat::Printer& p, double x, double y, const std::string& s) {
+  p.setCurrentX(x);
+  p.setCurrentY(y);
+  p.print({s}, false);
+}
+
+void verticals(plat::Printer& p, double top, double bottom) {
+  for (double x : kRules) p.line(x, top, x, bottom);
+}
+
+// The six quantity and amount sums of an item or of the totals record.
+struct Sums {
+  std::array<double, 6> q, a;
+};
+Sums sums(const ChmRecord& r) {
+  using F = ChmFigure;
+  auto f = [&](F k) { return r.figure(k); };
+  Sums s;
+  s.q = {f(F::openingEstimatedQuantity) + f(F::openingQuantity),
+         f(F::purchaseQuantity) - f(F::purchaseReturnQuantity) + f(F::productReceiptQuantity),
+         f(F::salesQuantity) - f(F::salesReturnQuantity) + f(F::issueQuantity) - f(F::materialReturnQuantity),
+         f(F::estimatedQuantity), f(F::countDifferenceQuantity),
+         f(F::closingQuantity) + f(F::estimatedQuantity) + f(F::openingEstimatedQuantity)};
+  s.a = {f(F::openingEstimatedAmount) + f(F::openingAmount),
+         f(F::purchaseAmount) - f(F::purchaseReturnAmount) + f(F::productReceiptAmount),
+         f(F::salesCost) - f(F::salesReturnCost) + f(F::issueCost) - f(F::materialReturnCost),
+         f(F::estimatedAmount), f(F::countDifferenceAmount),
+         f(F::closingAmount) + f(F::estimatedAmount) + f(F::openingEstimatedAmount)};
+  return s;
+}
+
+void footer(plat::Printer& p, double y) {
+  text(p, 500, y, "单位负责人：");
+  text(p, 8000, y, " 制表：");
+}
+
+// The item's model fitted into ten single-width places.
+std::string fittedModel(const std::string& model) {
+  const size_t l = plat::len(plat::trim(plat::left(model, 10)));
+  int wide = 0;
+  for (char32_t c : plat::toU32(plat::left(model, l)))
+    if (c > 0x7f) ++wide;
+  return plat::left(model, static_cast<size_t>(10 - std::min(wide, 5)));
+}
+}  // namespace
+
+void Qor14::printDetailHead() {
+  plat::Printer& p = app().printer();
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setFontBold(true);
+  p.setFontSize(16);
+  text(p, 4300, 2 * kPitch, "存货进销存明细表");
+  p.setFontBold(false);
+  p.setFontSize(9);
+  const double y = 4 * kPitch + 80;
+  text(p, 260, y, plat::trim(m_.companyName));
+  text(p, 5000, y, " " + std::to_string(m_.inventoryYear) + " 年 " + std::to_string(m_.inventoryMonth) + " 月");
+  text(p, 8800, y, "单位：元");
+  text(p, 10000, y, "第 " + std::to_string(m_.scratchI) + " 页");
+  p.line(200, 5 * kPitch, 10900, 5 * kPitch);
+  verticals(p, 5 * kPitch, 6 * kPitch);
+  verticals(p, 6 * kPitch, 7 * kPitch);
+  p.line(3300, 6 * kPitch, 10900, 6 * kPitch);
+  p.line(200, 7 * kPitch, 10900, 7 * kPitch);
+  const double across = 5 * kPitch + 220, top = 5 * kPitch + 80, bottom = 6 * kPitch + 80;
+  text(p, 240, across, "存货编码");
+  text(p, 1300, across, "品名");
+  text(p, 2100, across, "规格型号");
+  text(p, 2940, across, "单位");
+  struct Head { double x; const char* q; const char* a; };
+  for (const Head& h : {Head{3430, "期初库存数量", "期初金额"}, Head{4730, "验收入库数量", "入库金额"},
+                        Head{6200, "出库数量", "出库金额"}, Head{7280, "估价入库数量", "估价入库额"},
+                        Head{8650, "盈亏数量", "盈亏额"}, Head{9730, "期末库存数量", "期末库存金额"}}) {
+    text(p, h.x, top, h.q);
+    text(p, h.x, bottom, h.a);
+  }
+  m_.scratchL = 7;
+}
+
+void Qor14::dyd() {
+  plat::Printer& p = app().printer();
+  footer(p, m_.scratchL * kPitch + 180);
+  p.newPage();
+  ++m_.scratchI;
+  printDetailHead();
+}
+
+void Qor14::dy3_Click() {
+  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "进销存明细表") != plat::vbYes)
+    return;
+  plat::Printer& p = app().printer();
+  p.setDocumentName("进销存明细表");
+  plat::FileTable& f = m_.files;
+  m_.scratchI = 1;
+  printDetailHead();
+  const int n = m_.nextItemRecord - 1;
+  for (int j = 1; j <= n; ++j) {
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber2[j]);
+    const ChmRecord& c = m_.chmBuffer;
+    const Sums s = sums(c);
+    m_.scratchH = 0;
+    int r = m_.scratchL;
+    verticals(p, r * kPitch, (r + 1) * kPitch);
+    double y = r * kPitch + 80;
+    text(p, 240, y, plat::trim(c.itemCode));
+    text(p, 1010, y, plat::left(plat::trim(c.itemName), 5));
+    text(p, 1990, y, fittedModel(c.model));
+    text(p, 2940, y, plat::left(plat::trim(c.unit), 2));
+    for (size_t k = 0; k < 6; ++k) {
+      const bool always = k == 0 || k == 5;
+      if (!always && s.q[k] == 0) continue;
+      text(p, kValueX[k], y, plat::alignRight(plat::numberText(roundToFourDecimals(s.q[k])), kNarrow[k] ? 10 : 11));
+    }
+    ++r;
+    verticals(p, r * kPitch, (r + 1) * kPitch);
+    y = r * kPitch + 80;
+    for (size_t k = 0; k < 6; ++k) {
+      const bool blank = kNarrow[k] ? s.a[k] == 0 : roundToFourDecimals(s.a[k]) == 0;
+      if (blank) continue;
+      text(p, kValueX[k], y, plat::alignRight(plat::formatGrouped(s.a[k], 2), kNarrow[k] ? 13 : 14));
+      m_.scratchH = -1;
+    }
+    if (m_.scratchH == -1) {
+      p.line(3300, r * kPitch, 10900, r * kPitch);
+      ++r;
+    }
+    p.line(200, r * kPitch, 10900, r * kPitch);
+    m_.scratchL = static_cast<int>(r);
+    if (j + 1 < n && m_.scratchL >= 53) dyd();
+  }
+  const int r = m_.scratchL;
+  verticals(p, r * kPitch, (r + 1) * kPitch + 100);
+  text(p, 440, r * kPitch + 180, "合计");
+  m_.chmBuffer = f.get<ChmRecord>(kFileCHM, n + 1);
+  const Sums t = sums(m_.chmBuffer);
+  for (size_t k = 0; k < 6; ++k) {
+    if (k != 5 && t.a[k] == 0) continue;
+    text(p, kValueX[k], r * kPitch + 180, plat::alignRight(plat::formatFixed(t.a[k], 2), kNarrow[k] ? 13 : 14));
+  }
+  p.line(200, (r + 1) * kPitch + 100, 10900, (r + 1) * kPitch + 100);
+  footer(p, (r + 1) * kPitch + 260);
+  p.endDoc();
+}

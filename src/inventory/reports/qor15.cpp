@@ -95,7 +95,7 @@ void Qor15::layOut() {
     f->move(0, 0, 12015, 8535);
     f->setVisible(false);
   }
-  for (plat::Control* c : std::initializer_list<plat::Control*>{&eq0, &eq1, &eq16, &eq17, &eq3, &eq4, &eq5, &eq6, &bk4, &an4})
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&eq0, &eq1, &eq16, &eq17, &eq3, &eq4, &eq5, &eq6, &bk4, &dy4, &an4})
     c->setContainer(&fm44);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &eq7, &eq8, &eq9, &eq10, &eq11, &eq12, &eq13, &eq14, &eq15, &gd4})
@@ -115,6 +115,7 @@ void Qor15::layOut() {
   gd4.move(11640, 1620, 255, 3780);
   bk4.move(120, 6000, 2400, 1800);
   an4.move(10440, 7920, 1200, 420);
+  dy4.move(8880, 7920, 1440, 420);
 }
 
 void Qor15::wire() {
@@ -132,6 +133,7 @@ void Qor15::wire() {
   bk4.Click = [this] { bk4_Click(); };
   gd4.Change = [this] { gd4_Change(); };
   an4.Click = [this] { an4_Click(); };
+  dy4.Click = [this] { dy4_Click(); };
 }
 
 void Qor15::Form_Activate() {

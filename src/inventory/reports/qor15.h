@@ -10,7 +10,7 @@
 // qor15_painters.cpp (row painters, text forms and scrolling of the detail-list grid)
 // qor15_print_category.cpp (the printed category summary),
 // qor15_print_summaries.cpp (the printed sales and issue summaries),
-// qor15_ledger.cpp (the stock ledger of one item, continued through the following
+// qor15_print_ledger.cpp (the printed stock ledger), qor15_ledger.cpp (the stock ledger of one item, continued through the following
 // months) and qor15_exits.cpp (the exits).
 #pragma once
 
@@ -43,6 +43,7 @@ class Qor15 : public plat::Form {
   void gd2_Change();
   void an2_Click();
   void bk4_Click();
+  void dy4_Click();
   void gd4_Change();
   void an4_Click();
 
@@ -68,6 +69,8 @@ class Qor15 : public plat::Form {
   void fq3();
   // Appends the ledger lines of currentItemCode from the CHD file open as file 9.
   void bk5();
+  // Ends a full page of the printed ledger with the carry line and starts the next.
+  void dyd4();
 
   // Text forms of the grids.
   static std::string amountText(double x, std::size_t width = 15);
@@ -96,6 +99,10 @@ class Qor15 : public plat::Form {
   std::int16_t listMode = 0, listKindCode = 0, nextListRow = 0, otherIssuesChosen = 0;
   std::int16_t listDocumentType1 = 0, listDocumentType2 = 0;
   double printLineHeight = 0;
+  // The chosen item's catalogue record as the ledger read it, and the issue amount
+  // of the month being printed.
+  ChmRecord ledgerItem;
+  double monthIssueAmount = 0;
 
   // ---- category summary frame ----
   plat::Frame fm1{*this, "fm1", ""};
@@ -161,6 +168,7 @@ class Qor15 : public plat::Form {
       wq11{*this, "wq11"};
   plat::ScrollBar gd4{*this, "gd4"};
   plat::ListBox bk4{*this, "bk4"};
+  plat::CommandButton dy4{*this, "dy4", "打印明细账"};
   plat::CommandButton an4{*this, "an4", "退 出"};
 
  private:
@@ -187,6 +195,8 @@ class Qor15 : public plat::Form {
   void clearLedgerScreen();
   void walkFollowingMonths();
   void openLineFile(int year, int month, int nextLine);
+  void printLedgerHead();
+  void ledgerBand(int k);
 
   // Detail-list builds.
   void buildSalesOrIssueList();

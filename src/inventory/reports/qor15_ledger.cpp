@@ -86,6 +86,7 @@ void Qor15::bk4_Click() {
     *t = 0;
   m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, listKindCode);
   const ChmRecord item = m.chmBuffer;
+  ledgerItem = item;
   eq3.setCaption(plat::ltrim(item.itemCode));
   eq4.setCaption(item.itemName);
   eq5.setCaption(item.model);

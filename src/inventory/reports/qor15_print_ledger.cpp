@@ -1,0 +1,177 @@
+// The printed stock ledger: page head with the item, the opening line, a line per
+// ledger row, the month totals after each period month, the cumulative line, and
+// the page break with its carry lines.
+#include <cmath>
+#include <cstdio>
+
+#include "inventory/reports/qor15.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace {
+
+const double kRules[12] = {900, 1200, 1500, 2200, 3000, 4000, 5300, 6200, 7200, 8500, 9500, 10800};
+
+void at(plat::Printer& p, double x, double y, const std::string& s, bool endLine = false) {
+  p.setCurrentY(y);
+  p.setCurrentX(x);
+  p.print({s}, endLine);
+}
+
+void verticals(plat::Printer& p, double y1, double y2) {
+  for (double x : kRules) p.line(x, y1, x, y2);
+}
+
+void rule(plat::Printer& p, double y) { p.line(900, y, 10800, y); }
+
+std::string general(double x, std::size_t n) { return plat::alignRight(plat::numberText(x), n); }
+std::string amount(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 13); }
+std::string price(double x, bool absolute) {
+  const bool small = absolute ? std::fabs(x) < 1000 : x < 1000;
+  return plat::alignRight(plat::formatFixed(x, small ? 4 : 2), 9);
+}
+std::string balanceQuantity(double x) { return general(std::floor(x * 1000 + 0.5) / 1000, 9); }
+std::string two(int n) { return plat::alignRight(std::to_string(n), 2); }
+
+}  // namespace
+
+void Qor15::printLedgerHead() {
+  Module1& m = m_;
+  plat::Printer& p = app().printer();
+  p.setFontName("宋体");
+  p.setFontUnderline(false);
+  p.setDrawWidth(1);
+  p.setFontBold(true);
+  p.setFontSize(16);
+  at(p, 4900, 570, "存货明细账");
+  p.setFontBold(false);
+  p.setFontSize(9);
+  at(p, 940, 1035, plat::trim(m.companyName));
+  at(p, 940, 1270, "存货编码:" + plat::ltrim(currentItemCode));
+  at(p, 940, 1505, "品    名:" + plat::left(ledgerItem.itemName, 6) + " 规格型号:" + ledgerItem.model);
+  p.setCurrentY(1505);
+  p.setCurrentX(7000);
+  p.print({static_cast<int>(m.inventoryYear), "年"}, false);
+  at(p, 8430, 1505, "单位：元、" + plat::left(ledgerItem.unit, 2));
+  at(p, 10020, 1505, "第    页", true);
+  rule(p, 1730);
+  verticals(p, 1730, 2223);
+  const std::pair<double, const char*> heads[] = {{940, "月"},       {1240, "日"},       {1540, "单据号"},
+                                                  {2340, "摘  要"},   {3150, "入库数量"}, {4250, "入库金额"},
+                                                  {5580, "单价"},     {6350, "出库数量"}, {7450, "出库金额"},
+                                                  {8650, "结存数量"}, {9800, "结存金额"}};
+  for (const auto& h : heads) at(p, h.first, 1870, h.second);
+  rule(p, 2223);
+  verticals(p, 2223, 2565);
+}
+
+void Qor15::ledgerBand(int k) {
+  verticals(app().printer(), (k + 8) * printLineHeight, (k + 9) * printLineHeight);
+}
+
+void Qor15::dy4_Click() {
+  Module1& m = m_;
+  // No item chosen since the screen was opened: there is no ledger to print.
+  if (listKindCode == 0) return;
+  if (!confirmPrint("存货明细账", "存货明细账", plat::vbDefaultButton1)) return;
+  plat::Printer& p = app().printer();
+  printLineHeight = 285;
+  const double h = printLineHeight;
+  printLedgerHead();
+
+  using F = ChmFigure;
+  const double q = ledgerItem.figure(F::openingQuantity) + ledgerItem.figure(F::openingEstimatedQuantity);
+  const double a = ledgerItem.figure(F::openingAmount) + ledgerItem.figure(F::openingEstimatedAmount);
+  at(p, 940, 2340, two(m.inventoryMonth));
+  at(p, 2260, 2340, "期初结存");
+  if (q != 0) at(p, 5310, 2340, price(a / q, true));
+  at(p, 8540, 2340, general(q, 9));
+  at(p, 9510, 2340, amount(a), true);
+  rule(p, 2565);
+
+  m.scratchL = 1;
+  reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
+  for (m.scratchI = 1; m.scratchI <= nextLedgerRow - 1; ++m.scratchI) {
+    const int i = m.scratchI;
+    int k = m.scratchL;
+    ledgerBand(k);
+    double y = (k + 8) * h + 80;
+    at(p, 940, y, two(rowNumber1.at(i)));
+    at(p, 1240, y, two(rowNumber3.at(i)));
+    at(p, 1540, y, rowText1.at(i));
+    at(p, 2240, y, plat::left(rowText2.at(i), 4));
+    if (rowValue2.at(i) != 0) {
+      at(p, 3010, y, general(rowValue2.at(i), 10));
+      reportTotal11 += rowValue2.at(i);
+    }
+    if (rowValue4.at(i) != 0) {
+      at(p, 4010, y, amount(rowValue4.at(i)));
+      reportTotal15 += rowValue4.at(i);
+    }
+    at(p, 5310, y, price(rowValue3.at(i) != 0 ? rowValue3.at(i) : rowValue8.at(i), false));
+    if (rowValue5.at(i) != 0) {
+      at(p, 6210, y, general(rowValue5.at(i), 10));
+      reportTotal12 += rowValue5.at(i);
+    }
+    if (rowValue6.at(i) != 0) {
+      at(p, 7210, y, amount(rowValue6.at(i)));
+      monthIssueAmount += rowValue6.at(i);
+    }
+    p.print({}, true);
+    rule(p, (k + 9) * h);
+    ++m.scratchL;
+
+    if (i == nextLedgerRow - 1 || rowNumber2.at(i + 1) != rowNumber2.at(i)) {
+      k = m.scratchL;
+      ledgerBand(k);
+      y = (k + 8) * h + 80;
+      at(p, 2240, y, "本月合计");
+      at(p, 3010, y, general(reportTotal11, 10));
+      at(p, 4010, y, amount(reportTotal15));
+      if (rowValue9.at(i) != 0) at(p, 5310, y, price(rowValue10.at(i) / rowValue9.at(i), true));
+      at(p, 6210, y, general(reportTotal12, 10));
+      at(p, 7210, y, amount(monthIssueAmount));
+      at(p, 8540, y, balanceQuantity(rowValue9.at(i)));
+      at(p, 9510, y, amount(rowValue10.at(i)), true);
+      rule(p, (k + 9) * h);
+      reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
+      ++m.scratchL;
+    }
+    if (m.scratchL > 42 && m.scratchI + 1 < nextLedgerRow - 1) dyd4();
+  }
+  const int k = m.scratchL;
+  ledgerBand(k);
+  const double y = (k + 8) * h + 80;
+  at(p, 2350, y, "累  计");
+  at(p, 3010, y, general(reportTotal5, 10));
+  at(p, 4010, y, amount(reportTotal6));
+  at(p, 6210, y, general(reportTotal7, 10));
+  at(p, 7210, y, amount(reportTotal8), true);
+  rule(p, (k + 9) * h);
+  p.newPage();
+  p.endDoc();
+}
+
+void Qor15::dyd4() {
+  Module1& m = m_;
+  plat::Printer& p = app().printer();
+  printLineHeight = 285;
+  const double h = printLineHeight;
+  const int k = m.scratchL, i = m.scratchI;
+  ledgerBand(k);
+  const double y = (k + 8) * h + 80;
+  at(p, 2280, y, "过次页");
+  at(p, 8540, y, balanceQuantity(rowValue9.at(i)));
+  at(p, 9510, y, amount(rowValue10.at(i)), true);
+  rule(p, (k + 9) * h);
+  p.newPage();
+  printLedgerHead();
+  at(p, 940, 2340, two(m.inventoryMonth));
+  at(p, 1240, 2340, "1");
+  at(p, 2280, 2340, "承前页");
+  at(p, 8540, 2340, balanceQuantity(rowValue9.at(i)));
+  at(p, 9510, 2340, amount(rowValue10.at(i)), true);
+  rule(p, 2565);
+  m.scratchL = 1;
+}

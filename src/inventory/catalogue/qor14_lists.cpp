@@ -272,66 +272,64 @@ void Qor14::setProcessingPending() {
 }
 
 void Qor14::Li1_Click() {
-  const int position = Li1.listIndex() + 1;
-  if (position < 1) return;
-  if (app().dialogs().msgBox("要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "") != plat::vbYes) return;
   const std::int16_t code = m_.commandCode;
-  plat::FileTable& f = m_.files;
-  if (code == kCategories) {
-    const int count = m_.nextInventoryCategory - 1;
-    // Later entries move up one record; the last record's entry is cleared.
-    for (int i = position; i <= count; ++i) {
-      m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-      ChbRecord& r = m_.chbBuffer;
-      const bool last = i == count;
-      r.categoryNumber = last ? std::int16_t{0} : categoryNumbers[i + 1];
-      r.setText(r.categoryName, last ? "" : plat::trim(categoryNames[i + 1]));
-      r.setText(r.firstItemCode, last ? "" : categoryFirstCodes[i + 1]);
-      r.setText(r.lastItemCode, last ? "" : categoryLastCodes[i + 1]);
-      f.put(kFileCHB, i, r);
+  const bool categories = code == kCategories, issuing = code == kIssuingDepartments;
+  std::int16_t& next = categories ? m_.nextInventoryCategory : issuing ? m_.nextIssuingDepartment : m_.nextSellingDepartment;
+  const int n = next - 1;
+  const int p = Li1.listIndex();
+  if (p < 0 || p > n - 1) return;
+  if (app().dialogs().msgBox("要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "") != plat::vbYes) return;
+  Li1.removeItem(p);
+  // Later entries move up one place; record n keeps what it held beyond the count.
+  for (int i = p + 1; i <= n - 1; ++i) {
+    if (categories) {
+      categoryNumbers[i] = categoryNumbers[i + 1];
+      categoryNames[i] = categoryNames[i + 1];
+      categoryFirstCodes[i] = categoryFirstCodes[i + 1];
+      categoryLastCodes[i] = categoryLastCodes[i + 1];
+    } else {
+      (issuing ? issuingDeptNumbers : sellingDeptNumbers)[i] = (issuing ? issuingDeptNumbers : sellingDeptNumbers)[i + 1];
+      (issuing ? issuingDeptNames : sellingDeptNames)[i] = (issuing ? issuingDeptNames : sellingDeptNames)[i + 1];
+      deptFigure1[i] = deptFigure1[i + 1];
+      deptFigure2[i] = deptFigure2[i + 1];
+      deptFigure3[i] = deptFigure3[i + 1];
+      deptFigure4[i] = deptFigure4[i + 1];
     }
-    --m_.nextInventoryCategory;
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
-    m_.chbBuffer.nextCategoryRecord = m_.nextInventoryCategory;
-    f.put(kFileCHB, 1, m_.chbBuffer);
-    setProcessingPending();
-  } else {
-    const bool issuing = code == kIssuingDepartments;
-    std::int16_t& next = issuing ? m_.nextIssuingDepartment : m_.nextSellingDepartment;
-    const int count = next - 1;
-    for (int i = position; i <= count; ++i) {
-      const bool last = i == count;
-      m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-      ChbRecord& r = m_.chbBuffer;
-      const std::int16_t number = last ? std::int16_t{0} : (issuing ? issuingDeptNumbers[i + 1] : sellingDeptNumbers[i + 1]);
-      const std::string name = last ? "" : (issuing ? issuingDeptNames[i + 1] : sellingDeptNames[i + 1]);
-      const double f1 = last ? 0 : deptFigure1[i + 1], f2 = last ? 0 : deptFigure2[i + 1],
-                   f3 = last ? 0 : deptFigure3[i + 1], f4 = last ? 0 : deptFigure4[i + 1];
-      if (issuing) {
-        r.issuingDeptNumber = number;
-        r.setText(r.issuingDeptName, name);
-        r.issuingMonthSettlement = f1;
-        r.issuingMonthCost = f2;
-        r.issuingPriorSettlement = f3;
-        r.issuingPriorCost = f4;
-      } else {
-        r.sellingDeptNumber = number;
-        r.setText(r.sellingDeptName, name);
-        r.sellingMonthSettlement = f1;
-        r.sellingMonthCost = f2;
-        r.sellingPriorSettlement = f3;
-        r.sellingPriorCost = f4;
-      }
-      f.put(kFileCHB, i, r);
-    }
-    --next;
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
-    if (issuing) m_.chbBuffer.nextIssuingDeptRecord = next;
-    else m_.chbBuffer.nextSellingDeptRecord = next;
-    f.put(kFileCHB, 1, m_.chbBuffer);
   }
-  Li1.clear();
-  loadList();
+  --next;
+  plat::FileTable& f = m_.files;
+  for (int i = 1; i <= n - 1; ++i) {
+    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
+    ChbRecord& r = m_.chbBuffer;
+    if (categories) {
+      r.categoryNumber = categoryNumbers[i];
+      r.setText(r.categoryName, plat::trim(categoryNames[i]));
+      r.setText(r.firstItemCode, categoryFirstCodes[i]);
+      r.setText(r.lastItemCode, categoryLastCodes[i]);
+    } else if (issuing) {
+      r.issuingDeptNumber = issuingDeptNumbers[i];
+      r.setText(r.issuingDeptName, issuingDeptNames[i]);
+      r.issuingMonthSettlement = deptFigure1[i];
+      r.issuingMonthCost = deptFigure2[i];
+      r.issuingPriorSettlement = deptFigure3[i];
+      r.issuingPriorCost = deptFigure4[i];
+    } else {
+      r.sellingDeptNumber = sellingDeptNumbers[i];
+      r.setText(r.sellingDeptName, sellingDeptNames[i]);
+      r.sellingMonthSettlement = deptFigure1[i];
+      r.sellingMonthCost = deptFigure2[i];
+      r.sellingPriorSettlement = deptFigure3[i];
+      r.sellingPriorCost = deptFigure4[i];
+    }
+    f.put(kFileCHB, i, r);
+  }
+  m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
+  if (categories) m_.chbBuffer.nextCategoryRecord = next;
+  else if (issuing) m_.chbBuffer.nextIssuingDeptRecord = next;
+  else m_.chbBuffer.nextSellingDeptRecord = next;
+  f.put(kFileCHB, 1, m_.chbBuffer);
+  if (categories) setProcessingPending();
+  Te1.setFocus();
 }
 
 void Qor14::am1_Click() {

@@ -66,7 +66,7 @@ void Qor15::layOut() {
     f->setVisible(false);
   }
   for (plat::Control* c : std::initializer_list<plat::Control*>{
-           &dq13, &dq14, &dq15, &dq16, &dq22, &dq23, &bk3, &an3, &dq25, &dq26})
+           &dq13, &dq14, &dq15, &dq16, &dq22, &dq23, &bk3, &dy3, &an3, &dq25, &dq26})
     c->setContainer(&Fm33);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq8, &dq9, &dq17, &dq18, &dq10, &dq11,
@@ -90,6 +90,7 @@ void Qor15::layOut() {
   gd3.move(11640, 1320, 255, 3600);
   bk3.move(120, 6000, 2400, 1800);
   an3.move(10440, 7920, 1200, 420);
+  dy3.move(8880, 7920, 1440, 420);
 
   for (plat::Frame* f : {&fm4, &fm44}) {
     f->move(0, 0, 12015, 8535);
@@ -129,6 +130,7 @@ void Qor15::wire() {
   gd3.Change = [this] { gd3_Change(); };
   an1.Click = [this] { an1_Click(); };
   an3.Click = [this] { an3_Click(); };
+  dy3.Click = [this] { dy3_Click(); };
   dq25.KeyDown = [this](int& k, int sh) { dq25_KeyDown(k, sh); };
   bk4.Click = [this] { bk4_Click(); };
   gd4.Change = [this] { gd4_Change(); };

@@ -10,6 +10,7 @@
 // qor15_painters.cpp (row painters, text forms and scrolling of the detail-list grid)
 // qor15_print_category.cpp (the printed category summary),
 // qor15_print_summaries.cpp (the printed sales and issue summaries),
+// ../printing/qor15_print_lists.cpp (the printed detail lists),
 // qor15_print_ledger.cpp (the printed stock ledger), qor15_ledger.cpp (the stock ledger of one item, continued through the following
 // months) and qor15_exits.cpp (the exits).
 #pragma once
@@ -44,6 +45,7 @@ class Qor15 : public plat::Form {
   void an2_Click();
   void bk4_Click();
   void dy4_Click();
+  void dy3_Click();
   void gd4_Change();
   void an4_Click();
 
@@ -151,6 +153,7 @@ class Qor15 : public plat::Form {
   plat::ListBox bk3{*this, "bk3"};
   plat::TextBox dq25{*this, "dq25", ""};
   plat::Label dq26{*this, "dq26", "日"};
+  plat::CommandButton dy3{*this, "dy3", "打印明细表 "};
   plat::CommandButton an3{*this, "an3", "退 出"};
 
   // ---- stock-ledger frames ----
@@ -196,6 +199,10 @@ class Qor15 : public plat::Form {
   void walkFollowingMonths();
   void openLineFile(int year, int month, int nextLine);
   void printLedgerHead();
+  // Printed detail lists (in the printing folder).
+  void printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab);
+  void printRule(double x0, int count);
+  void printPurchaseReceipts();
   void ledgerBand(int k);
 
   // Detail-list builds.

@@ -1,0 +1,141 @@
+// The printed detail lists of the report window: the shared frame (confirmation,
+// head, rule lines, job end) and the purchase receipt list. The lists flow down
+// the sheets with no page breaks of their own.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/helpers.h"
+#include "inventory/reports/qor15.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace {
+
+// The start of a text cut so that it takes at most `width` print columns: one
+// character less for each double-byte character among its first characters.
+std::string cutToPrintWidth(const std::string& text, int width) {
+  const std::string head = plat::trim(plat::left(text, static_cast<std::size_t>(width)));
+  std::size_t count = 0, n = 0;
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(head[i]);
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte of a UTF-8 character
+    ++count;
+    if (c >= 0x80) ++n;
+  }
+  (void)count;
+  n = std::min<std::size_t>(n, static_cast<std::size_t>(width / 2));
+  return plat::left(text, static_cast<std::size_t>(width) - n);
+}
+
+std::string printedPrice(double x) {
+  if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), 10);
+  return plat::formatMask(plat::formatFixed(x, 2), "@@@,@@@@@@");
+}
+
+std::string printedAmount(double x, std::size_t w) { return plat::alignRight(plat::formatGrouped(x, 2), w); }
+std::string plain(double x, std::size_t w) { return plat::alignRight(plat::numberText(x), w); }
+std::string fixed2(double x, std::size_t w) { return plat::alignRight(plat::formatFixed(x, 2), w); }
+
+// One printed line built item by item: each column is a Tab and its text.
+class PrintLine {
+ public:
+  PrintLine& at(int tab, const std::string& text) {
+    items_.emplace_back(plat::Tab{tab});
+    items_.emplace_back(text);
+    return *this;
+  }
+  PrintLine& then(const std::string& text) {
+    items_.emplace_back(text);
+    return *this;
+  }
+  void print(plat::Printer& p, bool endLine = true) const { p.print(items_, endLine); }
+
+ private:
+  std::vector<plat::PrintItem> items_;
+};
+
+}  // namespace
+
+void Qor15::printRule(double x0, int count) {
+  plat::Printer& p = app().printer();
+  for (int i = 0; i < count; ++i) {
+    p.setCurrentX(x0 + 180 * i);
+    p.print({"─"}, i == count - 1);
+  }
+}
+
+void Qor15::printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab) {
+  Module1& m = m_;
+  plat::Printer& p = app().printer();
+  p.print({" "});
+  p.print({" "});
+  p.setFontName("宋体");
+  p.setFontUnderline(false);
+  p.setFontBold(true);
+  p.setFontSize(16);
+  p.setCurrentX(titleX);
+  p.print({title});
+  p.setFontBold(false);
+  p.setFontSize(9);
+  p.print({" "});
+  p.print({plat::Tab{companyTab}, plat::trim(m.companyName), plat::Tab{periodTab}, static_cast<int>(m.inventoryYear),
+           "年", static_cast<int>(m.inventoryMonth), "月", plat::Tab{unitTab}, "单位：元"});
+}
+
+void Qor15::dy3_Click() {
+  Module1& m = m_;
+  if (m.commandCode != kReceiptList) return;
+  if (!confirmPrint("明细表", "明细表", plat::vbDefaultButton1)) return;
+  plat::Printer& p = app().printer();
+  if (listKindCode == 1) printPurchaseReceipts();
+  p.newPage();
+  p.endDoc();
+}
+
+void Qor15::printPurchaseReceipts() {
+  plat::Printer& p = app().printer();
+  printListHead(4600, receiptKindName + "明细表", 5, 58, 108);
+  printRule(360, 58);
+  PrintLine()
+      .at(5, "日期").at(12, "单据号").at(19, "存货编码").at(28, "   品名").at(39, "规格型号").at(48, "   入库数量")
+      .at(62, "   单价  ").at(72, "      货款 ").at(85, "  其它费用").at(98, "   进货价款").at(112, "进项增值税")
+      .print(p);
+  printRule(360, 58);
+  Module1& m = m_;
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
+    const int j = m.scratchJ;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), vat = rowValue11.at(j);
+    PrintLine line;
+    line.at(5, std::to_string(rowNumber1.at(j)) + "." + std::to_string(rowNumber2.at(j)))
+        .at(12, plat::trim(rowText1.at(j)))
+        .at(19, rowText2.at(j))
+        .at(28, plat::left(rowText3.at(j), 5))
+        .at(39, cutToPrintWidth(rowText4.at(j), 8))
+        .at(48, plain(q, 9))
+        .at(58, plat::left(rowText5.at(j), 2))
+        .at(62, printedPrice(pr));
+    if (pr * q != 0) line.at(72, printedAmount(roundToCents(pr * q), 13));
+    if (o != 0) line.at(85, printedAmount(o, 13));
+    line.at(98, printedAmount(roundToCents(pr * q) + o, 14));
+    if (vat != 0)
+      line.at(112, fixed2(vat, 10));
+    else
+      line.then(" ");
+    line.print(p);
+  }
+  printRule(360, 58);
+  PrintLine totals;
+  totals.at(7, "      合计");
+  if (reportTotal3 != 0) totals.at(72, printedAmount(reportTotal3, 13));
+  if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
+  totals.at(98, printedAmount(reportTotal3 + reportTotal2, 14));
+  if (reportTotal4 != 0) {
+    totals.at(112, fixed2(reportTotal4, 10));
+    totals.print(p);
+  } else {
+    // Left open: the job end closes it.
+    totals.print(p, false);
+  }
+}

@@ -1,0 +1,90 @@
+// The printed detail lists: the purchase receipt list item by item (head, rule
+// lines, column heads, rows with returns, blank columns, totals), and the answer No.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "platform/text.h"
+#include "reports_fixture.h"
+
+namespace inventory_reports {
+namespace {
+
+using F = ChmFigure;
+
+std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// The printed lines of the first job, top to bottom: each the "x:text" of its texts.
+std::vector<std::vector<std::string>> printedLines(const plat::RecordingPrinter& p) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& pg : p.jobs().at(0).pages) {
+    std::map<double, std::vector<std::string>> byY;
+    for (const auto& it : pg.items)
+      if (it.kind == plat::RecordingPrinter::Item::Text) byY[it.y1].push_back(num(it.x1) + ":" + it.text);
+    for (auto& [y, v] : byY) out.push_back(v);
+  }
+  return out;
+}
+
+std::string a(const std::string& s, size_t w) { return plat::alignRight(s, w); }
+
+class PrintListsTest : public ReportsTest {};
+
+TEST_F(PrintListsTest, PurchaseReceiptListItemByItem) {
+  openMonth({{"A001", "钢板", "Q235", "吨", {}}},
+            {{1, 1, "P1", "A001", 3.5, 10, 2, 3.6, 5.95}, {2, 2, "P2", "A001", 3.5, 4, 0, 3.6, 2.38},
+             {1, 3, "P3", "A001", 1000, 0.000001, 0, 3.6, 0}},
+            {}, {}, {}, {{F::purchaseAmount, 35}});
+  open(644);
+  user->answer(plat::vbNo);
+  user->click("qor15.dy3");
+  EXPECT_TRUE(printer.jobs().empty());
+  user->answer(plat::vbYes);
+  user->click("qor15.dy3");
+  user->expectMsgBox("确实要打印吗？", "明细表");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  EXPECT_TRUE(printer.jobs()[0].ended);
+  const auto lines = printedLines(printer);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"0: "}));
+  EXPECT_EQ(lines[1], (std::vector<std::string>{"0: "}));
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"4600:采购入库明细表"}));
+  EXPECT_EQ(lines[3], (std::vector<std::string>{"0: "}));
+  std::vector<std::string> company = {"5130: 2009 ", "5670:年", "5850: 3 ", "6120:月", "9630:单位：元"};
+  const std::string name = plat::trim(program->state().companyName);
+  if (!name.empty()) company.insert(company.begin(), "360:" + name);
+  EXPECT_EQ(lines[4], company);
+  std::vector<std::string> rule;
+  for (int i = 0; i < 58; ++i) rule.push_back(num(360 + 180 * i) + ":─");
+  EXPECT_EQ(lines[5], rule);
+  EXPECT_EQ(lines[6], (std::vector<std::string>{"360:日期", "990:单据号", "1620:存货编码", "2430:   品名", "3420:规格型号",
+                                                "4230:   入库数量", "5490:   单价  ", "6390:      货款 ", "7560:  其它费用",
+                                                "8730:   进货价款", "9990:进项增值税"}));
+  EXPECT_EQ(lines[7], rule);
+  const std::string nameCut = plat::left(plat::fromField(plat::toField("钢板", 18)), 5);
+  const std::string unit = plat::left(plat::fromField(plat::toField("吨", 4)), 2);
+  EXPECT_EQ(lines[8], (std::vector<std::string>{"360:3.1", "990:P1", "1620:A001", "2430:" + nameCut, "3420:Q235",
+                                                "4230:" + a("10", 9), "5130:" + unit, "5490:" + a("3.5000", 10),
+                                                "6390:" + a("35.00", 13), "7560:" + a("2.00", 13),
+                                                "8730:" + a("37.00", 14), "9990:" + a("5.95", 10)}));
+  // A return: negative quantity, amounts and VAT; no other costs.
+  EXPECT_EQ(lines[9], (std::vector<std::string>{"360:3.2", "990:P2", "1620:A001", "2430:" + nameCut, "3420:Q235",
+                                                "4230:" + a("-4", 9), "5130:" + unit, "5490:" + a("3.5000", 10),
+                                                "6390:" + a("-14.00", 13), "8730:" + a("-14.00", 14),
+                                                "9990:" + a("-2.38", 10)}));
+  // A product below half a cent prints 0.00; the comma mask from 1000; zero VAT ends with a blank.
+  EXPECT_EQ(lines[10], (std::vector<std::string>{"360:3.3", "990:P3", "1620:A001", "2430:" + nameCut, "3420:Q235",
+                                                 "4230:" + a("1E-06", 9), "5130:" + unit, "5490:  1,000.00",
+                                                 "6390:" + a("0.00", 13), "8730:" + a("0.00", 14), "9990: "}));
+  EXPECT_EQ(lines[11], rule);
+  EXPECT_EQ(lines[12], (std::vector<std::string>{"540:      合计", "6390:" + a("21.00", 13), "7560:" + a("2.00", 13),
+                                                 "8730:" + a("23.00", 14), "9990:" + a("3.57", 10)}));
+}
+
+}  // namespace
+}  // namespace inventory_reports

@@ -35,6 +35,9 @@ std::string printedPrice(double x) {
 }
 
 std::string printedAmount(double x, std::size_t w) { return plat::alignRight(plat::formatGrouped(x, 2), w); }
+std::string dateText(int month, int day) { return std::to_string(month) + "." + std::to_string(day); }
+// The model cut by characters, not by columns.
+std::string modelText(const std::string& model, std::size_t n) { return plat::trim(plat::left(model, n)); }
 std::string plain(double x, std::size_t w) { return plat::alignRight(plat::numberText(x), w); }
 std::string fixed2(double x, std::size_t w) { return plat::alignRight(plat::formatFixed(x, 2), w); }
 
@@ -89,7 +92,26 @@ void Qor15::dy3_Click() {
   if (m.commandCode != kReceiptList) return;
   if (!confirmPrint("明细表", "明细表", plat::vbDefaultButton1)) return;
   plat::Printer& p = app().printer();
-  if (listKindCode == 1) printPurchaseReceipts();
+  switch (listKindCode) {
+    case 1:
+      printPurchaseReceipts();
+      break;
+    case 3:
+      printProductReceipts();
+      break;
+    case 4:
+      printCountAdjustments();
+      break;
+    case 5:
+      printCountResults();
+      break;
+    case 2:
+    case 6:
+      printValuedReceipts();
+      break;
+    default:
+      break;
+  }
   p.newPage();
   p.endDoc();
 }
@@ -108,7 +130,7 @@ void Qor15::printPurchaseReceipts() {
     const int j = m.scratchJ;
     const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), vat = rowValue11.at(j);
     PrintLine line;
-    line.at(5, std::to_string(rowNumber1.at(j)) + "." + std::to_string(rowNumber2.at(j)))
+    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
         .at(12, plat::trim(rowText1.at(j)))
         .at(19, rowText2.at(j))
         .at(28, plat::left(rowText3.at(j), 5))
@@ -138,4 +160,129 @@ void Qor15::printPurchaseReceipts() {
     // Left open: the job end closes it.
     totals.print(p, false);
   }
+}
+
+void Qor15::printProductReceipts() {
+  plat::Printer& p = app().printer();
+  printListHead(4600, receiptKindName + "明细表", 5, 58, 108);
+  printRule(360, 58);
+  PrintLine()
+      .at(5, "日期").at(12, "单据号").at(20, "存货编码").at(30, "  品名").at(41, "规格型号").at(54, "入库数量")
+      .at(67, "   单价").at(78, "      货款").at(96, "其它费用").at(106, "     总价款")
+      .print(p);
+  printRule(360, 58);
+  Module1& m = m_;
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
+    const int j = m.scratchJ;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j);
+    PrintLine line;
+    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(12, rowText1.at(j))
+        .at(20, rowText2.at(j))
+        .at(30, plat::left(rowText3.at(j), 5))
+        .at(41, modelText(rowText4.at(j), 10))
+        .at(52, plain(q, 9))
+        .at(62, plat::left(rowText5.at(j), 2))
+        .at(67, printedPrice(pr));
+    if (pr * q != 0) line.at(78, printedAmount(roundToCents(pr * q), 13));
+    if (o != 0) line.at(92, printedAmount(o, 13));
+    line.at(106, printedAmount(roundToCents(pr * q) + o, 15));
+    line.print(p);
+  }
+  printRule(360, 58);
+  PrintLine totals;
+  totals.at(7, "      合计");
+  if (reportTotal3 != 0) totals.at(78, printedAmount(reportTotal3, 13));
+  if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
+  totals.at(106, printedAmount(reportTotal3 + reportTotal2, 15));
+  totals.print(p);
+}
+
+void Qor15::printCountAdjustments() {
+  plat::Printer& p = app().printer();
+  printListHead(4000, receiptKindName + "明细表", 8, 52, 94);
+  printRule(540, 50);
+  PrintLine()
+      .at(8, "日期").at(15, "单据号").at(23, "存货编码").at(32, "  品名").at(43, "规格型号").at(58, "盈亏(-)数量")
+      .at(71, "   单价").at(82, " 盈亏(-)金额").at(96, " 库存单价")
+      .print(p);
+  printRule(540, 50);
+  Module1& m = m_;
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
+    const int j = m.scratchJ;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j);
+    PrintLine line;
+    line.at(8, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(15, rowText1.at(j))
+        .at(23, rowText2.at(j))
+        .at(32, plat::left(rowText3.at(j), 5))
+        .at(43, modelText(rowText4.at(j), 12))
+        .at(56, plain(q, 9))
+        .at(66, plat::left(rowText5.at(j), 2))
+        .at(71, printedPrice(pr));
+    if (pr * q != 0) line.at(82, printedAmount(roundToCents(pr * q), 13));
+    line.at(96, printedPrice(rowValue3.at(j)));
+    line.print(p);
+  }
+  printRule(540, 50);
+  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
+}
+
+void Qor15::printCountResults() {
+  plat::Printer& p = app().printer();
+  printListHead(4000, receiptKindName + "明细表", 7, 52, 94);
+  printRule(540, 50);
+  PrintLine()
+      .at(7, "日期").at(15, "单据号").at(23, "存货编码").at(32, "  品名").at(43, "规格型号").at(58, "盈亏(-)数量")
+      .at(71, "   单价").at(82, "  盈亏(-)金额").at(96, "  盘存数量 ")
+      .print(p);
+  printRule(540, 50);
+  Module1& m = m_;
+  for (m.scratchI = 1; m.scratchI <= nextListRow - 1; ++m.scratchI) {
+    const int j = m.scratchI;
+    PrintLine line;
+    line.at(7, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(15, rowText1.at(j))
+        .at(23, rowText2.at(j))
+        .at(32, plat::left(rowText3.at(j), 5))
+        .at(43, modelText(rowText4.at(j), 12))
+        .at(56, plain(rowValue2.at(j), 9))
+        .at(66, plat::left(rowText5.at(j), 2))
+        .at(71, printedPrice(rowValue3.at(j)));
+    if (rowValue4.at(j) != 0) line.at(82, printedAmount(rowValue4.at(j), 13));
+    line.at(96, plain(rowValue5.at(j), 10));
+    line.print(p);
+  }
+  printRule(540, 50);
+  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
+}
+
+void Qor15::printValuedReceipts() {
+  plat::Printer& p = app().printer();
+  printListHead(3600, receiptKindName + "明细表", 7, 47, 84);
+  printRule(540, 44);
+  PrintLine()
+      .at(7, "日期").at(15, "单据号").at(23, "存货编码").at(32, "  品名").at(43, "规格型号").at(58, "  数 量")
+      .at(71, "  单 价").at(82, "    金 额")
+      .print(p);
+  printRule(540, 44);
+  Module1& m = m_;
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
+    const int j = m.scratchJ;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j);
+    PrintLine line;
+    line.at(7, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(15, rowText1.at(j))
+        .at(23, rowText2.at(j))
+        .at(32, plat::left(rowText3.at(j), 5))
+        .at(43, modelText(rowText4.at(j), 12))
+        .at(56, plain(q, 9))
+        .at(66, plat::left(rowText5.at(j), 2))
+        .at(71, printedPrice(pr));
+    if (pr * q != 0) line.at(82, printedAmount(roundToCents(pr * q), 13));
+    line.then(" ");
+    line.print(p);
+  }
+  printRule(540, 44);
+  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
 }

@@ -203,6 +203,10 @@ class Qor15 : public plat::Form {
   void printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab);
   void printRule(double x0, int count);
   void printPurchaseReceipts();
+  void printProductReceipts();
+  void printCountAdjustments();
+  void printCountResults();
+  void printValuedReceipts();
   void ledgerBand(int k);
 
   // Detail-list builds.

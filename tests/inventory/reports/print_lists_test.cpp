@@ -88,3 +88,69 @@ TEST_F(PrintListsTest, PurchaseReceiptListItemByItem) {
 
 }  // namespace
 }  // namespace inventory_reports
+
+namespace inventory_reports {
+namespace {
+
+class PrintReceiptKindsTest : public ReportsTest {
+ protected:
+  // Chooses kind `entry` (from 0), prints, and returns the printed lines.
+  std::vector<std::vector<std::string>> printKind(int entry) {
+    user->pick("qor15.bk3", entry);
+    printer.clear();
+    user->answer(plat::vbYes);
+    user->click("qor15.dy3");
+    return printedLines(printer);
+  }
+  std::string nameCut() { return plat::left(plat::fromField(plat::toField("钢板", 18)), 5); }
+  std::string unit() { return plat::left(plat::fromField(plat::toField("吨", 4)), 2); }
+};
+
+TEST_F(PrintReceiptKindsTest, ProductCountAndValuedReceiptBlocks) {
+  openMonth({{"A001", "钢板", "Q235", "吨", {{F::countDifferenceQuantity, -2}, {F::countDifferenceAmount, -7}}}},
+            {{8, 15, "M1", "A001", 0, 5, 12.5, 3.5}, {9, 2, "T1", "A001", 2.5, -3, 0, 999.99},
+             {10, 4, "C1", "A001", 0, 12, 0, 1000}, {3, 5, "E1", "A001", 2, 5}},
+            {}, {}, {}, {{F::estimatedAmount, 10}});
+  open(644);
+
+  auto k3 = printKind(2);  // 产品入库
+  EXPECT_EQ(k3[2], (std::vector<std::string>{"4600:产品入库明细表"}));
+  EXPECT_EQ(k3[6], (std::vector<std::string>{"360:日期", "990:单据号", "1710:存货编码", "2610:  品名", "3600:规格型号",
+                                             "4770:入库数量", "5940:   单价", "6930:      货款", "8550:其它费用",
+                                             "9450:     总价款"}));
+  EXPECT_EQ(k3[8], (std::vector<std::string>{"360:3.15", "990:M1", "1710:A001", "2610:" + nameCut(), "3600:Q235",
+                                             "4590:" + a("5", 9), "5490:" + unit(), "5940:" + a("0.0000", 10),
+                                             "8190:" + a("12.50", 13), "9450:" + a("12.50", 15)}));
+  EXPECT_EQ(k3.back(), (std::vector<std::string>{"540:      合计", "8190:" + a("12.50", 13), "9450:" + a("12.50", 15)}));
+
+  auto k4 = printKind(3);  // 盘点调整
+  EXPECT_EQ(k4[2], (std::vector<std::string>{"4000:盘点调整明细表"}));
+  ASSERT_EQ(k4[5].size(), 50u);
+  EXPECT_EQ(k4[5].front(), "540:─");
+  EXPECT_EQ(k4[8], (std::vector<std::string>{"630:3.2", "1260:T1", "1980:A001", "2790:" + nameCut(), "3780:Q235",
+                                             "4950:" + a("-3", 9), "5850:" + unit(), "6300:" + a("2.5000", 10),
+                                             "7290:" + a("-7.50", 13), "8550:" + a("999.9900", 10)}));
+  EXPECT_EQ(k4.back(), (std::vector<std::string>{"900:      合计", "7290:" + a("-7.50", 13)}));
+
+  auto k5 = printKind(4);  // 盘存盈亏
+  EXPECT_EQ(k5[8], (std::vector<std::string>{"540:3.4", "1260:C1", "1980:A001", "2790:" + nameCut(), "3780:Q235",
+                                             "4950:" + a("-2", 9), "5850:" + unit(), "6300:  1,000.00",
+                                             "7290:" + a("-7.00", 13), "8550:" + a("12", 10)}));
+  EXPECT_EQ(k5.back(), (std::vector<std::string>{"900:      合计", "7290:" + a("-7.00", 13)}));
+
+  auto k2 = printKind(1);  // 估价入库
+  EXPECT_EQ(k2[2], (std::vector<std::string>{"3600:估价入库明细表"}));
+  ASSERT_EQ(k2[5].size(), 44u);
+  EXPECT_EQ(k2[8], (std::vector<std::string>{"540:3.5", "1260:E1", "1980:A001", "2790:" + nameCut(), "3780:Q235",
+                                             "4950:" + a("5", 9), "5850:" + unit(), "6300:" + a("2.0000", 10),
+                                             "7290:" + a("10.00", 13), "8460: "}));
+  EXPECT_EQ(k2.back(), (std::vector<std::string>{"900:      合计", "7290:" + a("10.00", 13)}));
+
+  auto k6 = printKind(5);  // 初始化入库 without lines: totals 0.00
+  EXPECT_EQ(k6[2], (std::vector<std::string>{"3600:初始化入库明细表"}));
+  EXPECT_EQ(k6.back(), (std::vector<std::string>{"900:      合计", "7290:" + a("0.00", 13)}));
+  EXPECT_EQ(k6.size(), 10u);  // two blanks, title, blank, company, three rules, heads, totals
+}
+
+}  // namespace
+}  // namespace inventory_reports

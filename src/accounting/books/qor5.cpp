@@ -122,4 +122,5 @@ void Qor5::wire() {
   an2.Click = [this] { an2_Click(); };
   an3.Click = [this] { an3_Click(); };
   dy2.Click = [this] { dy2_Click(); };
+  dy1.Click = [this] { dy1_Click(); };
 }

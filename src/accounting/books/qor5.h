@@ -59,6 +59,7 @@ class Qor5 : public plat::Form {
   void an2_Click();
   void an3_Click();
   void dy2_Click();
+  void dy1_Click();  // print the book on screen (src/accounting/auxprint)
 
   // ---- public methods that only the window calls ----
   void bkc();  // the account's voucher lines of the open month, in date order
@@ -70,6 +71,10 @@ class Qor5 : public plat::Form {
   void dc4();  // printed detail ledger of the book rows (one print job)
   void dc3();  // page break of the printed detail ledger
   void dc6();  // printed general ledger of the book rows (one page)
+  void dc1();  // page break of the printed unit and item ledgers
+  void dc2();  // body and closing of the printed unit ledger
+  void dc5();  // body and closing of the printed item ledger
+  void bz5();  // page break of the printed journal
 
   // ---- window fields: lists behind bk ----
   std::int16_t nextAuxEntry = 1;
@@ -101,6 +106,8 @@ class Qor5 : public plat::Form {
   int printAllIndex = 0;
   std::string generalAccountCode, generalAccountName, detailAccountCode, detailAccountName;
   double printLineHeight = 285;
+  double cumulativeDebit = 0, cumulativeCredit = 0;
+  int journalEndReached = 0;
 
   // ---- list view ----
   plat::Frame fm2{*this, "fm2", ""};
@@ -245,6 +252,20 @@ class Qor5 : public plat::Form {
   void findParentAccounts();
   void detailPageHead();
   void detailRow(int j, int n);
+
+  // Printed auxiliary ledgers and journal (src/accounting/auxprint).
+  void characterRule();
+  void auxColumnHeads();
+  void auxRowStart(int j);
+  // A total line: the label at its column, both running amounts and a balance.
+  void auxTotalLine(int labelColumn, const std::string& label, double debit, double credit, double balance);
+  void auxFirstPageHead(const std::string& title, const std::string& label);
+  void printJournal();
+  void journalPageHead();
+  // A line of the journal in the frame of slot n: label at 3400, amounts, balance.
+  void journalTotalLine(int n, const std::string& label, double debit, double credit, const double* balance);
+  bool journalDayEnds(int j) const;
+  double journalMonthEndBalance(int j) const;
 
   Module1& m_;
 };

@@ -1,0 +1,49 @@
+// The printed item ledger: one line per voucher line, "本月合计" after the last line
+// of each month, a rule after every fifth line, and the "累    计" line with the
+// earlier months of the year.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+void Qor5::dc5() {
+  plat::Printer& p = app().printer();
+  const auto counted = [this] {
+    ++m_.scratchL;
+    if (++m_.scratchH == 5) {
+      characterRule();
+      m_.scratchH = 0;
+      ++m_.scratchL;
+    }
+  };
+  const int n = nextBookRow - 1;
+  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
+    const int j = m_.scratchJ;
+    auxRowStart(j);
+    const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
+    if (!isZeroInCents(debit)) {
+      p.print({plat::Tab{67}, formatAmount(debit, 16)}, false);
+      runningDebit += debit;
+      yearDebitTotal += debit;
+    }
+    if (!isZeroInCents(credit)) {
+      p.print({plat::Tab{84}, formatAmount(credit, 16)}, false);
+      runningCredit += credit;
+      yearCreditTotal += credit;
+    }
+    p.print({" "});
+    counted();
+    // The row after the last is never read.
+    if (j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j)) {
+      auxTotalLine(38, "本月合计", yearDebitTotal, yearCreditTotal, bookRowBalance.at(j));
+      yearDebitTotal = 0;
+      yearCreditTotal = 0;
+      counted();
+    }
+    if (j + 1 < n && m_.scratchL >= 73) dc1();
+  }
+  if (m_.scratchH != 0) characterRule();
+  auxTotalLine(38, "累    计", runningDebit + subtotalDebit, runningCredit + subtotalCredit,
+               m_.bookOpeningBalance + runningDebit - runningCredit);
+  p.newPage();
+  p.endDoc();
+}

@@ -1,0 +1,194 @@
+// The printed journal: the head, the opening line, one ruled line per row from the
+// start day on, the day totals, the month total and the year to date after each
+// month, up to the end day; bz5 breaks the pages.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+namespace {
+constexpr double kRight = 10800;
+constexpr double kLeft = 900;
+}  // namespace
+
+void Qor5::journalPageHead() {
+  plat::Printer& p = app().printer();
+  const double h = printLineHeight;
+  pageHeadFont();
+  const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
+  const std::size_t length = plat::len(m_.selectedCode);
+  std::string name;
+  bool titled = false;
+  if (length == l1) {
+    name = plat::trim(m_.selectedName);
+    titled = true;
+  } else if (length == l1 + 2) {
+    name = plat::trim(generalAccountName);
+    titled = true;
+  }
+  if (titled) printAt(plat::len(name) < 4 ? 5200 : 4900, 2 * h, {name + "日记账"});
+  p.setFontBold(false);
+  p.setFontSize(9);
+  if (length == l1 + 2) printAt(7900, 4 * h + 130, {"明细账户：", m_.selectedCode, m_.selectedName});
+  companyLine();
+  columnHeads();
+}
+
+void Qor5::journalTotalLine(int n, const std::string& label, double debit, double credit,
+                            const double* balance) {
+  plat::Printer& p = app().printer();
+  const double h = printLineHeight;
+  verticalRules((n + 8) * h, (n + 9) * h);
+  const double y = (n + 8) * h + 80;
+  printAt(3400, y, {label});
+  if (!isZeroInCents(debit)) printAt(5540, y, {formatAmount(debit, 16)});
+  if (!isZeroInCents(credit)) printAt(7140, y, {formatAmount(credit, 16)});
+  if (balance) printAt(8800, y, {printedBalance(*balance)});
+  p.line(kLeft, (n + 9) * h, kRight, (n + 9) * h);
+}
+
+// A day ends where the next row has another day or belongs to another month (joined
+// months may follow each other on the same day number). The entry after the last row
+// counts as day 0.
+bool Qor5::journalDayEnds(int j) const {
+  if (j >= nextBookRow - 1) return true;
+  return bookRowDay.at(j) != bookRowDay.at(j + 1) ||
+         bookRowPeriodMonth.at(j) != bookRowPeriodMonth.at(j + 1);
+}
+
+// The balance after row j. The book keeps it only on the last row of a day as the
+// screen sees days; where a month ends on the day number the next month begins with,
+// the row lost it, and it is summed again from the opening.
+double Qor5::journalMonthEndBalance(int j) const {
+  if (j >= nextBookRow - 1 || bookRowDay.at(j) != bookRowDay.at(j + 1)) return bookRowBalance.at(j);
+  double b = bookRowBalance.at(0);
+  for (int r = 1; r <= j; ++r) b = b + bookRowDebit.at(r) - bookRowCredit.at(r);
+  return b;
+}
+
+void Qor5::printJournal() {
+  plat::Printer& p = app().printer();
+  const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
+  if (plat::len(m_.selectedCode) == l1 + 2) {
+    const std::string level1 = plat::left(m_.selectedCode, l1);
+    for (int r = 1; r <= m_.nextAccountRecord - 1; ++r) {
+      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+      if (plat::trim(m_.zhBuffer.accountCode) != level1) continue;
+      generalAccountCode = plat::trim(m_.zhBuffer.accountCode);
+      generalAccountName = plat::trim(plat::left(m_.zhBuffer.accountName, 11));
+      break;
+    }
+  }
+  printLineHeight = 285;
+  const double h = printLineHeight;
+  journalPageHead();
+
+  const double y = 8 * h + 60;
+  printAt(940, y, {std::to_string(m_.accountingMonth)});
+  if (journalStartDay == 1) {
+    printAt(3400, y, {"上月结转"});
+  } else {
+    printAt(1240, y, {std::to_string(journalStartDay)});
+    printAt(3400, y, {"上日结转"});
+  }
+  printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
+  p.line(kLeft, 9 * h, kRight, 9 * h);
+
+  m_.scratchL = 1;
+  runningDebit = runningCredit = 0;
+  subtotalDebit = subtotalCredit = 0;
+  periodDebitTotal = periodCreditTotal = 0;
+  cumulativeDebit = cumulativeCredit = 0;
+  journalEndReached = 0;
+  const bool latest = m_.accountingHistoryMode != -1;
+  const int last = nextBookRow - 1;
+  for (m_.scratchJ = journalFirstRow; m_.scratchJ <= last; ++m_.scratchJ) {
+    const int j = m_.scratchJ;
+    int& n = m_.scratchL;
+    verticalRules((n + 8) * h, (n + 9) * h);
+    const double rowY = (n + 8) * h + 80;
+    printAt(940, rowY, {std::to_string(bookRowMonth.at(j))});
+    printAt(1240, rowY, {std::to_string(bookRowDay.at(j))});
+    printAt(1580, rowY, {plat::left(bookRowCategory.at(j), 3)});
+    printAt(2320, rowY, {std::to_string(bookRowVoucherNumber.at(j))});
+    printAt(2740, rowY, {plat::left(bookRowSummary.at(j), 14)});
+    const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
+    if (!isZeroInCents(debit)) {
+      printAt(5540, rowY, {formatAmount(debit, 16)});
+      runningDebit += debit;
+      subtotalDebit += debit;
+      periodDebitTotal += debit;
+      cumulativeDebit += debit;
+    }
+    if (!isZeroInCents(credit)) {
+      printAt(7140, rowY, {formatAmount(credit, 16)});
+      runningCredit += credit;
+      subtotalCredit += credit;
+      periodCreditTotal += credit;
+      cumulativeCredit += credit;
+    }
+    p.line(kLeft, (n + 9) * h, kRight, (n + 9) * h);
+    ++n;
+
+    if (journalDayEnds(j)) {
+      const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
+      journalTotalLine(n, "本日合计", subtotalDebit, subtotalCredit, &balance);
+      subtotalDebit = subtotalCredit = 0;
+      ++n;
+    }
+
+    if (latest && j < last) {
+      const int nextKey = bookRowMonth.at(j + 1) * 100 + bookRowDay.at(j + 1);
+      if (nextKey > m_.accountingMonth * 100 + journalEndDay) {
+        journalEndReached = -1;
+        m_.scratchJ = last;
+      }
+    }
+
+    const bool monthEnds = j == last || bookRowPeriodMonth.at(j) != bookRowPeriodMonth.at(j + 1);
+    if (monthEnds && journalEndReached != -1) {
+      if (latest) {
+        periodDebitTotal = cumulativeDebit = monthDebitTotal;
+        periodCreditTotal = cumulativeCredit = monthCreditTotal;
+      }
+      const double balance = journalMonthEndBalance(j);
+      journalTotalLine(n, "本月合计", periodDebitTotal, periodCreditTotal, &balance);
+      subtotalDebit = subtotalCredit = 0;
+      periodDebitTotal = periodCreditTotal = 0;
+      ++n;
+      journalTotalLine(n, "累    计", yearDebitTotal + cumulativeDebit, cumulativeCredit + yearCreditTotal,
+                       nullptr);
+      ++n;
+    }
+
+    // No break once the end day stopped the print: nothing follows on the next page.
+    if (m_.scratchJ + 1 < last && n >= 43) bz5();
+  }
+  p.newPage();
+  p.endDoc();
+}
+
+void Qor5::bz5() {
+  plat::Printer& p = app().printer();
+  printLineHeight = 285;
+  const double h = printLineHeight;
+  const int n = m_.scratchL;
+  const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
+  const auto figures = [&](double y) {
+    if (!isZeroInCents(subtotalDebit)) printAt(5540, y, {formatAmount(subtotalDebit, 16)});
+    if (!isZeroInCents(subtotalCredit)) printAt(7140, y, {formatAmount(subtotalCredit, 16)});
+    printAt(8800, y, {printedBalance(balance)});
+  };
+  verticalRules((n + 8) * h, (n + 9) * h + 100);
+  const double y = (n + 8) * h + 160;
+  printAt(3400, y, {"过次页"});
+  figures(y);
+  p.line(kLeft, (n + 9) * h + 100, kRight, (n + 9) * h + 100);
+
+  p.newPage();
+  journalPageHead();
+  const double first = 8 * h + 60;
+  printAt(3400, first, {"承前页"});
+  figures(first);
+  p.line(kLeft, 9 * h, kRight, 9 * h);
+  m_.scratchL = 1;
+}

@@ -1,0 +1,41 @@
+// The printed unit ledger: one line per voucher line, the balance on the last line
+// of each month, a rule after every fifth line, 50 lines to a page, the total line.
+#include "accounting/books/qor5.h"
+#include "common/helpers.h"
+#include "platform/text.h"
+
+void Qor5::dc2() {
+  plat::Printer& p = app().printer();
+  const int n = nextBookRow - 1;
+  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
+    const int j = m_.scratchJ;
+    auxRowStart(j);
+    const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
+    if (!isZeroInCents(debit)) {
+      p.print({plat::Tab{67}, formatAmount(debit, 16)}, false);
+      runningDebit += debit;
+    }
+    if (!isZeroInCents(credit)) {
+      p.print({plat::Tab{84}, formatAmount(credit, 16)}, false);
+      runningCredit += credit;
+    }
+    // The row after the last is never read.
+    const bool monthEnds = j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j);
+    if (monthEnds)
+      p.print({plat::Tab{101}, printedBalance(bookRowBalance.at(j))});
+    else
+      p.print({" "});
+    ++m_.scratchL;
+    if (++m_.scratchH == 5) {
+      characterRule();
+      m_.scratchH = 0;
+      ++m_.scratchL;
+    }
+    if (j + 1 < n && m_.scratchL >= 73) dc1();
+  }
+  if (m_.scratchH != 0) characterRule();
+  auxTotalLine(41, "合  计", runningDebit, runningCredit,
+               m_.bookOpeningBalance + runningDebit - runningCredit);
+  p.newPage();
+  p.endDoc();
+}

@@ -89,9 +89,21 @@ void Qor15::printListHead(double titleX, const std::string& title, int companyTa
 
 void Qor15::dy3_Click() {
   Module1& m = m_;
-  if (m.commandCode != kReceiptList) return;
+  if (m.commandCode != kReceiptList && m.commandCode != kIssueList && m.commandCode != kSalesList) return;
   if (!confirmPrint("明细表", "明细表", plat::vbDefaultButton1)) return;
   plat::Printer& p = app().printer();
+  if (m.commandCode == kIssueList) {
+    printIssueList();
+    p.newPage();
+    p.endDoc();
+    return;
+  }
+  if (m.commandCode == kSalesList) {
+    printSalesList();
+    p.newPage();
+    p.endDoc();
+    return;
+  }
   switch (listKindCode) {
     case 1:
       printPurchaseReceipts();
@@ -285,4 +297,117 @@ void Qor15::printValuedReceipts() {
   }
   printRule(540, 44);
   PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
+}
+
+void Qor15::printIssueOrSalesHead(const std::string& title) {
+  Module1& m = m_;
+  plat::Printer& p = app().printer();
+  p.print({" "});
+  p.print({" "});
+  p.setFontName("宋体");
+  p.setFontUnderline(false);
+  p.setFontBold(true);
+  p.setFontSize(16);
+  p.setCurrentX(4880);
+  p.print({title});
+  p.setFontBold(false);
+  p.setFontSize(9);
+  p.print({plat::Tab{5}, plat::trim(m.companyName)});
+  std::vector<plat::PrintItem> entry = {plat::Tab{5}, plat::trim(chosenEntryName), plat::Tab{58},
+                                        static_cast<int>(m.inventoryYear), "年", static_cast<int>(m.inventoryMonth),
+                                        "月"};
+  if (m.commandCode == kSalesList && (listMode == -2 || listMode == -3)) {
+    entry.emplace_back(plat::leadingNumber(dq25.text()));
+    entry.emplace_back("日");
+  }
+  entry.emplace_back(plat::Tab{109});
+  entry.emplace_back("单位：元");
+  p.print(entry);
+}
+
+void Qor15::printIssueList() {
+  plat::Printer& p = app().printer();
+  printIssueOrSalesHead("领用明细表");
+  printRule(360, 58);
+  PrintLine()
+      .at(5, "日期").at(12, "单据号").at(20, "存货编码").at(30, " 品名").at(41, "规格型号").at(54, "  数量")
+      .at(67, " 结算单价").at(78, "    结算金额").at(92, "    出库成本").at(109, "    价 差")
+      .print(p);
+  printRule(360, 58);
+  Module1& m = m_;
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
+    const int j = m.scratchJ;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j), cost = rowValue3.at(j);
+    PrintLine line;
+    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(12, rowText1.at(j))
+        .at(20, rowText2.at(j))
+        .at(30, plat::left(rowText3.at(j), 5))
+        .at(41, cutToPrintWidth(rowText4.at(j), 10))
+        .at(52, plain(q, 9))
+        .at(62, plat::left(rowText5.at(j), 2))
+        .at(67, printedPrice(pr));
+    if (pr * q != 0) line.at(78, printedAmount(roundToCents(pr * q), 13));
+    if (q * cost != 0) line.at(92, printedAmount(roundToCents(q * cost), 13));
+    line.at(106, printedAmount(roundToCents(pr * q) - roundToCents(q * cost), 15));
+    line.print(p);
+  }
+  printRule(360, 58);
+  PrintLine totals;
+  totals.at(7, "          合计");
+  if (reportTotal1 != 0) totals.at(78, printedAmount(reportTotal1, 13));
+  if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
+  totals.at(106, printedAmount(reportTotal1 - reportTotal2, 15));
+  totals.print(p);
+}
+
+void Qor15::printSalesList() {
+  plat::Printer& p = app().printer();
+  printIssueOrSalesHead("销售明细表");
+  printRule(360, 58);
+  PrintLine()
+      .at(5, "日期").at(12, "单据号").at(19, "存货编码").at(28, "   品名").at(39, "规格型号").at(48, "   销售数量")
+      .at(62, " 结算单价").at(72, "   结算金额").at(85, "   出库成本").at(98, "      价 差").at(112, "销项增值税")
+      .print(p);
+  PrintLine().at(73, "(含其他费用)").print(p);
+  printRule(360, 58);
+  const bool summary = listMode == -12 || listMode == -3;
+  Module1& m = m_;
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
+    const int j = m.scratchJ;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), cost = rowValue3.at(j);
+    const double vat = rowValue11.at(j);
+    const double S = summary ? rowValue9.at(j) : roundToCents(pr * q) + o;
+    const bool showS = summary ? rowValue9.at(j) != 0 : pr * q + o != 0;
+    const double C = roundToCents(q * cost);
+    PrintLine line;
+    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(12, plat::trim(rowText1.at(j)))
+        .at(19, rowText2.at(j))
+        .at(28, plat::left(rowText3.at(j), 5))
+        .at(39, cutToPrintWidth(rowText4.at(j), 8))
+        .at(48, plain(q, 9))
+        .at(58, plat::left(rowText5.at(j), 2));
+    if (pr != 0) line.at(62, printedPrice(pr));
+    if (showS) line.at(72, printedAmount(S, 13));
+    if (q * cost != 0) line.at(85, printedAmount(C, 13));
+    line.at(98, printedAmount(S - C, 14));
+    if (vat != 0)
+      line.at(112, fixed2(vat, 10));
+    else
+      line.then(" ");
+    line.print(p);
+  }
+  printRule(360, 58);
+  PrintLine totals;
+  totals.at(7, "          合计");
+  if (reportTotal1 != 0) totals.at(72, printedAmount(reportTotal1, 13));
+  if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
+  totals.at(98, printedAmount(reportTotal1 - reportTotal2, 14));
+  if (reportTotal3 != 0) {
+    totals.at(112, fixed2(reportTotal3, 10));
+    totals.print(p);
+  } else {
+    totals.print(p, false);
+  }
 }

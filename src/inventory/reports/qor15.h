@@ -207,6 +207,9 @@ class Qor15 : public plat::Form {
   void printCountAdjustments();
   void printCountResults();
   void printValuedReceipts();
+  void printIssueList();
+  void printSalesList();
+  void printIssueOrSalesHead(const std::string& title);
   void ledgerBand(int k);
 
   // Detail-list builds.

@@ -154,3 +154,74 @@ TEST_F(PrintReceiptKindsTest, ProductCountAndValuedReceiptBlocks) {
 
 }  // namespace
 }  // namespace inventory_reports
+
+namespace inventory_reports {
+namespace {
+
+class PrintIssueSalesTest : public ReportsTest {
+ protected:
+  std::vector<std::vector<std::string>> print() {
+    program->state().companyName = "测试公司";
+    printer.clear();
+    user->answer(plat::vbYes);
+    user->click("qor15.dy3");
+    return printedLines(printer);
+  }
+  std::string nameCut() { return plat::left(plat::fromField(plat::toField("钢板", 18)), 5); }
+  std::string unit() { return plat::left(plat::fromField(plat::toField("吨", 4)), 2); }
+};
+
+TEST_F(PrintIssueSalesTest, IssueListItemByItem) {
+  openMonth({{"A001", "钢板", "Q235", "吨", {}}},
+            {{6, 15, "L1", "A001", 0, 4, 0, 2.5, 0, 1}, {7, 16, "L2", "A001", 3, 1, 0, 2.5, 0, 1}}, {}, {},
+            {{1, "一车间"}});
+  open(648);
+  const auto lines = print();
+  user->expectMsgBox("确实要打印吗？", "明细表");
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"4880:领用明细表"}));
+  EXPECT_EQ(lines[3], (std::vector<std::string>{"360:测试公司"}));
+  EXPECT_EQ(lines[4], (std::vector<std::string>{"360:一车间", "5130: 2009 ", "5670:年", "5850: 3 ", "6120:月",
+                                                "9720:单位：元"}));
+  EXPECT_EQ(lines[6], (std::vector<std::string>{"360:日期", "990:单据号", "1710:存货编码", "2610: 品名", "3600:规格型号",
+                                                "4770:  数量", "5940: 结算单价", "6930:    结算金额", "8190:    出库成本",
+                                                "9720:    价 差"}));
+  // Settled at cost: settlement equals cost, the difference 0.00.
+  EXPECT_EQ(lines[8], (std::vector<std::string>{"360:3.15", "990:L1", "1710:A001", "2610:" + nameCut(), "3600:Q235",
+                                                "4590:" + a("4", 9), "5490:" + unit(), "5940:" + a("2.5000", 10),
+                                                "6930:" + a("10.00", 13), "8190:" + a("10.00", 13),
+                                                "9450:" + a("0.00", 15)}));
+  ASSERT_EQ(lines[9].size(), 11u);
+  EXPECT_EQ(lines[9][5], "4590:" + a("-1", 9));
+  EXPECT_EQ(lines[9][8], "6930:" + a("-3.00", 13));
+  EXPECT_EQ(lines[9][10], "9450:" + a("-0.50", 15));
+  EXPECT_EQ(lines[11], (std::vector<std::string>{"540:          合计", "6930:" + a("7.00", 13), "8190:" + a("7.50", 13),
+                                                 "9450:" + a("-0.50", 15)}));
+}
+
+TEST_F(PrintIssueSalesTest, SalesDaySummaryWithTheDay) {
+  openMonth({{"A001", "钢板", "Q235", "吨", {}}},
+            {{4, 5, "S1", "A001", 5, 10, 1, 3, 8.5}, {4, 5, "S2", "A001", 7, 10, 0, 3, 0}});
+  open(645);
+  user->pick("qor15.bk3", 3);  // 日销售汇总
+  user->retype("qor15.dq25", " 5号");
+  user->key("qor15.dq25", plat::kKeyReturn);
+  const auto lines = print();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"4880:销售明细表"}));
+  EXPECT_EQ(lines[3], (std::vector<std::string>{"360:测试公司"}));
+  EXPECT_EQ(lines[4], (std::vector<std::string>{"360:日销售汇总", "5130: 2009 ", "5670:年", "5850: 3 ", "6120:月",
+                                                "6300: 5 ", "6570:日", "9720:单位：元"}));
+  EXPECT_EQ(lines[7], (std::vector<std::string>{"6480:(含其他费用)"}));
+  // One row: quantity 20, average price 6, settlement 121, cost 60, VAT 8.5.
+  EXPECT_EQ(lines[9], (std::vector<std::string>{"360:3.5", "990:S1", "1620:A001", "2430:" + nameCut(), "3420:Q235",
+                                                "4230:" + a("20", 9), "5130:" + unit(), "5490:" + a("6.0000", 10),
+                                                "6390:" + a("121.00", 13), "7560:" + a("60.00", 13),
+                                                "8730:" + a("61.00", 14), "9990:" + a("8.50", 10)}));
+  EXPECT_EQ(lines[11], (std::vector<std::string>{"540:          合计", "6390:" + a("121.00", 13),
+                                                 "7560:" + a("60.00", 13), "8730:" + a("61.00", 14),
+                                                 "9990:" + a("8.50", 10)}));
+}
+
+}  // namespace
+}  // namespace inventory_reports

@@ -13,6 +13,7 @@
 #include "fixedassets/qor11.h"
 #include "payroll/setup/qor7.h"
 #include "payroll/tables/qor10.h"
+#include "inventory/reports/qor15.h"
 
 Program::Program() {
   // Windows are registered here as their subsystems bring them.
@@ -29,6 +30,7 @@ Program::Program() {
   app_.registerForm("qor11", [this](plat::Application& a) { return std::make_unique<Qor11>(a, state_); });
   app_.registerForm("qor7", [this](plat::Application& a) { return std::make_unique<Qor7>(a, state_); });
   app_.registerForm("qor10", [this](plat::Application& a) { return std::make_unique<Qor10>(a, state_); });
+  app_.registerForm("qor15", [this](plat::Application& a) { return std::make_unique<Qor15>(a, state_); });
 }
 
 void Program::start() { app_.show("qor1"); }

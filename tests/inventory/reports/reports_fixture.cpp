@@ -150,11 +150,6 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
 void ReportsTest::run() {
   endProgram();
   program = std::make_unique<Program>();
-  // The window is registered here until the composition root takes it.
-  if (!program->app().registered("qor15"))
-    program->app().registerForm("qor15", [this](plat::Application& a) {
-      return std::make_unique<Qor15>(a, program->state());
-    });
   program->app().setPrinter(&printer);
   program->app().setDialogs(&dialogs);
   user = std::make_unique<UserDriver>(*program, &dialogs);

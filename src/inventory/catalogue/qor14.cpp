@@ -11,6 +11,8 @@ Qor14::Qor14(plat::Application& app, Module1& m)
   for (const char* u : {"吨", "公斤", "斤", "个", "套", "根", "件", "盒", "米"}) Li6.addItem(u);
   layOut();
   wire();
+  layOutDocuments();
+  wireDocuments();
 }
 
 void Qor14::layOut() {

@@ -73,6 +73,50 @@ class Qor14 : public plat::Form {
   void gd3_Change();
   void aq1_Click();
   void dy3_Click();
+  // Document screen.
+  void wh1_Click();
+  void ww1_Click();
+  void wh1_KeyDown(int& keyCode, int shift);
+  void wh10_KeyDown(int& keyCode, int shift);
+  void wh10_LostFocus();
+  void wh3_KeyDown(int& keyCode, int shift);
+  void wh3_LostFocus();
+  void wh4_KeyDown(int& keyCode, int shift);
+  void wh4_LostFocus();
+  void wh5_KeyDown(int& keyCode, int shift);
+  void wh5_LostFocus();
+  void wh6_Click();
+  void ww2_Click();
+  void wh6_KeyDown(int& keyCode, int shift);
+  void wh7_KeyDown(int& keyCode, int shift);
+  void wh7_LostFocus();
+  void Li2_Click();
+  void Li2_KeyDown(int& keyCode, int shift);
+  void Li3_Click();
+  void Li3_KeyDown(int& keyCode, int shift);
+  void Li4_Click();
+  void Li4_KeyDown(int& keyCode, int shift);
+  void Li7_Click();
+  void Li7_KeyDown(int& keyCode, int shift);
+  void Li8_DblClick();
+  void Li8_KeyDown(int& keyCode, int shift);
+  void waCode_KeyDown(int row, int& keyCode, int shift);
+  void waCode_LostFocus(int row);
+  void waPick_Click(int row);
+  void wa6_KeyDown(int row, int& keyCode, int shift);
+  void wa7_KeyDown(int row, int& keyCode, int shift);
+  void wa9_KeyDown(int row, int& keyCode, int shift);
+  void wa2_KeyDown(int row, int& keyCode, int shift);
+  void wa6_LostFocus(int row);
+  void wa7_LostFocus(int row);
+  void wa9_LostFocus(int row);
+  void wa2_LostFocus(int row);
+  void wa72_Click();
+  void gd5_Change();
+  void ah1_Click();
+  void ah2_Click();
+  void ah3_Click();
+  void ah4_Click();
   // Password frame.
   void wb29_KeyDown(int& keyCode, int shift);
   void an5_Click();
@@ -100,6 +144,14 @@ class Qor14 : public plat::Form {
   void dye();
   // The month-end carry of command 616.
   void carryMonth();
+  // Sets the document screen up for the type chosen in Li2.
+  void lka();
+  // Loads the document opened from Li7.
+  void lkc();
+  // Gives the focus to the cell that the line entry awaits.
+  void xw1();
+  // Totals the document on screen.
+  void xw2();
 
   // ---- window-level state ----
   std::int16_t editingExisting = 0;
@@ -128,6 +180,77 @@ class Qor14 : public plat::Form {
   // Work lists of the orderings and walks.
   WorkList<std::string> workText1;
   WorkList<std::int16_t> workNumber1, workNumber2, workNumber3, workNumber4;
+
+  // Document on screen: header, lines (1 to 360, room for 362) and entry state.
+  static constexpr int kMaxLines = 360;
+  std::int16_t documentType = 0, documentMonth = 0, documentDay = 0, departmentNumber = 0;
+  std::string documentNumber, documentHandler, openedDocumentNumber;
+  std::int16_t openedListIndex = 0, openedFirstRecord = 0;
+  WorkList<std::string> lineItemCodes, lineItemNames, lineModels, lineUnits;
+  WorkList<double> lineQuantities, lineUnitPrices, lineOtherAmounts, lineVatAmounts, lineAmounts;
+  std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0, rowLineNumber = 0,
+               pickRowOffset = 0;
+  double currentPlannedPrice = 0, documentTotal = 0, workAmount1 = 0, workAmount2 = 0;
+
+  // ---- document screen ----
+  plat::Frame fm5{*this, "fm5", ""};
+  plat::Frame Fm6{*this, "Fm6", ""};
+  plat::Frame fm51{*this, "fm51", ""};
+  plat::Label wa15{*this, "wa15", ""};
+  plat::Label wa36{*this, "wa36", ""};
+  plat::Label wa37{*this, "wa37", ""};
+  plat::Label wa38{*this, "wa38", ""};
+  plat::Label wa16{*this, "wa16", ""};
+  plat::Label wa30{*this, "wa30", ""};
+  plat::Label lbType{*this, "lbType", "单据类别"};
+  plat::TextBox wh1{*this, "wh1", ""};
+  plat::TextBox ww1{*this, "ww1", "…"};
+  plat::ListBox Li2{*this, "Li2"};
+  plat::Label wh9{*this, "wh9", ""};
+  plat::Label lbYear{*this, "lbYear", "年"};
+  plat::TextBox wh10{*this, "wh10", ""};
+  plat::Label lbMonth{*this, "lbMonth", "月"};
+  plat::TextBox wh3{*this, "wh3", ""};
+  plat::Label lbDay{*this, "lbDay", "日"};
+  plat::Label lbNumber{*this, "lbNumber", "单据号"};
+  plat::TextBox wh4{*this, "wh4", ""};
+  plat::Label lbHandler{*this, "lbHandler", "经手人"};
+  plat::TextBox wh5{*this, "wh5", ""};
+  plat::Label wa12{*this, "wa12", ""};
+  plat::TextBox wh6{*this, "wh6", ""};
+  plat::TextBox ww2{*this, "ww2", "┅"};
+  plat::ListBox Li3{*this, "Li3"};
+  plat::ListBox Li4{*this, "Li4"};
+  plat::Label lbRemark{*this, "lbRemark", "备注"};
+  plat::TextBox wh7{*this, "wh7", ""};
+  plat::ListBox Li8{*this, "Li8"};
+  plat::CommandButton ah1{*this, "ah1", "保 存"};
+  plat::CommandButton ah2{*this, "ah2", "刷 新"};
+  plat::CommandButton ah3{*this, "ah3", "删 除"};
+  plat::CommandButton ah4{*this, "ah4", "退 出"};
+  plat::Label lbDocs{*this, "lbDocs", "单据号"};
+  plat::Label lbDocs2{*this, "lbDocs2", " 点击可以更正"};
+  plat::Label lbDocs3{*this, "lbDocs3", " 点击可以删除"};
+  plat::ListBox Li7{*this, "Li7"};
+  // Line grid: column heads, five rows, the totals row.
+  plat::ControlArray<plat::Label> waHead{*this, "waHead"};
+  plat::Label WA18{*this, "WA18", " "};
+  plat::Label wa11{*this, "wa11", ""};
+  plat::Label wa14{*this, "wa14", ""};
+  plat::Label wa19{*this, "wa19", " "};
+  plat::ControlArray<plat::Label> wa1{*this, "wa1"}, wa3{*this, "wa3"}, wa4{*this, "wa4"},
+      wa5{*this, "wa5"}, wa8{*this, "wa8"};
+  plat::ControlArray<plat::TextBox> wa6{*this, "wa6"}, wa7{*this, "wa7"}, wa9{*this, "wa9"},
+      wa2{*this, "wa2"};
+  // The item-code boxes wa21 .. wa25 and the pick buttons wa31 .. wa35 of rows 1 to 5.
+  std::array<std::unique_ptr<plat::TextBox>, 5> waCode, waPick;
+  plat::Label lbTotal{*this, "lbTotal", "              合  计"};
+  plat::Label wa10{*this, "wa10", ""};
+  plat::Label wa17{*this, "wa17", ""};
+  plat::Label wa29{*this, "wa29", ""};
+  // The planned-price offer; a label, so that clicking it leaves the price cell focused.
+  plat::Label wa72{*this, "wa72", ""};
+  plat::ScrollBar gd5{*this, "gd5"};
 
   // ---- code-list frame ----
   plat::Frame fm2{*this, "fm2", ""};
@@ -213,6 +336,29 @@ class Qor14 : public plat::Form {
  private:
   void layOut();
   void wire();
+  void layOutDocuments();
+  void wireDocuments();
+  void setUpDocuments();
+  // Document screen helpers.
+  int rowLine(int row) const;
+  void clearRows();
+  void paintRow(int row, int line);
+  void clearLine(int line);
+  void clearLines(int last);
+  void clearTypeCaptions();
+  void setTypeCaptions(int type, bool opened);
+  void showDepartmentBox(bool show);
+  bool findItem(const std::string& code, int& entry) const;
+  void takeItem(int line, int row, int entry);
+  void startLine();
+  void leaveCell(int column, int row);
+  bool readCell(int column, int row, int line);
+  void lineComplete();
+  void writeLine(ChdRecord& r, int line);
+  void blankDocumentLine(int record);
+  void emptyScreen();
+  void refillDocumentList();
+  plat::TextBox& cell(int column, int row);
   void backToMenu();
   // Set-ups of the screens.
   void setUpList();

@@ -20,6 +20,7 @@ void Qor14::Form_Activate() {
   if (code == kPassword || code == kPasswordChange) setUpPassword();
   if (code == kCarry) carryMonth();
   if (code == kCatalogue) setUpCatalogue();
+  if (code == kDocuments) setUpDocuments();
   if (code == kProcessing) runProcessingCommand();
   if (code == kDetailTable) setUpDetailTable();
 }

@@ -1,0 +1,385 @@
+// The document screen (631): documents entered line by line and saved into CHD,
+// stored documents opened, corrected and deleted, the compaction on leaving, and the
+// refusal to change an earlier month.
+#include <gtest/gtest.h>
+
+#include "common/helpers.h"
+#include "inventory/costing/qor14_fixture.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+class DocumentsTest : public InventoryTest {
+ protected:
+  std::string chd() { return path("CHD", 2009, 3); }
+
+  // The month 2009.3 with three items, one issuing and two selling departments, the
+  // given lines, and no processing pending.
+  void month(const std::vector<LineSpec>& lines) {
+    startedBooks();
+    writeMonth(2009, 3, {{"1", "螺丝"}, {"2", "钢板"}, {"10", "铜线"}}, lines,
+               {{0, "", "", "", 1, "一车间", 5, "门市部"}, {0, "", "", "", 0, "", 7, "批发部"}}, 0, 1, 2);
+    setPending(0);
+  }
+  void setPending(int flag) {
+    plat::FileTable t;
+    t.open(1, kLpfs, LpfsRecord::kLength);
+    LpfsRecord r = t.get<LpfsRecord>(1, 2);
+    r.latestPeriodOrPending = static_cast<std::int16_t>(flag);
+    t.put(1, 2, r);
+    t.closeAll();
+  }
+  void openScreen() {
+    runUnlocked();
+    menu("cd631");
+    ASSERT_EQ(shown(), "qor14");
+  }
+  // Type (position in the type list), day and number, then the handler.
+  void header(int type, const std::string& day, const std::string& number, const std::string& handler) {
+    user->click("qor14.wh1");
+    user->pick("qor14.Li2", type - 1);
+    ASSERT_EQ(user->focusedRef(), "qor14.wh3");
+    user->type("qor14.wh3", day);
+    user->key("qor14.wh3", plat::kKeyReturn);
+    ASSERT_EQ(user->focusedRef(), "qor14.wh4");
+    user->type("qor14.wh4", number);
+    user->key("qor14.wh4", plat::kKeyReturn);
+    ASSERT_EQ(user->focusedRef(), "qor14.wh5");
+    user->type("qor14.wh5", handler);
+    user->key("qor14.wh5", plat::kKeyReturn);
+  }
+  // A line: the code into the awaited code box, then each cell with Enter.
+  void line(int row, const std::string& code, const std::vector<std::string>& cells) {
+    const std::string box = "qor14.wa2" + std::to_string(row);
+    ASSERT_EQ(user->focusedRef(), box);
+    user->type(box, code);
+    user->key(box, plat::kKeyReturn);
+    const char* columns[] = {"wa6", "wa7", "wa9", "wa2"};
+    for (size_t k = 0; k < cells.size(); ++k) {
+      const std::string ref = std::string("qor14.") + columns[k] + "(" + std::to_string(row) + ")";
+      ASSERT_EQ(user->focusedRef(), ref) << code << " cell " << k;
+      user->retype(ref, cells[k]);
+      user->key(ref, plat::kKeyReturn);
+    }
+  }
+  static ChdRecord stored(int type, int month, int day, const std::string& number, const std::string& handler,
+                          int department, const std::string& code, double quantity, double price, double other,
+                          double vat, int link, const std::string& remark = "") {
+    ChdRecord r;
+    r.documentType = static_cast<std::int16_t>(type);
+    r.month = static_cast<std::int16_t>(month);
+    r.day = static_cast<std::int16_t>(day);
+    r.setText(r.documentNumber, number);
+    r.setText(r.handler, handler);
+    r.departmentNumber = static_cast<std::int16_t>(department);
+    r.setText(r.itemCode, code8(code));
+    r.quantity = quantity;
+    r.unitPrice = price;
+    r.otherAmount = other;
+    r.vatAmount = vat;
+    r.codeOrderLink = static_cast<std::int16_t>(link);
+    r.setText(r.remark, remark);
+    return r;
+  }
+  std::string recordBytes(int r) { return bytes(chd()).substr(static_cast<size_t>((r - 1) * 90), 90); }
+  std::vector<std::string> listed() {
+    auto& l = user->get<plat::ListBox>("qor14.Li7");
+    std::vector<std::string> v;
+    for (int i = 0; i < l.listCount(); ++i) v.push_back(l.list(i));
+    return v;
+  }
+};
+
+TEST_F(DocumentsTest, PurchaseReceiptIsSavedLineByLineAndMarksProcessingPending) {
+  month({});
+  openScreen();
+  EXPECT_EQ(user->caption("qor14.wh9"), "2009");
+  EXPECT_EQ(user->text("qor14.wh10"), "3");
+  header(1, "5", "12", "李四");
+  EXPECT_EQ(user->caption("qor14.wa36"), " 采购收货单");
+  EXPECT_EQ(user->caption("qor14.wa30"), "注：计入成本的税金，由“其他采购费用”项输入。");
+  EXPECT_FALSE(user->get<plat::Label>("qor14.wa12").visible());
+  line(1, "1", {"10", "2.5", "1.5", "4.25"});
+  EXPECT_EQ(user->caption("qor14.wa3(1)"), "螺丝" + std::string(14, ' '));
+  EXPECT_EQ(user->caption("qor14.wa8(1)"), plat::alignRight("30.75", 14));
+  EXPECT_EQ(user->caption("qor14.wa10"), plat::alignRight("30.75", 14));
+  EXPECT_EQ(user->caption("qor14.wa29"), plat::alignRight("4.25", 11));
+  EXPECT_EQ(user->caption("qor14.wa17"), plat::alignRight("1.50", 13));
+  // A code not in the catalogue leaves the awaited line unstarted.
+  user->type("qor14.wa22", "99");
+  user->key("qor14.wa22", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa16"), "目录中未找到此编码");
+  EXPECT_EQ(user->focusedRef(), "qor14.wa22");
+  user->retype("qor14.wa22", "");
+  line(2, "10", {"3", "-1.2", "", ""});
+  EXPECT_EQ(user->text("qor14.wa7(2)"), "1.2");
+  EXPECT_EQ(user->caption("qor14.wa10"), plat::alignRight("34.35", 14));
+  EXPECT_EQ(user->focusedRef(), "qor14.wa23");
+  user->focus("qor14.wh7");
+  user->type("qor14.wh7", "备注一");
+  user->key("qor14.wh7", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.ah1");
+  user->click("qor14.ah1");
+
+  EXPECT_EQ(recordBytes(1), stored(1, 0, 5, "    12", "李四", 0, "1", 10, 2.5, 1.5, 4.25, 1, "备注一").encode());
+  EXPECT_EQ(recordBytes(2), stored(1, 0, 5, "    12", "李四", 0, "10", 3, 1.2, 0, 0, 2, "备注一").encode());
+  EXPECT_EQ(records(chd(), 90), 2);
+  EXPECT_EQ(state().nextDocumentLineRecord, 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
+  EXPECT_EQ(state().inventoryProcessingPending, -1);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"12"}));
+  // Ready for the next document of the same kind.
+  EXPECT_EQ(user->focusedRef(), "qor14.wh1");
+  EXPECT_EQ(user->text("qor14.wh1"), "采购收货单");
+  EXPECT_EQ(user->text("qor14.wh3"), "5");
+  EXPECT_EQ(user->text("qor14.wh4"), "");
+  EXPECT_EQ(user->text("qor14.wh7"), "");
+  EXPECT_EQ(user->caption("qor14.wa10"), "");
+  EXPECT_EQ(user->caption("qor14.wa3(1)"), "");
+  // The same number again is refused.
+  user->key("qor14.wh1", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.wh3");
+  user->key("qor14.wh3", plat::kKeyReturn);
+  user->type("qor14.wh4", " 12 ");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa16"), "已有此单据号");
+  EXPECT_EQ(user->text("qor14.wh4"), "");
+  EXPECT_EQ(user->focusedRef(), "qor14.wh4");
+}
+
+TEST_F(DocumentsTest, SaleTakesDepartmentAndPlannedPriceAndCountRefusesNegativeQuantity) {
+  month({});
+  {
+    plat::FileTable t;
+    t.open(1, path("CHM", 2009, 3), ChmRecord::kLength);
+    ChmRecord r = t.get<ChmRecord>(1, 2);
+    r.figure(ChmFigure::plannedPrice) = 12.5;
+    t.put(1, 2, r);
+    t.closeAll();
+  }
+  openScreen();
+  header(4, "7", "X1", "王");
+  EXPECT_EQ(user->caption("qor14.wa12"), "销售单位");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->pick("qor14.Li3", 1);
+  EXPECT_EQ(user->text("qor14.wh6"), "批发部" + std::string(10, ' '));
+  line(1, "2", {"4"});
+  ASSERT_TRUE(user->get<plat::Label>("qor14.wa72").visible());
+  EXPECT_EQ(user->caption("qor14.wa72"), "计划价： 12.5");
+  user->click("qor14.wa72");
+  EXPECT_EQ(user->text("qor14.wa7(1)"), "12.5");
+  ASSERT_EQ(user->focusedRef(), "qor14.wa7(1)");
+  user->key("qor14.wa7(1)", plat::kKeyReturn);
+  EXPECT_FALSE(user->get<plat::Label>("qor14.wa72").visible());
+  for (const char* cell : {"qor14.wa9(1)", "qor14.wa2(1)"}) {
+    ASSERT_EQ(user->focusedRef(), cell);
+    user->key(cell, plat::kKeyReturn);
+  }
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(1), stored(4, 0, 7, "    X1", "王", 7, "2", 4, 12.5, 0, 0, 1).encode());
+
+  // A period-end count: only the quantity, and no negative one.
+  user->click("qor14.wh1");
+  user->pick("qor14.Li2", 9);
+  EXPECT_EQ(user->caption("qor14.WA18"), " 盘存数量");
+  user->key("qor14.wh3", plat::kKeyReturn);
+  user->type("qor14.wh4", "C");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  user->key("qor14.wh5", plat::kKeyReturn);
+  line(1, "1", {"-3"});
+  EXPECT_EQ(user->text("qor14.wa6(1)"), "0");
+  line(2, "10", {"6"});
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(2), stored(10, 0, 7, "     C", "王", 0, "1", 0, 0, 0, 0, 2).encode());
+  EXPECT_EQ(recordBytes(3), stored(10, 0, 7, "     C", "王", 0, "10", 6, 0, 0, 0, 3).encode());
+  EXPECT_EQ(state().nextDocumentLineRecord, 4);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"X1", "C"}));
+}
+
+TEST_F(DocumentsTest, HeaderChecksAndNumberForms) {
+  month({});
+  openScreen();
+  // Number before a type.
+  user->focus("qor14.wh4");
+  user->type("qor14.wh4", "5");
+  user->focus("qor14.wh5");
+  EXPECT_EQ(user->caption("qor14.wa16"), "未确定单据类别");
+  // A day out of range empties the box; the number then asks for the day.
+  user->click("qor14.wh1");
+  user->pick("qor14.Li2", 2);
+  EXPECT_EQ(user->caption("qor14.wa16"), "月初红字冲销数量用“-”号");
+  user->type("qor14.wh3", "32");
+  user->key("qor14.wh3", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.wh3"), "");
+  user->retype("qor14.wh4", "5");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa16"), "未输入日期");
+  // A month outside the period's month and the one before comes back as the period's.
+  user->focus("qor14.wh10");
+  user->retype("qor14.wh10", "1");
+  user->key("qor14.wh10", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.wh10"), "3");
+  user->retype("qor14.wh10", "2");
+  user->key("qor14.wh10", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.wh3");
+  user->type("qor14.wh3", "28");
+  user->key("qor14.wh3", plat::kKeyReturn);
+  // Two Chinese characters and two digits fill the 6 bytes; eight letters are cut to 6.
+  user->retype("qor14.wh4", "甲乙12");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.wh4"), "甲乙12");
+  user->key("qor14.wh5", plat::kKeyReturn);
+  line(1, "1", {"-5", "2"});
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(1), stored(3, 2, 28, "甲乙12", "", 0, "1", -5, 2, 0, 0, 1).encode());
+  user->key("qor14.wh1", plat::kKeyReturn);
+  user->key("qor14.wh3", plat::kKeyReturn);
+  user->type("qor14.wh4", "ABCDEFGH");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.wh4"), "ABCDEF");
+  // Refresh drops the document; saving without a type is refused.
+  user->click("qor14.ah2");
+  EXPECT_EQ(user->text("qor14.wh1"), "");
+  user->click("qor14.ah1");
+  EXPECT_EQ(user->caption("qor14.wa16"), "未确定单据类别.");
+  EXPECT_EQ(state().nextDocumentLineRecord, 2);
+}
+
+TEST_F(DocumentsTest, StoredDocumentsAreOpenedCorrectedDeletedAndCompactedOnLeaving) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"},
+         {1, "2", 4, 1, 0, 0, 3, "7"},
+         {1, "10", 1, 1, 0, 0, 3, "7"},
+         {6, "2", 5, 0, 0, 1, 4, "3"},
+         {4, "1", 2, 9, 0, 5, 4, "12"}});
+  openScreen();
+  EXPECT_EQ(listed(), (std::vector<std::string>{"3", "7", "12"}));
+  // Type 6 opens with its department.
+  user->pick("qor14.Li7", 0);
+  EXPECT_EQ(user->text("qor14.wh1"), "领料单");
+  EXPECT_EQ(user->caption("qor14.wa12"), "领料单位");
+  EXPECT_EQ(user->text("qor14.wh6"), "一车间" + std::string(10, ' '));
+  EXPECT_EQ(user->text("qor14.wh10"), "3");
+  EXPECT_EQ(user->caption("qor14.wa1(2)"), "");
+  // Document 7: correct the first quantity and take the middle line out.
+  user->pick("qor14.Li7", 1);
+  EXPECT_EQ(user->text("qor14.wh4"), "7");
+  EXPECT_EQ(user->text("qor14.wa22"), "2");
+  EXPECT_EQ(user->caption("qor14.wa8(1)"), plat::alignRight("20.00", 14));
+  EXPECT_EQ(user->caption("qor14.wa10"), plat::alignRight("25.00", 14));
+  user->focus("qor14.wa6(1)");
+  user->retype("qor14.wa6(1)", "7");
+  user->key("qor14.wa6(1)", plat::kKeyReturn);
+  EXPECT_EQ(user->focusedRef(), "qor14.ah1");
+  EXPECT_EQ(user->caption("qor14.wa10"), plat::alignRight("19.00", 14));
+  user->retype("qor14.wa22", "");
+  user->key("qor14.wa22", plat::kKeyDelete);
+  ASSERT_EQ(user->text("qor14.wa22"), "");
+  user->key("qor14.wa22", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa3(2)"), "");
+  // The month is written explicitly once the document was opened.
+  user->answer(plat::vbYes);
+  user->click("qor14.ah1");
+  user->expectMsgBox("是否保存修改？", "存货单据");
+  EXPECT_EQ(recordBytes(1), stored(1, 3, 3, "     7", "张三", 0, "1", 7, 2, 0, 0, 1).encode());
+  EXPECT_EQ(recordBytes(2), stored(1, 3, 3, "     7", "张三", 0, "10", 1, 1, 0, 0, 2).encode());
+  ChdRecord blanked = stored(0, 0, 0, "", "", 0, "", 0, 0, 0, 0, 3);
+  blanked.setText(blanked.itemCode, "");
+  EXPECT_EQ(recordBytes(3), blanked.encode());
+  EXPECT_EQ(state().nextDocumentLineRecord, 6);
+  EXPECT_EQ(state().inventoryProcessingPending, -1);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
+  EXPECT_EQ(user->text("qor14.wh1"), "");
+
+  // Delete document 3 (after No, nothing changes).
+  setPending(0);
+  state().inventoryProcessingPending = 0;
+  user->pick("qor14.Li7", 0);
+  user->answer(plat::vbNo);
+  user->click("qor14.ah3");
+  user->expectMsgBox("确实要删除吗？", "存货单据");
+  EXPECT_EQ(record<ChdRecord>(chd(), 4).documentType, 6);
+  user->pick("qor14.Li7", 0);
+  user->answer(plat::vbYes);
+  user->click("qor14.ah3");
+  EXPECT_EQ(record<ChdRecord>(chd(), 4).documentType, 0);
+  EXPECT_EQ(plat::trim(record<ChdRecord>(chd(), 4).itemCode), "");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"7", "12"}));
+  EXPECT_EQ(state().inventoryProcessingPending, -1);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
+  EXPECT_EQ(records(chd(), 90), 5);
+
+  // Leaving compacts: the kept lines in their order.
+  const std::string first = recordBytes(1), second = recordBytes(2), last = recordBytes(5);
+  user->click("qor14.ah4");
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(bytes(chd()), first + second + last);
+  EXPECT_EQ(state().nextDocumentLineRecord, 4);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);
+  // The screen is built again from the compacted file.
+  menu("cd631");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"7", "12"}));
+  user->pick("qor14.Li7", 1);
+  EXPECT_EQ(user->text("qor14.wh1"), "销售单");
+  EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
+}
+
+TEST_F(DocumentsTest, LeavingWithoutBlankedLinesLeavesTheFileAlone) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}});
+  const std::string before = bytes(chd());
+  openScreen();
+  user->pick("qor14.Li7", 0);
+  user->click("qor14.ah2");
+  user->click("qor14.ah4");
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(bytes(chd()), before);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, 0);
+}
+
+TEST_F(DocumentsTest, EarlierMonthCanBeViewedButNotChanged) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}});
+  {
+    // A later period 2009.4 is the latest.
+    plat::FileTable t;
+    t.open(1, kLpfs, LpfsRecord::kLength);
+    LpfsRecord r1 = t.get<LpfsRecord>(1, 1);
+    r1.latestPeriodOrPending = 2;
+    t.put(1, 1, r1);
+    LpfsRecord r2 = t.get<LpfsRecord>(1, 2);
+    r2.periodYear = 2009;
+    r2.periodMonth = 4;
+    r2.nextItemRecord = 1;
+    r2.nextLineRecord = 0;
+    r2.latestPeriodOrPending = -1;
+    t.put(1, 2, r2);
+    t.closeAll();
+  }
+  runUnlocked();
+  ASSERT_EQ(state().inventoryMonth, 4);
+  menu("cd617");
+  user->answer(plat::vbNo);
+  user->pick("qor2.Li2", 0);
+  ASSERT_EQ(state().inventoryHistoryMode, -1);
+  ASSERT_EQ(state().inventoryMonth, 3);
+  const std::string before = bytes(chd());
+  menu("cd631");
+  ASSERT_EQ(shown(), "qor14");
+  user->pick("qor14.Li7", 0);
+  EXPECT_EQ(user->text("qor14.wh4"), "7");
+  user->click("qor14.ah3");
+  user->click("qor14.ah1");
+  EXPECT_EQ(bytes(chd()), before);
+  // A new document is not saved either.
+  user->click("qor14.ah2");
+  header(8, "9", "20", "");
+  line(1, "2", {"1", "3", ""});
+  user->click("qor14.ah1");
+  user->click("qor14.ah4");
+  EXPECT_EQ(bytes(chd()), before);
+  EXPECT_EQ(state().nextDocumentLineRecord, 2);
+  EXPECT_EQ(state().inventoryProcessingPending, 0);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
+}
+
+}  // namespace

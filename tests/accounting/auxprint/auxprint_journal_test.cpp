@@ -164,6 +164,18 @@ TEST_F(JournalPrintTest, StartDayStillTotalsTheWholeMonth) {
   EXPECT_EQ(lines.back(), "累    计" + amt(5601) + amt(4070));
 }
 
+TEST_F(JournalPrintTest, EveryRowBeforeTheStartDayLeavesHeadAndOpening) {
+  setPeriod(1, 2009, 3, chart(), kMarch);
+  printJournal("25", "");
+  ASSERT_EQ(printer.jobs()[0].pages.size(), 1u);
+  const std::vector<std::string> p = page(0);
+  Expected e;
+  e.head("库存现金日记账", 4900);
+  e.text(940, 2340, "3").text(1240, 2340, "25").text(3400, 2340, "上日结转").text(8800, 2340, bal(1531));
+  e.across(2565);
+  EXPECT_EQ(p, e.items);
+}
+
 // Rows all of one day: 42 rows fill a page, "过次页" carries the day so far.
 TEST_F(JournalPrintTest, PageBreakCarriesTheDaySoFar) {
   std::vector<PzRecord> lines;

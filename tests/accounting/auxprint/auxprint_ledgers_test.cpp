@@ -133,6 +133,26 @@ TEST_F(AuxLedgerPrintTest, EmptyUnitLedgerIsHeadAndTotal) {
   EXPECT_EQ(flowLines(0, 0), expected);
 }
 
+TEST_F(AuxLedgerPrintTest, CutTextsBlankAmountsAndACreditBalance) {
+  setPeriod(1, 2009, 11, smallChart(),
+            {managedLine(line(1, "1122", 0.004, 0, 1, "ABCDEFGHIJ", 0, "转账凭证"), "x", "01"),
+             unitLine(2, "1122", 0, 1500, 2)});
+  run();
+  menu("cd412");
+  pick(0);
+  pressPrint(plat::vbYes);
+  const Lines lines = flowLines(0, 0);
+  ASSERT_EQ(lines.size(), 15u);
+  // Nothing of 0.004 is printed or added; the month's last row carries the balance.
+  EXPECT_EQ(lines[11], joined({at(11, "2009.11.1"), at(22, "转账凭"), at(29, " 1 "), at(35, "ABCDEFG"),
+                               at(50, "应收账款"), at(58, " ")}));
+  EXPECT_EQ(lines[12], joined({at(11, "2009.11.2"), at(22, "记"), at(29, " 2 "), at(35, kSummaryUnit),
+                               at(50, "应收账款"), at(84, amt(1500)), at(101, "          500.00(贷)")}));
+  EXPECT_EQ(lines[13], "RULE");
+  EXPECT_EQ(lines[14], joined({at(41, "合  计"), at(84, amt(1500)), at(101, "          500.00(贷)")}));
+  EXPECT_EQ(qor5().runningDebit, 0);
+}
+
 // Pages of the unit ledger: 50 rows fill a page, the last row never starts a page alone.
 TEST_F(AuxLedgerPrintTest, UnitLedgerPageBreaks) {
   struct Case {

@@ -14,6 +14,7 @@
 #include "payroll/setup/qor7.h"
 #include "payroll/tables/qor10.h"
 #include "inventory/reports/qor15.h"
+#include "inventory/catalogue/qor14.h"
 
 Program::Program() {
   // Windows are registered here as their subsystems bring them.
@@ -31,6 +32,7 @@ Program::Program() {
   app_.registerForm("qor7", [this](plat::Application& a) { return std::make_unique<Qor7>(a, state_); });
   app_.registerForm("qor10", [this](plat::Application& a) { return std::make_unique<Qor10>(a, state_); });
   app_.registerForm("qor15", [this](plat::Application& a) { return std::make_unique<Qor15>(a, state_); });
+  app_.registerForm("qor14", [this](plat::Application& a) { return std::make_unique<Qor14>(a, state_); });
 }
 
 void Program::start() { app_.show("qor1"); }

@@ -3,6 +3,8 @@
 // the compaction on leaving, and an earlier month shown read-only.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assets_fixture.h"
 
 namespace {
@@ -57,8 +59,7 @@ TEST_F(ListTest, AMonthWithoutCardsShowsAnEmptyListWithZeroTotals) {
 TEST_F(ListTest, ThirtyCardsScrollAndZeroCellsGoBlankAfterScrolling) {
   std::vector<GzcRecord> cards;
   for (int i = 1; i <= 30; ++i) {
-    char code[8];
-    std::snprintf(code, sizeof code, "C%02d", i);
+    const std::string code = (i < 10 ? "C0" : "C") + std::to_string(i);
     cards.push_back(card(code, "设备", i == 15 ? 0 : 100.0 * i, "2009-01-01", 1, 5));
   }
   installAssets(cards);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test twice: in the plain
 # build (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan/, at -O1 to keep it quick).
+# (build-asan/, unoptimised with line tables only, to keep the build quick).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -13,13 +13,13 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 
 echo "== plain build"
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2
 cmake --build "$repo/build" -j"$jobs"
 ctest --test-dir "$repo/build" -j"$jobs" --timeout 300 --output-on-failure || status=1
 
 echo "== sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S "$repo" -B "$repo/build-asan" -DOSTRANA_SANITIZE=ON -DOSTRANA_WITH_QT=ON \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 cmake --build "$repo/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$repo/scripts/lsan.supp" \

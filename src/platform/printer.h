@@ -79,6 +79,12 @@ class Printer {
   void print(const std::vector<PrintItem>& items = {}, bool endLine = true);
   // Text at the current position without ending the line (same as print({s}, false)).
   void printText(const std::string& s) { print({s}, false); }
+  // Items placed at (x, y), joined with nothing between them, the line not ended.
+  void printAt(double x, double y, const std::vector<PrintItem>& items) {
+    x_ = x;
+    y_ = y;
+    print(items, false);
+  }
 
   // A ruled line; the position is left at its end point.
   void line(double x1, double y1, double x2, double y2);

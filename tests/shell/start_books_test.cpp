@@ -200,7 +200,7 @@ TEST_F(StartBooksTest, CountersOfTheRunAreThoseOfPeriodOne) {
   EXPECT_TRUE(user->visible("qor2.bq1"));
 }
 
-// The default chart as the specification lists it.
+// The default chart of accounts, every code, name and flag.
 struct Account {
   const char* code;
   const char* name;

@@ -9,10 +9,7 @@ constexpr double kRuleX[] = {900, 1200, 1500, 2300, 2700, 5500, 7100, 8700, 1080
 }  // namespace
 
 void Qor5::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  plat::Printer& p = app().printer();
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print(pieces, false);
+  app().printer().printAt(x, y, pieces);
 }
 
 // 宋体, not italic, solid rules one unit wide, the title's bold 16 points. (The line

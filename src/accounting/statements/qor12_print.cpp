@@ -26,10 +26,7 @@ void indent(std::string& name) {
 }  // namespace
 
 void Qor12::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  plat::Printer& p = app().printer();
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print(pieces, false);
+  app().printer().printAt(x, y, pieces);
 }
 
 void Qor12::printRules(double y1, double y2) {

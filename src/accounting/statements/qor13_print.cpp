@@ -15,10 +15,7 @@ constexpr double kLeft = 1850, kRight = 9200;
 }  // namespace
 
 void Qor13::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  plat::Printer& p = app().printer();
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print(pieces, false);
+  app().printer().printAt(x, y, pieces);
 }
 
 void Qor13::printRules(double y1, double y2) {

@@ -32,10 +32,7 @@ std::string totalSideText(double debit, double credit) {
 }  // namespace
 
 void Qor9::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  plat::Printer& p = app().printer();
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print(pieces, false);
+  app().printer().printAt(x, y, pieces);
 }
 
 // 宋体, never italic, solid rules one unit wide. (This printing layer has no further

@@ -202,6 +202,21 @@ TEST_F(Qor7ComputationTest, AnIncomeAboveTheTopOfTheTableIsTaxedAtTheTenthRate) 
   }
 }
 
+TEST_F(Qor7ComputationTest, AStoredRateOutOfItsRangeDeductsNothing) {
+  setSlot(16, std::nullopt, 1);
+  onlyIncomeTax();
+  taxTable(100000, {{0.1, 0}});
+  // A fixed amount of 100 that became a rate: 10000 % of the pay.
+  deduction(1, "*", "1", "g", 100);
+  deduction(2, "*", "3", "g", 0.2);
+  installNodes(payEmployees({5000}));
+  runUnlocked();
+  compute();
+  EXPECT_EQ(amountBytes(kGx3, 1, GxAmount::deductionAmount, 1), doubleBytes(0));
+  EXPECT_EQ(amountBytes(kGx3, 1, GxAmount::deductionAmount, 2), doubleBytes(1000)) << "0.2 is a rate";
+  EXPECT_EQ(amountBytes(kGx3, 1, GxAmount::netPay), doubleBytes(4000));
+}
+
 TEST_F(Qor7ComputationTest, DeductionsByModeBaseAndBearer) {
   setSlot(16, std::nullopt, 1);
   deduction(1, "*", "1", "g", 0.1);   // pre-tax rate, employee

@@ -2,13 +2,9 @@
 // through the accounting months after the selected one.
 #include "accounting/books/qor5.h"
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/files.h"
 #include "platform/text.h"
-
-namespace {
-// Stored counts are count + 1; a stored 0 counts as none.
-std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
-}  // namespace
 
 void Qor5::bk_Click() {
   switch (m_.commandCode) {
@@ -165,19 +161,22 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
       if (chart) {
         f.close(kFileZH);
         m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
-        m.nextAccountRecord = countOrOne(m.lbfsBuffer.nextAccountRecord);
-        if (plat::fileExists(m.zhPath)) f.open(kFileZH, m.zhPath, ZhRecord::kLength);
-        else m.nextAccountRecord = 1;
+        m.nextAccountRecord = 1;
+        if (plat::fileExists(m.zhPath)) {
+          f.open(kFileZH, m.zhPath, ZhRecord::kLength);
+          m.nextAccountRecord =
+              soundNextRecord(f, kFileZH, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord);
+        }
       } else {
         leaveVoucherFile();
         leftSelected = true;
         m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
-        m.nextVoucherRecord = countOrOne(m.lbfsBuffer.nextVoucherRecord);
+        m.nextVoucherRecord = 1;
         if (plat::fileExists(m.pzPath)) {
           f.open(kFilePZ, m.pzPath, PzRecord::kLength);
+          m.nextVoucherRecord =
+              soundNextRecord(f, kFilePZ, CountedTable::voucherLines, m.lbfsBuffer.nextVoucherRecord);
           loadDateOrderLinks();
-        } else {
-          m.nextVoucherRecord = 1;
         }
       }
       step();

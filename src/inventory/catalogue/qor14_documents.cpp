@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -258,9 +259,11 @@ void Qor14::setUpDocuments() {
     sellingDeptNames[j] = m_.chbBuffer.sellingDeptName;
     Li3.addItem(plat::left(m_.chbBuffer.sellingDeptName, 6));
   }
-  for (int i = 1; i < m_.nextItemRecord; ++i) workNumber3[i] = f.get<ChmRecord>(kFileCHM, i).orderLink;
+  for (int i = 1; i < m_.nextItemRecord; ++i)
+    workNumber3[i] = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, m_.nextItemRecord - 1);
   nextWorkEntry = 1;
   for (int i = 1; i < m_.nextItemRecord; ++i) {
+    if (workNumber3[i] == 0) continue;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber3[i]);
     workText1[nextWorkEntry] = m_.chmBuffer.itemCode;
     workText3[nextWorkEntry] = m_.chmBuffer.itemName;

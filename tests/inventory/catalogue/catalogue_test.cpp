@@ -111,4 +111,52 @@ TEST_F(CatalogueTest, ChangingAUsedItemKeepsItsCodeButTakesTheName) {
   EXPECT_EQ(plat::trim(r.itemName), "新");
 }
 
+// After a processing run the catalogue screen starts from its own list and empty
+// boxes: nothing the run walked reaches a row or a box.
+class CatalogueAfterProcessingTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    startedBooks();
+    // Five items; the lines name items 2 and 1 only, so that the run's line order
+    // holds record numbers of unused items at positions past the last item.
+    writeMonth(2009, 3, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}},
+               {{1, "2", 1, 1}, {1, "2", 1, 1}, {1, "2", 1, 1}, {1, "2", 1, 1}, {1, "2", 1, 1}, {1, "1", 1, 1}});
+    runUnlocked();
+    user->answer(plat::vbYes);
+    menu("cd632");
+    ASSERT_EQ(shown(), "qor2");
+    processed = bytes(chm());
+    menu("cd62");
+    ASSERT_EQ(codes(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  }
+  std::string processed;
+};
+
+TEST_F(CatalogueAfterProcessingTest, BlankRowStartsANewItemAndDeleteDoesNothing) {
+  user->click("qor14.mb6");
+  for (const char* box : {"qor14.Tx1", "qor14.Tx2", "qor14.Tx3", "qor14.Tx4", "qor14.Tx5"})
+    EXPECT_EQ(user->text(box), "") << box;
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx1");
+  // No question is asked and no item is blanked.
+  user->click("qor14.an2");
+  EXPECT_EQ(bytes(chm()), processed);
+  user->click("qor14.an3");
+  EXPECT_EQ(bytes(chm()), processed);
+  EXPECT_EQ(state().nextItemRecord, 6);
+}
+
+TEST_F(CatalogueAfterProcessingTest, SavingWithEveryBoxEmptySavesNothing) {
+  user->click("qor14.an1");
+  EXPECT_EQ(bytes(chm()), processed);
+  EXPECT_EQ(state().nextItemRecord, 6);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  // An emptied code box does the same.
+  user->focus("qor14.Tx1");
+  user->retype("qor14.Tx1", "  ");
+  user->key("qor14.Tx1", plat::kKeyReturn);
+  user->click("qor14.an1");
+  EXPECT_EQ(bytes(chm()), processed);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 6);
+}
+
 }  // namespace

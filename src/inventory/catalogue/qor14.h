@@ -401,6 +401,8 @@ class Qor14 : public plat::Form {
   void showCatalogueFromTop();
   void clearItemEntry();
   bool itemUsed(const ChmRecord& r) const;
+  // Whether a document line of the month names the item (its stored 8-byte code).
+  bool namedByDocumentLine(const std::string& storedCode);
   void runProcessingCommand();
   void submitPassword(bool enter);
   // Code lists.
@@ -408,6 +410,8 @@ class Qor14 : public plat::Form {
   std::string listLine(int i) const;
   void insertDepartment();
   void insertCategory();
+  // Any change of the month's catalogue, documents or lists: the processed figures
+  // are stale until the next processing run (lpfs record 2 and the program state).
   void setProcessingPending();
   // The processing walks.
   void blankLine(ChdRecord& line);

@@ -35,6 +35,12 @@ bool Qor14::itemUsed(const ChmRecord& r) const {
          r.figure(ChmFigure::priorReceiptQuantity) != 0;
 }
 
+bool Qor14::namedByDocumentLine(const std::string& storedCode) {
+  for (int i = 1; i < m_.nextDocumentLineRecord; ++i)
+    if (m_.files.get<ChdRecord>(kFileCHD, i).itemCode == storedCode) return true;
+  return false;
+}
+
 void Qor14::setUpCatalogue() {
   fm1.setVisible(true);
   catalogue = {};
@@ -204,6 +210,8 @@ void Qor14::an1_Click() {
     m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
     m_.lpfsBuffer.nextItemRecord = m_.nextItemRecord;
     f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+    // The processed totals record was where the new item now stands.
+    setProcessingPending();
     const int e = catalogue.nextWorkEntry;
     catalogue.workText1[e] = code;
     catalogue.workText2[e] = catalogue.itemNameEntry;
@@ -243,6 +251,7 @@ void Qor14::an1_Click() {
   c.setText(c.unit, catalogue.itemUnitEntry);
   c.figure(ChmFigure::plannedPrice) = catalogue.plannedPriceHint;
   f.put(kFileCHM, catalogue.editedItemRecord, c);
+  setProcessingPending();
   clearItemEntry();
   editingExisting = 0;
   Tx1.setFocus();
@@ -261,13 +270,14 @@ void Qor14::an2_Click() {
     plat::FileTable& f = m_.files;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, catalogue.editedItemRecord);
     ChmRecord& c = m_.chmBuffer;
-    if (itemUsed(c)) {
+    if (itemUsed(c) || namedByDocumentLine(c.itemCode)) {
       la6.setCaption("已使用编码不可删除");
     } else {
       for (std::string* t : {&c.itemCode, &c.itemName, &c.model, &c.unit}) c.setText(*t, "");
       c.figures.fill(0);
       f.put(kFileCHM, catalogue.editedItemRecord, c);
       catalogue.catalogueRecordsBlanked = -1;
+      setProcessingPending();
       for (int i = e; i < catalogue.nextWorkEntry - 1; ++i) {
         catalogue.workText1[i] = catalogue.workText1[i + 1];
         catalogue.workText2[i] = catalogue.workText2[i + 1];

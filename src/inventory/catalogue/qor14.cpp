@@ -16,7 +16,7 @@ Qor14::Qor14(plat::Application& app, Module1& m)
 }
 
 void Qor14::layOut() {
-  move(0, 0, 12000, 8400);
+  move(0, 0, kWindowWidth, 8400);
   bq1.move(480, 120, 4800, 300);
   xs1.move(4200, 3600, 3600, 420);
   xs1.setFontSize(14);

@@ -138,7 +138,9 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const QRect rb = windowRect(b);
       const QRect both = ra.intersected(rb);
       if (both.width() <= 1 || both.height() <= 1) continue;
-      if (showsText(a) && showsText(b) && !ra.contains(rb) && !rb.contains(ra)) {
+      // One inside the other is a design (a caption over its box); the same place
+      // twice is two controls piled up.
+      if (showsText(a) && showsText(b) && (ra == rb || (!ra.contains(rb) && !rb.contains(ra)))) {
         out.push_back({"overlap", a.id() + "/" + b.id(), "by " + std::to_string(both.width()) + "x" +
                                                              std::to_string(both.height()) + " px"});
         continue;

@@ -33,6 +33,9 @@ class Qor14 : public plat::Form {
                                 kCatalogue = 62, kDocuments = 631, kProcessing = 632,
                                 kDetailTable = 641;
 
+  // The window's width in twips; the detail table's frame (the whole window) is wider.
+  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000;
+
   // The counted quantity of an item without a period-end count.
   static constexpr double kNoCount = -0.111;
 

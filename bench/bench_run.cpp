@@ -203,12 +203,13 @@ Result voucherBrowser(const Month&) {
 
 namespace {
 
-// 数据处理 after the inventory password: the month's figures computed.
-void processInventory(Session& s) {
+// 数据处理 after the inventory password: the month's figures computed. Returns the
+// time of the processing itself.
+double processInventory(Session& s) {
   s.menu("cd614");
   s.user.key("qor14.wb29", plat::kKeyReturn);
   s.user.answer(plat::vbYes);
-  s.menu("cd632");
+  return timed([&] { s.menu("cd632"); });
 }
 
 }  // namespace
@@ -216,10 +217,7 @@ void processInventory(Session& s) {
 Result inventoryProcessing(const Month& month) {
   Result r;
   Session s;
-  s.menu("cd614");
-  s.user.key("qor14.wb29", plat::kKeyReturn);
-  s.user.answer(plat::vbYes);
-  r.seconds = timed([&] { s.menu("cd632"); });
+  r.seconds = processInventory(s);
   // Every line's quantity moved its item: the total sold equals the sales lines'.
   double sold = 0;
   for (const DocumentLine& l : month.documentLines)
@@ -246,9 +244,12 @@ Result inventoryDetailTable(const Month&) {
 
 namespace {
 
-void unlockPayroll(Session& s) {
+// 工资计算 after the payroll password. Returns the time of the computation itself.
+double computePayroll(Session& s) {
   s.menu("cd71");
   s.user.key("qor7.wb29", plat::kKeyReturn);
+  s.user.answer(plat::vbYes);
+  return timed([&] { s.menu("cd732"); });
 }
 
 }  // namespace
@@ -256,9 +257,7 @@ void unlockPayroll(Session& s) {
 Result payrollComputation(const Month& month) {
   Result r;
   Session s;
-  unlockPayroll(s);
-  s.user.answer(plat::vbYes);
-  r.seconds = timed([&] { s.menu("cd732"); });
+  r.seconds = computePayroll(s);
   double gross = 0, expected = 0;
   for (const Node& n : month.nodes) expected += n.pay;
   plat::FileTable t;
@@ -275,9 +274,7 @@ Result payrollComputation(const Month& month) {
 Result wageTable(const Month&) {
   Result r;
   Session s;
-  unlockPayroll(s);
-  s.user.answer(plat::vbYes);
-  s.menu("cd732");
+  computePayroll(s);
   r.seconds = timed([&] { s.menu("cd741"); });
   r.ok = s.shown() == "qor10";
   r.note = "window " + s.shown();

@@ -1,5 +1,6 @@
 // Choosing a module's month: the list of its periods and the switch to the chosen
 // one, with history mode for any period but the latest.
+#include <algorithm>
 #include <functional>
 
 #include "common/helpers.h"
@@ -70,14 +71,16 @@ void Qor2::openMonthList(MenuCommand code) {
       return;
   }
 
-  // Counted from the selected month's year: every later period is listed.
+  // Counted from the selected month's year: every later period is listed. A full
+  // list holds the latest periods, so the latest month stays within reach.
   const int earliestYear = selectedYear - m.browseYears;
-  for (int h = 1; h <= latest && periodListCount < kPeriodListCapacity; ++h) {
+  for (int h = latest; h >= 1 && periodListCount < kPeriodListCapacity; --h) {
     const Period p = read(h);
     if (p.year < earliestYear || p.count == 0) continue;
     periodList.push_back({static_cast<std::int16_t>(h), p.year, p.month});
     ++periodListCount;
   }
+  std::reverse(periodList.begin(), periodList.end());
   for (const PeriodEntry& e : periodList)
     Li2.addItem(" " + std::to_string(e.year) + "年" + " " + std::to_string(e.month) + "月");
   Li2.setFocus();

@@ -59,15 +59,15 @@ void Qor14::jzg() {
       if (record < 1 || record > items) continue;  // a link no sort has written yet
       m_.chmBuffer = f.get<ChmRecord>(kFileCHM, record);
       itemRecord = record;
-      workString = m_.chmBuffer.itemCode;
+      const std::string itemCode = m_.chmBuffer.itemCode;
       if (!start()) continue;
       for (int i = s; i <= lines; ++i) {
         const std::string& code = workText1[i];
-        if (code > workString) {
+        if (code > itemCode) {
           s = i;
           break;
         }
-        if (code < workString) continue;
+        if (code < itemCode) continue;
         m_.chdBuffer = f.get<ChdRecord>(kFileCHD, workNumber1[i]);
         line(workNumber1[i]);
       }

@@ -35,7 +35,7 @@ plat::ControlArray<plat::Label>& Qor14::detailColumn(int c) {
 }
 
 void Qor14::layOutDetailTable() {
-  fm3.move(0, 0, 15000, 8400);
+  fm3.move(0, 0, kDetailTableWidth, 8400);
   fm3.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &Label40, &wq14, &wq15, &Label36, &wq16, &Label38, &Label39, &fm31, &Label42, &Label37, &gd3, &dy3, &aq1})

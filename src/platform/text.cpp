@@ -608,11 +608,15 @@ double dateSerial(int year, int month, int day) {
   return static_cast<double>(daysFromCivil(y, m, 1) - kEpoch + (static_cast<long long>(day) - 1));
 }
 
-bool isValidDate(int year, int month, int day) {
+int daysInMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return (month == 2 && isLeapYear(year)) ? 29 : kDays[month - 1];
+}
+
+bool isValidDate(int year, int month, int day) {
   if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-  const int last = (month == 2 && isLeapYear(year)) ? 29 : kDays[month - 1];
-  return day <= last;
+  return day <= daysInMonth(year, month);
 }
 
 std::optional<double> parseDate(const std::string& s) {

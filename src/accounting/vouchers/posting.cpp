@@ -216,3 +216,16 @@ std::vector<long> postMonth(Module1& m, LeafList& leaves) {
   }
   return posted.unpostedRecords;
 }
+
+bool postUnpostedVoucherLines(Module1& m) {
+  // A record without an account code is blanked or was never written: no line.
+  bool unposted = false;
+  for (long r = 1; r < m.nextVoucherRecord && !unposted; ++r) {
+    const PzRecord p = m.files.get<PzRecord>(kFilePZ, r);
+    unposted = p.dateOrderLink == 0 && !plat::trim(p.accountCode).empty();
+  }
+  if (!unposted) return false;
+  LeafList leaves;
+  postMonth(m, leaves);
+  return true;
+}

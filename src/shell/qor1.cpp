@@ -81,8 +81,9 @@ void Qor1::Form_Load() {
   m_.accountingMonth = m_.lbfsBuffer.periodMonth;
   m_.companyName = plat::left(m_.lbfsBuffer.companyOrSummary, 16);
   bq1.setCaption(m_.companyName);
-  if (m_.accountingMonth == 0) {
-    // Books not started: no password can lock the user out of starting them.
+  if (m_.accountingMonth == 0 && !monthFilesExist()) {
+    // Books not started: no password can lock the user out of starting them. Beside
+    // month files lbfs is damaged, and its passwords still guard the books.
     for (int record : {1, 2}) {
       m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, record);
       m_.lbfsBuffer.setText(m_.lbfsBuffer.password, PasswordFrame::blank());

@@ -33,6 +33,10 @@ class Qor14 : public plat::Form {
                                 kCatalogue = 62, kDocuments = 631, kProcessing = 632,
                                 kDetailTable = 641;
 
+  // The most document lines a month holds: the line count is a 16-bit number.
+  static constexpr int kMaxDocumentLineRecords = 32766;
+  static constexpr const char* kDocumentFileFull = "本月单据分录已达上限，不能再保存。";
+
   // The counted quantity of an item without a period-end count.
   static constexpr double kNoCount = -0.111;
 

@@ -2,6 +2,7 @@
 // twelve rows in code order, and the exit that compacts the file and rebuilds the
 // order links.
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -48,10 +49,10 @@ void Qor14::setUpCatalogue() {
   la6.setCaption("");
   plat::FileTable& f = m_.files;
   const int n = m_.nextItemRecord - 1;
-  for (int i = 1; i <= n; ++i) catalogue.workNumber1[i] = f.get<ChmRecord>(kFileCHM, i).orderLink;
+  for (int i = 1; i <= n; ++i) catalogue.workNumber1[i] = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, n);
   for (int e = 1; e <= n; ++e) {
     const int r = catalogue.workNumber1[e];
-    m_.chmBuffer = r >= 1 ? f.get<ChmRecord>(kFileCHM, r) : ChmRecord::decode(std::string(ChmRecord::kLength, '\0'));
+    m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, r);
     catalogue.workText1[e] = m_.chmBuffer.itemCode;
     catalogue.workText2[e] = m_.chmBuffer.itemName;
     catalogue.workText3[e] = m_.chmBuffer.model;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -55,6 +56,8 @@ std::optional<std::int16_t> typedWhole(const std::string& text) {
 void Qor14::layOutDocuments() {
   fm5.move(0, 0, 11880, 7920);
   fm5.setVisible(false);
+  // The saved-document list lies inside the document frame, beside the line grid.
+  Fm6.setContainer(&fm5);
   Fm6.move(10200, 600, 1600, 6600);
   Fm6.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
@@ -71,7 +74,7 @@ void Qor14::layOutDocuments() {
   wa38.move(4200, 560, 2400, 120);
   lbType.move(240, 840, 900, 300);
   wh1.move(1140, 800, 1500, 330);
-  ww1.move(2640, 800, 240, 330);
+  ww1.move(2640, 800, 300, 330);
   Li2.move(1140, 1130, 1740, 2700);
   Li2.setVisible(false);
   for (const char* t : kTypeNames) Li2.addItem(t);
@@ -87,7 +90,7 @@ void Qor14::layOutDocuments() {
   wh5.move(7620, 800, 1000, 330);
   wa12.move(240, 1260, 900, 300);
   wh6.move(1140, 1220, 1740, 330);
-  ww2.move(2880, 1220, 240, 330);
+  ww2.move(2880, 1220, 300, 330);
   Li3.move(1140, 1550, 1740, 2000);
   Li4.move(1140, 1550, 1740, 2000);
   lbRemark.move(3300, 1260, 600, 300);
@@ -105,34 +108,35 @@ void Qor14::layOutDocuments() {
     l->setBackColor(plat::kWhite);
   }
 
-  // Line grid: heads, five rows, totals.
-  fm51.move(120, 2400, 9960, 3600);
+  // Line grid: heads, five rows, totals; positions inside the frame.
+  fm51.move(120, 2400, 10080, 3600);
   const char* heads[] = {"序号", "存货编码", "   品名", "   规格 型号", "单位", "    总价款"};
-  const int headLeft[] = {120, 600, 2000, 3400, 4600, 8700};
+  const int headLeft[] = {60, 540, 1940, 3340, 4540, 8640};
+  const int headWidth[] = {480, 1400, 1400, 1200, 480, 1200};
   for (int k = 0; k < 6; ++k) {
     plat::Label& h = waHead.load(k + 1);
     h.setContainer(&fm51);
-    h.move(headLeft[k], 2460, 1200, 300);
+    h.move(headLeft[k], 60, headWidth[k], 300);
     h.setCaption(heads[k]);
     h.setVisible(true);
   }
   for (plat::Label* h : {&WA18, &wa11, &wa14, &wa19}) h->setContainer(&fm51);
-  WA18.move(5100, 2460, 900, 300);
-  wa11.move(6000, 2460, 900, 300);
-  wa14.move(6900, 2460, 900, 300);
-  wa19.move(7800, 2460, 900, 300);
+  WA18.move(5040, 60, 900, 300);
+  wa11.move(5940, 60, 900, 300);
+  wa14.move(6840, 60, 900, 300);
+  wa19.move(7740, 60, 900, 300);
   for (int r = 1; r <= 5; ++r) {
-    const int top = 2800 + (r - 1) * 420;
+    const int top = 400 + (r - 1) * 420;
     struct LabelCol { plat::ControlArray<plat::Label>* array; int left, width; };
-    for (const LabelCol& c : {LabelCol{&wa1, 120, 420}, LabelCol{&wa3, 2000, 1400}, LabelCol{&wa4, 3400, 1200},
-                              LabelCol{&wa5, 4600, 480}, LabelCol{&wa8, 8700, 1200}}) {
+    for (const LabelCol& c : {LabelCol{&wa1, 60, 420}, LabelCol{&wa3, 1940, 1400}, LabelCol{&wa4, 3340, 1200},
+                              LabelCol{&wa5, 4540, 480}, LabelCol{&wa8, 8640, 1200}}) {
       plat::Label& l = c.array->load(r);
       l.setContainer(&fm51);
       l.move(c.left, top, c.width, 330);
       l.setVisible(true);
     }
     struct BoxCol { plat::ControlArray<plat::TextBox>* array; int left; };
-    for (const BoxCol& c : {BoxCol{&wa6, 5100}, BoxCol{&wa7, 6000}, BoxCol{&wa9, 6900}, BoxCol{&wa2, 7800}}) {
+    for (const BoxCol& c : {BoxCol{&wa6, 5040}, BoxCol{&wa7, 5940}, BoxCol{&wa9, 6840}, BoxCol{&wa2, 7740}}) {
       plat::TextBox& t = c.array->load(r);
       t.setContainer(&fm51);
       t.move(c.left, top, 900, 330);
@@ -143,24 +147,24 @@ void Qor14::layOutDocuments() {
     auto& code = waCode[static_cast<size_t>(r - 1)];
     code = std::make_unique<plat::TextBox>(*this, "wa2" + std::to_string(r), std::string());
     code->setContainer(&fm51);
-    code->move(600, top, 1100, 330);
+    code->move(540, top, 960, 330);
     code->setBackColor(plat::kWhite);
     code->setToolTipText("回车确认");
     auto& pick = waPick[static_cast<size_t>(r - 1)];
     pick = std::make_unique<plat::TextBox>(*this, "wa3" + std::to_string(r), std::string("--- "));
     pick->setContainer(&fm51);
-    pick->move(1700, top, 300, 330);
+    pick->move(1500, top, 440, 330);
     pick->setLocked(true);
     pick->setBackColor(plat::kLightGrey);
   }
   lbTotal.setContainer(&fm51);
-  lbTotal.move(120, 4960, 2400, 300);
+  lbTotal.move(60, 2560, 2400, 300);
   for (plat::Label* t : {&wa10, &wa17, &wa29}) t->setContainer(&fm51);
-  wa17.move(6900, 4960, 900, 300);
-  wa29.move(7800, 4960, 900, 300);
-  wa10.move(8700, 4960, 1200, 300);
+  wa17.move(6840, 2560, 900, 300);
+  wa29.move(7740, 2560, 900, 300);
+  wa10.move(8640, 2560, 1200, 300);
   gd5.setContainer(&fm51);
-  gd5.move(9900, 2800, 240, 2100);
+  gd5.move(9840, 400, 240, 2090);
   gd5.setMin(1);
   gd5.setMax(5);
   gd5.setValue(1);
@@ -170,10 +174,10 @@ void Qor14::layOutDocuments() {
   ah2.move(2400, 6600, 1000, 420);
   ah3.move(3600, 6600, 1000, 420);
   ah4.move(4800, 6600, 1000, 420);
-  lbDocs.move(10300, 700, 1400, 300);
-  lbDocs2.move(10300, 1000, 1400, 300);
-  lbDocs3.move(10300, 1300, 1400, 300);
-  Li7.move(10300, 1600, 1400, 5400);
+  lbDocs.move(100, 100, 1400, 300);
+  lbDocs2.move(100, 400, 1400, 300);
+  lbDocs3.move(100, 700, 1400, 300);
+  Li7.move(100, 1000, 1400, 5400);
 }
 
 void Qor14::wireDocuments() {
@@ -262,9 +266,11 @@ void Qor14::setUpDocuments() {
     Li3.addItem(plat::left(m_.chbBuffer.sellingDeptName, 6));
   }
   WorkList<std::int16_t> order;
-  for (int i = 1; i < m_.nextItemRecord; ++i) order[i] = f.get<ChmRecord>(kFileCHM, i).orderLink;
+  for (int i = 1; i < m_.nextItemRecord; ++i)
+    order[i] = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, m_.nextItemRecord - 1);
   documents.nextWorkEntry = 1;
   for (int i = 1; i < m_.nextItemRecord; ++i) {
+    if (order[i] == 0) continue;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, order[i]);
     documents.workText1[documents.nextWorkEntry] = m_.chmBuffer.itemCode;
     documents.workText3[documents.nextWorkEntry] = m_.chmBuffer.itemName;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
 
@@ -36,7 +37,7 @@ void Qor14::jzg() {
   // 1. Line order, unit costs cleared.
   orderDocumentLines(true);
   // 2. Item order.
-  for (int k = 1; k <= items; ++k) workNumber2[k] = f.get<ChmRecord>(kFileCHM, k).orderLink;
+  for (int k = 1; k <= items; ++k) workNumber2[k] = soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, items);
   // 3. Reset of the month's figures.
   for (int r = 1; r <= items; ++r) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);

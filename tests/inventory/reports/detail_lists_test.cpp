@@ -255,5 +255,14 @@ TEST_F(DetailListsTest, ExitEmptiesTheListAndTheEntries) {
   EXPECT_EQ(caption("qor15.dq13"), "采购入库明细表");
 }
 
+// A price of a million or more keeps its digit grouping whole on the screen too.
+TEST_F(DetailListsTest, PriceOfAMillionIsGroupedWhole) {
+  // Unit costs in the cost column.
+  openMonth(kItems, {{4, 2, "X1", "A001", 5, 1, 0, 1234567.5}, {4, 3, "X2", "A001", 5, 1, 0, 123456.5}});
+  open(645);
+  EXPECT_EQ(listRow(1)[6], price("1,234,567.50"));
+  EXPECT_EQ(listRow(2)[6], price("123,456.50"));
+}
+
 }  // namespace
 }  // namespace inventory_reports

@@ -72,6 +72,8 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
+  // A commit that a kill or a power cut interrupted is completed before anything is read.
+  plat::finishInterruptedCommit();
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);

@@ -9,6 +9,8 @@ inline constexpr const char* kLbfsPath = "财务数据库\\lbfs";
 inline constexpr const char* kGzfyPath = "财务数据库\\gzfy";
 inline constexpr const char* kLpfsPath = "财务数据库\\lpfs";
 inline constexpr const char* kGxfsPath = "财务数据库\\gxfs";
+// The journal of a commit under way (see plat::commitBatch); completed at start-up.
+inline constexpr const char* kCommitJournalPath = "财务数据库\\commit~";
 
 // Removes the data folder of books that were never started. The folder is removed
 // only when it holds nothing but what the program writes before the books start

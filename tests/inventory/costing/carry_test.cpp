@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "qor14_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -172,6 +173,25 @@ TEST_F(CarryTest, QuantitiesAreKeptAndCarriedAtFourDecimals) {
   EXPECT_EQ(user->caption("qor15.eq3"), "1");
   EXPECT_EQ(user->caption("qor15.eq11"), "");
   EXPECT_EQ(user->caption("qor15.eq13"), plat::alignRight("0", 10));
+}
+
+// The carry writes April's CHM and CHB, lpfs's new period and March's emptied files:
+// killed at any of its writes, the books are on a whole March or a whole April.
+TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
+  startedBooks();
+  writeMonth(2009, 3, {{"300", "丙", 10, 30}, {"100", "甲", 4, 8}},
+             {{1, "300", 10, 2.0}, {4, "300", 4, 5.0, 1.0, 8}, {6, "100", 1, 0, 0, 3}},
+             {{0, "", "", "", 3, "车间", 8, "门市"}}, 0, 1, 1);
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] { carry(); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_TRUE(plat::fileExists(path("CHM", 2009, 4)));
 }
 
 }  // namespace

@@ -145,6 +145,11 @@ void Qor11::layOut() {
   wb29.setBackColor(plat::kWhite);
   an6.move(600, 1800, 1200, 360);
   bq7.move(2640, 1800, 1200, 360);
+  // The two labels work as buttons: boxed on a button face, so that they look it.
+  for (plat::Label* b : {&an6, &bq7}) {
+    b->setBorderStyle(true);
+    b->setBackStyleOpaque(true);
+  }
 
   // Table frame: the head, the column heads, 18 rows of a code label and eleven
   // cells, the total row, the scroll bar and the buttons.

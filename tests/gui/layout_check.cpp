@@ -130,11 +130,27 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       }
     }
   }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const Control& a = *shown[i];
+  // A label wholly under a frame that lies over its own level (the window's
+  // title line under a mode's frame that fills the window) is out of sight by
+  // design: it neither shows nor overlaps anything.
+  auto underFrame = [&](const Control& c) {
+    if (c.kind() != Kind::Label) return false;
+    const QRect rc = windowRect(c);
+    for (const Control* fr : shown) {
+      if (fr->kind() != Kind::Frame || fr == &c || inside(c, fr)) continue;
+      const bool sameOrOuter = !c.container() || inside(*fr, c.container());
+      if (sameOrOuter && windowRect(*fr).contains(rc)) return true;
+    }
+    return false;
+  };
+  std::vector<const Control*> seen;
+  for (const Control* c : shown)
+    if (!underFrame(*c)) seen.push_back(c);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Control& a = *seen[i];
     const QRect ra = windowRect(a);
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const Control& b = *shown[j];
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const Control& b = *seen[j];
       const QRect rb = windowRect(b);
       const QRect both = ra.intersected(rb);
       if (both.width() <= 1 || both.height() <= 1) continue;
@@ -145,7 +161,8 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
                                                              std::to_string(both.height()) + " px"});
         continue;
       }
-      // A frame is drawn over the labels and shapes it does not hold.
+      // A frame is drawn over the labels it does not hold that stick out from under
+      // it, and two frames that neither holds hide one another.
       const Control* frame = a.kind() == Kind::Frame ? &a : b.kind() == Kind::Frame ? &b : nullptr;
       const Control* other = frame == &a ? &b : &a;
       if (frame && showsText(*other) && !inside(*other, frame) && !inside(*frame, other) &&

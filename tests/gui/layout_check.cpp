@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gui/qt/qt_font.h"
+#include "gui/qt/qt_widgets.h"
 
 namespace guitour {
 
@@ -108,14 +109,17 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const QFontMetrics fm(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold()));
       const QString q = QString::fromStdString(t).trimmed();
       if (c->kind() == Kind::Label && !q.isEmpty()) {
-        // A label wraps its caption at blanks and between Chinese characters.
-        const int border = static_cast<const plat::Label&>(*c).borderStyle() ? 4 : 0;
-        const QRect room(0, 0, r.width() - border, 100000);
-        const QRect br = fm.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                         QString::fromStdString(t).remove(QLatin1Char('\r')));
-        if (br.width() > room.width() + 1 || br.height() > r.height() - border + std::max(2, fm.descent()))
-          out.push_back({"cut", c->id(), "\"" + t + "\" needs " + std::to_string(br.width()) + "x" +
-                                             std::to_string(br.height()) + " px, has " + std::to_string(r.width()) +
+        // Set as the label widget sets it.
+        const auto& l = static_cast<const plat::Label&>(*c);
+        const int border = l.borderStyle() ? 4 : 0;
+        const gui::LabelLines lines =
+            gui::layOutLabel(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold()), QString::fromStdString(t),
+                             l.alignment(), r.width() - border, r.height() - border);
+        // The last line's descent may go: no Chinese glyph reaches into it.
+        const int slack = std::max(1, QFontMetrics(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold())).descent());
+        if (lines.width > r.width() - border + 1 || lines.height > r.height() - border + slack)
+          out.push_back({"cut", c->id(), "\"" + t + "\" needs " + std::to_string(lines.width) + "x" +
+                                             std::to_string(lines.height) + " px, has " + std::to_string(r.width()) +
                                              "x" + std::to_string(r.height())});
       } else if (!q.isEmpty() && c->kind() != Kind::ListBox) {
         const int need = fm.horizontalAdvance(QString::fromStdString(t)) + padding(*c);

@@ -13,14 +13,12 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
-
-// Stored counts are count + 1; a stored 0 counts as none.
-std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
 
 bool sameCents(double a, double b) {
   return plat::vbInt(a * 100 + 0.5) == plat::vbInt(b * 100 + 0.5);
@@ -322,11 +320,11 @@ void Qor4::runClose() {
   f.open(kFilePZ, m.pzPath, PzRecord::kLength);
   f.open(kFileCB, m.cbPath, CbRecord::kLength);
   f.open(kFileHG, m.hgPath, HgRecord::kLength);
-  m.nextAccountRecord = countOrOne(period.nextAccountRecord);
-  m.nextVoucherRecord = countOrOne(period.nextVoucherRecord);
+  m.nextAccountRecord = soundNextRecord(f, kFileZH, CountedTable::accounts, period.nextAccountRecord);
+  m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, period.nextVoucherRecord);
   const HgRecord firstHg = f.get<HgRecord>(kFileHG, 1);
-  m.nextManagementItem = countOrOne(firstHg.nextItemRecord);
-  m.nextManagementUnit = countOrOne(firstHg.nextUnitRecord);
+  m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, firstHg.nextItemRecord);
+  m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, firstHg.nextUnitRecord);
 
   an3b();
   an3a();

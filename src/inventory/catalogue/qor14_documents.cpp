@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -242,6 +243,9 @@ void Qor14::setUpDocuments() {
   plat::FileTable& f = m_.files;
   fm5.setVisible(true);
   Fm6.setVisible(true);
+  // A new document starts in the period's month (0) with a blank remark, whatever the
+  // last opened document or processing run left.
+  documents = {};
   editingExisting = 0;
   documentLinesBlanked = 0;
   wh9.setCaption(std::to_string(m_.inventoryYear));
@@ -261,38 +265,43 @@ void Qor14::setUpDocuments() {
     sellingDeptNames[j] = m_.chbBuffer.sellingDeptName;
     Li3.addItem(plat::left(m_.chbBuffer.sellingDeptName, 6));
   }
-  for (int i = 1; i < m_.nextItemRecord; ++i) workNumber3[i] = f.get<ChmRecord>(kFileCHM, i).orderLink;
-  nextWorkEntry = 1;
+  WorkList<std::int16_t> order;
+  for (int i = 1; i < m_.nextItemRecord; ++i)
+    order[i] = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, m_.nextItemRecord - 1);
+  documents.nextWorkEntry = 1;
   for (int i = 1; i < m_.nextItemRecord; ++i) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber3[i]);
-    workText1[nextWorkEntry] = m_.chmBuffer.itemCode;
-    workText3[nextWorkEntry] = m_.chmBuffer.itemName;
-    workText4[nextWorkEntry] = m_.chmBuffer.model;
-    workNumber1[nextWorkEntry] = workNumber3[i];
-    ++nextWorkEntry;
+    if (order[i] == 0) continue;
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, order[i]);
+    documents.workText1[documents.nextWorkEntry] = m_.chmBuffer.itemCode;
+    documents.workText3[documents.nextWorkEntry] = m_.chmBuffer.itemName;
+    documents.workText4[documents.nextWorkEntry] = m_.chmBuffer.model;
+    documents.workNumber1[documents.nextWorkEntry] = order[i];
+    ++documents.nextWorkEntry;
   }
   entryStep = 0;
-  for (int e = 1; e < nextWorkEntry; ++e)
-    Li8.addItem(plat::trim(workText1[e]) + " " + plat::left(workText3[e], 6) + " " + workText4[e]);
+  for (int e = 1; e < documents.nextWorkEntry; ++e)
+    Li8.addItem(plat::trim(documents.workText1[e]) + " " + plat::left(documents.workText3[e], 6) + " " + documents.workText4[e]);
   documentNumber.clear();
   int n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
     if (plat::trim(m_.chdBuffer.documentNumber) != documentNumber) {
-      workText2[n] = m_.chdBuffer.documentNumber;
-      workNumber2[n] = static_cast<std::int16_t>(i);
+      documents.workText2[n] = m_.chdBuffer.documentNumber;
+      documents.workNumber2[n] = static_cast<std::int16_t>(i);
       ++n;
       documentNumber = plat::trim(m_.chdBuffer.documentNumber);
     }
   }
-  nextDocumentEntry = static_cast<std::int16_t>(n);
-  for (int h = 1; h <= nextDocumentEntry - 2; ++h)
-    for (int j = 1; j <= nextDocumentEntry - 1 - h; ++j)
-      if (plat::toField(workText2[j], 6) > plat::toField(workText2[j + 1], 6)) {
-        std::swap(workText2[j], workText2[j + 1]);
-        std::swap(workNumber2[j], workNumber2[j + 1]);
+  documents.nextDocumentEntry = static_cast<std::int16_t>(n);
+  for (int h = 1; h <= documents.nextDocumentEntry - 2; ++h)
+    for (int j = 1; j <= documents.nextDocumentEntry - 1 - h; ++j)
+      if (plat::toField(documents.workText2[j], 6) > plat::toField(documents.workText2[j + 1], 6)) {
+        std::swap(documents.workText2[j], documents.workText2[j + 1]);
+        std::swap(documents.workNumber2[j], documents.workNumber2[j + 1]);
       }
-  for (int j = 1; j < nextDocumentEntry; ++j) Li7.addItem(plat::trim(workText2[j]));
+  for (int j = 1; j < documents.nextDocumentEntry; ++j) Li7.addItem(plat::trim(documents.workText2[j]));
+  // The number was the scan's temporary; a new document starts without one.
+  documentNumber.clear();
 }
 
 // ---- type captions and the department box ----
@@ -369,9 +378,9 @@ void Qor14::wh10_LostFocus() {
   const auto m = typedWhole(wh10.text());
   if (!m || *m < m_.inventoryMonth - 1 || *m > m_.inventoryMonth) {
     wh10.setText(std::to_string(m_.inventoryMonth));
-    documentMonth = m_.inventoryMonth;
+    documents.documentMonth = m_.inventoryMonth;
   } else {
-    documentMonth = *m;
+    documents.documentMonth = *m;
   }
 }
 
@@ -430,9 +439,9 @@ void Qor14::wh4_LostFocus() {
   const std::string trimmed = plat::trim(documentNumber);
   if (editingExisting == -1) {
     if (trimmed.empty()) return;
-    for (int j = 1; j < nextDocumentEntry; ++j) {
+    for (int j = 1; j < documents.nextDocumentEntry; ++j) {
       if (j == openedListIndex + 1) continue;
-      if (workText2[j] == documentNumber) {
+      if (documents.workText2[j] == documentNumber) {
         documentNumber = openedDocumentNumber;
         wh4.setText(plat::trim(documentNumber));
         wa16.setCaption("已有此单据号");
@@ -442,8 +451,8 @@ void Qor14::wh4_LostFocus() {
     return;
   }
   if (!trimmed.empty()) {
-    for (int j = 1; j < nextDocumentEntry; ++j) {
-      if (workText2[j] == documentNumber) {
+    for (int j = 1; j < documents.nextDocumentEntry; ++j) {
+      if (documents.workText2[j] == documentNumber) {
         documentNumber.clear();
         wh4.setText("");
         wa16.setCaption("已有此单据号");
@@ -473,7 +482,9 @@ void Qor14::wh5_LostFocus() {
   documentHandler = plat::trim(wh5.text());
   if (editingExisting == -1) return;
   if (entryStep != 1) {
-    wh4.setFocus();
+    // Without a type or a day the number box has already sent the focus to the
+    // missing box; going back to the number would take it away from there.
+    if (documentType != 0 && documentDay != 0) wh4.setFocus();
     return;
   }
   plat::ListBox* list = nullptr;
@@ -522,7 +533,7 @@ void Qor14::wh7_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) ah1.setFocus();
 }
 
-void Qor14::wh7_LostFocus() { workString = plat::trim(wh7.text()); }
+void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 
 // ---- lists ----
 
@@ -582,10 +593,10 @@ void Qor14::Li7_Click() {
   editingExisting = 0;
   const int p = Li7.listIndex();
   // Without a chosen entry there is no document to open.
-  if (p < 0 || p + 1 >= nextDocumentEntry) return;
-  documentNumber = workText2[p + 1];
+  if (p < 0 || p + 1 >= documents.nextDocumentEntry) return;
+  documentNumber = documents.workText2[p + 1];
   openedDocumentNumber = documentNumber;
-  openedFirstRecord = workNumber2[p + 1];
+  openedFirstRecord = documents.workNumber2[p + 1];
   openedListIndex = static_cast<std::int16_t>(p);
   editingExisting = -1;
   lkc();
@@ -604,36 +615,36 @@ void Qor14::lkc() {
   for (plat::TextBox* t : {&wh1, &wh3, &wh4, &wh5, &wh6, &wh7}) t->setText("");
   documentType = documentDay = departmentNumber = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   int j = 0;
   for (int r = openedFirstRecord; r >= 1 && r < m_.nextDocumentLineRecord && j < kMaxLines; ++r) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, r);
     if (m_.chdBuffer.documentNumber != documentNumber) break;
     ++j;
     documentType = m_.chdBuffer.documentType;
-    documentMonth = m_.chdBuffer.month == 0 ? m_.inventoryMonth : m_.chdBuffer.month;
+    documents.documentMonth = m_.chdBuffer.month == 0 ? m_.inventoryMonth : m_.chdBuffer.month;
     documentDay = m_.chdBuffer.day;
     departmentNumber = m_.chdBuffer.departmentNumber;
     documentHandler = m_.chdBuffer.handler;
-    workString = m_.chdBuffer.remark;
+    documents.workString = m_.chdBuffer.remark;
     lineItemCodes[j] = m_.chdBuffer.itemCode;
     lineQuantities[j] = m_.chdBuffer.quantity;
     lineVatAmounts[j] = m_.chdBuffer.vatAmount;
     lineUnitPrices[j] = m_.chdBuffer.unitPrice;
     lineOtherAmounts[j] = m_.chdBuffer.otherAmount;
-    categoryNumbers[j] = static_cast<std::int16_t>(r);
+    documents.lineRecords[j] = static_cast<std::int16_t>(r);
     lineAmounts[j] = roundToFourDecimals(lineQuantities[j] * lineUnitPrices[j]) + lineOtherAmounts[j] +
                      lineVatAmounts[j];
-    for (int e = 1; e < nextWorkEntry; ++e) {
-      if (workText1[e] != lineItemCodes[j]) continue;
-      const ChmRecord item = f.get<ChmRecord>(kFileCHM, workNumber1[e]);
+    for (int e = 1; e < documents.nextWorkEntry; ++e) {
+      if (documents.workText1[e] != lineItemCodes[j]) continue;
+      const ChmRecord item = f.get<ChmRecord>(kFileCHM, documents.workNumber1[e]);
       lineItemNames[j] = item.itemName;
       lineModels[j] = item.model;
       lineUnits[j] = plat::trim(item.unit);
       break;
     }
   }
-  categoryNumbers[j + 1] = 0;
+  documents.lineRecords[j + 1] = 0;
   currentLineNumber = static_cast<std::int16_t>(j + 1);
   gd5.setMin(5);
   gd5.setMax(j > 5 ? j : 5);
@@ -650,11 +661,11 @@ void Qor14::lkc() {
           wh6.setText(selling ? sellingDeptNames[e] : issuingDeptNames[e]);
     }
   }
-  wh10.setText(std::to_string(documentMonth));
+  wh10.setText(std::to_string(documents.documentMonth));
   wh3.setText(std::to_string(documentDay));
   wh4.setText(plat::trim(documentNumber));
   wh5.setText(documentHandler);
-  wh7.setText(workString);
+  wh7.setText(documents.workString);
   clearRows();
   for (int r = 1; r <= 5 && r <= j; ++r) paintRow(r, r);
   xw2();
@@ -664,12 +675,12 @@ void Qor14::lkc() {
 
 void Qor14::writeLine(ChdRecord& r, int line) {
   r.documentType = documentType;
-  r.month = documentMonth;
+  r.month = documents.documentMonth;
   r.day = documentDay;
   r.setText(r.documentNumber, documentNumber);
   r.setText(r.handler, documentHandler);
   r.departmentNumber = departmentNumber;
-  r.setText(r.remark, workString);
+  r.setText(r.remark, documents.workString);
   r.setText(r.itemCode, lineItemCodes[line]);
   r.quantity = lineQuantities[line];
   r.vatAmount = lineVatAmounts[line];
@@ -701,14 +712,14 @@ void Qor14::emptyScreen() {
   documentType = documentDay = departmentNumber = editingExisting = lineGridRow = currentLineNumber = 0;
   entryStep = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   documentNumber.clear();
 }
 
 void Qor14::refillDocumentList() {
   Li7.setVisible(false);
   Li7.clear();
-  for (int j = 1; j < nextDocumentEntry; ++j) Li7.addItem(plat::trim(workText2[j]));
+  for (int j = 1; j < documents.nextDocumentEntry; ++j) Li7.addItem(plat::trim(documents.workText2[j]));
   Li7.setVisible(true);
 }
 
@@ -738,14 +749,14 @@ void Qor14::ah1_Click() {
       writeLine(m_.chdBuffer, line);
       m_.chdBuffer.codeOrderLink = static_cast<std::int16_t>(rec);
       f.put(kFileCHD, rec, m_.chdBuffer);
-      if (!written) workNumber2[nextDocumentEntry] = static_cast<std::int16_t>(rec);
+      if (!written) documents.workNumber2[documents.nextDocumentEntry] = static_cast<std::int16_t>(rec);
       written = true;
       ++m_.nextDocumentLineRecord;
     }
     if (written) {
       Li7.addItem(plat::trim(documentNumber));
-      workText2[nextDocumentEntry] = documentNumber;
-      ++nextDocumentEntry;
+      documents.workText2[documents.nextDocumentEntry] = documentNumber;
+      ++documents.nextDocumentEntry;
       m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
       m_.lpfsBuffer.nextLineRecord = m_.nextDocumentLineRecord;
       f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
@@ -756,7 +767,7 @@ void Qor14::ah1_Click() {
     for (plat::TextBox* t : {&wh4, &wh6, &wh7}) t->setText("");
     clearLines(currentLineNumber - 1);
     documentNumber.clear();
-    workString.clear();
+    documents.workString.clear();
     departmentNumber = entryStep = lineGridRow = currentLineNumber = 0;
     wh1.setFocus();
     return;
@@ -775,16 +786,16 @@ void Qor14::ah1_Click() {
   int k = 1;
   for (int line = 1; line < currentLineNumber; ++line) {
     if (plat::trim(lineItemCodes[line]).empty()) continue;
-    if (categoryNumbers[k] == 0) continue;
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, categoryNumbers[k]);
+    if (documents.lineRecords[k] == 0) continue;
+    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, documents.lineRecords[k]);
     writeLine(m_.chdBuffer, line);
-    f.put(kFileCHD, categoryNumbers[k], m_.chdBuffer);
+    f.put(kFileCHD, documents.lineRecords[k], m_.chdBuffer);
     ++k;
   }
   for (; k < currentLineNumber; ++k)
-    if (categoryNumbers[k] != 0) blankDocumentLine(categoryNumbers[k]);
+    if (documents.lineRecords[k] != 0) blankDocumentLine(documents.lineRecords[k]);
   setProcessingPending();
-  workText2[openedListIndex + 1] = documentNumber;
+  documents.workText2[openedListIndex + 1] = documentNumber;
   refillDocumentList();
   emptyScreen();
 }
@@ -797,7 +808,7 @@ void Qor14::ah2_Click() {
   documentType = documentDay = departmentNumber = lineGridRow = currentLineNumber = editingExisting = 0;
   entryStep = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   documentNumber.clear();
   showDepartmentBox(false);
   wh1.setFocus();
@@ -809,13 +820,13 @@ void Qor14::ah3_Click() {
       app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "存货单据") ==
           plat::vbYes) {
     for (int j = 1; j < currentLineNumber; ++j)
-      if (categoryNumbers[j] != 0) blankDocumentLine(categoryNumbers[j]);
+      if (documents.lineRecords[j] != 0) blankDocumentLine(documents.lineRecords[j]);
     Li7.removeItem(openedListIndex);
-    for (int j = openedListIndex + 1; j < nextDocumentEntry - 1; ++j) {
-      workText2[j] = workText2[j + 1];
-      workNumber2[j] = workNumber2[j + 1];
+    for (int j = openedListIndex + 1; j < documents.nextDocumentEntry - 1; ++j) {
+      documents.workText2[j] = documents.workText2[j + 1];
+      documents.workNumber2[j] = documents.workNumber2[j + 1];
     }
-    --nextDocumentEntry;
+    --documents.nextDocumentEntry;
     setProcessingPending();
     emptyScreen();
     showDepartmentBox(false);
@@ -827,12 +838,12 @@ void Qor14::ah4_Click() {
   fm5.setVisible(false);
   Fm6.setVisible(false);
   Li7.clear();
-  for (int j = 1; j < nextDocumentEntry; ++j) {
-    workText2[j].clear();
-    workNumber2[j] = 0;
+  for (int j = 1; j < documents.nextDocumentEntry; ++j) {
+    documents.workText2[j].clear();
+    documents.workNumber2[j] = 0;
   }
   Li8.clear();
-  for (int j = 1; j < nextWorkEntry; ++j) workText1[j].clear(), workText3[j].clear(), workText4[j].clear();
+  for (int j = 1; j < documents.nextWorkEntry; ++j) documents.workText1[j].clear(), documents.workText3[j].clear(), documents.workText4[j].clear();
   Li4.clear();
   Li3.clear();
   for (int j = 1; j < m_.nextIssuingDepartment; ++j) issuingDeptNumbers[j] = 0, issuingDeptNames[j].clear();
@@ -845,9 +856,9 @@ void Qor14::ah4_Click() {
   for (plat::Label* l : {&wa10, &wa11, &wa36, &wa37, &wa38, &wa17, &wa29}) l->setCaption("");
   documentType = documentDay = departmentNumber = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   documentNumber.clear();
-  nextWorkEntry = nextDocumentEntry = 0;
+  documents.nextWorkEntry = documents.nextDocumentEntry = 0;
   // Nothing is left under entry when the screen is shown again.
   editingExisting = entryStep = lineGridRow = currentLineNumber = 0;
   showDepartmentBox(false);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "data/counts.h"
 #include "platform/text.h"
 
 namespace {
@@ -358,15 +359,15 @@ void Qor15::fillOrderTables() {
   const int lines = m.nextDocumentLineRecord - 1;
   for (int i = 1; i <= n; ++i) {
     m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, i);
-    itemOrder[i] = m.chmBuffer.orderLink;
+    itemOrder[i] = soundLink(m.chmBuffer.orderLink, n);
   }
   for (int i = 1; i <= n; ++i) {
-    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, itemOrder[i]);
+    m.chmBuffer = linkedRecord<ChmRecord>(m.files, kFileCHM, itemOrder[i]);
     orderedItemCode[i] = m.chmBuffer.itemCode;
   }
   for (int i = 1; i <= lines; ++i) {
     m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, i);
-    lineOrder[i] = m.chdBuffer.codeOrderLink;
+    lineOrder[i] = soundLink(m.chdBuffer.codeOrderLink, lines);
   }
   for (int i = 1; i <= lines; ++i) {
     if (lineOrder[i] == 0) continue;

@@ -68,6 +68,8 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   void applyMenu(plat::Menu& m);
   void watch(QWidget* w, plat::Control& c);
 
+  // The grid scroll bar a wheel over the control moves (nullptr when none).
+  plat::ScrollBar* barBeside(const plat::Control& c) const;
   bool onMouse(plat::Control* c, QWidget* w, QEvent* e);
   bool onFormMouse(QEvent* e);
   bool onKey(QKeyEvent* e);

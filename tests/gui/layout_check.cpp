@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <map>
 
 #include "gui/qt/qt_font.h"
 #include "gui/qt/qt_widgets.h"
@@ -117,11 +118,14 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
                              l.alignment(), r.width() - border, r.height() - border);
         // The last line's descent may go: no Chinese glyph reaches into it.
         const int slack = std::max(1, QFontMetrics(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold())).descent());
-        if (lines.width > r.width() - border + 1 || lines.height > r.height() - border + slack)
+        if (lines.width > r.width() - border + 1 || lines.needed > r.height() - border + slack)
           out.push_back({"cut", c->id(), "\"" + t + "\" needs " + std::to_string(lines.width) + "x" +
-                                             std::to_string(lines.height) + " px, has " + std::to_string(r.width()) +
+                                             std::to_string(lines.needed) + " px, has " + std::to_string(r.width()) +
                                              "x" + std::to_string(r.height())});
-      } else if (!q.isEmpty() && c->kind() != Kind::ListBox) {
+      } else if (!q.isEmpty() && c->kind() != Kind::ListBox &&
+                 !(c->kind() == Kind::TextBox && !static_cast<const plat::TextBox&>(*c).locked())) {
+        // A box the user types in scrolls its text and shows its beginning; one
+        // that only shows must fit its text.
         const int need = fm.horizontalAdvance(QString::fromStdString(t)) + padding(*c);
         // A multi-line text box wraps; a frame's caption only needs its top edge.
         const bool multi = c->kind() == Kind::TextBox && static_cast<const plat::TextBox&>(*c).multiLine();
@@ -137,13 +141,17 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
   // A label wholly under a frame that lies over its own level (the window's
   // title line under a mode's frame that fills the window) is out of sight by
   // design: it neither shows nor overlaps anything.
+  // Windowed controls (boxes, buttons) stack in the order they were made, so one
+  // lies under a frame at its level that was made after it.
+  std::map<const Control*, size_t> order;
+  for (size_t i = 0; i < f.controls().size(); ++i) order[f.controls()[i]] = i;
   auto underFrame = [&](const Control& c) {
-    if (c.kind() != Kind::Label) return false;
     const QRect rc = windowRect(c);
     for (const Control* fr : shown) {
       if (fr->kind() != Kind::Frame || fr == &c || inside(c, fr)) continue;
       const bool sameOrOuter = !c.container() || inside(*fr, c.container());
-      if (sameOrOuter && windowRect(*fr).contains(rc)) return true;
+      const bool beneath = c.kind() == Kind::Label || c.kind() == Kind::Shape || order[&c] < order[fr];
+      if (sameOrOuter && beneath && windowRect(*fr).contains(rc)) return true;
     }
     return false;
   };

@@ -39,8 +39,9 @@ const Designed kDesigned[] = {
     {"qor14", "wq22/wq20", "overlap", "fixed totals"},
 };
 
-// Windows whose layout is still to be reworked; every other window must pass whole.
-const std::set<std::string> kNotYetLaidOut = {"qor3", "qor7", "qor9", "qor10", "qor11", "qor12", "qor13"};
+// Windows whose layout is still to be reworked (payroll set-up: its labels stick
+// out from under the frames of its modes); every other window must pass whole.
+const std::set<std::string> kNotYetLaidOut = {"qor7"};
 
 bool designed(const std::string& window, const guitour::LayoutProblem& p) {
   for (const Designed& d : kDesigned)

@@ -445,6 +445,19 @@ TEST_F(QtViewTest, ListScrollBarAndArrayElementsWorkThroughTheModel) {
   guitest::settle();
 }
 
+TEST_F(QtViewTest, ABoxTheUserIsNotInShowsTheBeginningOfItsText) {
+  const std::string longText = "一年内到期的长期债券投资及其他很长的名称#1403#1406#1407";
+  form->second.setText(longText);  // the model's caret goes to the end
+  auto* e = widget<QLineEdit>(form->second);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  // In the box, its caret is the model's; left again, the beginning shows.
+  view->input().focus(form->second);
+  EXPECT_EQ(e->cursorPosition(), QString::fromStdString(longText).size());
+  view->input().focus(form->first);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  EXPECT_EQ(form->second.text(), longText);
+}
+
 TEST_F(QtViewTest, TheWheelOverTheRowsBesideABarMovesTheBar) {
   auto wheel = [](QWidget* w, int notches) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);

@@ -648,6 +648,7 @@ void FormWindow::controlAdded(Control& c) {
 }
 
 void FormWindow::controlRemoved(Control& c) {
+  if (editorFocus_ == &c) editorFocus_ = nullptr;
   if (detached_) return;
   if (pressed_ == &c) pressed_ = nullptr;
   if (c.view() == this) c.setView(nullptr);
@@ -679,6 +680,10 @@ void FormWindow::controlRemoved(Control& c) {
 
 void FormWindow::focusChanged(Control* c) {
   if (detached_) return;
+  // The box left shows its beginning again, the box entered its caret.
+  if (editorFocus_ && editorFocus_ != c && widgetOf(*editorFocus_)) syncEditor(*editorFocus_);
+  editorFocus_ = c && c->kind() == Kind::TextBox ? c : nullptr;
+  if (editorFocus_) syncEditor(*editorFocus_);
   if (!c) {
     // Nothing of this window has the focus: keys go to the window, which ignores them.
     if (isVisible()) setFocus(Qt::OtherFocusReason);
@@ -704,8 +709,14 @@ void FormWindow::syncEditor(Control& c) {
   const int end = s.toEditor(t.selStart() + t.selLength());
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (e->text() != s.text) e->setText(s.text);
-    if (end > start) e->setSelection(start, end - start);
-    else {
+    if (!c.hasFocus()) {
+      // A box the user is not in shows the beginning of its text; the caret the
+      // model keeps comes back with the focus.
+      e->deselect();
+      e->setCursorPosition(0);
+    } else if (end > start) {
+      e->setSelection(start, end - start);
+    } else {
       e->deselect();
       e->setCursorPosition(start);
     }

@@ -87,6 +87,7 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   std::vector<QObject*> menuObjects_;
   bool applying_ = false;          // model -> widget updates in progress
   plat::Control* pressed_ = nullptr;  // the control a mouse button went down on
+  plat::Control* editorFocus_ = nullptr;  // the text box that has the focus
   bool detached_ = false;
 };
 

@@ -85,6 +85,16 @@ LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align al
     out.firstBaseline = (px * 11 + 6) / 12;
     out.height = out.firstBaseline + (n - 1) * out.pitch + (px + 6) / 12;
   }
+  out.needed = out.height;
+  if (out.height > height + fm.descent()) {
+    // Even set solid it does not fit: the lines that fit whole show, the first of
+    // them at least, so that the beginning of the caption stands clean.
+    out.pitch = fm.lineSpacing();
+    out.firstBaseline = fm.ascent();
+    const int fit = std::max(1, 1 + (height + fm.descent() - fm.height()) / out.pitch);
+    while (out.lines.size() > fit) out.lines.removeLast();
+    out.height = fm.height() + (static_cast<int>(out.lines.size()) - 1) * out.pitch;
+  }
   return out;
 }
 

@@ -26,6 +26,7 @@ struct LabelLines {
   int firstBaseline = 0;  // from the top of the box
   int width = 0;          // the widest line
   int height = 0;         // from the top of the box to the bottom of the last line's glyphs
+  int needed = 0;         // the height all the lines need (more than the box when some are dropped)
 };
 LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align align, int width, int height);
 

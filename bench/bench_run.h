@@ -27,6 +27,10 @@ Result busiestDetailLedgerPrinted(const Month& month);
 Result printAllDetailLedgers(const Month& month);
 Result printAllGeneralLedgers(const Month& month);
 Result voucherBrowser(const Month& month);
+Result inventoryProcessing(const Month& month);
+Result inventoryDetailTable(const Month& month);
+Result payrollComputation(const Month& month);
+Result wageTable(const Month& month);
 
 // The leaf with the most lines.
 std::string busiestAccount(const Month& month);

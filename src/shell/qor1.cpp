@@ -30,7 +30,7 @@ Qor1::Qor1(plat::Application& app, Module1& m)
   Shape1.move(120, 180, 3960, 600);
   Shape1.setFillColor(plat::kWhite);
   mm2.setContainer(&mm1);
-  mm2.move(300, 360, 1300, 300);
+  mm2.move(300, 345, 1380, 330);
   mm2.setFontSize(11);
   mm3.setContainer(&mm1);
   mm3.move(1700, 300, 2100, 360);

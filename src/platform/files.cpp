@@ -583,10 +583,13 @@ long FileTable::recordCount(int fileNo) const {
   return static_cast<long>(st.st_size / f.recordLength);
 }
 
-std::string FileTable::read(int fileNo, long recordNo) const {
+std::string FileTable::read(int fileNo, long recordNo) const { return readRecords(fileNo, recordNo, 1); }
+
+std::string FileTable::readRecords(int fileNo, long firstRecord, long count) const {
   const Open& f = find(fileNo);
-  const off_t offset = recordOffset(recordNo, f.recordLength, f.path);
-  std::string bytes(static_cast<size_t>(f.recordLength), '\0');
+  const off_t offset = recordOffset(firstRecord, f.recordLength, f.path);
+  std::string bytes(static_cast<size_t>(std::max(count, 0L)) * static_cast<size_t>(f.recordLength), '\0');
+  if (bytes.empty()) return bytes;
   if (batchOpen()) {
     const Staged& st = loaded(nativePath(f.path));
     const auto at = static_cast<unsigned long long>(offset);
@@ -599,7 +602,7 @@ std::string FileTable::read(int fileNo, long recordNo) const {
     const ssize_t r = ::pread(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (r < 0) {
       if (errno == EINTR) continue;
-      fail("cannot read record " + std::to_string(recordNo) + " of", f.path, errno);
+      fail("cannot read record " + std::to_string(firstRecord) + " of", f.path, errno);
     }
     if (r == 0) break;  // end of file: the rest stays zero
     done += static_cast<size_t>(r);

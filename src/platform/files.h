@@ -110,6 +110,8 @@ class FileTable {
   // partial last record is completed with zeros). Throws FileError when the number is
   // not open, n < 1 or the read fails.
   std::string read(int fileNo, long recordNo) const;
+  // Records firstRecord to firstRecord + count - 1 in one read, each as read() gives it.
+  std::string readRecords(int fileNo, long firstRecord, long count) const;
   // Writes record n; past the end the file grows, gap records zero. The bytes are
   // in the file when this returns (no buffering in the program). Throws FileError
   // when the number is not open, n < 1, bytes is not exactly one record long or the

@@ -3,8 +3,6 @@
 #include "accounting/books/qor5.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "common/helpers.h"
 #include "data/counts.h"
@@ -95,19 +93,14 @@ void Qor5::indexLinesByAccount() {
   auto index = std::make_unique<LinesByAccount>();
   index->path = m_.pzPath;
   index->count = m_.nextVoucherRecord - 1;
-  std::ifstream in(plat::nativePath(m_.pzPath), std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const size_t length = PzRecord::kLength;
   // A link past the end of the file reads as a record of zero bytes.
   long highest = index->count;
   for (long i = 1; i <= index->count; ++i) highest = std::max<long>(highest, dateOrderLinks.at(i));
+  const std::string bytes = m_.files.readRecords(kFilePZ, 1, highest);
+  const size_t length = PzRecord::kLength;
   index->records.reserve(static_cast<size_t>(highest));
-  for (long k = 1; k <= highest; ++k) {
-    const size_t at = static_cast<size_t>(k - 1) * length;
-    std::string record = at < bytes.size() ? bytes.substr(at, length) : std::string();
-    record.resize(length, '\0');
-    index->records.push_back(PzRecord::decode(record));
-  }
+  for (long k = 1; k <= highest; ++k)
+    index->records.push_back(PzRecord::decode(bytes.substr(static_cast<size_t>(k - 1) * length, length)));
   for (long i = 1; i <= index->count; ++i) {
     const std::int16_t link = dateOrderLinks.at(i);
     if (link < 1) continue;

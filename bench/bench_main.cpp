@@ -239,6 +239,10 @@ int main(int argc, char** argv) {
   run("detail ledger 打印全部", true, printAllDetailLedgers);
   run("general ledger 打印全部", true, printAllGeneralLedgers);
   run("voucher browser", true, voucherBrowser);
+  run("inventory 数据处理", false, inventoryProcessing);
+  run("inventory 进销存明细表", false, inventoryDetailTable);
+  run("payroll 工资计算", false, payrollComputation);
+  run("payroll wage table (741)", false, wageTable);
 
   // The table.
   std::map<std::string, const Row*> byName;

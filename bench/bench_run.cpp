@@ -91,8 +91,10 @@ Result readWriteMonthFiles() {
   r.seconds = timed([&] {
     a = fileContents(zh);
     b = fileContents(pz);
-    std::ofstream(plat::nativePath(zh + ".copy"), std::ios::binary) << a;
-    std::ofstream(plat::nativePath(pz + ".copy"), std::ios::binary) << b;
+    // Written as the program writes a file it changes: whole, flushed to the disk
+    // and renamed into place.
+    plat::replaceFile(zh + ".copy", a);
+    plat::replaceFile(pz + ".copy", b);
   });
   r.ok = !a.empty() && b.size() % PzRecord::kLength == 0;
   r.note = std::to_string(a.size() + b.size()) + " bytes";
@@ -197,6 +199,86 @@ Result voucherBrowser(const Month&) {
   Session s;
   r.seconds = timed([&] { s.menu("cd35"); });
   r.ok = s.shown() == "qor8";
+  r.note = "window " + s.shown();
+  return r;
+}
+
+namespace {
+
+// 数据处理 after the inventory password: the month's figures computed. Returns the
+// time of the processing itself.
+double processInventory(Session& s) {
+  s.menu("cd614");
+  s.user.key("qor14.wb29", plat::kKeyReturn);
+  s.user.answer(plat::vbYes);
+  return timed([&] { s.menu("cd632"); });
+}
+
+}  // namespace
+
+Result inventoryProcessing(const Month& month) {
+  Result r;
+  Session s;
+  r.seconds = processInventory(s);
+  // Every line's quantity moved its item: the total sold equals the sales lines'.
+  double sold = 0;
+  for (const DocumentLine& l : month.documentLines)
+    if (l.type == 4) sold += l.quantity;
+  plat::FileTable t;
+  t.open(1, periodFileName("CHM", 2009, 3), ChmRecord::kLength);
+  double figures = 0;
+  for (size_t i = 1; i <= month.itemCodes.size(); ++i)
+    figures += t.get<ChmRecord>(1, static_cast<long>(i)).figure(ChmFigure::salesQuantity);
+  r.ok = s.program.state().inventoryProcessingPending == 0 && figures == sold;
+  r.note = "sold " + std::to_string(figures) + " of " + std::to_string(sold);
+  return r;
+}
+
+Result inventoryDetailTable(const Month&) {
+  Result r;
+  Session s;
+  processInventory(s);
+  r.seconds = timed([&] { s.menu("cd641"); });
+  r.ok = s.shown() == "qor14";
+  r.note = "window " + s.shown();
+  return r;
+}
+
+namespace {
+
+// 工资计算 after the payroll password. Returns the time of the computation itself.
+double computePayroll(Session& s) {
+  s.menu("cd71");
+  s.user.key("qor7.wb29", plat::kKeyReturn);
+  s.user.answer(plat::vbYes);
+  return timed([&] { s.menu("cd732"); });
+}
+
+}  // namespace
+
+Result payrollComputation(const Month& month) {
+  Result r;
+  Session s;
+  r.seconds = computePayroll(s);
+  double gross = 0, expected = 0;
+  for (const Node& n : month.nodes) expected += n.pay;
+  plat::FileTable t;
+  t.open(1, periodFileName("GX", 2009, 3), GxRecord::kLength);
+  for (size_t i = 1; i <= month.nodes.size(); ++i) {
+    const GxRecord g = t.get<GxRecord>(1, static_cast<long>(i));
+    if (plat::len(plat::trim(g.nodeCode)) == 6) gross += g.amount(GxAmount::grossPay);
+  }
+  r.ok = std::llround(gross * 100) == std::llround(expected * 100);
+  r.note = "employees' gross pay " + std::to_string(gross) + " of " + std::to_string(expected);
+  return r;
+}
+
+Result wageTable(const Month&) {
+  Result r;
+  Session s;
+  computePayroll(s);
+  r.seconds = timed([&] { s.menu("cd741"); });
+  r.ok = s.shown() == "qor10";
   r.note = "window " + s.shown();
   return r;
 }

@@ -16,8 +16,8 @@ struct Result {
   std::string note;  // what the check saw, or why it failed
 };
 
-// Reading the month's chart and voucher lines once and writing them once: the floor
-// under any command that posts the month.
+// Reading the month's chart and voucher lines once and writing them once, durably
+// (flushed to the disk, as the program writes): the floor under posting the month.
 Result readWriteMonthFiles();
 
 Result postMonth(const Month& month);
@@ -27,6 +27,10 @@ Result busiestDetailLedgerPrinted(const Month& month);
 Result printAllDetailLedgers(const Month& month);
 Result printAllGeneralLedgers(const Month& month);
 Result voucherBrowser(const Month& month);
+Result inventoryProcessing(const Month& month);
+Result inventoryDetailTable(const Month& month);
+Result payrollComputation(const Month& month);
+Result wageTable(const Month& month);
 
 // The leaf with the most lines.
 std::string busiestAccount(const Month& month);

@@ -1,5 +1,6 @@
 // The start-up load of the main window, the opening of each module's month files
 // with its counters, and the history purge.
+#include "accounting/vouchers/posting.h"
 #include "common/helpers.h"
 #include "data/counts.h"
 #include "data/records.h"
@@ -70,6 +71,12 @@ void Qor2::Form_Load() {
     m.accountingMonth = m.lbfsBuffer.periodMonth;
     openAccountingFiles();
     loadAccountingCounters(m);
+    // A voucher file that cannot be read is left as it is, for the window that reads
+    // it to report; posting replaces files whole, so a failure leaves them as they were.
+    try {
+      postUnpostedVoucherLines(m);
+    } catch (const plat::FileError&) {
+    }
     loadHgCounters(m);
     openAssetModule();
     openInventoryModule(true);

@@ -22,6 +22,9 @@ bench::Size small() {
   s.level2 = 2;
   s.level3 = 2;
   s.vouchers = 25;
+  s.items = 30;
+  s.documentLines = 40;
+  s.departments = 2;
   return s;
 }
 
@@ -125,7 +128,11 @@ TEST_F(BenchCommands, EachCommandPassesItsCheck) {
                         {"detail ledger printed", bench::busiestDetailLedgerPrinted},
                         {"detail 打印全部", bench::printAllDetailLedgers},
                         {"general 打印全部", bench::printAllGeneralLedgers},
-                        {"browser", bench::voucherBrowser}};
+                        {"browser", bench::voucherBrowser},
+                        {"inventory processing", bench::inventoryProcessing},
+                        {"inventory detail table", bench::inventoryDetailTable},
+                        {"payroll computation", bench::payrollComputation},
+                        {"wage table", bench::wageTable}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bench::Result r = run(c.command, posted.path());

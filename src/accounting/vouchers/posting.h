@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/module1.h"
@@ -27,6 +28,9 @@ struct LeafList {
 
   // The first leaf whose code equals the trimmed code, 0 when none.
   long find(const WorkList<std::string>& codeList, const std::string& code) const;
+  // The same answer for many codes at once: each code's first leaf, as the list
+  // stands now.
+  std::unordered_map<std::string, long> firstLeaves(const WorkList<std::string>& codeList) const;
 };
 
 // an3b: reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and
@@ -63,6 +67,12 @@ MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>
 // codes of the full chart and the leaf list's accountFlags with every account's flag.
 // Returns the PZ records that could not be booked.
 std::vector<long> postMonth(Module1& m, LeafList& leaves);
+
+// Lines saved but never posted (the program ended while the voucher window was open,
+// before leaving it posted) have no date-order link yet. When one of the open month's
+// counted lines has an account code and link 0 the month is posted (postMonth) and
+// true returned; else nothing is written. The start-up runs it before any book or statement is shown.
+bool postUnpostedVoucherLines(Module1& m);
 
 // The chart of the open month (records 1 to nextAccountRecord - 1) and its voucher
 // lines (records 1 to nextVoucherRecord - 1).

@@ -9,6 +9,7 @@
 // the next month's files again), an interruption after it leaves them on the new one.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
@@ -107,12 +108,13 @@ void Qor4::setUpClose() {
 // chart takes would fall out of the balances carried forward.
 bool Qor4::closeUnbookable() {
   Module1& m = m_;
+  const auto first = leaves.firstLeaves(m.codeList);
   auto unbookable = [&](const PzRecord& p) {
     const std::string code = plat::trim(p.accountCode);
-    return !code.empty() && leaves.find(m.codeList, code) == 0;
+    return !code.empty() && first.count(code) == 0;
   };
-  for (long r = 1; r < m.nextVoucherRecord; ++r)
-    if (unbookable(m.files.get<PzRecord>(kFilePZ, r))) return true;
+  for (const PzRecord& p : loadVoucherLines(m))
+    if (unbookable(p)) return true;
   setNextMonth();
   const long advance = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + 1).nextVoucherRecord;
   for (const PzRecord& p : loadVoucherFile(periodFileName("PZ", nextYear, nextMonth), advance - 1))
@@ -166,20 +168,20 @@ void Qor4::runClose() {
   std::vector<HgRecord> records;
   for (size_t j = 0; j < hgCount; ++j) records.push_back(HgRecord::decode(hg[j]));
   std::vector<double> unitDebit(units, 0), unitCredit(units, 0), itemDebit(items, 0), itemCredit(items, 0);
+  // A line goes to the first unit or item of its code.
+  std::unordered_map<std::string, size_t> unitOf, itemOf;
+  for (size_t j = 0; j < units; ++j) unitOf.emplace(records[j].unitCode, j);
+  for (size_t j = 0; j < items; ++j) itemOf.emplace(records[j].itemCode, j);
   for (const PzRecord& p : lines) {
     if (p.managementKind == "x") {
-      for (size_t j = 0; j < units; ++j) {
-        if (records[j].unitCode != p.managementCode) continue;
-        unitDebit[j] += p.debitAmount;
-        unitCredit[j] += p.creditAmount;
-        break;
+      if (const auto it = unitOf.find(p.managementCode); it != unitOf.end()) {
+        unitDebit[it->second] += p.debitAmount;
+        unitCredit[it->second] += p.creditAmount;
       }
     } else if (p.managementKind == "z") {
-      for (size_t j = 0; j < items; ++j) {
-        if (records[j].itemCode != p.managementCode) continue;
-        itemDebit[j] += p.debitAmount;
-        itemCredit[j] += p.creditAmount;
-        break;
+      if (const auto it = itemOf.find(p.managementCode); it != itemOf.end()) {
+        itemDebit[it->second] += p.debitAmount;
+        itemCredit[it->second] += p.creditAmount;
       }
     }
   }

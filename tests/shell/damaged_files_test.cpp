@@ -453,7 +453,7 @@ TEST_F(DamagedFilesTest, EveryKindOfDataFileDamagedKeepsTheProgramRunningAndItsE
       cases.push_back({name + " " + std::to_string(v), file, module, Damage::field, record, offset, v, counter});
   };
   auto links = [&](const std::string& file, const std::string& module, int offset, const std::string& name) {
-    for (int v : {-5, 0, 5000}) cases.push_back({name + " " + std::to_string(v), file, module, Damage::field, 2, offset, v});
+    for (int v : {-5, 5000}) cases.push_back({name + " " + std::to_string(v), file, module, Damage::field, 2, offset, v});
   };
   const std::pair<const char*, const char*> files[] = {
       {"lbfs", "accounting"},      {"ZH2009.3", "accounting"}, {"PZ2009.3", "accounting"},

@@ -127,6 +127,24 @@ TEST_F(CarryTest, AnEmptyMonthCarriesAnEmptyFileAndCountsOfOne) {
   EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).latestPeriod, 2);
 }
 
+TEST_F(CarryTest, AFirstMonthWithOnlyCategoriesIsOfferedInTheMonthListAfterTheCarry) {
+  runUnlocked();
+  addEntries("cd511", {{1, "房屋"}, {3, "设备"}});
+  ASSERT_EQ(readRecord<GzfyRecord>(kGzfy, 1).nextAssetRecord, 0) << "no card saved yet";
+  const std::string march = fileBytes(kGzc3);
+  carry(plat::vbYes);
+  // Period 1 keeps a card count of 1 (bytes 96 and 97), the rest as it was.
+  EXPECT_EQ(recordBytes(kGzfy, GzfyRecord::kLength, 1).substr(96, 2), int16Bytes(1));
+  EXPECT_EQ(fileBytes(kGzc3), march);
+  user->menu("qor2.cd553");
+  EXPECT_EQ(items("qor2.Li2"), (std::vector<std::string>{" 2009年 3月", " 2009年 4月"}));
+  user->pick("qor2.Li2", 0);
+  EXPECT_EQ(state().assetPeriod, 1);
+  EXPECT_EQ(state().assetMonth, 3);
+  EXPECT_EQ(state().assetHistoryMode, -1);
+  EXPECT_EQ(state().nextAssetCategory, 3);
+}
+
 TEST_F(CarryTest, ACarryWhoseFileCannotBeWrittenChangesNothing) {
   installAssets(threeCards(), fiveCategories());
   runUnlocked();

@@ -26,6 +26,34 @@ class Qor4PreprocessTest : public Qor4Test {
   }
 };
 
+// A run killed under pre-processing never reached the exit that drops the chart built
+// in advance: the next start does, and keeps the lines entered in advance, which the
+// next pre-processing finds again.
+TEST_F(Qor4PreprocessTest, AKilledRunLeavesNoChartBuiltInAdvance) {
+  run();
+  preprocess();
+  menu("cd21");
+  begin("2");
+  line("预", "1001", "25");
+  line("预", "2202", "", "25");
+  save();
+  user->click("qor4.an3");
+  ASSERT_TRUE(plat::fileExists(kZh4));
+  const std::string lines = fileBytes(kPz4);
+  const std::string march = fileBytes(kZh3);
+  endProgram();  // killed
+
+  run();
+  EXPECT_FALSE(plat::fileExists(kZh4));
+  EXPECT_EQ(fileBytes(kPz4), lines);
+  EXPECT_EQ(fileBytes(kZh3), march);
+  EXPECT_EQ(state().accountingMonth, 3);
+  preprocess();
+  EXPECT_EQ(state().nextVoucherRecord, 3);
+  EXPECT_EQ(readChart(kZh4)[0].openingDebit, 500);
+  EXPECT_EQ(readChart(kZh4)[0].closingDebit, 525);
+}
+
 TEST_F(Qor4PreprocessTest, TheNextMonthIsWorkedOnWithoutANewPeriod) {
   const std::string lbfs1 = recordBytes(kLbfs, LbfsRecord::kLength, 1);
   run();

@@ -71,6 +71,26 @@ TEST_F(BooksDetailTest, LinesInDateOrderWithRunningBalanceAndTotals) {
   EXPECT_EQ(q.gd.max(), 19);
 }
 
+TEST_F(BooksDetailTest, EachAmountStandsUnderItsHead) {
+  setPeriod(1, 2009, 3, chartWith1001(500, 0, 1000, 200), {line(3, "1001", 1000, 0, 1, "提现")});
+  open("cd44");
+  pick(0);
+  // Debit, credit and balance: head, opening figure, rows and totals share the
+  // column's right edge and are right-aligned, so each figure ends under its head.
+  const char* const heads[] = {"qor5.bq21", "qor5.bq22", "qor5.bq23"};
+  const char* const cells[] = {"qor5.bq6(1)", "qor5.bq7(1)", "qor5.bq8(1)"};
+  const char* const others[][2] = {{"qor5.bq29", "qor5.bq11"}, {"qor5.bq30", "qor5.bq12"}, {"qor5.bq31", "qor5.bq13"}};
+  for (int c = 0; c < 3; ++c) {
+    const auto& cell = user->get<plat::Label>(cells[c]);
+    for (const char* ref : {heads[c], others[c][0], others[c][1]}) {
+      const auto& l = user->get<plat::Label>(ref);
+      EXPECT_EQ(l.left() + l.width(), cell.left() + cell.width()) << ref;
+      EXPECT_EQ(l.alignment(), plat::Align::Right) << ref;
+    }
+    EXPECT_EQ(cell.alignment(), plat::Align::Right) << cells[c];
+  }
+}
+
 TEST_F(BooksDetailTest, AFullNameOfThreeLevelsHeadsTheBook) {
   setPeriod(1, 2009, 3, smallChart(), {line(4, "10020202", 10, 0)});
   open("cd44");

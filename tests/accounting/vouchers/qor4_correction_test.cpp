@@ -4,6 +4,7 @@
 #include "accounting/vouchers/qor4_fixture.h"
 
 #include "platform/dialogs.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -402,11 +403,48 @@ TEST_F(Qor4CorrectionTest, AFailedCorrectionLeavesTheFileAsItWas) {
   EXPECT_THROW(user->click("qor4.an1"), plat::FileError);
   plat::setWriteFaultHook(nullptr);
   EXPECT_EQ(fileBytes(kPz3), before);
-  EXPECT_EQ(w().editingExisting, -1);
-  // Saved again once the file can be written.
+  // The program leaves after a failed write; started again, the correction is saved
+  // once the file can be written.
+  endProgram();
+  open();
+  user->pick("qor4.Li1", 0);
+  clear("qor4.wb52");
+  user->key("qor4.wb52", plat::kKeyReturn);
+  user->retype("qor4.wb7(3)", "100");
+  user->focus("qor4.wb1");
   user->answer(plat::vbYes);
   save();
   EXPECT_EQ(pz()[1].creditAmount, 100);
+}
+
+// Leaving after a deletion and a correction compacts PZ, writes the numbers and the
+// count to lbfs and posts into ZH: killed at any of its writes, the books are as
+// before leaving or as after.
+TEST_F(Qor4CorrectionTest, LeavingAfterADeletionAndACorrectionIsWholeAtEveryKillPoint) {
+  threeVouchers();
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] {
+    open();
+    user->pick("qor4.Li1", 1);
+    user->answer(plat::vbYes);
+    user->click("qor4.an5");
+    user->pick("qor4.Li1", 0);
+    user->retype("qor4.wb3", "9");
+    user->key("qor4.wb3", plat::kKeyReturn);
+    user->answer(plat::vbYes);
+    save();
+  };
+  c.command = [&] { user->click("qor4.an3"); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  // The books after it: the deleted voucher gone, the corrected one posted.
+  EXPECT_EQ(pz().size(), 5u);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 6);
 }
 
 }  // namespace

@@ -158,6 +158,7 @@ void writeBooks(int year, int month, int periods) {
     PzRecord p;
     p.accountCode = "1001";
     p.debitAmount = 10;
+    p.dateOrderLink = 1;  // posted: a line without a link is posted at the next start
     mem.put(monthFile("PZ", ym), 1, p);
     CbRecord cb;
     cb.leftName = "流动资产:";

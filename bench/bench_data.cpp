@@ -62,7 +62,7 @@ Month makeMonth(const Size& size) {
       m.chart.push_back({c2, "二级科目" + c2, false});
       for (int c = 1; c <= size.level3; ++c) {
         const std::string c3 = c2 + two(c);
-        m.chart.push_back({c3, "明细" + c3, true});
+        m.chart.push_back({c3, "明细" + c3, true, leaves.size() < 2});
         leaves.push_back(c3);
       }
     }
@@ -250,7 +250,7 @@ void writeBooks(const Month& month) {
     ZhRecord z;
     z.accountCode = a.code;
     z.accountName = a.name;
-    z.journalFlag = " ";
+    z.journalFlag = a.journal ? "R" : " ";
     z.managementFlag = " ";
     bytes += z.encode();
   }

@@ -42,6 +42,7 @@ struct Line {
 struct Account {
   std::string code, name;
   bool leaf = false;
+  bool journal = false;  // a journal account (flag "R"): the first two leaves
 };
 
 // An inventory document line: purchases (1) and sales (4) of an item.

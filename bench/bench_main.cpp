@@ -238,11 +238,38 @@ int main(int argc, char** argv) {
   run("detail ledger printed (打 印)", true, busiestDetailLedgerPrinted);
   run("detail ledger 打印全部", true, printAllDetailLedgers);
   run("general ledger 打印全部", true, printAllGeneralLedgers);
+  run("general ledger of the busiest account", true, busiestGeneralLedger);
+  run("general ledger printed (打 印)", true, busiestGeneralLedgerPrinted);
+  run("journal (日记账)", true, journal);
+  run("comparison table 31", true, levelOneComparison);
+  run("comparison table 32", true, detailComparison);
+  run("comparison table 33", true, levelThreeComparison);
+  run("comparison table 34", true, allComparison);
+  run("comparison table 31 printed", true, levelOneComparisonPrinted);
+  run("comparison table 32 printed", true, detailComparisonPrinted);
+  run("comparison table 33 printed", true, levelThreeComparisonPrinted);
+  run("comparison table 34 printed", true, allComparisonPrinted);
+  run("balance sheet", true, balanceSheet);
+  run("income statement", true, incomeStatement);
   run("voucher browser", true, voucherBrowser);
+  run("audit list", true, auditList);
   run("inventory 数据处理", false, inventoryProcessing);
   run("inventory 进销存明细表", false, inventoryDetailTable);
+  run("inventory 进销存明细表 printed", false, inventoryDetailTablePrinted);
+  run("inventory category summary (642)", false, categorySummary);
+  run("inventory month sales (643)", false, monthSales);
+  run("inventory month issues (647)", false, monthIssues);
+  run("inventory receipt list (644)", false, receiptList);
+  run("inventory sales list (645)", false, salesList);
+  run("inventory issue list (648)", false, issueList);
+  run("inventory stock ledger (646)", false, stockLedger);
+  run("inventory stock ledger printed", false, stockLedgerPrinted);
   run("payroll 工资计算", false, payrollComputation);
   run("payroll wage table (741)", false, wageTable);
+  run("payroll wage table (742)", false, wageTable2);
+  run("payroll wage table (743)", false, wageTable3);
+  run("payroll wage tables printed (全部打印)", false, wageTablesPrinted);
+  run("payroll pay slips printed", false, paySlipsPrinted);
 
   // The table.
   std::map<std::string, const Row*> byName;

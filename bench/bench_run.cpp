@@ -8,6 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "accounting/books/qor5.h"
+#include "accounting/vouchers/qor8.h"
+#include "bench/bench_session.h"
+#include "payroll/tables/qor10.h"
 #include "common/helpers.h"
 #include "data/module1.h"
 #include "data/records.h"
@@ -21,67 +25,23 @@
 
 namespace bench {
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The program logged in on the books of the current directory, with a recording
-// printer and dialogs answered from a queue; an unexpected dialog stops the run.
-struct Session {
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  Program program;
-  UserDriver user{program, &dialogs};
-
-  Session() {
-    dialogs.setFailureHandler([](const std::string& what) { throw std::runtime_error(what); });
-    program.app().setPrinter(&printer);
-    program.app().setDialogs(&dialogs);
-    program.start();
-    user.key("qor1.mm3", plat::kKeyReturn);
-  }
-  void menu(const std::string& entry) { user.menu("qor2." + entry); }
-  std::string shown() {
-    plat::Form* f = program.app().visibleForm();
-    return f ? f->name() : "";
-  }
-  size_t pages() const {
-    size_t n = 0;
-    for (const auto& j : printer.jobs()) n += j.pages.size();
-    return n;
-  }
-};
-
-template <class F>
-double timed(F&& f) {
-  const auto t0 = Clock::now();
-  f();
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-std::string fileContents(const std::string& storedPath) {
-  std::ifstream in(plat::nativePath(storedPath), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The entry of a list box whose text starts with the code.
-int entryOf(UserDriver& user, const std::string& list, const std::string& code) {
-  const auto items = user.get<plat::ListBox>(list).items();
-  for (size_t i = 0; i < items.size(); ++i)
-    if (plat::trim(items[i]).rfind(code, 0) == 0) return static_cast<int>(i);
-  throw std::runtime_error(code + " is not listed in " + list);
-}
-
-}  // namespace
-
 std::string busiestAccount(const Month& month) {
   std::map<std::string, int> count;
   for (const Line& l : month.lines) ++count[l.account];
+  for (const Account& a : month.chart)
+    if (a.journal) count.erase(a.code);
   std::string best;
   int most = -1;
   for (const auto& [code, n] : count)
     if (n > most) most = n, best = code;
   return best;
+}
+
+long long debitUnder(const Month& month, const std::string& prefix) {
+  long long d = 0;
+  for (const Line& l : month.lines)
+    if (l.account.rfind(prefix, 0) == 0) d += l.debitCents;
+  return d;
 }
 
 Result readWriteMonthFiles() {
@@ -155,8 +115,9 @@ Result detailLedger(const Month& month, bool print) {
     if (l.account == code) debit += l.debitCents;
   if (!print) {
     r.seconds = timed([&] { s.user.pick("qor5.bk", entry); });
-    r.ok = s.shown() == "qor5" && s.user.visible("qor5.fm1");
-    r.note = code + ", month debit " + std::to_string(debit) + " cents";
+    const long long shown = std::llround(static_cast<Qor5&>(s.program.app().form("qor5")).monthDebitTotal * 100);
+    r.ok = s.shown() == "qor5" && s.user.visible("qor5.fm1") && shown == debit;
+    r.note = code + ", month debit " + std::to_string(shown) + " cents of " + std::to_string(debit);
     return r;
   }
   s.user.pick("qor5.bk", entry);
@@ -194,27 +155,23 @@ Result printAll(const std::string& entry, bool jobEach) {
 Result printAllDetailLedgers(const Month&) { return printAll("cd44", true); }
 Result printAllGeneralLedgers(const Month&) { return printAll("cd42", false); }
 
-Result voucherBrowser(const Month&) {
+Result voucherBrowser(const Month& month) {
   Result r;
   Session s;
   r.seconds = timed([&] { s.menu("cd35"); });
-  r.ok = s.shown() == "qor8";
-  r.note = "window " + s.shown();
+  const int listed = static_cast<Qor8&>(s.program.app().form("qor8")).nextListEntry - 1;
+  r.ok = s.shown() == "qor8" && listed == month.lines.back().number;
+  r.note = std::to_string(listed) + " vouchers listed";
   return r;
 }
 
-namespace {
-
-// 数据处理 after the inventory password: the month's figures computed. Returns the
-// time of the processing itself.
+// 数据处理 after the inventory password: the month's figures computed.
 double processInventory(Session& s) {
   s.menu("cd614");
   s.user.key("qor14.wb29", plat::kKeyReturn);
   s.user.answer(plat::vbYes);
   return timed([&] { s.menu("cd632"); });
 }
-
-}  // namespace
 
 Result inventoryProcessing(const Month& month) {
   Result r;
@@ -244,17 +201,13 @@ Result inventoryDetailTable(const Month&) {
   return r;
 }
 
-namespace {
-
-// 工资计算 after the payroll password. Returns the time of the computation itself.
+// 工资计算 after the payroll password.
 double computePayroll(Session& s) {
   s.menu("cd71");
   s.user.key("qor7.wb29", plat::kKeyReturn);
   s.user.answer(plat::vbYes);
   return timed([&] { s.menu("cd732"); });
 }
-
-}  // namespace
 
 Result payrollComputation(const Month& month) {
   Result r;
@@ -273,13 +226,16 @@ Result payrollComputation(const Month& month) {
   return r;
 }
 
-Result wageTable(const Month&) {
+Result wageTable(const Month& month) {
   Result r;
   Session s;
   computePayroll(s);
   r.seconds = timed([&] { s.menu("cd741"); });
-  r.ok = s.shown() == "qor10";
-  r.note = "window " + s.shown();
+  double expected = 0;
+  for (const Node& n : month.nodes) expected += n.pay;
+  const double shown = static_cast<Qor10&>(s.program.app().form("qor10")).grossPayTotal;
+  r.ok = s.shown() == "qor10" && std::llround(shown * 100) == std::llround(expected * 100);
+  r.note = "gross pay " + std::to_string(shown) + " of " + std::to_string(expected);
   return r;
 }
 

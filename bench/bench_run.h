@@ -10,6 +10,8 @@
 
 namespace bench {
 
+struct Session;
+
 struct Result {
   bool ok = false;
   double seconds = 0;
@@ -32,7 +34,43 @@ Result inventoryDetailTable(const Month& month);
 Result payrollComputation(const Month& month);
 Result wageTable(const Month& month);
 
-// The leaf with the most lines.
+// The ledgers, comparison tables and statements (bench_reports.cpp).
+Result busiestGeneralLedger(const Month& month);
+Result busiestGeneralLedgerPrinted(const Month& month);
+Result journal(const Month& month);
+Result levelOneComparison(const Month& month);
+Result detailComparison(const Month& month);
+Result levelThreeComparison(const Month& month);
+Result allComparison(const Month& month);
+Result levelOneComparisonPrinted(const Month& month);
+Result detailComparisonPrinted(const Month& month);
+Result levelThreeComparisonPrinted(const Month& month);
+Result allComparisonPrinted(const Month& month);
+Result balanceSheet(const Month& month);
+Result incomeStatement(const Month& month);
+Result auditList(const Month& month);
+// The inventory reports and the payroll tables (bench_reports.cpp).
+Result inventoryDetailTablePrinted(const Month& month);
+Result categorySummary(const Month& month);
+Result monthSales(const Month& month);
+Result monthIssues(const Month& month);
+Result receiptList(const Month& month);
+Result salesList(const Month& month);
+Result issueList(const Month& month);
+Result stockLedger(const Month& month);
+Result stockLedgerPrinted(const Month& month);
+Result wageTable2(const Month& month);
+Result wageTable3(const Month& month);
+Result wageTablesPrinted(const Month& month);
+Result paySlipsPrinted(const Month& month);
+
+// The leaf with the most lines that is not a journal account.
 std::string busiestAccount(const Month& month);
+// The debit of the month's lines whose account code starts with the prefix, in cents.
+long long debitUnder(const Month& month, const std::string& prefix);
+// Processing and computation after the module passwords, as the report commands
+// need them; each returns the time of the processing itself.
+double processInventory(Session& s);
+double computePayroll(Session& s);
 
 }  // namespace bench

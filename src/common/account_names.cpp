@@ -8,6 +8,18 @@ std::string accountShortName(const std::string& storedName) {
   return plat::trim(plat::left(storedName, 11));
 }
 
+namespace {
+
+std::string joinedName(bool haveOne, const std::string& levelOneName, bool haveTwo,
+                       const std::string& levelTwoName, const std::string& name) {
+  std::string out;
+  if (haveOne) out = levelOneName + "-";
+  if (haveTwo) out += levelTwoName + "-";
+  return out + name;
+}
+
+}  // namespace
+
 std::string accountFullName(const std::string& code, const std::string& name,
                             const std::function<std::string(long)>& codeAt,
                             const std::function<std::string(long)>& nameAt, long count,
@@ -36,10 +48,7 @@ std::string accountFullName(const std::string& code, const std::string& name,
     }
   }
 
-  std::string out;
-  if (haveOne) out = levelOneName + "-";
-  if (haveTwo) out += levelTwoName + "-";
-  return out + name;
+  return joinedName(haveOne, levelOneName, haveTwo, levelTwoName, name);
 }
 
 std::string accountFullName(const std::string& code, const std::string& name,
@@ -58,4 +67,30 @@ std::string accountFullName(const std::string& code, const std::string& name,
   return accountFullName(
       code, name, [&](long i) { return codes[static_cast<size_t>(i - 1)]; },
       [&](long i) { return names[static_cast<size_t>(i - 1)]; }, count, level1CodeLength);
+}
+
+ChartCodeIndex::ChartCodeIndex(const WorkList<std::string>& codes, long count) {
+  first_.reserve(static_cast<size_t>(std::max(count, 0L)));
+  for (long i = 1; i <= count; ++i) first_.emplace(codes.at(i), i);
+}
+
+long ChartCodeIndex::find(const std::string& code) const {
+  const auto it = first_.find(code);
+  return it == first_.end() ? 0 : it->second;
+}
+
+std::string accountFullName(const std::string& code, const std::string& name,
+                            const ChartCodeIndex& index, const WorkList<std::string>& names,
+                            int level1CodeLength) {
+  const size_t l1 = level1CodeLength > 0 ? static_cast<size_t>(level1CodeLength) : 0;
+  const size_t n = plat::len(code);
+  if (n <= l1) return name;
+  const bool levelThree = n > l1 + 2;
+  const long one = index.find(plat::left(code, l1));
+  const long two = levelThree ? index.find(plat::left(code, l1 + 2)) : 0;
+  // The search in chart order stops at the level-two ancestor: a level-one ancestor
+  // standing after it is not found.
+  const bool haveTwo = two != 0;
+  const bool haveOne = one != 0 && (!haveTwo || one < two);
+  return joinedName(haveOne, names.at(one), haveTwo, names.at(two), name);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/module1.h"
@@ -34,3 +35,21 @@ std::string accountFullName(const std::string& code, const std::string& name,
 std::string accountFullName(const std::string& code, const std::string& name,
                             const std::vector<std::string>& codes,
                             const std::vector<std::string>& names, int level1CodeLength);
+
+// The first entry of each code in a chart of count entries (work lists from 1), so
+// that the ancestors of every leaf are found without a pass over the chart each.
+class ChartCodeIndex {
+ public:
+  ChartCodeIndex() = default;
+  ChartCodeIndex(const WorkList<std::string>& codes, long count);
+  long find(const std::string& code) const;  // 0: not in the chart
+
+ private:
+  std::unordered_map<std::string, long> first_;
+};
+
+// The same name path as the chart search above gives, from the index of the chart
+// whose shown names are names.
+std::string accountFullName(const std::string& code, const std::string& name,
+                            const ChartCodeIndex& index, const WorkList<std::string>& names,
+                            int level1CodeLength);

@@ -141,10 +141,9 @@ void Qor5::listDetailOrJournal(bool journal, const WorkList<std::string>& journa
 void Qor5::addFullNameLines() {
   readChart();
   const int l1 = m_.level1CodeLength;
-  const long count = m_.nextAccountRecord - 1;
+  const ChartCodeIndex chart(m_.codeList, m_.nextAccountRecord - 1);
   for (long j = 1; j < nextAuxEntry; ++j)
-    entryFullNames[j] = accountFullName(m_.auxCodeList.at(j), m_.auxNameList.at(j), m_.codeList,
-                                        m_.nameList, count, l1);
+    entryFullNames[j] = accountFullName(m_.auxCodeList.at(j), m_.auxNameList.at(j), chart, m_.nameList, l1);
   for (long j = 1; j < nextAuxEntry; ++j) {
     const std::size_t n = plat::len(m_.auxCodeList.at(j));
     std::size_t blanks = 1;

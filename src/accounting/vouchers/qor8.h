@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/account_names.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -70,6 +71,7 @@ class Qor8 : public plat::Form {
   // Leaf accounts: auxCodeList / auxNameList (Module1) 1 to nextLeafAccount - 1.
   std::int16_t nextLeafAccount = 1;
   WorkList<std::string> leafFullName;
+  ChartCodeIndex leafIndex;  // code -> entry of the leaf lists
 
   // Scan fields: the first line of the voucher being scanned.
   std::string shownCategory;

@@ -100,19 +100,20 @@ void Qor8::buildLeafAccounts() {
   // The full names take the parents' names from the whole chart; a parent the chart
   // lacks is left out of the name.
   loadChart();
+  const ChartCodeIndex chart(m_.codeList, n);
   leafFullName.clear();
   for (long j = 1; j <= leaves; ++j)
-    leafFullName[j] = accountFullName(m_.auxCodeList.at(j), m_.auxNameList.at(j), m_.codeList,
-                                      m_.nameList, n, m_.level1CodeLength);
+    leafFullName[j] = accountFullName(m_.auxCodeList.at(j), m_.auxNameList.at(j), chart, m_.nameList,
+                                      m_.level1CodeLength);
   for (long j = 1; j <= leaves; ++j) m_.auxNameList[j] = leafFullName.at(j);
+  leafIndex = ChartCodeIndex(m_.auxCodeList, leaves);
 }
 
 // The full name of a line's account; empty when it is not a leaf of the month's chart.
+// (The leaf list and its index are built afresh on every showing of the window.)
 std::string Qor8::leafName(const std::string& accountCode) const {
-  const std::string code = plat::trim(accountCode);
-  for (long i = 1; i < nextLeafAccount; ++i)
-    if (m_.auxCodeList.at(i) == code) return m_.auxNameList.at(i);
-  return "";
+  const long found = leafIndex.find(plat::trim(accountCode));
+  return found > 0 && found < nextLeafAccount ? m_.auxNameList.at(found) : "";
 }
 
 // ---------------------------------------------------------------------------

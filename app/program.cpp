@@ -15,8 +15,14 @@
 #include "payroll/tables/qor10.h"
 #include "inventory/reports/qor15.h"
 #include "inventory/catalogue/qor14.h"
+#include "platform/files.h"
+#include "shell/shell_files.h"
 
 Program::Program() {
+  // Each user action changes the books as one commit: killed at any moment, the
+  // program leaves the data files as they were before the action or after it.
+  plat::setCommitJournal(kCommitJournalPath);
+  app_.setActionScope({plat::beginBatch, plat::commitBatch, plat::abandonBatch});
   // Windows are registered here as their subsystems bring them.
   app_.registerForm("qor1", [this](plat::Application& a) { return std::make_unique<Qor1>(a, state_); });
   app_.registerForm("qor2", [this](plat::Application& a) { return std::make_unique<Qor2>(a, state_); });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <system_error>
 
 namespace plat {
@@ -24,6 +25,64 @@ std::function<bool(size_t)>& faultHook() {
 }
 
 std::string reason(int err) { return std::system_category().message(err); }
+
+// ---- kill points ----
+struct KillSwitch {
+  long at = 0;       // 0: none
+  long count = 0;    // changes to the disk so far
+  bool dead = false;
+};
+KillSwitch& killSwitch() {
+  static KillSwitch k;
+  return k;
+}
+
+// Every change to the disk asks here first. False: the program was killed, the
+// change never happens (the caller goes on as if it had).
+bool mayChangeDisk() {
+  KillSwitch& k = killSwitch();
+  if (k.dead) return false;
+  ++k.count;
+  if (k.at > 0 && k.count == k.at) {
+    k.dead = true;
+    throw Killed{};
+  }
+  return true;
+}
+
+// ---- batches ----
+struct Staged {
+  bool existed = false;  // on disk when first touched
+  bool exists = false;
+  // The contents are read only when a command needs them; one that is only asked
+  // whether a file exists reads nothing.
+  bool loaded = false;
+  bool originalKnown = false;  // original holds the contents on disk
+  std::string original;
+  std::string bytes;
+  bool changed() const {
+    if (exists != existed) return true;
+    if (!exists || !loaded) return false;
+    return !originalKnown || bytes != original;
+  }
+};
+struct Batch {
+  int depth = 0;
+  std::map<std::string, Staged> files;  // by native path
+  std::vector<std::string> order;       // first touched first
+};
+Batch& batch() {
+  static Batch b;
+  return b;
+}
+std::string& journalPath() {
+  static std::string p;
+  return p;
+}
+std::set<FileTable*>& tables() {
+  static std::set<FileTable*> t;
+  return t;
+}
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int err) {
   throw FileError(what + " \"" + path + "\": " + reason(err));
@@ -42,6 +101,7 @@ bool writeAll(int fd, const std::string& data, bool useHook) {
       return false;
     }
     const size_t n = std::min(kStep, data.size() - done);
+    if (!mayChangeDisk()) return true;
     const ssize_t w = ::write(fd, data.data() + done, n);
     if (w < 0) {
       if (errno == EINTR) continue;
@@ -69,7 +129,235 @@ off_t recordOffset(long recordNo, int recordLength, const std::string& path) {
   return static_cast<off_t>(index * static_cast<unsigned>(recordLength));
 }
 
+// Unlink and rename, counted as changes to the disk.
+bool unlinkNative(const std::string& native) {
+  if (!mayChangeDisk()) return true;
+  return ::unlink(native.c_str()) == 0;
+}
+bool renameNative(const std::string& from, const std::string& to) {
+  if (!mayChangeDisk()) return true;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void syncFolder(const std::string& native) {
+  const int dir = ::open(folderOf(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+bool readWhole(const std::string& native, std::string& out) {
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  out.clear();
+  char buf[64 * 1024];
+  for (;;) {
+    const ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    if (r == 0) break;
+    out.append(buf, static_cast<size_t>(r));
+  }
+  ::close(fd);
+  return true;
+}
+
+// The batch's view of a file; what is on the disk when it is first touched.
+Staged& staged(const std::string& native) {
+  Batch& b = batch();
+  const auto it = b.files.find(native);
+  if (it != b.files.end()) return it->second;
+  Staged st;
+  struct stat info;
+  st.existed = ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  st.exists = st.existed;
+  b.order.push_back(native);
+  return b.files.emplace(native, std::move(st)).first->second;
+}
+
+// The batch's contents of a file, read from the disk the first time they are needed.
+Staged& loaded(const std::string& native) {
+  Staged& st = staged(native);
+  if (!st.loaded) {
+    if (st.existed && !readWhole(native, st.original)) fail("cannot read", native, errno);
+    st.originalKnown = true;
+    st.bytes = st.exists ? st.original : std::string();
+    st.loaded = true;
+  }
+  return st;
+}
+
+// The batch's file about to get new contents that do not depend on the old ones.
+Staged& overwritten(const std::string& native) {
+  Staged& st = staged(native);
+  st.loaded = true;
+  st.exists = true;
+  return st;
+}
+
+// One step of a commit: a file's new contents, or its removal.
+struct Step {
+  std::string native;
+  bool exists;
+  std::string bytes;
+};
+
+constexpr const char kJournalMagic[] = "OSTRANA COMMIT 1\n";
+constexpr const char kJournalEnd[] = "END\n";
+
+void putNumber(std::string& out, unsigned long long v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+bool takeNumber(const std::string& in, size_t& at, unsigned long long& v) {
+  if (in.size() - at < 8) return false;
+  v = 0;
+  for (int i = 0; i < 8; ++i) v |= static_cast<unsigned long long>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  at += 8;
+  return true;
+}
+
+std::string encodeJournal(const std::vector<Step>& steps) {
+  std::string j = kJournalMagic;
+  putNumber(j, steps.size());
+  for (const Step& st : steps) {
+    j.push_back(st.exists ? 'W' : 'D');
+    putNumber(j, st.native.size());
+    j += st.native;
+    putNumber(j, st.bytes.size());
+    j += st.bytes;
+  }
+  j += kJournalEnd;
+  return j;
+}
+
+// False when the journal is not whole.
+bool decodeJournal(const std::string& j, std::vector<Step>& steps) {
+  const std::string magic = kJournalMagic;
+  if (j.compare(0, magic.size(), magic) != 0) return false;
+  size_t at = magic.size();
+  unsigned long long n = 0;
+  if (!takeNumber(j, at, n)) return false;
+  for (unsigned long long i = 0; i < n; ++i) {
+    if (at >= j.size()) return false;
+    const char op = j[at++];
+    if (op != 'W' && op != 'D') return false;
+    unsigned long long len = 0;
+    if (!takeNumber(j, at, len) || j.size() - at < len) return false;
+    Step st{j.substr(at, len), op == 'W', {}};
+    at += len;
+    if (!takeNumber(j, at, len) || j.size() - at < len) return false;
+    st.bytes = j.substr(at, len);
+    at += len;
+    steps.push_back(std::move(st));
+  }
+  return j.compare(at, std::string::npos, kJournalEnd) == 0;
+}
+
+// Writes each step in place (a file's new contents, flushed) or removes the file.
+// Running it again gives the same files, so a journal can be completed any number of
+// times.
+void applySteps(const std::vector<Step>& steps) {
+  for (const Step& st : steps) {
+    if (!st.exists) {
+      if (!unlinkNative(st.native) && errno != ENOENT) fail("cannot delete", st.native, errno);
+      continue;
+    }
+    const int fd = ::open(st.native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fail("cannot write", st.native, errno);
+    bool ok = writeAll(fd, st.bytes, true) && ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) == 0 &&
+              ::fdatasync(fd) == 0;
+    const int err = errno;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) fail("cannot write", st.native, err);
+  }
+  if (!steps.empty()) syncFolder(steps.front().native);
+}
+
+void writeCommit(const std::vector<Step>& steps) {
+  const std::string journal = nativePath(journalPath());
+  struct stat info;
+  const bool useJournal = !journal.empty() && ::stat(folderOf(journal).c_str(), &info) == 0;
+  if (useJournal) {
+    const std::string temp = journal + ".tmp~";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) fail("cannot write", temp, errno);
+    bool ok = writeAll(fd, encodeJournal(steps), true) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0) ok = false;
+    if (ok && !renameNative(temp, journal)) {
+      ok = false;
+      err = errno;
+    }
+    if (!ok) {
+      unlinkNative(temp);
+      fail("cannot write", temp, err);
+    }
+    syncFolder(journal);
+  }
+  applySteps(steps);
+  if (useJournal) {
+    unlinkNative(journal);
+    syncFolder(journal);
+  }
+}
+
 }  // namespace
+
+void setCommitJournal(const std::string& path) { journalPath() = path; }
+
+void beginBatch() { ++batch().depth; }
+
+bool batchOpen() { return batch().depth > 0; }
+
+void abandonBatch() {
+  Batch& b = batch();
+  if (b.depth == 0 || --b.depth > 0) return;
+  b.files.clear();
+  b.order.clear();
+}
+
+void commitBatch() {
+  Batch& b = batch();
+  if (b.depth == 0 || --b.depth > 0) return;
+  std::vector<Step> steps;
+  for (const std::string& native : b.order) {
+    Staged& st = b.files.at(native);
+    if (st.changed()) steps.push_back(Step{native, st.exists, std::move(st.bytes)});
+  }
+  b.files.clear();
+  b.order.clear();
+  if (steps.empty()) return;
+  writeCommit(steps);
+  for (FileTable* t : tables()) t->reopenMissing();
+}
+
+bool finishInterruptedCommit() {
+  const std::string journal = nativePath(journalPath());
+  if (journal.empty()) return false;
+  struct stat info;
+  if (::stat((journal + ".tmp~").c_str(), &info) == 0) unlinkNative(journal + ".tmp~");
+  if (::stat(journal.c_str(), &info) != 0) return false;
+  std::string bytes;
+  if (!readWhole(journal, bytes)) fail("cannot read", journal, errno);
+  std::vector<Step> steps;
+  // Only a whole journal is ever renamed into place; anything else is not a commit.
+  const bool whole = decodeJournal(bytes, steps);
+  if (whole) applySteps(steps);
+  unlinkNative(journal);
+  syncFolder(journal);
+  for (FileTable* t : tables()) t->reopenMissing();
+  return whole;
+}
+
+void setKillPoint(long n) { killSwitch() = KillSwitch{n, 0, false}; }
+
+long diskChangeCount() { return killSwitch().count; }
 
 std::string nativePath(const std::string& path) {
   std::string p = path;
@@ -78,6 +366,7 @@ std::string nativePath(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) {
+  if (batchOpen()) return staged(nativePath(path)).exists;
   struct stat st;
   return statOf(path, &st) && S_ISREG(st.st_mode);
 }
@@ -93,22 +382,53 @@ bool deleteFolder(const std::string& path) {
   if (!folderExists(path)) return false;
   std::error_code ec;
   fs::remove_all(fs::path(nativePath(path)), ec);
+  // Files of the folder that the open batch holds are gone with it.
+  std::string prefix = nativePath(path);
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  for (auto& [native, st] : batch().files) {
+    if (native.compare(0, prefix.size(), prefix) == 0) {
+      st = Staged{};
+      st.loaded = st.originalKnown = true;
+    }
+  }
   return !ec;
 }
 
 bool deleteFile(const std::string& path) {
+  if (batchOpen()) {
+    Staged& st = staged(nativePath(path));
+    if (!st.exists) return false;
+    st.exists = false;
+    st.loaded = true;
+    st.bytes.clear();
+    return true;
+  }
   if (!fileExists(path)) return false;
-  return ::unlink(nativePath(path).c_str()) == 0;
+  return unlinkNative(nativePath(path));
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
   // As the classic Name statement: the target must not exist yet.
+  if (batchOpen()) {
+    if (folderExists(to)) return false;
+    if (!staged(nativePath(from)).exists || staged(nativePath(to)).exists) return false;
+    Staged& a = loaded(nativePath(from));
+    Staged& b = overwritten(nativePath(to));
+    b.bytes = std::move(a.bytes);
+    a.exists = false;
+    a.bytes.clear();
+    return true;
+  }
   struct stat st;
   if (!statOf(from, &st) || statOf(to, &st)) return false;
-  return ::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+  return renameNative(nativePath(from), nativePath(to));
 }
 
 long long fileSize(const std::string& path) {
+  if (batchOpen()) {
+    const Staged& st = loaded(nativePath(path));
+    return st.exists ? static_cast<long long>(st.bytes.size()) : -1;
+  }
   struct stat st;
   if (!statOf(path, &st) || !S_ISREG(st.st_mode)) return -1;
   return static_cast<long long>(st.st_size);
@@ -123,12 +443,26 @@ std::vector<std::string> listFolder(const std::string& path) {
     std::error_code ec2;
     if (e.is_regular_file(ec2)) names.push_back(e.path().filename().string());
   }
+  // The open batch's files of this folder, as the batch sees them.
+  std::string folder = nativePath(path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  for (const auto& [native, st] : batch().files) {
+    if (folderOf(native) != folder) continue;
+    const std::string name = native.substr(native.find_last_of('/') + 1);
+    std::erase(names, name);
+    if (st.exists) names.push_back(name);
+  }
   std::sort(names.begin(), names.end());  // UTF-8 byte order is code point order
   return names;
 }
 
 bool replaceFile(const std::string& path, const std::string& contents) {
   const std::string target = nativePath(path);
+  if (batchOpen()) {
+    if (!folderExists(folderOf(target))) return false;
+    overwritten(target).bytes = contents;
+    return true;
+  }
   const std::string temp = target + ".tmp~";
   mode_t mode = 0666;
   struct stat st;
@@ -139,19 +473,15 @@ bool replaceFile(const std::string& path, const std::string& contents) {
   if (fd < 0) return false;
   bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, true) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!ok || !renameNative(temp, target)) {
     const int err = errno;
-    ::unlink(temp.c_str());
+    unlinkNative(temp);
     errno = err;
     return false;
   }
   // Make the rename itself durable. The new file is in place whatever this answers,
   // so a failure here (some file systems refuse it) does not undo the success.
-  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  syncFolder(target);
   return true;
 }
 
@@ -159,7 +489,10 @@ void setWriteFaultHook(std::function<bool(size_t written)> hook) { faultHook() =
 
 // ---- FileTable ----
 
+FileTable::FileTable() { tables().insert(this); }
+
 FileTable::~FileTable() {
+  tables().erase(this);
   try {
     closeAll();
   } catch (...) {
@@ -182,9 +515,26 @@ void FileTable::open(int fileNo, const std::string& path, int recordLength) {
     throw FileError("bad record length " + std::to_string(recordLength) + " for \"" + path + "\"");
   }
   close(fileNo);
-  const int fd = ::open(nativePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const std::string native = nativePath(path);
+  if (batchOpen()) {
+    // A file that opening creates comes into being with the batch's commit.
+    if (!folderExists(folderOf(native))) fail("cannot open", path, ENOENT);
+    Staged& st = staged(native);
+    if (!st.exists) overwritten(native).bytes.clear();
+    const int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) fail("cannot open", path, errno);
+    open_[fileNo] = Open{fd, path, recordLength, false};
+    return;
+  }
+  const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) fail("cannot open", path, errno);
   open_[fileNo] = Open{fd, path, recordLength, false};
+}
+
+void FileTable::reopenMissing() {
+  for (auto& [no, f] : open_) {
+    if (f.fd < 0) f.fd = ::open(nativePath(f.path).c_str(), O_RDWR | O_CLOEXEC);
+  }
 }
 
 void FileTable::close(int fileNo) {
@@ -192,6 +542,7 @@ void FileTable::close(int fileNo) {
   if (it == open_.end()) return;
   const Open f = it->second;
   open_.erase(it);
+  if (f.fd < 0) return;
   int err = 0;
   if (f.dirty && ::fdatasync(f.fd) != 0) err = errno;
   if (::close(f.fd) != 0 && err == 0 && errno != EINTR) err = errno;
@@ -225,6 +576,8 @@ int FileTable::recordLength(int fileNo) const {
 
 long FileTable::recordCount(int fileNo) const {
   const Open& f = find(fileNo);
+  if (batchOpen()) return static_cast<long>(loaded(nativePath(f.path)).bytes.size() / static_cast<size_t>(f.recordLength));
+  if (f.fd < 0) return 0;
   struct stat st;
   if (::fstat(f.fd, &st) != 0) fail("cannot read", f.path, errno);
   return static_cast<long>(st.st_size / f.recordLength);
@@ -234,6 +587,13 @@ std::string FileTable::read(int fileNo, long recordNo) const {
   const Open& f = find(fileNo);
   const off_t offset = recordOffset(recordNo, f.recordLength, f.path);
   std::string bytes(static_cast<size_t>(f.recordLength), '\0');
+  if (batchOpen()) {
+    const Staged& st = loaded(nativePath(f.path));
+    const auto at = static_cast<unsigned long long>(offset);
+    if (at < st.bytes.size()) st.bytes.copy(bytes.data(), bytes.size(), static_cast<size_t>(at));
+    return bytes;
+  }
+  if (f.fd < 0) return bytes;
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t r = ::pread(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
@@ -254,9 +614,22 @@ void FileTable::write(int fileNo, long recordNo, const std::string& bytes) {
                     std::to_string(f.recordLength));
   }
   const off_t offset = recordOffset(recordNo, f.recordLength, f.path);
+  if (batchOpen()) {
+    Staged& st = loaded(nativePath(f.path));
+    const auto at = static_cast<size_t>(offset);
+    st.exists = true;
+    if (st.bytes.size() < at + bytes.size()) st.bytes.resize(at + bytes.size(), '\0');
+    st.bytes.replace(at, bytes.size(), bytes);
+    return;
+  }
+  if (f.fd < 0) {
+    f.fd = ::open(nativePath(f.path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (f.fd < 0) fail("cannot open", f.path, errno);
+  }
   size_t done = 0;
   f.dirty = true;
   while (done < bytes.size()) {
+    if (!mayChangeDisk()) return;
     const ssize_t w = ::pwrite(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (w < 0) {
       if (errno == EINTR) continue;
@@ -268,6 +641,7 @@ void FileTable::write(int fileNo, long recordNo, const std::string& bytes) {
 
 void FileTable::sync(int fileNo) {
   Open& f = find(fileNo);
+  if (batchOpen() || f.fd < 0) return;  // a batch's files are flushed by its commit
   if (::fdatasync(f.fd) != 0) fail("cannot save", f.path, errno);
   f.dirty = false;
 }
@@ -275,6 +649,15 @@ void FileTable::sync(int fileNo) {
 void FileTable::replaceOpen(int fileNo, const std::string& contents) {
   const Open& f = find(fileNo);
   const std::string path = f.path;
+  if (batchOpen()) {
+    if (!replaceFile(path, contents)) fail("cannot replace", path, errno);
+    return;
+  }
+  if (f.fd < 0) {
+    if (!replaceFile(path, contents)) fail("cannot replace", path, errno);
+    reopenMissing();
+    return;
+  }
   struct stat mine;
   if (::fstat(f.fd, &mine) != 0) fail("cannot read", path, errno);
 
@@ -283,7 +666,7 @@ void FileTable::replaceOpen(int fileNo, const std::string& contents) {
   std::vector<Reopen> reopen;
   for (const auto& [no, o] : open_) {
     struct stat st;
-    if (::fstat(o.fd, &st) == 0 && st.st_dev == mine.st_dev && st.st_ino == mine.st_ino) {
+    if (o.fd >= 0 && ::fstat(o.fd, &st) == 0 && st.st_dev == mine.st_dev && st.st_ino == mine.st_ino) {
       reopen.push_back({no, o.path, o.recordLength});
     }
   }

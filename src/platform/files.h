@@ -38,13 +38,53 @@ std::vector<std::string> listFolder(const std::string& path);
 // file whole. Returns false (and leaves the old file) when anything fails.
 bool replaceFile(const std::string& path, const std::string& contents);
 
-// For tests of the replacement: called before each write step of replaceFile with
-// the number of bytes written so far; returning false makes that write fail.
+// For tests of the replacement: called before each write step of replaceFile and of
+// a commit's files with the number of bytes written so far; returning false makes
+// that write fail.
 void setWriteFaultHook(std::function<bool(size_t written)> hook);
+
+// ---- Commits ----
+// A user's action changes the data files as one commit. While a batch is open, every
+// change (record writes, replacements, deletions, renames, files created by opening
+// them) is kept in memory: each file touched is read once and then served from
+// memory, so the command reads what it wrote. When the outermost batch ends, the
+// changed files go to disk in this order:
+//   1. the new contents of every changed file and the list of deleted files are
+//      written whole to the commit journal's temporary file ("<journal>.tmp~") and
+//      flushed;
+//   2. the temporary file is renamed to the journal: this rename commits;
+//   3. every changed file is written in place and flushed, deleted files removed;
+//   4. the journal is removed.
+// A kill before 2 leaves every data file as before the action; a kill after it leaves
+// the journal, which finishInterruptedCommit completes at the next start. Batches
+// nest; only the outermost one writes.
+void setCommitJournal(const std::string& path);
+void beginBatch();
+// Ends a batch; the outermost one writes its commit. Throws FileError when a write
+// fails (before the commit point the files stay as they were; after it the journal
+// stays for the next start).
+void commitBatch();
+// Ends a batch; the outermost one drops its changes (the action failed).
+void abandonBatch();
+bool batchOpen();
+// At start-up: removes an unfinished journal's temporary file and completes a commit
+// whose journal is in place. Returns whether one was completed.
+bool finishInterruptedCommit();
+
+// ---- Kill points, for tests ----
+// Thrown at a kill point: the program stops there as if killed. Not a std::exception,
+// so that no handler of the program takes it for a file error.
+struct Killed {};
+// Arms a kill at the n-th change to the disk from now (each write, pwrite, rename
+// and unlink counts; 0: none) and resets the count. After the kill every further
+// change is dropped, as nothing reaches the disk from a killed program.
+void setKillPoint(long n);
+// Changes to the disk counted since the last setKillPoint.
+long diskChangeCount();
 
 class FileTable {
  public:
-  FileTable() = default;
+  FileTable();
   ~FileTable();
   FileTable(const FileTable&) = delete;
   FileTable& operator=(const FileTable&) = delete;
@@ -84,12 +124,16 @@ class FileTable {
   // old file is then whole and open again.
   void replaceOpen(int fileNo, const std::string& contents);
 
+  // After a commit: opens the numbers whose file came into being in it.
+  void reopenMissing();
+
   template <class R>
   R get(int fileNo, long recordNo) const { return R::decode(read(fileNo, recordNo)); }
   template <class R>
   void put(int fileNo, long recordNo, const R& r) { write(fileNo, recordNo, r.encode()); }
 
  private:
+  // fd is -1 while the file exists only in an open batch (or was deleted).
   struct Open { int fd; std::string path; int recordLength; bool dirty; };
   const Open& find(int fileNo) const;  // throws FileError when not open
   Open& find(int fileNo);

@@ -73,6 +73,9 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
+  // A commit that a kill or a power cut interrupted is completed before anything is
+  // read; then what an interrupted older write left behind is cleared away.
+  plat::finishInterruptedCommit();
   recoverAfterCrash();
 
   plat::FileTable& f = m_.files;
@@ -81,8 +84,9 @@ void Qor1::Form_Load() {
   m_.accountingMonth = m_.lbfsBuffer.periodMonth;
   m_.companyName = plat::left(m_.lbfsBuffer.companyOrSummary, 16);
   bq1.setCaption(m_.companyName);
-  if (m_.accountingMonth == 0) {
-    // Books not started: no password can lock the user out of starting them.
+  if (m_.accountingMonth == 0 && !monthFilesExist()) {
+    // Books not started: no password can lock the user out of starting them. Beside
+    // month files lbfs is damaged, and its passwords still guard the books.
     for (int record : {1, 2}) {
       m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, record);
       m_.lbfsBuffer.setText(m_.lbfsBuffer.password, PasswordFrame::blank());

@@ -9,9 +9,16 @@ inline constexpr const char* kLbfsPath = "财务数据库\\lbfs";
 inline constexpr const char* kGzfyPath = "财务数据库\\gzfy";
 inline constexpr const char* kLpfsPath = "财务数据库\\lpfs";
 inline constexpr const char* kGxfsPath = "财务数据库\\gxfs";
+// The journal of a commit under way (see plat::commitBatch); completed at start-up.
+inline constexpr const char* kCommitJournalPath = "财务数据库\\commit~";
 
 // Removes the data folder of books that were never started. The folder is removed
 // only when it holds nothing but what the program writes before the books start
 // (lbfs and the lock file): a damaged lbfs that reads as "not started" must never
 // take month files with it. Returns whether the folder was removed.
 bool removeUnstartedDataFolder();
+
+// Whether the data folder holds any month file (a name such as "ZH2009.3": letters, a
+// year, a point and a month). With such files beside an lbfs that reads as "not
+// started", lbfs is damaged: the books were started, and nothing may be set up afresh.
+bool monthFilesExist();

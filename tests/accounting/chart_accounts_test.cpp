@@ -5,6 +5,7 @@
 
 #include "accounting_fixture.h"
 #include "platform/files.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -290,7 +291,8 @@ TEST_F(ChartTest, DeletionIsRefusedWhileAnAccountBeingDeletedIsUsed) {
       {"a sub-account with a year-to-date amount", ownAmount, {}, {}, 8, Qor3::kAccountUsed},
       {"the account itself with a year-to-date amount", ownAmount, {}, {}, 9, Qor3::kAccountUsed},
       {"a voucher line of the month on a sub-account", smallChart(),
-       {voucherLine("1001", 0, 5), voucherLine("660201", 5, 0)}, {}, 8, Qor3::kAccountHasVouchers},
+       {linked(voucherLine("1001", 0, 5), 1), linked(voucherLine("660201", 5, 0), 2)}, {}, 8,
+       Qor3::kAccountHasVouchers},
       {"a voucher line entered in advance for April", smallChart(), {},
        {voucherLine("10020202", 8, 0)}, 3, Qor3::kAccountHasVouchers},
   };
@@ -336,8 +338,12 @@ TEST_F(ChartTest, AChartThatCannotBeReplacedStaysWhole) {
   plat::setWriteFaultHook(nullptr);
   EXPECT_EQ(fileBytes(kZh3), before);
   EXPECT_EQ(period1().nextAccountRecord, 12);
-  EXPECT_EQ(state().nextAccountRecord, 12);
   EXPECT_EQ(readChart().size(), 11u);
+  // The program leaves after a failed write; started again, it counts the old chart.
+  endProgram();
+  run();
+  menu("cd11");
+  EXPECT_EQ(state().nextAccountRecord, 12);
 }
 
 TEST_F(ChartTest, ExitReturnsToTheMainWindowAndEmptiesTheList) {
@@ -354,6 +360,32 @@ TEST_F(ChartTest, ExitReturnsToTheMainWindowAndEmptiesTheList) {
   EXPECT_EQ(shown(), "qor3");
   EXPECT_FALSE(user->visible("qor3.an4"));
   EXPECT_EQ(listEntries("qor3.Li1").size(), 6u);
+}
+
+// Adding and deleting an account replace ZH and change lbfs's count: killed at any of
+// their writes, the chart and its count agree, before or after.
+TEST_F(ChartTest, AddingAndDeletingAreWholeAtEveryKillPoint) {
+  endProgram();
+  installChart(smallChart());
+  KillPointCase c;
+  c.lead = [&] {
+    run();
+    menu("cd11");
+  };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  c.command = [&] { add("100203", "农业银行"); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_EQ(period1().nextAccountRecord, 13);
+  c.command = [&] {
+    user->answer(plat::vbYes);
+    remove(3);
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_EQ(period1().nextAccountRecord, 10);
 }
 
 }  // namespace

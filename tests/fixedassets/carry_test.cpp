@@ -156,6 +156,9 @@ TEST_F(CarryTest, ACarryWhoseFileCannotBeWrittenChangesNothing) {
   }
   EXPECT_FALSE(plat::fileExists(kGzc4));
   EXPECT_EQ(fileBytes(kGzfy), gzfy) << "no period names a month whose file is not whole";
+  // The program leaves after a failed write; started again, it is on March.
+  endProgram();
+  runUnlocked();
   EXPECT_EQ(state().assetPeriod, 1);
   EXPECT_EQ(state().assetMonth, 3);
   EXPECT_EQ(state().files.path(kFileGZC), kGzc3);

@@ -309,4 +309,107 @@ TEST_F(FilesReplace, AFailedReplaceOpenLeavesTheOldFileOpen) {
   EXPECT_THROW(t.replaceOpen(9, "x"), plat::FileError);
 }
 
+// ---- commits ----
+
+class FilesCommit : public FilesInTempDir {
+ protected:
+  void SetUp() override {
+    FilesInTempDir::SetUp();
+    plat::setCommitJournal("财务数据库\\commit~");
+    spit("财务数据库/ZH", "old-zh");
+    spit("财务数据库/HG", "old-hg");
+  }
+  void TearDown() override {
+    plat::setKillPoint(0);
+    plat::setCommitJournal("");
+    FilesInTempDir::TearDown();
+  }
+  // One batch: ZH gets a record, HG goes, CB comes.
+  void change() {
+    plat::beginBatch();
+    t.open(1, "财务数据库\\ZH", 3);
+    t.write(1, 3, "new");
+    EXPECT_TRUE(plat::deleteFile("财务数据库\\HG"));
+    EXPECT_TRUE(plat::replaceFile("财务数据库\\CB", "cb"));
+    plat::commitBatch();
+  }
+  std::vector<std::string> names() { return plat::listFolder("财务数据库"); }
+  plat::FileTable t;
+};
+
+TEST_F(FilesCommit, ABatchIsSeenByItsCommandAndReachesTheDiskAtItsEnd) {
+  plat::beginBatch();
+  t.open(1, "财务数据库\\ZH", 3);
+  t.write(1, 3, "new");
+  t.open(2, "财务数据库\\PZ", 2);  // created by the commit
+  EXPECT_TRUE(plat::deleteFile("财务数据库\\HG"));
+  EXPECT_EQ(t.read(1, 3), "new");
+  EXPECT_EQ(t.recordCount(1), 3);
+  EXPECT_FALSE(plat::fileExists("财务数据库\\HG"));
+  EXPECT_EQ(names(), (std::vector<std::string>{"PZ", "ZH"}));
+  // Nothing on the disk yet.
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  EXPECT_TRUE(fs::exists("财务数据库/HG"));
+  EXPECT_FALSE(fs::exists("财务数据库/PZ"));
+  plat::commitBatch();
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+  EXPECT_FALSE(fs::exists("财务数据库/HG"));
+  EXPECT_EQ(slurp("财务数据库/PZ"), "");
+  EXPECT_EQ(names(), (std::vector<std::string>{"PZ", "ZH"})) << "no journal left";
+  // The numbers work on the files after the commit.
+  t.write(2, 1, "pz");
+  EXPECT_EQ(slurp("财务数据库/PZ"), "pz");
+  EXPECT_EQ(t.read(1, 3), "new");
+}
+
+TEST_F(FilesCommit, AnAbandonedBatchWritesNothing) {
+  plat::beginBatch();
+  t.open(1, "财务数据库\\ZH", 3);
+  t.write(1, 1, "xyz");
+  plat::replaceFile("财务数据库\\CB", "cb");
+  plat::abandonBatch();
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+  EXPECT_EQ(t.read(1, 1), "old");
+}
+
+// Killed at each change to the disk: before the journal is renamed into place the
+// files are as before; after it, the start-up completes them.
+TEST_F(FilesCommit, KilledAtAnyChangeTheFilesAreBeforeOrCompletedAfter) {
+  change();
+  t.closeAll();
+  const long points = plat::diskChangeCount();
+  // The journal's write and rename, ZH and CB written, HG removed, the journal removed.
+  EXPECT_EQ(points, 6);
+  for (long n = 1; n <= points; ++n) {
+    SCOPED_TRACE(n);
+    for (const std::string& name : names()) fs::remove("财务数据库/" + name);
+    spit("财务数据库/ZH", "old-zh");
+    spit("财务数据库/HG", "old-hg");
+    plat::setKillPoint(n);
+    EXPECT_THROW(change(), plat::Killed);
+    plat::abandonBatch();
+    t.closeAll();
+    plat::setKillPoint(0);
+    const bool committed = plat::finishInterruptedCommit();
+    EXPECT_EQ(committed, n > 2);
+    if (n <= 2) {
+      EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+      EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    } else {
+      EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+      EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+      EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+    }
+  }
+}
+
+TEST_F(FilesCommit, AJournalThatIsNotWholeIsNoCommit) {
+  spit("财务数据库/commit~", "OSTRANA COMMIT 1\n\x01");
+  spit("财务数据库/commit~.tmp~", "partial");
+  EXPECT_FALSE(plat::finishInterruptedCommit());
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+}
+
 }  // namespace

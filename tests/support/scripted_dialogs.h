@@ -55,6 +55,9 @@ class ScriptedDialogs : public plat::Dialogs {
 
   // Fails for every answer still queued and drops them.
   void checkDone();
+  // Drops the answers still queued without failing (the program was killed before
+  // it asked).
+  void dropPending() { queue_.clear(); }
 
   static std::string buttonName(int button);
   static std::string buttonsOf(int style);

@@ -832,9 +832,33 @@ void Application::dispatch(const std::function<void()>& handler) {
   leave();
 }
 
+void Application::openAction() {
+  if (actions_++ == 0 && scope_.begin) scope_.begin();
+}
+
+void Application::closeAction(bool ok) {
+  if (--actions_ > 0) return;
+  if (ok) {
+    if (scope_.commit) scope_.commit();
+  } else if (scope_.abandon) {
+    scope_.abandon();
+  }
+}
+
+void Application::enter() {
+  ++depth_;
+  openAction();
+}
+
 void Application::leave() {
   --depth_;
-  if (depth_ == 0) deliverFocus();
+  try {
+    if (depth_ == 0) deliverFocus();
+  } catch (...) {
+    closeAction(false);
+    throw;
+  }
+  closeAction(true);
 }
 
 // A handler threw: nothing it queued is delivered.
@@ -844,11 +868,13 @@ void Application::unwind() {
     hasPendingFocus_ = false;
     pendingFocus_ = nullptr;
   }
+  closeAction(false);
 }
 
 void Application::deliverFocus() {
   if (delivering_) return;
   delivering_ = true;
+  openAction();
   try {
     // A GotFocus or LostFocus handler may queue another move: keep going until none.
     while (hasPendingFocus_ && !ended_) {
@@ -861,9 +887,11 @@ void Application::deliverFocus() {
     }
   } catch (...) {
     delivering_ = false;
+    closeAction(false);
     throw;
   }
   delivering_ = false;
+  closeAction(true);
 }
 
 void Application::moveFocusNow(Control* to) {

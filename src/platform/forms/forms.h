@@ -600,6 +600,14 @@ class Application {
   void dispatch(const std::function<void()>& handler);
   bool inHandler() const { return depth_ > 0; }
 
+  // What runs around each user action: begin before its outermost handler, then
+  // commit after it and every focus move it set off, or abandon when a handler threw.
+  // The program uses it to write an action's file changes as one commit.
+  struct ActionScope {
+    std::function<void()> begin, commit, abandon;
+  };
+  void setActionScope(ActionScope scope) { scope_ = std::move(scope); }
+
   Dialogs& dialogs();
   void setDialogs(Dialogs* d) { dialogs_ = d; }
   Printer& printer();
@@ -625,8 +633,10 @@ class Application {
   void hideNow(Form& f);
   bool focusable(const Control& c) const;
   Control* nextTabStop(const Form& f, const Control* from, const Control* leaving) const;
-  void enter() { ++depth_; }
+  void enter();
   void leave();
+  void openAction();
+  void closeAction(bool ok);
   void unwind();
   void deliverFocus();
   void moveFocusNow(Control* to);
@@ -639,6 +649,8 @@ class Application {
   Control* pendingFocus_ = nullptr;
   bool hasPendingFocus_ = false;
   int depth_ = 0;
+  int actions_ = 0;  // open action scopes
+  ActionScope scope_;
   bool delivering_ = false;
   Dialogs* dialogs_ = nullptr;
   Printer* printer_ = nullptr;

@@ -338,4 +338,36 @@ TEST_F(BooksYearEndTest, DetailLedgerStopsBeforeJanuary) {
   EXPECT_TRUE(plat::fileExists("财务数据库\\PZ2010.1"));
 }
 
+// December's count says no lines while its file holds two (a save interrupted between
+// writing the lines and counting them): reading the book walks December as empty but
+// deletes its file only when the file is empty on disk.
+TEST_F(BooksYearEndTest, AWalkedMonthKeepsAVoucherFileThatHoldsLines) {
+  const std::string december = "财务数据库\\PZ2009.12";
+  setPeriod(2, 2009, 12, chartWith1001(1, 0), {line(4, "1001", 2, 0), line(8, "1001", 5, 0, 2)});
+  auto counts = readRecord<LbfsRecord>(kLbfs, 2);
+  counts.nextVoucherRecord = 0;
+  putRecord(kLbfs, 2, counts);
+  const std::string before = fileBytes(december);
+  ASSERT_EQ(before.size(), 2u * PzRecord::kLength);
+  run();
+  chooseMonth(0, true);
+  menu("cd44");
+  pick(0);
+  const Qor5& q = qor5();
+  EXPECT_EQ(q.nextBookRow, 4);  // November's line and totals; December counts none
+  EXPECT_EQ(fileBytes(december), before);
+  EXPECT_EQ(state().pzPath, "财务数据库\\PZ2009.11");
+
+  // An empty file of a walked month still goes.
+  user->click("qor5.an2");
+  plat::deleteFile(december);
+  {
+    plat::FileTable t;
+    t.open(99, december, PzRecord::kLength);  // made empty
+  }
+  ASSERT_TRUE(plat::fileExists(december));
+  pick(0);
+  EXPECT_FALSE(plat::fileExists(december));
+}
+
 }  // namespace

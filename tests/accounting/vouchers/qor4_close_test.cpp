@@ -9,6 +9,7 @@
 #include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/folder_lock.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -34,12 +35,13 @@ class Qor4CloseTest : public Qor4Test {
   }
   // March's lines: units and an item among them.
   void marchLines() {
-    installVoucherLines({numbered(voucherLine("1122", 50, 0, "x", "01"), 1),
-                         numbered(voucherLine("1001", 0, 50), 1),
-                         numbered(voucherLine("1001", 80, 0), 2),
-                         numbered(voucherLine("2202", 0, 80, "x", "01"), 2),
-                         numbered(voucherLine("660201", 20, 0, "z", "A1"), 3),
-                         numbered(voucherLine("1001", 0, 20), 3)});
+    // Linked as posted: the close posts the month itself.
+    installVoucherLines({linked(numbered(voucherLine("1122", 50, 0, "x", "01"), 1), 1),
+                         linked(numbered(voucherLine("1001", 0, 50), 1), 2),
+                         linked(numbered(voucherLine("1001", 80, 0), 2), 3),
+                         linked(numbered(voucherLine("2202", 0, 80, "x", "01"), 2), 4),
+                         linked(numbered(voucherLine("660201", 20, 0, "z", "A1"), 3), 5),
+                         linked(numbered(voucherLine("1001", 0, 20), 3), 6)});
     installManagement({item(unit("01", "华东公司", -200), "A1", "办公用品", "660201", 10, 0),
                        unit("02", "张三", 0)},
                       2, 1);
@@ -313,10 +315,10 @@ TEST_F(Qor4CloseTest, LinesNoLeafTakesStopTheClose) {
   EXPECT_EQ(state().accountingMonth, 3);
 }
 
-// Every file the close writes goes in whole, and lbfs names the new month only once
-// the new month's files are complete: a close interrupted at any of its files before
-// that leaves the books on March, and the next close brings the same April as one
-// that ran through; interrupted after it, the books are on a complete April.
+// The close is one commit: a write that fails before its journal is in place leaves
+// the books on March, and the next close brings the same April as one that ran
+// through; a write that fails after it leaves the journal, and the next start
+// completes April.
 TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
   marchLines();
   endProgram();
@@ -346,14 +348,13 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
   EXPECT_TRUE(reference.count("ZH2009.4"));
   restore(before);
 
-  // Posting March (ZH, PZ), March's HG, April's ZH, CB and HG, lbfs; then posting April.
-  constexpr int kBeforeLbfs = 7;
+  // The journal first, then the seven files the close changes.
   int files = 0;
   for (int failAt = 1;; ++failAt) {
     SCOPED_TRACE(failAt);
     int started = 0;
-    plat::setWriteFaultHook([&](size_t written) { return written != 0 || ++started != failAt; });
     openClose();
+    plat::setWriteFaultHook([&](size_t written) { return written != 0 || ++started != failAt; });
     user->answer(plat::vbYes);
     bool failed = false;
     try {
@@ -368,7 +369,7 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
       break;
     }
     run();
-    if (failAt <= kBeforeLbfs) {
+    if (failAt == 1) {
       EXPECT_EQ(snapshot().at("lbfs"), before.at("lbfs"));
       EXPECT_EQ(state().accountingMonth, 3);
       // The start-up removed what the close wrote of April before it committed.
@@ -383,7 +384,25 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
     EXPECT_EQ(differing(snapshot(), reference), std::vector<std::string>{});
     restore(before);
   }
-  EXPECT_EQ(files, kBeforeLbfs + 1);
+  EXPECT_EQ(files, 8);
+}
+
+// The close writes March's posting, April's files and lbfs: killed at any of its
+// writes, the books are on a whole March or a whole April.
+TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
+  marchLines();
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] { openClose(); };
+  c.command = [&] { moveOverFrame(plat::vbYes); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 5);
+  EXPECT_TRUE(plat::fileExists(kZh4));
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).periodMonth, 3);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "common/helpers.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "qor14_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -148,6 +150,48 @@ TEST_F(CarryTest, AnsweredNoChangesNothing) {
   EXPECT_EQ(bytes(kLpfs), before);
   EXPECT_FALSE(plat::fileExists(path("CHM", 2009, 4)));
   EXPECT_EQ(state().inventoryMonth, 3);
+}
+
+TEST_F(CarryTest, QuantitiesAreKeptAndCarriedAtFourDecimals) {
+  startedBooks();
+  // 0.1 + 0.2 bought and 0.3 sold: in binary floating point the sum is 5.55e-17.
+  writeMonth(2009, 3, {{"1", "甲"}}, {{1, "1", 0.1, 10}, {1, "1", 0.2, 10}, {4, "1", 0.3, 20}});
+  runUnlocked();
+  carry();
+  const ChmRecord march = record<ChmRecord>(path("CHM", 2009, 3), 1);
+  EXPECT_EQ(march.figure(ChmFigure::closingQuantity), 0.0);
+  const ChmRecord april = record<ChmRecord>(path("CHM", 2009, 4), 1);
+  // The opening quantity is stored as eight zero bytes.
+  ChmRecord zero = april;
+  zero.figure(ChmFigure::openingQuantity) = 0;
+  EXPECT_EQ(april.encode(), zero.encode());
+  EXPECT_EQ(april.figure(ChmFigure::openingQuantity), 0.0);
+  // The ledger of April opens with a blank quantity.
+  menu("cd646");
+  ASSERT_EQ(shown(), "qor15");
+  user->pick("qor15.bk4", 0);
+  EXPECT_EQ(user->caption("qor15.eq3"), "1");
+  EXPECT_EQ(user->caption("qor15.eq11"), "");
+  EXPECT_EQ(user->caption("qor15.eq13"), plat::alignRight("0", 10));
+}
+
+// The carry writes April's CHM and CHB, lpfs's new period and March's emptied files:
+// killed at any of its writes, the books are on a whole March or a whole April.
+TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
+  startedBooks();
+  writeMonth(2009, 3, {{"300", "丙", 10, 30}, {"100", "甲", 4, 8}},
+             {{1, "300", 10, 2.0}, {4, "300", 4, 5.0, 1.0, 8}, {6, "100", 1, 0, 0, 3}},
+             {{0, "", "", "", 3, "车间", 8, "门市"}}, 0, 1, 1);
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] { carry(); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_TRUE(plat::fileExists(path("CHM", 2009, 4)));
 }
 
 }  // namespace

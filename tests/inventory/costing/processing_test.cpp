@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "platform/files.h"
 #include "qor14_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -212,6 +213,39 @@ TEST_F(ProcessingTest, CategoryAndDepartmentSumsGoToChb) {
   EXPECT_DOUBLE_EQ(r1.sellingMonthSettlement, 7);
   EXPECT_DOUBLE_EQ(r1.sellingMonthCost, 5);
   EXPECT_EQ(r1.categoryName.substr(0, 6), "原料");
+}
+
+// Processing an already processed month again, with a second count line to delete:
+// killed at any of its writes, the month is as processed before or as after, never
+// zeroed figures shown as final.
+TEST_F(ProcessingTest, ProcessingAgainIsWholeAtEveryKillPoint) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "甲", 10, 10}, {"2", "乙", 5, 20}},
+             {{10, "1", 8}, {4, "1", 1, 2.0}, {1, "2", 2, 3.0}, {9, "1", -1, 1.0}, {10, "1", 7}});
+  runUnlocked();
+  user->answer(plat::vbYes);
+  process();
+  endProgram();
+  // Then a line changes and the month is processed again.
+  {
+    plat::FileTable t;
+    t.open(1, chd(), ChdRecord::kLength);
+    ChdRecord r = t.get<ChdRecord>(1, 2);
+    r.quantity = 3;
+    t.put(1, 2, r);
+  }
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] {
+    user->answer(plat::vbYes);
+    process();
+  };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
 }
 
 }  // namespace

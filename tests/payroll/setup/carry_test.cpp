@@ -6,6 +6,7 @@
 #include "qor7_fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/kill_points.h"
 
 namespace qor7test {
 namespace {
@@ -159,6 +160,9 @@ TEST_F(Qor7CarryTest, ACarryWhoseFileCannotBeWrittenChangesNothing) {
   }
   EXPECT_FALSE(plat::fileExists(kGx4));
   EXPECT_EQ(fileBytes(kGxfs), gxfs) << "no period names a month whose file is not whole";
+  // The program leaves after a failed write; started again, it is on March.
+  endProgram();
+  runUnlocked();
   EXPECT_EQ(state().payrollPeriod, 1);
   EXPECT_EQ(state().payrollMonth, 3);
   EXPECT_EQ(state().files.path(kFileGX), kGx3);
@@ -179,6 +183,24 @@ TEST_F(Qor7CarryTest, TheNewMonthComputesAsTheOldOneDid) {
   menu("cd732");
   EXPECT_EQ(nodePart(kGx4, 1), march);
   EXPECT_EQ(readRecord<GxRecord>(kGx4, 1).amount(GxAmount::netPay), readRecord<GxRecord>(kGx3, 1).amount(GxAmount::netPay));
+}
+
+// The carry writes the next month's GX and gxfs's new period: killed at any of its
+// writes, the books are on one month or the next, whole.
+TEST_F(Qor7CarryTest, TheCarryIsWholeAtEveryKillPoint) {
+  startedBooks();
+  installNodes(threeNodes());
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] { carry(plat::vbYes); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_EQ(codeOf(kGx4, 2), codeOf(kGx3, 2));
 }
 
 }  // namespace

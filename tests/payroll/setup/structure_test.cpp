@@ -5,6 +5,7 @@
 
 #include "qor7_fixture.h"
 #include "platform/text.h"
+#include "support/kill_points.h"
 
 namespace qor7test {
 namespace {
@@ -228,6 +229,37 @@ TEST_F(Qor7StructureTest, AFullStructureRefusesTheNextNode) {
   EXPECT_EQ(caption("bq5"), "   表结构已满1800项");
   EXPECT_EQ(state().nextPayrollNode, Qor7::kMaxNodes + 1);
   EXPECT_EQ(codeOf(kGx3, 1), "10");
+}
+
+// Adding and deleting a node replace GX whole with gxfs's count: killed at any of
+// their writes, every node is there with its code and data, before or after.
+TEST_F(Qor7StructureTest, AddingAndDeletingAreWholeAtEveryKillPoint) {
+  std::vector<GxRecord> nodes;
+  for (const char* code : {"01", "0101", "010101", "010102", "0102", "010201", "02", "0201"})
+    nodes.push_back(node(code, std::string("N") + code));
+  installNodes(nodes);
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd721");
+  };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  c.command = [&] { add("010103", "王五"); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_EQ(codes(4), (std::vector<std::string>{"01", "0101", "010101", "010102"}));
+  EXPECT_EQ(codeOf(kGx3, 5), "010103");
+  c.command = [&] {
+    pick("Li1", 1);
+    user->answer(plat::vbYes);
+    click("an4");
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
+  EXPECT_EQ(codes(4), (std::vector<std::string>{"01", "0102", "010201", "02"}));
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "support/kill_points.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/folder_lock.h"
+
+namespace {
+const std::string kFolder = "财务数据库";
+}
+
+DataFolder dataFolder() {
+  DataFolder files;
+  for (const std::string& name : plat::listFolder(kFolder)) {
+    if (name == plat::FolderLock::kFileName) continue;
+    std::ifstream in(plat::nativePath(kFolder + "\\" + name), std::ios::binary);
+    files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+void restoreDataFolder(const DataFolder& files) {
+  for (const std::string& name : plat::listFolder(kFolder)) {
+    if (name != plat::FolderLock::kFileName && !files.count(name)) plat::deleteFile(kFolder + "\\" + name);
+  }
+  for (const auto& [name, bytes] : files) ASSERT_TRUE(plat::replaceFile(kFolder + "\\" + name, bytes)) << name;
+}
+
+std::string differingFiles(const DataFolder& a, const DataFolder& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a)
+    if (!b.count(name) || b.at(name) != bytes) names += " " + name;
+  for (const auto& [name, bytes] : b)
+    if (!a.count(name)) names += " " + name;
+  return names;
+}
+
+long expectWholeAtEveryKillPoint(const KillPointCase& c) {
+  const DataFolder initial = dataFolder();
+  plat::setKillPoint(0);
+  if (c.lead) c.lead();
+  const DataFolder before = dataFolder();
+  plat::setKillPoint(0);
+  c.command();
+  c.end();
+  const long points = plat::diskChangeCount();
+  const DataFolder after = dataFolder();
+  EXPECT_NE(before, after) << "the command changed no file";
+  for (long n = 1; n <= points; ++n) {
+    SCOPED_TRACE("killed at change " + std::to_string(n) + " of " + std::to_string(points));
+    restoreDataFolder(initial);
+    if (c.lead) c.lead();
+    const DataFolder led = dataFolder();
+    EXPECT_TRUE(led == before) << "the lead gave another folder, differing in" << differingFiles(led, before);
+    plat::setKillPoint(n);
+    bool killed = false;
+    try {
+      c.command();
+    } catch (const plat::Killed&) {
+      killed = true;
+    }
+    c.end();
+    plat::setKillPoint(0);
+    EXPECT_TRUE(killed);
+    c.restart();
+    c.end();
+    const DataFolder now = dataFolder();
+    EXPECT_TRUE(now == before || now == after)
+        << "differs from before in" << differingFiles(now, before) << "; from after in" << differingFiles(now, after);
+  }
+  restoreDataFolder(after);
+  return points;
+}

@@ -155,6 +155,22 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
     }
     return false;
   };
+  // Whether frame lies over other: compared where their containers meet, labels
+  // beneath windowed controls, windowed ones in the order they were made.
+  auto stackedAbove = [&](const Control& frame, const Control& other) {
+    const Control* a = &frame;
+    for (; a; a = a->container()) {
+      const Control* b = &other;
+      for (; b; b = b->container())
+        if (a->container() == b->container()) break;
+      if (b) {
+        if (a == b) return false;
+        if (b->kind() == Kind::Label || b->kind() == Kind::Shape) return true;
+        return order[a] > order[b];
+      }
+    }
+    return true;
+  };
   std::vector<const Control*> seen;
   for (const Control* c : shown)
     if (!underFrame(*c)) seen.push_back(c);
@@ -178,7 +194,7 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const Control* frame = a.kind() == Kind::Frame ? &a : b.kind() == Kind::Frame ? &b : nullptr;
       const Control* other = frame == &a ? &b : &a;
       if (frame && showsText(*other) && !inside(*other, frame) && !inside(*frame, other) &&
-          (other->kind() == Kind::Label || other->kind() == Kind::Frame))
+          (other->kind() == Kind::Label || other->kind() == Kind::Frame) && stackedAbove(*frame, *other))
         out.push_back({"covered", other->id(), "under frame " + frame->id()});
     }
   }

@@ -39,9 +39,7 @@ const Designed kDesigned[] = {
     {"qor14", "wq22/wq20", "overlap", "fixed totals"},
 };
 
-// Windows whose layout is still to be reworked (payroll set-up: its labels stick
-// out from under the frames of its modes); every other window must pass whole.
-const std::set<std::string> kNotYetLaidOut = {"qor7"};
+
 
 bool designed(const std::string& window, const guitour::LayoutProblem& p) {
   for (const Designed& d : kDesigned)
@@ -62,7 +60,6 @@ TEST(LayoutTest, EveryWindowInEveryModeFitsItsScreen) {
     QWidget* w = s.view.window(s.form);
     ASSERT_NE(w, nullptr) << s.label;
     EXPECT_TRUE(w->isVisible()) << s.label;
-    if (kNotYetLaidOut.count(s.form.name())) return;
     for (const guitour::LayoutProblem& p : guitour::checkLayout(s.form))
       if (!designed(s.form.name(), p)) ADD_FAILURE() << s.label << ": " << p.text();
   });

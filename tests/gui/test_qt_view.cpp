@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qt/qt_font.h"
 #include "gui/qt/qt_view.h"
 #include "gui/qt/qt_widgets.h"
 #include "gui/qt_test_app.h"
@@ -443,6 +445,31 @@ TEST_F(QtViewTest, ListScrollBarAndArrayElementsWorkThroughTheModel) {
   form->cells.unload(3);
   EXPECT_EQ(view->widget(form->cells[0]) != nullptr, true);
   guitest::settle();
+}
+
+TEST(LabelLayoutTest, PaddedFiguresKeepTheirLineAndHeadsOfTwoLinesFitTheirBand) {
+  guitest::qtApp();
+  const QFont font = gui::screenFont("宋体", 9, false);
+  const int digit = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
+  // A total padded to 14 characters in a box 13 wide: the padding goes, the figure
+  // stays whole on its line ("52,650.0(" was what showed).
+  gui::LabelLines total = gui::layOutLabel(font, QStringLiteral("    52,650.00"), plat::Align::Left, 12 * digit, 25);
+  ASSERT_EQ(total.lines.size(), 1);
+  EXPECT_EQ(total.lines[0], QStringLiteral("   52,650.00"));  // as many blanks as fit
+  EXPECT_LE(total.width, 12 * digit);
+  gui::LabelLines right = gui::layOutLabel(font, QStringLiteral("-40000.00   "), plat::Align::Right, 9 * digit, 25);
+  ASSERT_EQ(right.lines.size(), 1);
+  EXPECT_EQ(right.lines[0].trimmed(), QStringLiteral("-40000.00"));
+  EXPECT_LE(right.width, 9 * digit);
+  // A two-line head in a band of 25 pixels: both lines, set solid.
+  gui::LabelLines head = gui::layOutLabel(font, QStringLiteral("  月初库存      数量"), plat::Align::Left, 73, 25);
+  ASSERT_EQ(head.lines.size(), 2);
+  EXPECT_LE(head.height, 25 + QFontMetrics(font).descent());
+  // A name too long for its one-line cell shows its beginning, the rest dropped.
+  gui::LabelLines name = gui::layOutLabel(font, QStringLiteral("一年内到期的长期债券投资"), plat::Align::Left, 60, 17);
+  ASSERT_EQ(name.lines.size(), 1);
+  EXPECT_TRUE(name.lines[0].startsWith(QStringLiteral("一年内到")));
+  EXPECT_GT(name.needed, 17);
 }
 
 TEST_F(QtViewTest, ABoxTheUserIsNotInShowsTheBeginningOfItsText) {

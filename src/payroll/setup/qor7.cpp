@@ -150,8 +150,8 @@ void Qor7::layOut() {
     l->setVisible(false);
   }
   fm221.setVisible(false);
-  lb6.move(120, 4560, 12000, 300);
-  lb8.move(120, 4860, 12000, 300);
+  lb6.move(120, 4560, 9840, 300);
+  lb8.move(120, 4860, 9840, 300);
   an5.move(13680, 7080, 1320, 420);
 
   // Income-tax table, under the notes.

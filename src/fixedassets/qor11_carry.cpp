@@ -26,6 +26,15 @@ void Qor11::carryMonth() {
     // The new month's file is whole before any period record names it.
     if (!plat::replaceFile(path, contents)) throw plat::FileError("cannot write \"" + path + "\"");
 
+    // The month left behind keeps a card count that is not 0, so the month list
+    // offers it even when only its categories or departments were set up (a count
+    // of 0 marks a purged month).
+    m_.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m_.assetPeriod);
+    if (m_.gzfyBuffer.nextAssetRecord == 0) {
+      m_.gzfyBuffer.nextAssetRecord = m_.nextAssetRecord;
+      f.put(kFileGzfy, m_.assetPeriod, m_.gzfyBuffer);
+    }
+
     const std::int16_t period = static_cast<std::int16_t>(m_.assetPeriod + 1);
     m_.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, period);
     m_.gzfyBuffer.periodYear = year;

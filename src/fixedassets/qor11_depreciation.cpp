@@ -1,6 +1,7 @@
 // The three depreciation methods: this month's depreciation (tzj) and the
 // accumulated depreciation (ljzj) of the card fields, for the selected fixed-asset
 // month. Unrounded doubles throughout; nothing is stored.
+#include <algorithm>
 #include <cmath>
 
 #include "fixedassets/qor11.h"
@@ -15,6 +16,34 @@ double decliningSum(double value, int life, int years) {
   double sum = 0;
   for (int j = 1; j <= years; ++j) sum += std::pow(q, j - 1) * value * (2.0 / life);
   return sum;
+}
+
+// The declining balance after `months` months of use, with no switch to the last
+// two years: the elapsed months of the current year plus the whole years before.
+double decliningAccumulated(double value, int life, int months) {
+  const int years = months / 12;
+  return std::pow(1 - 2.0 / life, years) * value * (2.0 / life) / 12 * (months % 12) +
+         decliningSum(value, life, years);
+}
+
+// With a high salvage rate the declining balance of the years before the last two
+// already passes the depreciable amount, and the even spread of the last two years
+// would turn negative. Such an asset depreciates by the declining balance until it
+// reaches the depreciable amount, and takes nothing after that. Worked on the
+// magnitude of the value, so that a negative value mirrors a positive one.
+struct DecliningCap {
+  bool applies = false;
+  double sign = 1, magnitude = 0, cap = 0;
+};
+
+DecliningCap decliningCap(double value, double rate, int life) {
+  DecliningCap c;
+  c.sign = value < 0 ? -1 : 1;
+  c.magnitude = value < 0 ? -value : value;
+  const double depreciable = c.magnitude - rate * c.magnitude;
+  c.applies = c.magnitude - decliningSum(c.magnitude, life, life - 2) - rate * c.magnitude < 0;
+  c.cap = depreciable > 0 ? depreciable : 0;
+  return c;
 }
 
 }  // namespace
@@ -41,10 +70,17 @@ void Qor11::tzj() {
         break;
       }
       case 3:
-        if (life - year > 2)
+        if (const DecliningCap cap = decliningCap(value, rate, life); cap.applies) {
+          const double before = decliningAccumulated(cap.magnitude, life, months - 1);
+          if (decliningAccumulated(cap.magnitude, life, months) <= cap.cap)
+            result = std::pow(1 - 2.0 / life, year) * value * (2.0 / life) / 12;
+          else
+            result = cap.sign * std::max(0.0, cap.cap - before);
+        } else if (life - year > 2) {
           result = std::pow(1 - 2.0 / life, year) * value * (2.0 / life) / 12;
-        else
+        } else {
           result = (value - decliningSum(value, life, life - 2) - rate * value) / 2 / 12;
+        }
         break;
       default:
         break;
@@ -77,7 +113,9 @@ void Qor11::ljzj() {
         break;
       }
       case 3:
-        if (life - years > 2) {
+        if (const DecliningCap cap = decliningCap(value, rate, life); cap.applies) {
+          result = cap.sign * std::min(decliningAccumulated(cap.magnitude, life, months), cap.cap);
+        } else if (life - years > 2) {
           result = std::pow(1 - 2.0 / life, years) * value * (2.0 / life) / 12 * rest +
                    decliningSum(value, life, years);
         } else if (life - years >= 1) {

@@ -95,11 +95,12 @@ void Qor11::printTables() {
     at(p, 8230, y, {printedAmount(m_.amountList3.at(j), 14)}, true);
   }
 
-  // The fully depreciated assets are outside the rows' figures; they join the totals.
-  totalOriginalValue += fullyDepreciatedOriginalValue;
-  totalAccumulatedDepreciation =
+  // The fully depreciated assets are outside the rows' figures; they join the printed
+  // totals. The table itself stays as the screen built it, so it prints again the same.
+  const double printedOriginalValue = totalOriginalValue + fullyDepreciatedOriginalValue;
+  const double printedAccumulatedDepreciation =
       fullyDepreciatedOriginalValue + totalAccumulatedDepreciation - fullyDepreciatedSalvageValue;
-  totalNetValue += fullyDepreciatedSalvageValue;
+  const double printedNetValue = totalNetValue + fullyDepreciatedSalvageValue;
   room(h);
   {
     const double top = (place + 5) * h;
@@ -119,18 +120,11 @@ void Qor11::printTables() {
   tableFrame(p, top, h + 100);
   const double y = top + 260;
   at(p, 1060, y, {"      合计"});
-  at(p, 3230, y, {printedAmount(totalOriginalValue, 18)});
-  at(p, 5030, y, {printedAmount(totalAccumulatedDepreciation, 16)});
-  at(p, 6630, y, {printedAmount(totalNetValue, 16)});
+  at(p, 3230, y, {printedAmount(printedOriginalValue, 18)});
+  at(p, 5030, y, {printedAmount(printedAccumulatedDepreciation, 16)});
+  at(p, 6630, y, {printedAmount(printedNetValue, 16)});
   at(p, 8230, y, {printedAmount(totalMonthDepreciation, 14)}, true);
   p.line(kTableRuleLeft, top + h + 100, kTableRuleRight, top + h + 100);
   p.newPage();
   p.endDoc();
-
-  for (int j = 1; j <= rows; ++j) {
-    rowTexts[j] = "";
-    m_.amountList1[j] = m_.amountList2[j] = m_.amountList3[j] = m_.amountList4[j] = 0;
-  }
-  totalOriginalValue = totalAccumulatedDepreciation = totalMonthDepreciation = totalNetValue = 0;
-  fullyDepreciatedOriginalValue = fullyDepreciatedSalvageValue = 0;
 }

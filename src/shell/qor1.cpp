@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/shell_files.h"
+#include "shell/startup_recovery.h"
 
 namespace {
 constexpr const char* kFolderInUse = "数据正在被另一个程序使用";
@@ -72,8 +73,7 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
-  // A commit that a kill or a power cut interrupted is completed before anything is read.
-  plat::finishInterruptedCommit();
+  recoverAfterCrash();
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);

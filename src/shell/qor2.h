@@ -250,8 +250,6 @@ class Qor2 : public plat::Form {
 
   // Opening the month files of a module and loading its counters.
   void openAccountingFiles();
-  void loadHgCounters();
-  void loadChbCounters();
   void openAssetModule();
   void openInventoryModule(bool readPending);
   void openPayrollModule(bool readPending);

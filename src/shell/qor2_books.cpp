@@ -1,6 +1,7 @@
 // Starting the books: the month of period 1 of every module, its month files and
 // their default contents.
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -48,7 +49,7 @@ void Qor2::cd152_Click() {
   m.nextAccountRecord = 106;
   writeStatementFormulas();
 
-  loadHgCounters();
+  loadHgCounters(m_);
   m.nextVoucherRecord = 1;
 
   openPayrollModule(false);

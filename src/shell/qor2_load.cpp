@@ -1,16 +1,12 @@
 // The start-up load of the main window, the opening of each module's month files
 // with its counters, and the history purge.
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "data/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/qor2.h"
 #include "shell/shell_files.h"
-
-namespace {
-// Stored counts are count + 1; a stored 0 counts as none.
-std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
-}  // namespace
 
 void Qor2::Form_Load() {
   Module1& m = m_;
@@ -34,16 +30,19 @@ void Qor2::Form_Load() {
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
 
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-  m.accountingPeriod = m.latestAccountingPeriod = m.lbfsBuffer.settingValue;
+  m.accountingPeriod = m.latestAccountingPeriod =
+      soundCount(f, kFileLbfs, CountedTable::accountingPeriods, m.lbfsBuffer.settingValue);
   if (m.accountingPeriod == 0) booksState = 99;
   m.companyName = plat::left(m.lbfsBuffer.companyOrSummary, 16);
-  m.nextVoucherCategory = countOrOne(m.lbfsBuffer.nextListRecord);
+  m.nextVoucherCategory = soundNextRecord(f, kFileLbfs, CountedTable::voucherCategories, m.lbfsBuffer.nextListRecord);
 
   m.level1CodeLength = 4;
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 2);
   m.lbfsBuffer.settingValue = 4;
   f.put(kFileLbfs, 2, m.lbfsBuffer);
   m.nextCommonSummary = m.lbfsBuffer.nextListRecord;
+  if (m.nextCommonSummary != 0)
+    m.nextCommonSummary = soundNextRecord(f, kFileLbfs, CountedTable::commonSummaries, m.nextCommonSummary);
   if (m.nextCommonSummary == 0) {
     m.nextCommonSummary = 2;
     m.lbfsBuffer.nextListRecord = 2;
@@ -67,12 +66,11 @@ void Qor2::Form_Load() {
 
   if (booksState != 99) {
     m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
-    m.nextAccountRecord = countOrOne(m.lbfsBuffer.nextAccountRecord);
-    m.nextVoucherRecord = countOrOne(m.lbfsBuffer.nextVoucherRecord);
     m.accountingYear = m.lbfsBuffer.periodYear;
     m.accountingMonth = m.lbfsBuffer.periodMonth;
     openAccountingFiles();
-    loadHgCounters();
+    loadAccountingCounters(m);
+    loadHgCounters(m);
     openAssetModule();
     openInventoryModule(true);
     openPayrollModule(true);
@@ -92,19 +90,6 @@ void Qor2::openAccountingFiles() {
   m.files.open(kFileHG, m.hgPath, HgRecord::kLength);
 }
 
-void Qor2::loadHgCounters() {
-  m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, 1);
-  m_.nextManagementItem = countOrOne(m_.hgBuffer.nextItemRecord);
-  m_.nextManagementUnit = countOrOne(m_.hgBuffer.nextUnitRecord);
-}
-
-void Qor2::loadChbCounters() {
-  m_.chbBuffer = m_.files.get<ChbRecord>(kFileCHB, 1);
-  m_.nextInventoryCategory = countOrOne(m_.chbBuffer.nextCategoryRecord);
-  m_.nextIssuingDepartment = countOrOne(m_.chbBuffer.nextIssuingDeptRecord);
-  m_.nextSellingDepartment = countOrOne(m_.chbBuffer.nextSellingDeptRecord);
-}
-
 void Qor2::openAssetModule() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
@@ -118,15 +103,14 @@ void Qor2::openAssetModule() {
     m.gzfyBuffer.latestPeriod = 1;
     f.put(kFileGzfy, 1, m.gzfyBuffer);
   }
-  m.assetPeriod = m.latestAssetPeriod = m.gzfyBuffer.latestPeriod;
+  m.assetPeriod = m.latestAssetPeriod =
+      soundCount(f, kFileGzfy, CountedTable::assetPeriods, m.gzfyBuffer.latestPeriod);
   m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
   m.assetYear = m.gzfyBuffer.periodYear;
   m.assetMonth = m.gzfyBuffer.periodMonth;
   m.gzcPath = periodFileName("GZC", m.assetYear, m.assetMonth);
   f.open(kFileGZC, m.gzcPath, GzcRecord::kLength);
-  m.nextAssetRecord = countOrOne(m.gzfyBuffer.nextAssetRecord);
-  m.nextAssetCategory = countOrOne(m.gzfyBuffer.nextCategoryRecord);
-  m.nextAssetDepartment = countOrOne(m.gzfyBuffer.nextDepartmentRecord);
+  loadAssetCounters(m);
 }
 
 void Qor2::openInventoryModule(bool readPending) {
@@ -141,7 +125,8 @@ void Qor2::openInventoryModule(bool readPending) {
     m.lpfsBuffer.latestPeriodOrPending = 1;
     f.put(kFileLpfs, 1, m.lpfsBuffer);
   }
-  m.inventoryPeriod = m.latestInventoryPeriod = m.lpfsBuffer.latestPeriodOrPending;
+  m.inventoryPeriod = m.latestInventoryPeriod =
+      soundCount(f, kFileLpfs, CountedTable::inventoryPeriods, m.lpfsBuffer.latestPeriodOrPending);
   if (readPending) {
     m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
     m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
@@ -155,9 +140,8 @@ void Qor2::openInventoryModule(bool readPending) {
   f.open(kFileCHM, m.chmPath, ChmRecord::kLength);
   f.open(kFileCHD, m.chdPath, ChdRecord::kLength);
   f.open(kFileCHB, m.chbPath, ChbRecord::kLength);
-  m.nextItemRecord = countOrOne(m.lpfsBuffer.nextItemRecord);
-  m.nextDocumentLineRecord = countOrOne(m.lpfsBuffer.nextLineRecord);
-  loadChbCounters();
+  loadInventoryCounters(m);
+  loadChbCounters(m);
 }
 
 void Qor2::openPayrollModule(bool readPending) {
@@ -165,7 +149,7 @@ void Qor2::openPayrollModule(bool readPending) {
   plat::FileTable& f = m.files;
   f.open(kFileGxfs, kGxfsPath, GxfsRecord::kLength);
   m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, 1);
-  m.payrollPeriod = m.gxfsBuffer.latestPeriodOrPending;
+  m.payrollPeriod = soundCount(f, kFileGxfs, CountedTable::payrollPeriods, m.gxfsBuffer.latestPeriodOrPending);
   if (readPending) {
     m.payrollComputationPending = f.get<GxfsRecord>(kFileGxfs, 2).latestPeriodOrPending;
   }
@@ -185,7 +169,7 @@ void Qor2::openPayrollModule(bool readPending) {
   m.payrollMonth = m.gxfsBuffer.periodMonth;
   m.gxPath = periodFileName("GX", m.payrollYear, m.payrollMonth);
   f.open(kFileGX, m.gxPath, GxRecord::kLength);
-  m.nextPayrollNode = countOrOne(m.gxfsBuffer.nextNodeRecord);
+  loadPayrollCounters(m);
   if (payrollTemplatePending == -2) writeDefaultPayrollTemplate();
 }
 

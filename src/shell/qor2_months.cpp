@@ -1,16 +1,16 @@
 // Choosing a module's month: the list of its periods and the switch to the chosen
 // one, with history mode for any period but the latest.
+#include <algorithm>
 #include <functional>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/qor2.h"
 
 namespace {
-std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
-
 void deleteIfExists(const std::string& path) {
   if (!path.empty() && plat::fileExists(path)) plat::deleteFile(path);
 }
@@ -71,14 +71,16 @@ void Qor2::openMonthList(MenuCommand code) {
       return;
   }
 
-  // Counted from the selected month's year: every later period is listed.
+  // Counted from the selected month's year: every later period is listed. A full
+  // list holds the latest periods, so the latest month stays within reach.
   const int earliestYear = selectedYear - m.browseYears;
-  for (int h = 1; h <= latest && periodListCount < kPeriodListCapacity; ++h) {
+  for (int h = latest; h >= 1 && periodListCount < kPeriodListCapacity; --h) {
     const Period p = read(h);
     if (p.year < earliestYear || p.count == 0) continue;
     periodList.push_back({static_cast<std::int16_t>(h), p.year, p.month});
     ++periodListCount;
   }
+  std::reverse(periodList.begin(), periodList.end());
   for (const PeriodEntry& e : periodList)
     Li2.addItem(" " + std::to_string(e.year) + "年" + " " + std::to_string(e.month) + "月");
   Li2.setFocus();
@@ -132,9 +134,8 @@ void Qor2::switchAccountingMonth(const PeriodEntry& e) {
   if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) deleteIfExists(m.hgPath);
   openAccountingFiles();
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
-  m.nextAccountRecord = countOrOne(m.lbfsBuffer.nextAccountRecord);
-  m.nextVoucherRecord = countOrOne(m.lbfsBuffer.nextVoucherRecord);
-  loadHgCounters();
+  loadAccountingCounters(m_);
+  loadHgCounters(m_);
   if (m.accountingPeriod != m.latestAccountingPeriod) {
     if (m.accountingMonth != 12 &&
         app().dialogs().msgBox("明细账日记账是否连续查询打印此后月份？", plat::vbYesNo, "会计账务") ==
@@ -155,9 +156,7 @@ void Qor2::switchAssetMonth(const PeriodEntry& e) {
   m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
   m.gzcPath = periodFileName("GZC", m.assetYear, m.assetMonth);
   f.open(kFileGZC, m.gzcPath, GzcRecord::kLength);
-  m.nextAssetRecord = countOrOne(m.gzfyBuffer.nextAssetRecord);
-  m.nextAssetCategory = countOrOne(m.gzfyBuffer.nextCategoryRecord);
-  m.nextAssetDepartment = countOrOne(m.gzfyBuffer.nextDepartmentRecord);
+  loadAssetCounters(m_);
   if (m.assetPeriod != m.latestAssetPeriod) m.assetHistoryMode = -1;
 }
 
@@ -182,11 +181,10 @@ void Qor2::switchInventoryMonth(const PeriodEntry& e) {
   f.open(kFileCHD, m.chdPath, ChdRecord::kLength);
   f.open(kFileCHB, m.chbPath, ChbRecord::kLength);
   m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
-  m.nextItemRecord = countOrOne(m.lpfsBuffer.nextItemRecord);
-  m.nextDocumentLineRecord = countOrOne(m.lpfsBuffer.nextLineRecord);
+  loadInventoryCounters(m_);
   m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
   m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
-  loadChbCounters();
+  loadChbCounters(m_);
   if (m.inventoryPeriod != m.latestInventoryPeriod) {
     if (m.inventoryMonth != 12 &&
         app().dialogs().msgBox("存货明细账是否连续查询打印此后月份？", plat::vbYesNo, "存货管理") ==
@@ -210,7 +208,7 @@ void Qor2::switchPayrollMonth(const PeriodEntry& e) {
   m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, 2);
   m.payrollComputationPending = m.gxfsBuffer.latestPeriodOrPending;
   m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
-  m.nextPayrollNode = countOrOne(m.gxfsBuffer.nextNodeRecord);
+  loadPayrollCounters(m_);
   if (m.payrollPeriod != m.latestPayrollPeriod) {
     m.payrollHistoryMode = -1;
     m.payrollComputationPending = 0;

@@ -1,6 +1,7 @@
 // Stepping the accounting books back one month: the latest month is given up and
 // the month before it becomes the latest and selected month again.
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -40,10 +41,9 @@ void Qor2::zz1() {
   if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
 
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, n - 1);
-  m.nextAccountRecord = m.lbfsBuffer.nextAccountRecord == 0 ? 1 : m.lbfsBuffer.nextAccountRecord;
   m.accountingYear = m.lbfsBuffer.periodYear;
   m.accountingMonth = m.lbfsBuffer.periodMonth;
-  m.nextVoucherRecord = m.lbfsBuffer.nextVoucherRecord == 0 ? 1 : m.lbfsBuffer.nextVoucherRecord;
   openAccountingFiles();
-  loadHgCounters();
+  loadAccountingCounters(m_);
+  loadHgCounters(m_);
 }

@@ -18,7 +18,7 @@ class CardTest : public AssetsTest {
   // Under 52: the required fields typed into their boxes, the lists picked from their
   // arrow boxes; method or status -1 leaves it out.
   void typeCard(const std::string& code, const std::string& started, const std::string& value,
-                int method, const std::string& life, int status) {
+                int method, const std::string& life, int status, const std::string& rate = "") {
     user->click("qor11.an4");
     user->type("qor11.Tx1", code);
     user->type("qor11.Tx9", started);
@@ -28,6 +28,7 @@ class CardTest : public AssetsTest {
       user->pick("qor11.Li3", method);
     }
     user->type("qor11.Tx12", life);
+    if (!rate.empty()) user->type("qor11.Tx13", rate);
     if (status >= 0) {
       user->click("qor11.Tx151");
       user->pick("qor11.Li5", status);
@@ -133,25 +134,34 @@ TEST_F(CardTest, AnIncompleteCardIsRefusedAndValuesAreRounded) {
     int method;
     const char* life;
     int status;
+    const char* rate;  // "" types none
     bool saved;
     double storedValue;
     int storedLife;
+    double storedRate;
   };
   const Case cases[] = {
-      {"N1", "", "100", 0, "5", 0, false, 0, 0},             // no start date
-      {"N2", "2009-13-01", "100", 0, "5", 0, false, 0, 0},   // no such date
-      {"N3", "2009-01-01", "0.004", 0, "5", 0, false, 0, 0}, // no value in cents
-      {"N4", "2009-01-01", "100", -1, "5", 0, false, 0, 0},  // no method
-      {"N5", "2009-01-01", "100", 0, "0.4", 0, false, 0, 0}, // no life
-      {"N6", "2009-01-01", "100", 0, "5", -1, false, 0, 0},  // no status
-      {"", "2009-01-01", "100", 0, "5", 0, false, 0, 0},     // no code
-      {"Y1", "2009-01-01", "0.005", 0, "4.5", 0, true, 0.01, 5},
-      {"Y2", "2009-01-01", "-50", 2, "4.49", 2, true, -50, 4},
+      {"N1", "", "100", 0, "5", 0, "", false, 0, 0, 0},             // no start date
+      {"N2", "2009-13-01", "100", 0, "5", 0, "", false, 0, 0, 0},   // no such date
+      {"N3", "2009-01-01", "0.004", 0, "5", 0, "", false, 0, 0, 0}, // no value in cents
+      {"N4", "2009-01-01", "100", -1, "5", 0, "", false, 0, 0, 0},  // no method
+      {"N5", "2009-01-01", "100", 0, "0.4", 0, "", false, 0, 0, 0}, // no life
+      {"N6", "2009-01-01", "100", 0, "5", -1, "", false, 0, 0, 0},  // no status
+      {"", "2009-01-01", "100", 0, "5", 0, "", false, 0, 0, 0},     // no code
+      {"L1", "2009-01-01", "100", 0, "-1", 0, "0.05", false, 0, 0, 0},  // a negative life
+      {"L2", "2009-01-01", "100", 0, "-3", 0, "", false, 0, 0, 0},
+      {"R1", "2009-01-01", "100", 0, "5", 0, "5", false, 0, 0, 0},      // 5 typed for 0.05
+      {"R2", "2009-01-01", "100", 0, "5", 0, "-0.01", false, 0, 0, 0},
+      {"R3", "2009-01-01", "100", 0, "5", 0, "1.01", false, 0, 0, 0},
+      {"Y1", "2009-01-01", "0.005", 0, "4.5", 0, "0", true, 0.01, 5, 0},  // the rate's bounds pass
+      {"Y2", "2009-01-01", "-50", 2, "4.49", 2, "1", true, -50, 4, 1},
+      {"Y3", "2009-01-01", "100", 0, "5", 0, "0.05", true, 100, 5, 0.05},
   };
   int next = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code + std::string(" ") + c.value);
-    typeCard(c.code, c.started, c.value, c.method, c.life, c.status);
+    const std::string before = fileBytes(kGzc3);
+    typeCard(c.code, c.started, c.value, c.method, c.life, c.status, c.rate);
     if (c.saved) {
       ++next;
       EXPECT_EQ(caption("qor11.bq2"), "");
@@ -159,8 +169,11 @@ TEST_F(CardTest, AnIncompleteCardIsRefusedAndValuesAreRounded) {
       EXPECT_EQ(plat::trim(r.assetCode), c.code);
       EXPECT_EQ(r.originalValue, c.storedValue);
       EXPECT_EQ(r.usefulLifeYears, c.storedLife);
+      // The salvage rate is the double at byte 122 of the card.
+      EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, next - 1).substr(122, 8), doubleBytes(c.storedRate));
     } else {
       EXPECT_EQ(caption("qor11.bq2"), "编码不能为空或缺少项目");
+      EXPECT_EQ(fileBytes(kGzc3), before) << "nothing written";
     }
     EXPECT_EQ(period().nextAssetRecord, next == 1 ? 0 : next);
     EXPECT_EQ(sizeOf(kGzc3), (next - 1) * GzcRecord::kLength);

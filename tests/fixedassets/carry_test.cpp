@@ -6,6 +6,7 @@
 #include "assets_fixture.h"
 #include "common/helpers.h"
 #include "platform/files.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -127,6 +128,24 @@ TEST_F(CarryTest, AnEmptyMonthCarriesAnEmptyFileAndCountsOfOne) {
   EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).latestPeriod, 2);
 }
 
+TEST_F(CarryTest, AFirstMonthWithOnlyCategoriesIsOfferedInTheMonthListAfterTheCarry) {
+  runUnlocked();
+  addEntries("cd511", {{1, "房屋"}, {3, "设备"}});
+  ASSERT_EQ(readRecord<GzfyRecord>(kGzfy, 1).nextAssetRecord, 0) << "no card saved yet";
+  const std::string march = fileBytes(kGzc3);
+  carry(plat::vbYes);
+  // Period 1 keeps a card count of 1 (bytes 96 and 97), the rest as it was.
+  EXPECT_EQ(recordBytes(kGzfy, GzfyRecord::kLength, 1).substr(96, 2), int16Bytes(1));
+  EXPECT_EQ(fileBytes(kGzc3), march);
+  user->menu("qor2.cd553");
+  EXPECT_EQ(items("qor2.Li2"), (std::vector<std::string>{" 2009年 3月", " 2009年 4月"}));
+  user->pick("qor2.Li2", 0);
+  EXPECT_EQ(state().assetPeriod, 1);
+  EXPECT_EQ(state().assetMonth, 3);
+  EXPECT_EQ(state().assetHistoryMode, -1);
+  EXPECT_EQ(state().nextAssetCategory, 3);
+}
+
 TEST_F(CarryTest, ACarryWhoseFileCannotBeWrittenChangesNothing) {
   installAssets(threeCards(), fiveCategories());
   runUnlocked();
@@ -163,6 +182,23 @@ TEST_F(CarryTest, ACompactionWhoseFileCannotBeWrittenKeepsEveryCard) {
   EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).nextAssetRecord, 4) << "every card still counted";
   EXPECT_EQ(state().files.path(kFileGZC), kGzc3);
   EXPECT_EQ(readRecord<GzcRecord>(kGzc3, 2).assetCode.substr(0, 1), "B");
+}
+
+// The carry writes the next month's cards and gzfy's new period: killed at any of its
+// writes, the books are on one month or the next, whole.
+TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
+  installAssets(threeCards(), fiveCategories());
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] { carry(plat::vbYes); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_TRUE(plat::fileExists(kGzc4));
 }
 
 }  // namespace

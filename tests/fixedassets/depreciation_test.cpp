@@ -111,6 +111,71 @@ TEST_F(DepreciationTest, EveryMethodReachesTheDepreciableAmountAtTheEndOfTheLife
   }
 }
 
+TEST_F(DepreciationTest, TheDecliningBalanceNeverPassesTheDepreciableAmount) {
+  // High salvage rates: the declining balance of the years before the last two
+  // passes V - rV, and the last two years would spread a negative remainder.
+  for (int life : {3, 4, 5, 8}) {
+    for (double rate : {0.3, 0.4, 0.6, 0.95}) {
+      for (double value : {1000.0, -1000.0}) {
+        SCOPED_TRACE(std::to_string(life) + " years, rate " + std::to_string(rate) + ", value " +
+                     std::to_string(value));
+        const double depreciable = value - rate * value;
+        const double sign = value < 0 ? -1 : 1;
+        double sum = depreciation(3, value, rate, life, 0).accumulated, before = sum;
+        for (int m = 1; m <= 12 * life; ++m) {
+          const Result r = depreciation(3, value, rate, life, m);
+          EXPECT_GE(sign * r.month, 0) << "month " << m;
+          EXPECT_LE(sign * r.accumulated, sign * depreciable + 1e-9) << "month " << m;
+          EXPECT_GE(sign * r.accumulated, sign * before - 1e-9) << "month " << m;
+          sum += r.month;
+          before = r.accumulated;
+        }
+        EXPECT_NEAR(sum, depreciable, 1e-6);
+        EXPECT_NEAR(before, depreciable, 1e-9);
+      }
+    }
+  }
+  // 1000 at 0.4 over 3 years: 666.67 / 12 a month until 600 is reached in month 11.
+  const double monthly = 1000.0 * 2 / 3 / 12;
+  const Case cases[] = {
+      {"month 10", 3, 1000, 0.4, 3, 10, 1, monthly, 10 * monthly},
+      {"month 11 takes the rest", 3, 1000, 0.4, 3, 11, 1, 600 - 10 * monthly, 600},
+      {"month 12", 3, 1000, 0.4, 3, 12, 1, 0, 600},
+      {"month 13", 3, 1000, 0.4, 3, 13, 1, 0, 600},
+      {"month 36", 3, 1000, 0.4, 3, 36, 1, 0, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = depreciation(c.method, c.value, c.rate, c.life, c.months, c.status);
+    EXPECT_NEAR(r.month, c.month, 1e-9);
+    EXPECT_NEAR(r.accumulated, c.accumulated, 1e-9);
+  }
+}
+
+class HighSalvageTableTest : public AssetsTest {};
+
+TEST_F(HighSalvageTableTest, TheDetailTableShowsNoMoreThanTheDepreciableAmountAndNoNegativeMonth) {
+  startedBooks();
+  // August 2009 selected: D1 in its 12th month, D2 in its 13th, D3 in its 11th.
+  installAssets({card("D1", "一", 1000, "2008-08-01", 3, 3, 0.4), card("D2", "二", 1000, "2008-07-01", 3, 3, 0.4),
+                 card("D3", "三", 1000, "2008-09-01", 3, 3, 0.4)},
+                {}, {}, 2009, 8);
+  runUnlocked();
+  menu("CD541");
+  ASSERT_EQ(shown(), "qor11");
+  ASSERT_EQ(state().assetMonth, 8);
+  auto plain = [](double v) { return plat::alignRight(plat::formatFixed(v, 2), 13); };
+  EXPECT_EQ(rowLabels()[0], "D1");
+  EXPECT_EQ(caption("qor11.wb10(1)"), plain(600));
+  EXPECT_EQ(caption("qor11.wb11(1)"), plain(0));
+  EXPECT_EQ(caption("qor11.wb10(2)"), plain(600));
+  EXPECT_EQ(caption("qor11.wb11(2)"), plain(0)) << "no -2.78";
+  EXPECT_EQ(caption("qor11.wb10(3)"), plain(600));
+  EXPECT_EQ(caption("qor11.wb11(3)"), plain(44.44));
+  EXPECT_EQ(caption("qor11.bb10"), plat::alignRight(plat::formatGrouped(1800), 22));
+  EXPECT_EQ(caption("qor11.bb11"), plain(44.44));
+}
+
 TEST_F(DepreciationTest, NothingIsRoundedOrStored) {
   endProgram();
   installAssets({card("P1", "泵", 1000, "2008-12-10", 2, 3, 0.03)});

@@ -149,19 +149,14 @@ TEST_F(PrintTest, TheTableByDepartmentIsLaidOutItemByItem) {
   e.line(1000, 4060, 9600, 4060);
   expectSameItems(recorded(printer, 0, 0), e);
 
-  // The printout used up the table: a second one has empty rows and no fully
-  // depreciated line; the screen still shows the old figures.
+  // Printing again gives the same table, and the screen keeps its figures.
   EXPECT_EQ(caption("qor11.wg1"), "车间");
   user->answer(plat::vbYes);
   user->click("qor11.dy1");
-  const PageLines again = recorded(printer, 1, 0);
-  const auto has = [&](const std::string& s) {
-    return std::find(again.lines.begin(), again.lines.end(), s) != again.lines.end();
-  };
-  EXPECT_FALSE(has("text 1060 2320 9 |车间|"));
-  EXPECT_FALSE(has("text 1060 3400 9 |附：已提足折旧|"));
-  EXPECT_TRUE(has("text 8230 2320 9 |" + grouped(0, 14) + "|"));
-  EXPECT_TRUE(has("text 3230 3860 9 |" + grouped(0, 18) + "|"));
+  ASSERT_EQ(printer.jobs().size(), 2u);
+  ASSERT_EQ(printer.jobs()[1].pages.size(), 1u);
+  expectSameItems(recorded(printer, 1, 0), e);
+  EXPECT_EQ(caption("qor11.wg1"), "车间");
   user->click("qor11.an5");
   EXPECT_EQ(shown(), "qor2");
 }

@@ -142,6 +142,32 @@ TEST_F(WindowsTest, ShownAgainTheFocusReturnsWhereItWasLeft) {
   EXPECT_EQ(log.take(), "A.Activate A.t1.GotFocus");
 }
 
+TEST_F(WindowsTest, ActivateThatChangesTheModeMovesTheFocusToAControlStillUsable) {
+  // A window whose Activate shows one frame and hides the rest: the focus it was
+  // left with (or the first tab stop before Activate ran) lies in what is now hidden.
+  Panel& a = shown("A");
+  in.focus(a.t2);
+  shown("B");
+  a.Activate = [&] {
+    a.t1.setVisible(false);
+    a.t2.setVisible(false);
+    a.b1.setVisible(false);
+  };
+  log.take();
+  app.show("A");
+  EXPECT_EQ(app.focused(), &a.t3);
+  EXPECT_EQ(log.take(), "A.t3.GotFocus");
+
+  // Activate shows the only frame that holds tab stops.
+  Panel& c = form("C");
+  c.fr.setVisible(false);
+  for (plat::Control* k : c.controls())
+    if (k->canFocus() && k->container() != &c.fr) k->setEnabled(false);
+  c.Activate = [&] { c.fr.setVisible(true); };
+  app.show("C");
+  EXPECT_EQ(app.focused(), &c.t3);
+}
+
 TEST_F(WindowsTest, LoadCannotTakeTheFocusButActivateCan) {
   // In Load the window is not shown yet: SetFocus there is ignored.
   app.registerForm("D", [&](plat::Application& a) {

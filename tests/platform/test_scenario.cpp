@@ -27,6 +27,10 @@ class TinyLogin : public plat::Form {
     li.addItem("甲");
     li.addItem("乙");
     sb.setMax(9);
+    box.move(120, 2000, 3000, 1500);
+    inBox.move(240, 360, 1500, 300);
+    inBox.setContainer(&box);
+    rule.setCoords(3000, 900, 120, 900);
     pw.KeyDown = [this](int& k, int) {
       if (k == plat::kKeyReturn) ok.Click();
     };
@@ -78,6 +82,9 @@ class TinyLogin : public plat::Form {
   plat::CheckBox ck{*this, "ck", "勾"};
   plat::Label hiddenLabel{*this, "hiddenLabel", "x"};
   plat::CommandButton load{*this, "load", "读"};
+  plat::Frame box{*this, "box", "框"};
+  plat::TextBox inBox{*this, "inBox"};
+  plat::LineControl rule{*this, "rule"};
   plat::FileTable held;
 };
 
@@ -121,13 +128,20 @@ menu qor2.m11
 expect caption qor2.note "chosen"
 )");
   EXPECT_TRUE(r.ok) << r.message();
-  EXPECT_NE(r.output.find("window qor1 \"Tiny\" shown\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("window qor1 \"Tiny\" shown @0,0 9600x7200\n"), std::string::npos) << r.output;
   // A password box shows its mask, never the password.
-  EXPECT_NE(r.output.find("  pw TextBox visible enabled focus text \"***\"\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("  pw TextBox visible enabled focus text \"***\" @0,0 1200x300\n"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("abc"), std::string::npos);
-  EXPECT_NE(r.output.find("  ok Label visible enabled bold caption \"  确 定\"\n"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("  li ListBox visible enabled index -1 count 2\n    0 \"甲\"\n    1 \"乙\"\n"),
+  EXPECT_NE(r.output.find("  ok Label visible enabled bold caption \"  确 定\" @0,0 1200x300\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("  li ListBox visible enabled index -1 count 2 @0,0 1200x300\n    0 \"甲\"\n    1 \"乙\"\n"),
             std::string::npos);
+  // Geometry in twips: a control in a frame relative to the frame, a line as the box
+  // its ends span.
+  EXPECT_NE(r.output.find("  box Frame visible enabled caption \"框\" @120,2000 3000x1500\n"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("  inBox TextBox visible enabled text \"\" @240,360 1500x300 in box\n"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("  rule Line visible enabled @120,900 2880x0\n"), std::string::npos) << r.output;
 }
 
 TEST_F(ScenarioTest, ControlsDialogsAndExpectations) {

@@ -151,14 +151,32 @@ TEST_F(MonthsTest, PurgedPeriodsAreLeftOut) {
   EXPECT_EQ(state().nextAccountRecord, 3);
 }
 
-TEST_F(MonthsTest, ListHoldsAtMostThreeHundredPeriods) {
+// A full list holds the latest 300 periods in their order, so after a past month was
+// chosen the latest one is still there to go back to.
+TEST_F(MonthsTest, ListHoldsTheLatestThreeHundredPeriods) {
   writeBooks(2009, 1, 320);
   for (int n : {3, 4, 5, 6, 7}) setSetting(n, 100);  // browse and keep everything
   startProgram();
   ASSERT_TRUE(login());
   user->menu("qor2.cd46");
-  EXPECT_EQ(listLines().size(), 300u);
-  EXPECT_EQ(listLines().back(), line(2033, 12));  // period 300
+  ASSERT_EQ(listLines().size(), 300u);
+  EXPECT_EQ(listLines().front(), line(2010, 9));  // period 21
+  EXPECT_EQ(listLines()[1], line(2010, 10));
+  EXPECT_EQ(listLines().back(), line(2035, 8));   // period 320, the latest
+
+  user->answer(plat::vbNo);
+  user->pick("qor2.Li2", 0);
+  ASSERT_EQ(state().accountingPeriod, 21);
+  EXPECT_EQ(state().accountingHistoryMode, -1);
+
+  user->menu("qor2.cd46");
+  ASSERT_EQ(listLines().size(), 300u);
+  EXPECT_EQ(listLines().back(), line(2035, 8));
+  user->pick("qor2.Li2", 299);
+  EXPECT_EQ(state().accountingPeriod, 320);
+  EXPECT_EQ(state().accountingYear, 2035);
+  EXPECT_EQ(state().accountingMonth, 8);
+  EXPECT_EQ(state().accountingHistoryMode, 0);
 }
 
 TEST_F(MonthsTest, AssetMonthSwitchesWithoutDeletingAnything) {

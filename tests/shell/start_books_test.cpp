@@ -421,7 +421,8 @@ TEST_F(StartBooksTest, ModulesWithAPeriodKeepItAndGetNoTemplate) {
   EXPECT_EQ(state().assetMonth, 7);
   EXPECT_EQ(state().payrollYear, 2008);
   EXPECT_EQ(state().payrollMonth, 9);
-  EXPECT_EQ(state().nextPayrollNode, 4);
+  // The nodes its count names are not in the empty GX file: none are counted.
+  EXPECT_EQ(state().nextPayrollNode, 1);
   EXPECT_EQ(qor2().payrollTemplatePending, 0);
   EXPECT_EQ(sizeOf("财务数据库\\GX2008.9"), 0);
   EXPECT_FALSE(exists("财务数据库\\GX2009.3"));

@@ -43,7 +43,10 @@
 //                              and are forgotten
 //   expect pagecount N         N pages were printed since the last `pages` (all jobs)
 //   expect printed "text"      one of those pages holds a text item of exactly this text
-//   show W                     print every control of the window
+//   show W                     print every control of the window, each line ending in
+//                              its geometry " @LEFT,TOP WIDTHxHEIGHT" (twips, relative
+//                              to its container) and " in FRAME" when inside a frame;
+//                              the window line ends in its client area the same way
 //   pages                      print the pages printed since the last `pages`
 //   record FILE N LEN          print record N as hex and code page 936 text
 //   files                      list the data folder with file sizes
@@ -65,6 +68,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -814,8 +818,26 @@ void Session::listFiles() {
   for (const auto& [name, size] : rows) out_ << "  " << name << " " << size << "\n";
 }
 
+// " @LEFT,TOP WIDTHxHEIGHT" in twips relative to the container (a line: the box its
+// two ends span), then " in NAME" when the container is a frame.
+std::string geometryOf(const plat::Control& c) {
+  int left = c.left(), top = c.top(), width = c.width(), height = c.height();
+  if (c.kind() == plat::Kind::Line) {
+    const auto& l = static_cast<const plat::LineControl&>(c);
+    left = std::min(l.x1(), l.x2());
+    top = std::min(l.y1(), l.y2());
+    width = std::abs(l.x2() - l.x1());
+    height = std::abs(l.y2() - l.y1());
+  }
+  std::string s = " @" + std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
+                  std::to_string(height);
+  if (c.container() && c.container()->kind() == plat::Kind::Frame) s += " in " + c.container()->id();
+  return s;
+}
+
 void Session::show(plat::Form& f) {
-  out_ << "window " << f.name() << " " << quote(f.caption()) << (f.visible() ? " shown" : " hidden") << "\n";
+  out_ << "window " << f.name() << " " << quote(f.caption()) << (f.visible() ? " shown" : " hidden") << " @"
+       << f.left() << "," << f.top() << " " << f.width() << "x" << f.height() << "\n";
   for (plat::Control* c : f.controls()) {
     out_ << "  " << c->id() << " " << plat::kindName(c->kind()) << " "
          << (c->visibleInWindow() ? "visible" : "hidden") << " " << (c->isEnabledChain() ? "enabled" : "disabled");
@@ -848,7 +870,7 @@ void Session::show(plat::Form& f) {
       }
       case plat::Kind::ListBox: {
         auto* l = static_cast<plat::ListBox*>(c);
-        out_ << " index " << l->listIndex() << " count " << l->listCount() << "\n";
+        out_ << " index " << l->listIndex() << " count " << l->listCount() << geometryOf(*c) << "\n";
         for (int i = 0; i < l->listCount(); ++i) out_ << "    " << i << " " << quote(l->list(i)) << "\n";
         continue;
       }
@@ -866,6 +888,7 @@ void Session::show(plat::Form& f) {
       }
       case plat::Kind::Line: break;
     }
+    if (c->kind() != plat::Kind::Menu) out_ << geometryOf(*c);
     out_ << "\n";
   }
 }

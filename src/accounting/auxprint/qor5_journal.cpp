@@ -101,9 +101,19 @@ void Qor5::printJournal() {
   journalEndReached = 0;
   const bool latest = m_.accountingHistoryMode != -1;
   const int last = nextBookRow - 1;
+  // Only the latest month stops at the end day; joined months print whole.
+  const auto pastEndDay = [&](int row) {
+    return latest && bookRowMonth.at(row) * 100 + bookRowDay.at(row) > m_.accountingMonth * 100 + journalEndDay;
+  };
   for (m_.scratchJ = journalFirstRow; m_.scratchJ <= last; ++m_.scratchJ) {
     const int j = m_.scratchJ;
     int& n = m_.scratchL;
+    // The first row on or after the start day may already lie past the end day:
+    // then no row is printed at all.
+    if (pastEndDay(j)) {
+      journalEndReached = -1;
+      break;
+    }
     verticalRules((n + 8) * h, (n + 9) * h);
     const double rowY = (n + 8) * h + 80;
     printAt(940, rowY, {std::to_string(bookRowMonth.at(j))});
@@ -136,12 +146,9 @@ void Qor5::printJournal() {
       ++n;
     }
 
-    if (latest && j < last) {
-      const int nextKey = bookRowMonth.at(j + 1) * 100 + bookRowDay.at(j + 1);
-      if (nextKey > m_.accountingMonth * 100 + journalEndDay) {
-        journalEndReached = -1;
-        m_.scratchJ = last;
-      }
+    if (j < last && pastEndDay(j + 1)) {
+      journalEndReached = -1;
+      m_.scratchJ = last;
     }
 
     const bool monthEnds = j == last || bookRowPeriodMonth.at(j) != bookRowPeriodMonth.at(j + 1);

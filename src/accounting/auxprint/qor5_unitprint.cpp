@@ -19,8 +19,10 @@ void Qor5::dc2() {
       p.print({plat::Tab{84}, formatAmount(credit, 16)}, false);
       runningCredit += credit;
     }
-    // The row after the last is never read.
-    const bool monthEnds = j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j);
+    // The row after the last is never read. A month is its year and month: the same
+    // month of a later year is another month.
+    const bool monthEnds = j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j) ||
+                           bookRowYear.at(j + 1) != bookRowYear.at(j);
     if (monthEnds)
       p.print({plat::Tab{101}, printedBalance(bookRowBalance.at(j))});
     else

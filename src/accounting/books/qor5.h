@@ -26,6 +26,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,24 @@ class Qor5 : public plat::Form {
   // Entry k: the record number of the line that is k-th in date order in the voucher
   // file open as file number 2; 0 = no line.
   WorkList<std::int16_t> dateOrderLinks;
+  // While 打印全部 prints the detail ledgers: the month's lines decoded once, and
+  // for each account the date-order positions of its lines, so that each book
+  // visits its own lines only (bkc gives the same rows either way).
+  struct LinesByAccount {
+    std::string path;
+    long count = 0;
+    std::vector<PzRecord> records;  // record k at k - 1
+    std::unordered_map<std::string, std::vector<long>> positions;
+    long lastLinked = 0;  // the last position with a link
+    // The open chart decoded once, and each code's record numbers in chart order,
+    // for the parents named in each book's head.
+    std::string chartPath;
+    std::vector<ZhRecord> chart;
+    std::unordered_map<std::string, std::vector<long>> chartPositions;
+  };
+  std::unique_ptr<LinesByAccount> printAllLines;
+  void indexLinesByAccount();
+  void parentAccountsFromIndex(const std::string& level1, const std::string& level2, bool levelThree);
 
   // ---- the book: rows 1 to nextBookRow - 1; bookRowBalance(0) is the opening ----
   WorkList<std::int16_t> bookRowYear, bookRowPeriodMonth, bookRowDay, bookRowMonth,

@@ -3,6 +3,9 @@
 // page closed by "过次页" and the next opened by "承前页" with the running totals.
 // One print job per call.
 #include "accounting/books/qor5.h"
+
+#include <algorithm>
+
 #include "common/helpers.h"
 #include "platform/text.h"
 
@@ -25,6 +28,11 @@ void Qor5::findParentAccounts() {
   detailAccountCode.clear();
   detailAccountName.clear();
   const long n = m_.nextAccountRecord - 1;
+  if (printAllLines && printAllLines->chartPath == m_.zhPath &&
+      static_cast<long>(printAllLines->chart.size()) == n) {
+    parentAccountsFromIndex(level1, level2, length == l1 + 4);
+    return;
+  }
   for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
     m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, m_.scratchI);
     const std::string code = plat::trim(m_.zhBuffer.accountCode);
@@ -39,6 +47,42 @@ void Qor5::findParentAccounts() {
       break;
     }
   }
+}
+
+// The same search through the index of 打印全部: the scan stops at the first
+// level-one match (level two: at the first level-two match, keeping the last
+// level-one account before it), and leaves its place and record as the scan does.
+void Qor5::parentAccountsFromIndex(const std::string& level1, const std::string& level2, bool levelThree) {
+  const auto& index = *printAllLines;
+  const long n = static_cast<long>(index.chart.size());
+  auto positions = [&index](const std::string& code) -> const std::vector<long>* {
+    const auto it = index.chartPositions.find(code);
+    return it == index.chartPositions.end() ? nullptr : &it->second;
+  };
+  auto name = [&index](long r) { return plat::trim(plat::left(index.chart[static_cast<size_t>(r - 1)].accountName, 11)); };
+  const std::vector<long>* ones = positions(level1);
+  long stop = n + 1;
+  if (levelThree) {
+    const std::vector<long>* twos = positions(level2);
+    if (twos) stop = twos->front();
+    if (ones) {
+      const auto before = std::lower_bound(ones->begin(), ones->end(), stop);
+      if (before != ones->begin()) {
+        generalAccountCode = level1;
+        generalAccountName = name(*(before - 1));
+      }
+    }
+    if (twos) {
+      detailAccountCode = level2;
+      detailAccountName = name(stop);
+    }
+  } else if (ones) {
+    stop = ones->front();
+    generalAccountCode = level1;
+    generalAccountName = name(stop);
+  }
+  m_.scratchI = static_cast<int>(stop);
+  if (n > 0) m_.zhBuffer = index.chart[static_cast<size_t>(std::min(stop, n) - 1)];
 }
 
 void Qor5::detailPageHead() {

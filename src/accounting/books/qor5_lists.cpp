@@ -5,6 +5,7 @@
 
 #include "accounting/books/qor5.h"
 #include "common/account_names.h"
+#include "data/counts.h"
 #include "platform/text.h"
 
 void Qor5::Form_Activate() {
@@ -60,7 +61,7 @@ void Qor5::loadDateOrderLinks() {
   const long n = m_.nextVoucherRecord - 1;
   for (long k = 1; k <= n; ++k) {
     m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, k);
-    dateOrderLinks[k] = m_.pzBuffer.dateOrderLink;
+    dateOrderLinks[k] = soundLink(m_.pzBuffer.dateOrderLink, n);
   }
 }
 

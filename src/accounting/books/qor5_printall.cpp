@@ -14,6 +14,7 @@ void Qor5::dy2_Click() {
       return;
     // (The printing layer always measures in twips, so the job needs no set-up.)
     const int m = nextAuxEntry - 1;
+    indexLinesByAccount();
     for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
       const int e = printAllIndex;
       m_.selectedCode = m_.auxCodeList.at(e);
@@ -40,6 +41,7 @@ void Qor5::dy2_Click() {
       const int n = nextBookRow - 1;
       for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) clearBookRow(m_.scratchJ);
     }
+    printAllLines.reset();
     return;
   }
   if (m_.commandCode == kGeneralLedger) {

@@ -1,14 +1,15 @@
 // The book rows: the click that builds a book, the line collector bkc, and the walk
 // through the accounting months after the selected one.
 #include "accounting/books/qor5.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/files.h"
 #include "platform/text.h"
-
-namespace {
-// Stored counts are count + 1; a stored 0 counts as none.
-std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
-}  // namespace
 
 void Qor5::bk_Click() {
   switch (m_.commandCode) {
@@ -90,12 +91,60 @@ void Qor5::setUpScrollBar() { grid.reset(nextBookRow - 1); }
 
 // Appends the voucher lines of selectedCode from the voucher file open as file
 // number 2, in date order, each with the running balance.
+void Qor5::indexLinesByAccount() {
+  auto index = std::make_unique<LinesByAccount>();
+  index->path = m_.pzPath;
+  index->count = m_.nextVoucherRecord - 1;
+  std::ifstream in(plat::nativePath(m_.pzPath), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const size_t length = PzRecord::kLength;
+  // A link past the end of the file reads as a record of zero bytes.
+  long highest = index->count;
+  for (long i = 1; i <= index->count; ++i) highest = std::max<long>(highest, dateOrderLinks.at(i));
+  index->records.reserve(static_cast<size_t>(highest));
+  for (long k = 1; k <= highest; ++k) {
+    const size_t at = static_cast<size_t>(k - 1) * length;
+    std::string record = at < bytes.size() ? bytes.substr(at, length) : std::string();
+    record.resize(length, '\0');
+    index->records.push_back(PzRecord::decode(record));
+  }
+  for (long i = 1; i <= index->count; ++i) {
+    const std::int16_t link = dateOrderLinks.at(i);
+    if (link < 1) continue;
+    index->lastLinked = i;
+    index->positions[plat::trim(index->records[static_cast<size_t>(link - 1)].accountCode)].push_back(i);
+  }
+  index->chartPath = m_.zhPath;
+  const long accounts = m_.nextAccountRecord - 1;
+  index->chart.reserve(static_cast<size_t>(std::max(0L, accounts)));
+  for (long i = 1; i <= accounts; ++i) {
+    index->chart.push_back(m_.files.get<ZhRecord>(kFileZH, i));
+    index->chartPositions[plat::trim(index->chart.back().accountCode)].push_back(i);
+  }
+  printAllLines = std::move(index);
+}
+
 void Qor5::bkc() {
   const int n = m_.nextVoucherRecord - 1;
-  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
+  const LinesByAccount* index =
+      printAllLines && printAllLines->path == m_.pzPath && printAllLines->count == n ? printAllLines.get() : nullptr;
+  static const std::vector<long> kNone;
+  const std::vector<long>* own = nullptr;
+  if (index) {
+    const auto it = index->positions.find(m_.selectedCode);
+    own = it == index->positions.end() ? &kNone : &it->second;
+  }
+  for (size_t step = 0;; ++step) {
+    if (index) {
+      if (step >= own->size()) break;
+      m_.scratchI = static_cast<int>((*own)[step]);
+    } else {
+      m_.scratchI = static_cast<int>(step) + 1;
+      if (m_.scratchI > n) break;
+    }
     const std::int16_t link = dateOrderLinks.at(m_.scratchI);
     if (link < 1) continue;
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, link);
+    m_.pzBuffer = index ? index->records[static_cast<size_t>(link - 1)] : m_.files.get<PzRecord>(kFilePZ, link);
     const PzRecord& p = m_.pzBuffer;
     if (plat::trim(p.accountCode) != m_.selectedCode) continue;
     const int r = nextBookRow;
@@ -113,6 +162,12 @@ void Qor5::bkc() {
     monthCreditTotal += p.creditAmount;
     if (bookRowMonth.at(r) == 0) bookRowMonth[r] = m_.accountingMonth;
     nextBookRow = r + 1;
+  }
+  if (index) {
+    // As after a walk over every line: the last linked line in the buffer.
+    m_.scratchI = n + 1;
+    if (index->lastLinked > 0)
+      m_.pzBuffer = index->records[static_cast<size_t>(dateOrderLinks.at(index->lastLinked) - 1)];
   }
 }
 
@@ -165,19 +220,22 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
       if (chart) {
         f.close(kFileZH);
         m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
-        m.nextAccountRecord = countOrOne(m.lbfsBuffer.nextAccountRecord);
-        if (plat::fileExists(m.zhPath)) f.open(kFileZH, m.zhPath, ZhRecord::kLength);
-        else m.nextAccountRecord = 1;
+        m.nextAccountRecord = 1;
+        if (plat::fileExists(m.zhPath)) {
+          f.open(kFileZH, m.zhPath, ZhRecord::kLength);
+          m.nextAccountRecord =
+              soundNextRecord(f, kFileZH, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord);
+        }
       } else {
         leaveVoucherFile();
         leftSelected = true;
         m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
-        m.nextVoucherRecord = countOrOne(m.lbfsBuffer.nextVoucherRecord);
+        m.nextVoucherRecord = 1;
         if (plat::fileExists(m.pzPath)) {
           f.open(kFilePZ, m.pzPath, PzRecord::kLength);
+          m.nextVoucherRecord =
+              soundNextRecord(f, kFilePZ, CountedTable::voucherLines, m.lbfsBuffer.nextVoucherRecord);
           loadDateOrderLinks();
-        } else {
-          m.nextVoucherRecord = 1;
         }
       }
       step();

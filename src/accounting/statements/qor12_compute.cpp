@@ -106,10 +106,11 @@ void Qor12::evaluateSide(bool assets) {
           continue;
         }
         // Directed: a debit balance (0 or more) belongs to the assets, a credit balance
-        // to the liabilities.
+        // to the liabilities. Each column looks at its own balance: an account that
+        // changed side or came to zero during the year still brings its year-start
+        // balance to the side it stood on then, so the year-start column balances.
         const bool closingOnSide = assets ? closingNet >= 0 : closingNet < 0;
-        if (!closingOnSide) continue;
-        closing[n] += closingOnLine;
+        if (closingOnSide) closing[n] += closingOnLine;
         const bool openingOnSide = assets ? openingNet >= 0 : openingNet < 0;
         if (capturing && openingOnSide) yearStart[n] += openingOnLine;
       }

@@ -18,9 +18,11 @@ std::string printedAmount(double x) {
   return isZeroInCents(x) ? std::string() : plat::alignRight(plat::formatFixed(x, 2), 13);
 }
 
-// A name that begins with a blank is indented by exactly two.
-void indent(std::string& name) {
-  if (!name.empty() && name[0] == ' ') name = "  " + plat::trim(name);
+// A name as printed: one that begins with a blank is indented by exactly two, cut to
+// 14 characters. The window's own names stay as they are.
+std::string printedName(const std::string& name) {
+  const std::string indented = !name.empty() && name[0] == ' ' ? "  " + plat::trim(name) : name;
+  return plat::rtrim(plat::left(indented, 14));
 }
 
 }  // namespace
@@ -41,10 +43,6 @@ void Qor12::an2_Click() {
       plat::vbYes)
     return;
 
-  for (int n = 1; n <= kPrintedRows; ++n) {
-    indent(leftNames[n]);
-    indent(rightNames[n]);
-  }
   printLineHeight = 330;
   const double h = printLineHeight;
 
@@ -88,11 +86,11 @@ void Qor12::an2_Click() {
     p.line(kLeft, top, kRight, top);
     printRules(top, top + h);
     const double y = top + 100;
-    printAt(530, y, {plat::rtrim(plat::left(leftNames[n], 14))});
+    printAt(530, y, {printedName(leftNames[n])});
     printAt(2910, y, {plat::trim(m.nameList[n])});
     printAt(3160, y, {printedAmount(m.amountList1[n])});
     printAt(4500, y, {printedAmount(m.amountList2[n])});
-    printAt(5850, y, {plat::rtrim(plat::left(rightNames[n], 14))});
+    printAt(5850, y, {printedName(rightNames[n])});
     printAt(7960, y, {plat::trim(m.auxNameList[n])});
     printAt(8250, y, {printedAmount(m.amountList3[n])});
     printAt(9600, y, {printedAmount(m.amountList4[n])});

@@ -68,7 +68,9 @@ void Qor13::an2_Click() {
     p.line(kLeft, top, kRight, top);
     printRules(top, top + h);
     const double y = (k + 5) * h + 60;
-    printAt(1950, y, {plat::left(m.nameList[k], 18)});
+    // The whole name: a long one runs on into the line-number column rather
+    // than losing its last characters.
+    printAt(1950, y, {plat::rtrim(m.nameList[k])});
     printAt(4750, y, {k});
     printAt(5560, y, {formatAmount(m.amountList1[k], 15)});
     printAt(7570, y, {formatAmount(m.amountList2[k], 15)});

@@ -15,6 +15,12 @@ long LeafList::find(const WorkList<std::string>& codeList, const std::string& co
   return 0;
 }
 
+std::unordered_map<std::string, long> LeafList::firstLeaves(const WorkList<std::string>& codeList) const {
+  std::unordered_map<std::string, long> first;
+  for (long j = 1; j < nextLeaf; ++j) first.emplace(codeList.at(j), j);
+  return first;
+}
+
 std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength) {
   std::vector<std::string> codes = trimmedCodes;
   const long n = static_cast<long>(codes.size());

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/module1.h"
@@ -27,6 +28,9 @@ struct LeafList {
 
   // The first leaf whose code equals the trimmed code, 0 when none.
   long find(const WorkList<std::string>& codeList, const std::string& code) const;
+  // The same answer for many codes at once: each code's first leaf, as the list
+  // stands now.
+  std::unordered_map<std::string, long> firstLeaves(const WorkList<std::string>& codeList) const;
 };
 
 // an3b: reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and

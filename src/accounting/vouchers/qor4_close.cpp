@@ -9,18 +9,17 @@
 // the next month's files again), an interruption after it leaves them on the new one.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
-
-// Stored counts are count + 1; a stored 0 counts as none.
-std::int16_t countOrOne(std::int16_t v) { return v == 0 ? 1 : v; }
 
 bool sameCents(double a, double b) {
   return plat::vbInt(a * 100 + 0.5) == plat::vbInt(b * 100 + 0.5);
@@ -109,9 +108,10 @@ void Qor4::setUpClose() {
 // chart takes would fall out of the balances carried forward.
 bool Qor4::closeUnbookable() {
   Module1& m = m_;
+  const auto first = leaves.firstLeaves(m.codeList);
   auto unbookable = [&](const PzRecord& p) {
     const std::string code = plat::trim(p.accountCode);
-    return !code.empty() && leaves.find(m.codeList, code) == 0;
+    return !code.empty() && first.count(code) == 0;
   };
   for (long r = 1; r < m.nextVoucherRecord; ++r)
     if (unbookable(m.files.get<PzRecord>(kFilePZ, r))) return true;
@@ -168,20 +168,20 @@ void Qor4::runClose() {
   std::vector<HgRecord> records;
   for (size_t j = 0; j < hgCount; ++j) records.push_back(HgRecord::decode(hg[j]));
   std::vector<double> unitDebit(units, 0), unitCredit(units, 0), itemDebit(items, 0), itemCredit(items, 0);
+  // A line goes to the first unit or item of its code.
+  std::unordered_map<std::string, size_t> unitOf, itemOf;
+  for (size_t j = 0; j < units; ++j) unitOf.emplace(records[j].unitCode, j);
+  for (size_t j = 0; j < items; ++j) itemOf.emplace(records[j].itemCode, j);
   for (const PzRecord& p : lines) {
     if (p.managementKind == "x") {
-      for (size_t j = 0; j < units; ++j) {
-        if (records[j].unitCode != p.managementCode) continue;
-        unitDebit[j] += p.debitAmount;
-        unitCredit[j] += p.creditAmount;
-        break;
+      if (const auto it = unitOf.find(p.managementCode); it != unitOf.end()) {
+        unitDebit[it->second] += p.debitAmount;
+        unitCredit[it->second] += p.creditAmount;
       }
     } else if (p.managementKind == "z") {
-      for (size_t j = 0; j < items; ++j) {
-        if (records[j].itemCode != p.managementCode) continue;
-        itemDebit[j] += p.debitAmount;
-        itemCredit[j] += p.creditAmount;
-        break;
+      if (const auto it = itemOf.find(p.managementCode); it != itemOf.end()) {
+        itemDebit[it->second] += p.debitAmount;
+        itemCredit[it->second] += p.creditAmount;
       }
     }
   }
@@ -322,11 +322,11 @@ void Qor4::runClose() {
   f.open(kFilePZ, m.pzPath, PzRecord::kLength);
   f.open(kFileCB, m.cbPath, CbRecord::kLength);
   f.open(kFileHG, m.hgPath, HgRecord::kLength);
-  m.nextAccountRecord = countOrOne(period.nextAccountRecord);
-  m.nextVoucherRecord = countOrOne(period.nextVoucherRecord);
+  m.nextAccountRecord = soundNextRecord(f, kFileZH, CountedTable::accounts, period.nextAccountRecord);
+  m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, period.nextVoucherRecord);
   const HgRecord firstHg = f.get<HgRecord>(kFileHG, 1);
-  m.nextManagementItem = countOrOne(firstHg.nextItemRecord);
-  m.nextManagementUnit = countOrOne(firstHg.nextUnitRecord);
+  m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, firstHg.nextItemRecord);
+  m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, firstHg.nextUnitRecord);
 
   an3b();
   an3a();

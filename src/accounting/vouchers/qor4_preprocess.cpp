@@ -5,6 +5,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/files.h"
 
 void Qor4::runPreprocessing() {
@@ -48,6 +49,8 @@ void Qor4::runPreprocessing() {
   m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
   f.open(kFileZH, m.zhPath, ZhRecord::kLength);
   f.open(kFilePZ, m.pzPath, PzRecord::kLength);
+  // The lines entered in advance in an earlier run, counted against their file.
+  m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, m.nextVoucherRecord);
 
   m.preprocessingMode = -1;
 

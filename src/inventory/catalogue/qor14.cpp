@@ -16,7 +16,7 @@ Qor14::Qor14(plat::Application& app, Module1& m)
 }
 
 void Qor14::layOut() {
-  move(0, 0, 12000, 8400);
+  move(0, 0, kWindowWidth, 8400);
   bq1.move(480, 120, 4800, 300);
   xs1.move(4200, 3600, 3600, 420);
   xs1.setFontSize(14);
@@ -80,23 +80,23 @@ void Qor14::layOut() {
   Frame1.move(4560, 240, 7200, 7440);
   Frame1.setContainer(&fm1);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&Label35, &gd1, &dy1}) c->setContainer(&Frame1);
-  Label35.move(4680, 360, 5000, 300);
+  Label35.move(120, 120, 5000, 300);
   for (int k = 1; k <= 12; ++k) {
-    const int top = 720 + (k - 1) * 480;
+    const int top = 480 + (k - 1) * 480;
     plat::Label& code = *mb[static_cast<size_t>(k - 1)];
     code.setContainer(&Frame1);
-    code.move(4680, top, 960, 330);
+    code.move(120, top, 960, 330);
     code.setBackColor(plat::kWhite);
     struct Col { plat::ControlArray<plat::Label>* array; int left, width; };
-    for (const Col& col : {Col{&mq2, 5700, 2000}, Col{&mq3, 7740, 1600}, Col{&mq4, 9380, 700}, Col{&mq5, 10100, 1200}}) {
+    for (const Col& col : {Col{&mq2, 1140, 2000}, Col{&mq3, 3180, 1600}, Col{&mq4, 4820, 700}, Col{&mq5, 5540, 1200}}) {
       plat::Label& cell = col.array->load(k);
       cell.setContainer(&Frame1);
       cell.move(col.left, top, col.width, 330);
       cell.setVisible(true);
     }
   }
-  gd1.move(11400, 720, 300, 5760);
-  dy1.move(8400, 6720, 1500, 420);
+  gd1.move(6840, 480, 300, 5760);
+  dy1.move(3840, 6480, 1500, 420);
 
   layOutDetailTable();
 
@@ -105,14 +105,14 @@ void Qor14::layOut() {
   fm4.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&bq2, &bq6, &wb29, &an5, &bq7})
     c->setContainer(&fm4);
-  bq2.move(3480, 2640, 5000, 360);
+  bq2.move(480, 240, 5000, 360);
   bq2.setFontSize(12);
-  bq6.move(3480, 3240, 1800, 300);
-  wb29.move(5400, 3180, 1800, 330);
+  bq6.move(480, 840, 1800, 300);
+  wb29.move(2400, 780, 1800, 330);
   wb29.setBackColor(plat::kWhite);
-  an5.move(4200, 4200, 1200, 360);
+  an5.move(1200, 1800, 1200, 360);
   an5.setBorderStyle(true);
-  bq7.move(6000, 4200, 1200, 360);
+  bq7.move(3000, 1800, 1200, 360);
   bq7.setBorderStyle(true);
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/password_frame.h"
 #include "data/module1.h"
@@ -31,6 +32,9 @@ class Qor14 : public plat::Form {
                                 kPasswordChange = 615, kPasswordNew = 1615, kCarry = 616,
                                 kCatalogue = 62, kDocuments = 631, kProcessing = 632,
                                 kDetailTable = 641;
+
+  // The window's width in twips; the detail table's frame (the whole window) is wider.
+  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000;
 
   // The counted quantity of an item without a period-end count.
   static constexpr double kNoCount = -0.111;
@@ -135,7 +139,8 @@ class Qor14 : public plat::Form {
   // Drops the deleted items of CHM (whole-file replacement).
   void compactItems();
   // Rewrites the catalogue's order links of the open CHM.
-  void sortItemLinks();
+  // Returns the CHM records in code order.
+  std::vector<std::int16_t> sortItemLinks();
   // Paints the item in chmBuffer into detail-table row scratchI.
   void fc();
   // Ends a full page of the printed detail table and starts the next.
@@ -156,12 +161,12 @@ class Qor14 : public plat::Form {
   // ---- window-level state ----
   std::int16_t editingExisting = 0;
   std::int16_t documentLinesBlanked = 0;
-  std::int16_t catalogueRecordsBlanked = 0;
-  std::int16_t nextDocumentEntry = 0;
   std::int16_t workCount = 0;
   std::int16_t nextPeriodYear = 0, nextPeriodMonth = 0;
-  std::string workFilePath, nextChbPath, workString;
+  std::string workFilePath, nextChbPath;
   std::string typedPassword = PasswordFrame::blank();
+  // -1 once the old password was given on the change screen and the new one is asked.
+  std::int16_t oldPasswordAccepted = 0;
   // Code lists: position i = CHB record i.
   WorkList<std::int16_t> categoryNumbers, issuingDeptNumbers, sellingDeptNumbers;
   WorkList<std::string> categoryNames, categoryFirstCodes, categoryLastCodes, issuingDeptNames,
@@ -171,19 +176,45 @@ class Qor14 : public plat::Form {
       categoryFigure5, categoryFigure6, categoryFigure7;
   std::int16_t enteredNumber = 0;
   std::string enteredText, enteredFirstCode, enteredLastCode;
-  // Catalogue entry fields and state.
-  std::string itemNameEntry, itemModelEntry, itemUnitEntry;
-  double plannedPriceHint = 0;
-  std::int16_t editedItemRecord = 0, editedItemEntry = 0, nextWorkEntry = 0;
-  WorkList<std::string> workText2, workText3, workText4;
-  WorkList<double> workValue1;
-  // Work lists of the orderings and walks.
+  // Work lists of the processing run, the orderings and the walks; no screen reads them.
   WorkList<std::string> workText1;
   WorkList<std::int16_t> workNumber1, workNumber2, workNumber3, workNumber4;
 
+  // The catalogue screen's own working state: its set-up starts it afresh, so nothing
+  // a processing run or another screen left behind reaches a box or a row.
+  struct CatalogueScreen {
+    // The listed items in code order: code, name, model, unit, planned price, CHM record.
+    WorkList<std::string> workText1, workText2, workText3, workText4;
+    WorkList<double> workValue1;
+    WorkList<std::int16_t> workNumber1;
+    std::int16_t nextWorkEntry = 1;
+    // The item under entry: code, name, model, unit, planned price; the item opened.
+    std::string workString, itemNameEntry, itemModelEntry, itemUnitEntry;
+    double plannedPriceHint = 0;
+    std::int16_t editedItemRecord = 0, editedItemEntry = 0;
+    std::int16_t catalogueRecordsBlanked = 0;
+  } catalogue;
+
+  // The document screen's own working state, started afresh by its set-up.
+  struct DocumentScreen {
+    // The catalogue in code order for the pick list: code, name, model, CHM record.
+    WorkList<std::string> workText1, workText3, workText4;
+    WorkList<std::int16_t> workNumber1;
+    std::int16_t nextWorkEntry = 1;
+    // The period's documents in number order: number and first line's record.
+    WorkList<std::string> workText2;
+    WorkList<std::int16_t> workNumber2;
+    std::int16_t nextDocumentEntry = 1;
+    // Header month (0 = the period's month) and remark of the document on screen.
+    std::int16_t documentMonth = 0;
+    std::string workString;
+    // CHD record of each line of the opened document (0 past its last line).
+    WorkList<std::int16_t> lineRecords;
+  } documents;
+
   // Document on screen: header, lines (1 to 360, room for 362) and entry state.
   static constexpr int kMaxLines = 360;
-  std::int16_t documentType = 0, documentMonth = 0, documentDay = 0, departmentNumber = 0;
+  std::int16_t documentType = 0, documentDay = 0, departmentNumber = 0;
   std::string documentNumber, documentHandler, openedDocumentNumber;
   std::int16_t openedListIndex = 0, openedFirstRecord = 0;
   WorkList<std::string> lineItemCodes, lineItemNames, lineModels, lineUnits;
@@ -373,6 +404,8 @@ class Qor14 : public plat::Form {
   void showCatalogueFromTop();
   void clearItemEntry();
   bool itemUsed(const ChmRecord& r) const;
+  // Whether a document line of the month names the item (its stored 8-byte code).
+  bool namedByDocumentLine(const std::string& storedCode);
   void runProcessingCommand();
   void submitPassword(bool enter);
   // Code lists.
@@ -380,6 +413,8 @@ class Qor14 : public plat::Form {
   std::string listLine(int i) const;
   void insertDepartment();
   void insertCategory();
+  // Any change of the month's catalogue, documents or lists: the processed figures
+  // are stale until the next processing run (lpfs record 2 and the program state).
   void setProcessingPending();
   // The processing walks.
   void blankLine(ChdRecord& line);

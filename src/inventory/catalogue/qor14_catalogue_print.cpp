@@ -42,23 +42,32 @@ void Qor14::dye() {
 void Qor14::dy1_Click() {
   if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "目录表") != plat::vbYes)
     return;
-  sortItemLinks();
+  const std::vector<std::int16_t> order = sortItemLinks();
   plat::FileTable& f = m_.files;
-  const int n = m_.nextItemRecord - 1;
-  nextWorkEntry = 1;
-  for (int j = 1; j <= n; ++j) {
-    const int r = workNumber1[j];
+  CatalogueScreen rebuilt;
+  rebuilt.nextWorkEntry = 1;
+  for (const std::int16_t r : order) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
     if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
-    const int e = nextWorkEntry;
-    workText1[e] = m_.chmBuffer.itemCode;
-    workText2[e] = m_.chmBuffer.itemName;
-    workText3[e] = m_.chmBuffer.model;
-    workText4[e] = m_.chmBuffer.unit;
-    workValue1[e] = m_.chmBuffer.figure(ChmFigure::plannedPrice);
-    workNumber1[e] = static_cast<std::int16_t>(r);
-    ++nextWorkEntry;
+    const int e = rebuilt.nextWorkEntry;
+    rebuilt.workText1[e] = m_.chmBuffer.itemCode;
+    rebuilt.workText2[e] = m_.chmBuffer.itemName;
+    rebuilt.workText3[e] = m_.chmBuffer.model;
+    rebuilt.workText4[e] = m_.chmBuffer.unit;
+    rebuilt.workValue1[e] = m_.chmBuffer.figure(ChmFigure::plannedPrice);
+    rebuilt.workNumber1[e] = r;
+    // The item open in the boxes keeps pointing at its own row in the new order.
+    if (r == catalogue.editedItemRecord) rebuilt.editedItemEntry = static_cast<std::int16_t>(e);
+    ++rebuilt.nextWorkEntry;
   }
+  catalogue.workText1 = rebuilt.workText1;
+  catalogue.workText2 = rebuilt.workText2;
+  catalogue.workText3 = rebuilt.workText3;
+  catalogue.workText4 = rebuilt.workText4;
+  catalogue.workValue1 = rebuilt.workValue1;
+  catalogue.workNumber1 = rebuilt.workNumber1;
+  catalogue.nextWorkEntry = rebuilt.nextWorkEntry;
+  catalogue.editedItemEntry = rebuilt.editedItemEntry;
   showCatalogueFromTop();
 
   plat::Printer& p = app().printer();
@@ -67,13 +76,13 @@ void Qor14::dy1_Click() {
   m_.scratchL = 6;
   m_.scratchI = 1;
   pageHead(p, 1);
-  for (int e = 1; e < nextWorkEntry; ++e) {
-    p.print({plat::Tab{11}, plat::ltrim(workText1[e]), plat::Tab{21}, plat::trim(workText2[e]), plat::Tab{41},
-             workText3[e], plat::Tab{58}, workText4[e], plat::Tab{64},
-             plat::alignRight(plat::formatFixed(workValue1[e], 2), 9)});
+  for (int e = 1; e < catalogue.nextWorkEntry; ++e) {
+    p.print({plat::Tab{11}, plat::ltrim(catalogue.workText1[e]), plat::Tab{21}, plat::trim(catalogue.workText2[e]), plat::Tab{41},
+             catalogue.workText3[e], plat::Tab{58}, catalogue.workText4[e], plat::Tab{64},
+             plat::alignRight(plat::formatFixed(catalogue.workValue1[e], 2), 9)});
     ruledLine(p);
     m_.scratchL += 2;
-    if (e + 1 < nextWorkEntry - 1 && m_.scratchL >= 78) dye();
+    if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) dye();
   }
   p.newPage();
   p.endDoc();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -55,6 +56,8 @@ std::optional<std::int16_t> typedWhole(const std::string& text) {
 void Qor14::layOutDocuments() {
   fm5.move(0, 0, 11880, 7920);
   fm5.setVisible(false);
+  // The saved-document list lies inside the document frame, beside the line grid.
+  Fm6.setContainer(&fm5);
   Fm6.move(10200, 600, 1600, 6600);
   Fm6.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
@@ -71,7 +74,7 @@ void Qor14::layOutDocuments() {
   wa38.move(4200, 560, 2400, 120);
   lbType.move(240, 840, 900, 300);
   wh1.move(1140, 800, 1500, 330);
-  ww1.move(2640, 800, 240, 330);
+  ww1.move(2640, 800, 300, 330);
   Li2.move(1140, 1130, 1740, 2700);
   Li2.setVisible(false);
   for (const char* t : kTypeNames) Li2.addItem(t);
@@ -87,7 +90,7 @@ void Qor14::layOutDocuments() {
   wh5.move(7620, 800, 1000, 330);
   wa12.move(240, 1260, 900, 300);
   wh6.move(1140, 1220, 1740, 330);
-  ww2.move(2880, 1220, 240, 330);
+  ww2.move(2880, 1220, 300, 330);
   Li3.move(1140, 1550, 1740, 2000);
   Li4.move(1140, 1550, 1740, 2000);
   lbRemark.move(3300, 1260, 600, 300);
@@ -105,34 +108,35 @@ void Qor14::layOutDocuments() {
     l->setBackColor(plat::kWhite);
   }
 
-  // Line grid: heads, five rows, totals.
-  fm51.move(120, 2400, 9960, 3600);
+  // Line grid: heads, five rows, totals; positions inside the frame.
+  fm51.move(120, 2400, 10080, 3600);
   const char* heads[] = {"序号", "存货编码", "   品名", "   规格 型号", "单位", "    总价款"};
-  const int headLeft[] = {120, 600, 2000, 3400, 4600, 8700};
+  const int headLeft[] = {60, 540, 1940, 3340, 4540, 8640};
+  const int headWidth[] = {480, 1400, 1400, 1200, 480, 1200};
   for (int k = 0; k < 6; ++k) {
     plat::Label& h = waHead.load(k + 1);
     h.setContainer(&fm51);
-    h.move(headLeft[k], 2460, 1200, 300);
+    h.move(headLeft[k], 60, headWidth[k], 300);
     h.setCaption(heads[k]);
     h.setVisible(true);
   }
   for (plat::Label* h : {&WA18, &wa11, &wa14, &wa19}) h->setContainer(&fm51);
-  WA18.move(5100, 2460, 900, 300);
-  wa11.move(6000, 2460, 900, 300);
-  wa14.move(6900, 2460, 900, 300);
-  wa19.move(7800, 2460, 900, 300);
+  WA18.move(5040, 60, 900, 300);
+  wa11.move(5940, 60, 900, 300);
+  wa14.move(6840, 60, 900, 300);
+  wa19.move(7740, 60, 900, 300);
   for (int r = 1; r <= 5; ++r) {
-    const int top = 2800 + (r - 1) * 420;
+    const int top = 400 + (r - 1) * 420;
     struct LabelCol { plat::ControlArray<plat::Label>* array; int left, width; };
-    for (const LabelCol& c : {LabelCol{&wa1, 120, 420}, LabelCol{&wa3, 2000, 1400}, LabelCol{&wa4, 3400, 1200},
-                              LabelCol{&wa5, 4600, 480}, LabelCol{&wa8, 8700, 1200}}) {
+    for (const LabelCol& c : {LabelCol{&wa1, 60, 420}, LabelCol{&wa3, 1940, 1400}, LabelCol{&wa4, 3340, 1200},
+                              LabelCol{&wa5, 4540, 480}, LabelCol{&wa8, 8640, 1200}}) {
       plat::Label& l = c.array->load(r);
       l.setContainer(&fm51);
       l.move(c.left, top, c.width, 330);
       l.setVisible(true);
     }
     struct BoxCol { plat::ControlArray<plat::TextBox>* array; int left; };
-    for (const BoxCol& c : {BoxCol{&wa6, 5100}, BoxCol{&wa7, 6000}, BoxCol{&wa9, 6900}, BoxCol{&wa2, 7800}}) {
+    for (const BoxCol& c : {BoxCol{&wa6, 5040}, BoxCol{&wa7, 5940}, BoxCol{&wa9, 6840}, BoxCol{&wa2, 7740}}) {
       plat::TextBox& t = c.array->load(r);
       t.setContainer(&fm51);
       t.move(c.left, top, 900, 330);
@@ -143,24 +147,24 @@ void Qor14::layOutDocuments() {
     auto& code = waCode[static_cast<size_t>(r - 1)];
     code = std::make_unique<plat::TextBox>(*this, "wa2" + std::to_string(r), std::string());
     code->setContainer(&fm51);
-    code->move(600, top, 1100, 330);
+    code->move(540, top, 960, 330);
     code->setBackColor(plat::kWhite);
     code->setToolTipText("回车确认");
     auto& pick = waPick[static_cast<size_t>(r - 1)];
     pick = std::make_unique<plat::TextBox>(*this, "wa3" + std::to_string(r), std::string("--- "));
     pick->setContainer(&fm51);
-    pick->move(1700, top, 300, 330);
+    pick->move(1500, top, 440, 330);
     pick->setLocked(true);
     pick->setBackColor(plat::kLightGrey);
   }
   lbTotal.setContainer(&fm51);
-  lbTotal.move(120, 4960, 2400, 300);
+  lbTotal.move(60, 2560, 2400, 300);
   for (plat::Label* t : {&wa10, &wa17, &wa29}) t->setContainer(&fm51);
-  wa17.move(6900, 4960, 900, 300);
-  wa29.move(7800, 4960, 900, 300);
-  wa10.move(8700, 4960, 1200, 300);
+  wa17.move(6840, 2560, 900, 300);
+  wa29.move(7740, 2560, 900, 300);
+  wa10.move(8640, 2560, 1200, 300);
   gd5.setContainer(&fm51);
-  gd5.move(9900, 2800, 240, 2100);
+  gd5.move(9840, 400, 240, 2090);
   gd5.setMin(1);
   gd5.setMax(5);
   gd5.setValue(1);
@@ -170,10 +174,10 @@ void Qor14::layOutDocuments() {
   ah2.move(2400, 6600, 1000, 420);
   ah3.move(3600, 6600, 1000, 420);
   ah4.move(4800, 6600, 1000, 420);
-  lbDocs.move(10300, 700, 1400, 300);
-  lbDocs2.move(10300, 1000, 1400, 300);
-  lbDocs3.move(10300, 1300, 1400, 300);
-  Li7.move(10300, 1600, 1400, 5400);
+  lbDocs.move(100, 100, 1400, 300);
+  lbDocs2.move(100, 400, 1400, 300);
+  lbDocs3.move(100, 700, 1400, 300);
+  Li7.move(100, 1000, 1400, 5400);
 }
 
 void Qor14::wireDocuments() {
@@ -239,6 +243,9 @@ void Qor14::setUpDocuments() {
   plat::FileTable& f = m_.files;
   fm5.setVisible(true);
   Fm6.setVisible(true);
+  // A new document starts in the period's month (0) with a blank remark, whatever the
+  // last opened document or processing run left.
+  documents = {};
   editingExisting = 0;
   documentLinesBlanked = 0;
   wh9.setCaption(std::to_string(m_.inventoryYear));
@@ -258,38 +265,43 @@ void Qor14::setUpDocuments() {
     sellingDeptNames[j] = m_.chbBuffer.sellingDeptName;
     Li3.addItem(plat::left(m_.chbBuffer.sellingDeptName, 6));
   }
-  for (int i = 1; i < m_.nextItemRecord; ++i) workNumber3[i] = f.get<ChmRecord>(kFileCHM, i).orderLink;
-  nextWorkEntry = 1;
+  WorkList<std::int16_t> order;
+  for (int i = 1; i < m_.nextItemRecord; ++i)
+    order[i] = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, m_.nextItemRecord - 1);
+  documents.nextWorkEntry = 1;
   for (int i = 1; i < m_.nextItemRecord; ++i) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber3[i]);
-    workText1[nextWorkEntry] = m_.chmBuffer.itemCode;
-    workText3[nextWorkEntry] = m_.chmBuffer.itemName;
-    workText4[nextWorkEntry] = m_.chmBuffer.model;
-    workNumber1[nextWorkEntry] = workNumber3[i];
-    ++nextWorkEntry;
+    if (order[i] == 0) continue;
+    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, order[i]);
+    documents.workText1[documents.nextWorkEntry] = m_.chmBuffer.itemCode;
+    documents.workText3[documents.nextWorkEntry] = m_.chmBuffer.itemName;
+    documents.workText4[documents.nextWorkEntry] = m_.chmBuffer.model;
+    documents.workNumber1[documents.nextWorkEntry] = order[i];
+    ++documents.nextWorkEntry;
   }
   entryStep = 0;
-  for (int e = 1; e < nextWorkEntry; ++e)
-    Li8.addItem(plat::trim(workText1[e]) + " " + plat::left(workText3[e], 6) + " " + workText4[e]);
+  for (int e = 1; e < documents.nextWorkEntry; ++e)
+    Li8.addItem(plat::trim(documents.workText1[e]) + " " + plat::left(documents.workText3[e], 6) + " " + documents.workText4[e]);
   documentNumber.clear();
   int n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
     if (plat::trim(m_.chdBuffer.documentNumber) != documentNumber) {
-      workText2[n] = m_.chdBuffer.documentNumber;
-      workNumber2[n] = static_cast<std::int16_t>(i);
+      documents.workText2[n] = m_.chdBuffer.documentNumber;
+      documents.workNumber2[n] = static_cast<std::int16_t>(i);
       ++n;
       documentNumber = plat::trim(m_.chdBuffer.documentNumber);
     }
   }
-  nextDocumentEntry = static_cast<std::int16_t>(n);
-  for (int h = 1; h <= nextDocumentEntry - 2; ++h)
-    for (int j = 1; j <= nextDocumentEntry - 1 - h; ++j)
-      if (plat::toField(workText2[j], 6) > plat::toField(workText2[j + 1], 6)) {
-        std::swap(workText2[j], workText2[j + 1]);
-        std::swap(workNumber2[j], workNumber2[j + 1]);
+  documents.nextDocumentEntry = static_cast<std::int16_t>(n);
+  for (int h = 1; h <= documents.nextDocumentEntry - 2; ++h)
+    for (int j = 1; j <= documents.nextDocumentEntry - 1 - h; ++j)
+      if (plat::toField(documents.workText2[j], 6) > plat::toField(documents.workText2[j + 1], 6)) {
+        std::swap(documents.workText2[j], documents.workText2[j + 1]);
+        std::swap(documents.workNumber2[j], documents.workNumber2[j + 1]);
       }
-  for (int j = 1; j < nextDocumentEntry; ++j) Li7.addItem(plat::trim(workText2[j]));
+  for (int j = 1; j < documents.nextDocumentEntry; ++j) Li7.addItem(plat::trim(documents.workText2[j]));
+  // The number was the scan's temporary; a new document starts without one.
+  documentNumber.clear();
 }
 
 // ---- type captions and the department box ----
@@ -366,9 +378,9 @@ void Qor14::wh10_LostFocus() {
   const auto m = typedWhole(wh10.text());
   if (!m || *m < m_.inventoryMonth - 1 || *m > m_.inventoryMonth) {
     wh10.setText(std::to_string(m_.inventoryMonth));
-    documentMonth = m_.inventoryMonth;
+    documents.documentMonth = m_.inventoryMonth;
   } else {
-    documentMonth = *m;
+    documents.documentMonth = *m;
   }
 }
 
@@ -427,9 +439,9 @@ void Qor14::wh4_LostFocus() {
   const std::string trimmed = plat::trim(documentNumber);
   if (editingExisting == -1) {
     if (trimmed.empty()) return;
-    for (int j = 1; j < nextDocumentEntry; ++j) {
+    for (int j = 1; j < documents.nextDocumentEntry; ++j) {
       if (j == openedListIndex + 1) continue;
-      if (workText2[j] == documentNumber) {
+      if (documents.workText2[j] == documentNumber) {
         documentNumber = openedDocumentNumber;
         wh4.setText(plat::trim(documentNumber));
         wa16.setCaption("已有此单据号");
@@ -439,8 +451,8 @@ void Qor14::wh4_LostFocus() {
     return;
   }
   if (!trimmed.empty()) {
-    for (int j = 1; j < nextDocumentEntry; ++j) {
-      if (workText2[j] == documentNumber) {
+    for (int j = 1; j < documents.nextDocumentEntry; ++j) {
+      if (documents.workText2[j] == documentNumber) {
         documentNumber.clear();
         wh4.setText("");
         wa16.setCaption("已有此单据号");
@@ -470,7 +482,9 @@ void Qor14::wh5_LostFocus() {
   documentHandler = plat::trim(wh5.text());
   if (editingExisting == -1) return;
   if (entryStep != 1) {
-    wh4.setFocus();
+    // Without a type or a day the number box has already sent the focus to the
+    // missing box; going back to the number would take it away from there.
+    if (documentType != 0 && documentDay != 0) wh4.setFocus();
     return;
   }
   plat::ListBox* list = nullptr;
@@ -519,7 +533,7 @@ void Qor14::wh7_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) ah1.setFocus();
 }
 
-void Qor14::wh7_LostFocus() { workString = plat::trim(wh7.text()); }
+void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 
 // ---- lists ----
 
@@ -579,10 +593,10 @@ void Qor14::Li7_Click() {
   editingExisting = 0;
   const int p = Li7.listIndex();
   // Without a chosen entry there is no document to open.
-  if (p < 0 || p + 1 >= nextDocumentEntry) return;
-  documentNumber = workText2[p + 1];
+  if (p < 0 || p + 1 >= documents.nextDocumentEntry) return;
+  documentNumber = documents.workText2[p + 1];
   openedDocumentNumber = documentNumber;
-  openedFirstRecord = workNumber2[p + 1];
+  openedFirstRecord = documents.workNumber2[p + 1];
   openedListIndex = static_cast<std::int16_t>(p);
   editingExisting = -1;
   lkc();
@@ -601,36 +615,36 @@ void Qor14::lkc() {
   for (plat::TextBox* t : {&wh1, &wh3, &wh4, &wh5, &wh6, &wh7}) t->setText("");
   documentType = documentDay = departmentNumber = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   int j = 0;
   for (int r = openedFirstRecord; r >= 1 && r < m_.nextDocumentLineRecord && j < kMaxLines; ++r) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, r);
     if (m_.chdBuffer.documentNumber != documentNumber) break;
     ++j;
     documentType = m_.chdBuffer.documentType;
-    documentMonth = m_.chdBuffer.month == 0 ? m_.inventoryMonth : m_.chdBuffer.month;
+    documents.documentMonth = m_.chdBuffer.month == 0 ? m_.inventoryMonth : m_.chdBuffer.month;
     documentDay = m_.chdBuffer.day;
     departmentNumber = m_.chdBuffer.departmentNumber;
     documentHandler = m_.chdBuffer.handler;
-    workString = m_.chdBuffer.remark;
+    documents.workString = m_.chdBuffer.remark;
     lineItemCodes[j] = m_.chdBuffer.itemCode;
     lineQuantities[j] = m_.chdBuffer.quantity;
     lineVatAmounts[j] = m_.chdBuffer.vatAmount;
     lineUnitPrices[j] = m_.chdBuffer.unitPrice;
     lineOtherAmounts[j] = m_.chdBuffer.otherAmount;
-    categoryNumbers[j] = static_cast<std::int16_t>(r);
+    documents.lineRecords[j] = static_cast<std::int16_t>(r);
     lineAmounts[j] = roundToFourDecimals(lineQuantities[j] * lineUnitPrices[j]) + lineOtherAmounts[j] +
                      lineVatAmounts[j];
-    for (int e = 1; e < nextWorkEntry; ++e) {
-      if (workText1[e] != lineItemCodes[j]) continue;
-      const ChmRecord item = f.get<ChmRecord>(kFileCHM, workNumber1[e]);
+    for (int e = 1; e < documents.nextWorkEntry; ++e) {
+      if (documents.workText1[e] != lineItemCodes[j]) continue;
+      const ChmRecord item = f.get<ChmRecord>(kFileCHM, documents.workNumber1[e]);
       lineItemNames[j] = item.itemName;
       lineModels[j] = item.model;
       lineUnits[j] = plat::trim(item.unit);
       break;
     }
   }
-  categoryNumbers[j + 1] = 0;
+  documents.lineRecords[j + 1] = 0;
   currentLineNumber = static_cast<std::int16_t>(j + 1);
   gd5.setMin(5);
   gd5.setMax(j > 5 ? j : 5);
@@ -647,11 +661,11 @@ void Qor14::lkc() {
           wh6.setText(selling ? sellingDeptNames[e] : issuingDeptNames[e]);
     }
   }
-  wh10.setText(std::to_string(documentMonth));
+  wh10.setText(std::to_string(documents.documentMonth));
   wh3.setText(std::to_string(documentDay));
   wh4.setText(plat::trim(documentNumber));
   wh5.setText(documentHandler);
-  wh7.setText(workString);
+  wh7.setText(documents.workString);
   clearRows();
   for (int r = 1; r <= 5 && r <= j; ++r) paintRow(r, r);
   xw2();
@@ -661,12 +675,12 @@ void Qor14::lkc() {
 
 void Qor14::writeLine(ChdRecord& r, int line) {
   r.documentType = documentType;
-  r.month = documentMonth;
+  r.month = documents.documentMonth;
   r.day = documentDay;
   r.setText(r.documentNumber, documentNumber);
   r.setText(r.handler, documentHandler);
   r.departmentNumber = departmentNumber;
-  r.setText(r.remark, workString);
+  r.setText(r.remark, documents.workString);
   r.setText(r.itemCode, lineItemCodes[line]);
   r.quantity = lineQuantities[line];
   r.vatAmount = lineVatAmounts[line];
@@ -698,14 +712,14 @@ void Qor14::emptyScreen() {
   documentType = documentDay = departmentNumber = editingExisting = lineGridRow = currentLineNumber = 0;
   entryStep = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   documentNumber.clear();
 }
 
 void Qor14::refillDocumentList() {
   Li7.setVisible(false);
   Li7.clear();
-  for (int j = 1; j < nextDocumentEntry; ++j) Li7.addItem(plat::trim(workText2[j]));
+  for (int j = 1; j < documents.nextDocumentEntry; ++j) Li7.addItem(plat::trim(documents.workText2[j]));
   Li7.setVisible(true);
 }
 
@@ -735,14 +749,14 @@ void Qor14::ah1_Click() {
       writeLine(m_.chdBuffer, line);
       m_.chdBuffer.codeOrderLink = static_cast<std::int16_t>(rec);
       f.put(kFileCHD, rec, m_.chdBuffer);
-      if (!written) workNumber2[nextDocumentEntry] = static_cast<std::int16_t>(rec);
+      if (!written) documents.workNumber2[documents.nextDocumentEntry] = static_cast<std::int16_t>(rec);
       written = true;
       ++m_.nextDocumentLineRecord;
     }
     if (written) {
       Li7.addItem(plat::trim(documentNumber));
-      workText2[nextDocumentEntry] = documentNumber;
-      ++nextDocumentEntry;
+      documents.workText2[documents.nextDocumentEntry] = documentNumber;
+      ++documents.nextDocumentEntry;
       m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
       m_.lpfsBuffer.nextLineRecord = m_.nextDocumentLineRecord;
       f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
@@ -753,7 +767,7 @@ void Qor14::ah1_Click() {
     for (plat::TextBox* t : {&wh4, &wh6, &wh7}) t->setText("");
     clearLines(currentLineNumber - 1);
     documentNumber.clear();
-    workString.clear();
+    documents.workString.clear();
     departmentNumber = entryStep = lineGridRow = currentLineNumber = 0;
     wh1.setFocus();
     return;
@@ -772,16 +786,16 @@ void Qor14::ah1_Click() {
   int k = 1;
   for (int line = 1; line < currentLineNumber; ++line) {
     if (plat::trim(lineItemCodes[line]).empty()) continue;
-    if (categoryNumbers[k] == 0) continue;
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, categoryNumbers[k]);
+    if (documents.lineRecords[k] == 0) continue;
+    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, documents.lineRecords[k]);
     writeLine(m_.chdBuffer, line);
-    f.put(kFileCHD, categoryNumbers[k], m_.chdBuffer);
+    f.put(kFileCHD, documents.lineRecords[k], m_.chdBuffer);
     ++k;
   }
   for (; k < currentLineNumber; ++k)
-    if (categoryNumbers[k] != 0) blankDocumentLine(categoryNumbers[k]);
+    if (documents.lineRecords[k] != 0) blankDocumentLine(documents.lineRecords[k]);
   setProcessingPending();
-  workText2[openedListIndex + 1] = documentNumber;
+  documents.workText2[openedListIndex + 1] = documentNumber;
   refillDocumentList();
   emptyScreen();
 }
@@ -794,7 +808,7 @@ void Qor14::ah2_Click() {
   documentType = documentDay = departmentNumber = lineGridRow = currentLineNumber = editingExisting = 0;
   entryStep = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   documentNumber.clear();
   showDepartmentBox(false);
   wh1.setFocus();
@@ -806,13 +820,13 @@ void Qor14::ah3_Click() {
       app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "存货单据") ==
           plat::vbYes) {
     for (int j = 1; j < currentLineNumber; ++j)
-      if (categoryNumbers[j] != 0) blankDocumentLine(categoryNumbers[j]);
+      if (documents.lineRecords[j] != 0) blankDocumentLine(documents.lineRecords[j]);
     Li7.removeItem(openedListIndex);
-    for (int j = openedListIndex + 1; j < nextDocumentEntry - 1; ++j) {
-      workText2[j] = workText2[j + 1];
-      workNumber2[j] = workNumber2[j + 1];
+    for (int j = openedListIndex + 1; j < documents.nextDocumentEntry - 1; ++j) {
+      documents.workText2[j] = documents.workText2[j + 1];
+      documents.workNumber2[j] = documents.workNumber2[j + 1];
     }
-    --nextDocumentEntry;
+    --documents.nextDocumentEntry;
     setProcessingPending();
     emptyScreen();
     showDepartmentBox(false);
@@ -824,12 +838,12 @@ void Qor14::ah4_Click() {
   fm5.setVisible(false);
   Fm6.setVisible(false);
   Li7.clear();
-  for (int j = 1; j < nextDocumentEntry; ++j) {
-    workText2[j].clear();
-    workNumber2[j] = 0;
+  for (int j = 1; j < documents.nextDocumentEntry; ++j) {
+    documents.workText2[j].clear();
+    documents.workNumber2[j] = 0;
   }
   Li8.clear();
-  for (int j = 1; j < nextWorkEntry; ++j) workText1[j].clear(), workText3[j].clear(), workText4[j].clear();
+  for (int j = 1; j < documents.nextWorkEntry; ++j) documents.workText1[j].clear(), documents.workText3[j].clear(), documents.workText4[j].clear();
   Li4.clear();
   Li3.clear();
   for (int j = 1; j < m_.nextIssuingDepartment; ++j) issuingDeptNumbers[j] = 0, issuingDeptNames[j].clear();
@@ -842,9 +856,9 @@ void Qor14::ah4_Click() {
   for (plat::Label* l : {&wa10, &wa11, &wa36, &wa37, &wa38, &wa17, &wa29}) l->setCaption("");
   documentType = documentDay = departmentNumber = 0;
   documentHandler.clear();
-  workString.clear();
+  documents.workString.clear();
   documentNumber.clear();
-  nextWorkEntry = nextDocumentEntry = 0;
+  documents.nextWorkEntry = documents.nextDocumentEntry = 0;
   // Nothing is left under entry when the screen is shown again.
   editingExisting = entryStep = lineGridRow = currentLineNumber = 0;
   showDepartmentBox(false);

@@ -84,8 +84,8 @@ void Qor14::gd5_Change() {
 }
 
 bool Qor14::findItem(const std::string& code, int& entry) const {
-  for (int k = 1; k < nextWorkEntry; ++k)
-    if (plat::trim(workText1.at(k)) == code) {
+  for (int k = 1; k < documents.nextWorkEntry; ++k)
+    if (plat::trim(documents.workText1.at(k)) == code) {
       entry = k;
       return true;
     }
@@ -93,7 +93,7 @@ bool Qor14::findItem(const std::string& code, int& entry) const {
 }
 
 void Qor14::takeItem(int line, int row, int entry) {
-  m_.chmBuffer = m_.files.get<ChmRecord>(kFileCHM, workNumber1[entry]);
+  m_.chmBuffer = m_.files.get<ChmRecord>(kFileCHM, documents.workNumber1[entry]);
   lineItemCodes[line] = m_.chmBuffer.itemCode;
   lineItemNames[line] = m_.chmBuffer.itemName;
   lineModels[line] = m_.chmBuffer.model;
@@ -181,7 +181,7 @@ void Qor14::waPick_Click(int row) {
 
 void Qor14::Li8_DblClick() {
   const int p = Li8.listIndex();
-  if (p >= 0 && p + 1 < nextWorkEntry) {
+  if (p >= 0 && p + 1 < documents.nextWorkEntry) {
     const int line = rowLineNumber;
     const int row = 5 - pickRowOffset;
     takeItem(line, row, p + 1);

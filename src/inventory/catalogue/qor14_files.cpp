@@ -49,7 +49,7 @@ void Qor14::compactDocumentLines() {
   f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
 }
 
-void Qor14::sortItemLinks() {
+std::vector<std::int16_t> Qor14::sortItemLinks() {
   plat::FileTable& f = m_.files;
   const int n = m_.nextItemRecord - 1;
   std::vector<int> order(static_cast<size_t>(std::max(n, 0)));
@@ -63,14 +63,11 @@ void Qor14::sortItemLinks() {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return codes[static_cast<size_t>(a - 1)] < codes[static_cast<size_t>(b - 1)];
   });
-  for (int j = 1; j <= n; ++j) {
-    const int r = order[static_cast<size_t>(j - 1)];
-    workText1[j] = codes[static_cast<size_t>(r - 1)];
-    workNumber1[j] = static_cast<std::int16_t>(r);
-  }
+  std::vector<std::int16_t> records(order.begin(), order.end());
   for (int j = 1; j <= n; ++j) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, j);
-    m_.chmBuffer.orderLink = workNumber1[j];
+    m_.chmBuffer.orderLink = records[static_cast<size_t>(j - 1)];
     f.put(kFileCHM, j, m_.chmBuffer);
   }
+  return records;
 }

@@ -7,7 +7,7 @@ void Qor14::setUpPassword() {
   if (m_.commandCode == kPassword) {
     password_.open("进销存管理", "管理员密码");
   } else {
-    nextDocumentEntry = 0;
+    oldPasswordAccepted = 0;
     password_.open("设置或修改进销存管理密码", PasswordFrame::kAskOld);
   }
 }
@@ -28,7 +28,7 @@ void Qor14::submitPassword(bool enter) {
       }
     }
   }
-  if (m_.commandCode == kPasswordNew && nextDocumentEntry == -1 && enter) {
+  if (m_.commandCode == kPasswordNew && oldPasswordAccepted == -1 && enter) {
     typedPassword = password_.takeEntry();
     // Read again just before the write, so that only the password of record 1 changes.
     m_.lpfsBuffer = m_.files.get<LpfsRecord>(kFileLpfs, 1);
@@ -37,7 +37,7 @@ void Qor14::submitPassword(bool enter) {
     password_.normalPrompt();
     password_.hide();
     backToMenu();
-    nextDocumentEntry = 0;
+    oldPasswordAccepted = 0;
     typedPassword = PasswordFrame::blank();
     return;
   }
@@ -48,7 +48,7 @@ void Qor14::submitPassword(bool enter) {
       const bool ok = password_.check(m_.lpfsBuffer.password);
       typedPassword = PasswordFrame::blank();
       if (ok) {
-        nextDocumentEntry = -1;
+        oldPasswordAccepted = -1;
         m_.commandCode = kPasswordNew;
         password_.askNew();
       }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -161,8 +162,7 @@ void Qor14::carryMonth() {
   f.open(kFileCHM, m_.chmPath, ChmRecord::kLength);
   f.open(kFileCHD, m_.chdPath, ChdRecord::kLength);
   f.open(kFileCHB, m_.chbPath, ChbRecord::kLength);
-  m_.nextItemRecord = m_.lpfsBuffer.nextItemRecord == 0 ? std::int16_t{1} : m_.lpfsBuffer.nextItemRecord;
-  m_.nextDocumentLineRecord = m_.lpfsBuffer.nextLineRecord == 0 ? std::int16_t{1} : m_.lpfsBuffer.nextLineRecord;
+  loadInventoryCounters(m_);
   runInventoryProcessing();
 
   xs1.setVisible(false);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
 
@@ -36,7 +37,7 @@ void Qor14::jzg() {
   // 1. Line order, unit costs cleared.
   orderDocumentLines(true);
   // 2. Item order.
-  for (int k = 1; k <= items; ++k) workNumber2[k] = f.get<ChmRecord>(kFileCHM, k).orderLink;
+  for (int k = 1; k <= items; ++k) workNumber2[k] = soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, items);
   // 3. Reset of the month's figures.
   for (int r = 1; r <= items; ++r) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
@@ -58,15 +59,15 @@ void Qor14::jzg() {
       if (record < 1 || record > items) continue;  // a link no sort has written yet
       m_.chmBuffer = f.get<ChmRecord>(kFileCHM, record);
       itemRecord = record;
-      workString = m_.chmBuffer.itemCode;
+      const std::string itemCode = m_.chmBuffer.itemCode;
       if (!start()) continue;
       for (int i = s; i <= lines; ++i) {
         const std::string& code = workText1[i];
-        if (code > workString) {
+        if (code > itemCode) {
           s = i;
           break;
         }
-        if (code < workString) continue;
+        if (code < itemCode) continue;
         m_.chdBuffer = f.get<ChdRecord>(kFileCHD, workNumber1[i]);
         line(workNumber1[i]);
       }

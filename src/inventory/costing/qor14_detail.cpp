@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
 
@@ -34,7 +35,7 @@ plat::ControlArray<plat::Label>& Qor14::detailColumn(int c) {
 }
 
 void Qor14::layOutDetailTable() {
-  fm3.move(0, 0, 15000, 8400);
+  fm3.move(0, 0, kDetailTableWidth, 8400);
   fm3.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &Label40, &wq14, &wq15, &Label36, &wq16, &Label38, &Label39, &fm31, &Label42, &Label37, &gd3, &dy3, &aq1})
@@ -84,13 +85,13 @@ void Qor14::setUpDetailTable() {
   wq16.setCaption(std::to_string(m_.inventoryMonth));
   plat::FileTable& f = m_.files;
   const int n = m_.nextItemRecord - 1;
-  for (int k = 1; k <= n; ++k) workNumber2[k] = f.get<ChmRecord>(kFileCHM, k).orderLink;
+  for (int k = 1; k <= n; ++k) workNumber2[k] = soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, n);
   gd3.setMin(kRows);
   gd3.setValue(kRows);
   gd3.setMax(n > kRows ? n : kRows);
   clearDetailRows();
   for (int k = 1; k <= n && k <= kRows; ++k) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber2[k]);
+    m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]);
     m_.scratchI = k;
     fc();
   }
@@ -144,7 +145,7 @@ void Qor14::gd3_Change() {
   plat::FileTable& f = m_.files;
   int row = 1;
   for (int k = v - kRows + 1; k < m_.nextItemRecord && row <= kRows; ++k, ++row) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber2[k]);
+    m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]);
     m_.scratchI = row;
     fc();
   }

@@ -3,8 +3,19 @@
 #include "inventory/reports/qor15.h"
 
 #include <initializer_list>
+#include <utility>
 
+#include "data/counts.h"
 #include "platform/text.h"
+
+namespace {
+// A figure of a totals (or opening) line: under its column, right-aligned as the
+// column's figures are.
+void placeUnder(plat::Label& figure, const plat::Label& column, int top, int height) {
+  figure.move(column.left(), top, column.width(), height);
+  figure.setAlignment(plat::Align::Right);
+}
+}  // namespace
 
 Qor15::Qor15(plat::Application& app, Module1& m) : plat::Form(app, "qor15", "存货报表"), m_(m) {
   layOut();
@@ -12,59 +23,82 @@ Qor15::Qor15(plat::Application& app, Module1& m) : plat::Form(app, "qor15", "存
 }
 
 void Qor15::layOut() {
-  move(0, 0, 12135, 9015);
+  move(0, 0, kWindowWidth, 9015);
 
-  fm1.move(0, 0, 12015, 8535);
+  // Category summary: each column as wide as its text (the amounts are padded to
+  // their width), amounts right-aligned, each total under its column.
+  fm1.move(0, 0, kCategoryWidth - 120, 8535);
   fm1.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &aq1, &aq11, &aq12, &aq13, &aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10, &gd1, &dy1, &an1})
     c->setContainer(&fm1);
-  aq1.move(3600, 120, 4800, 420);
+  aq1.move(4800, 120, 4800, 420);
   aq11.move(240, 720, 600, 255);
   aq12.move(1080, 720, 400, 255);
   aq13.move(7200, 720, 3600, 255);
   int x = 120;
-  const int widths[] = {1560, 1800, 1200, 1100, 1100, 1100, 1000, 1000, 1000, 1200};
+  const int widths[] = {1530, 1620, 1530, 1260, 1350, 1350, 1350, 1260, 1260, 1530};
   int k = 0;
   for (plat::ControlArray<plat::Label>* a : {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10}) {
     for (int r = 1; r <= kCategoryRows; ++r) {
       plat::Label& l = a->load(r);
       l.setContainer(&fm1);
       l.move(x, 1320 + 360 * (r - 1), widths[k], 300);
+      if (k >= 2) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
     x += widths[k++];
   }
-  for (plat::Label* l : {&aq3, &aq4, &aq5, &aq6, &aq7, &aq8, &aq9, &aq10}) l->move(3480, 5400, 1100, 300);
-  gd1.move(11640, 1320, 255, 3960);
-  an1.move(10440, 7920, 1200, 420);
-  dy1.move(8880, 7920, 1440, 420);
+  const int categoryTotalsTop = 1320 + 360 * kCategoryRows + 120;
+  for (auto [total, column] : {std::pair{&aq3, &bq3}, std::pair{&aq4, &bq4}, std::pair{&aq5, &bq5},
+                               std::pair{&aq6, &bq6}, std::pair{&aq7, &bq7}, std::pair{&aq8, &bq8},
+                               std::pair{&aq9, &bq9}, std::pair{&aq10, &bq10}})
+    placeUnder(*total, (*column)[1], categoryTotalsTop, 300);
+  gd1.move(x + 60, 1320, 255, 360 * kCategoryRows);
+  an1.move(kCategoryWidth - 120 - 1380, 7920, 1200, 420);
+  dy1.move(kCategoryWidth - 120 - 2940, 7920, 1440, 420);
 
   fm2.move(0, 0, 12015, 8535);
   fm2.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&Lq21, &lq5, &lq6, &lq7, &Label26, &Lq8, &lq12,
                                                                 &lq13, &lq14, &lq18, &lq19, &lq20, &gd2, &dy2, &an2})
     c->setContainer(&fm2);
+  Lq21.move(4200, 120, 3600, 420);
+  lq5.move(240, 720, 4800, 255);
+  lq6.move(5400, 720, 600, 255);
+  lq7.move(6120, 720, 360, 255);
+  Label26.move(6480, 720, 300, 255);
+  Lq8.move(120, 1260, 1530, 300);
   x = 120;
-  const int sw[] = {1800, 1500, 1500, 1400, 1500, 1500, 1400};
+  const int sw[] = {1530, 1620, 1620, 1530, 1620, 1620, 1530};
   k = 0;
   for (plat::ControlArray<plat::Label>* a : {&lq1, &lq2, &lq3, &lq4, &lq15, &lq16, &lq17}) {
     for (int r = 1; r <= kSummaryRows; ++r) {
       plat::Label& l = a->load(r);
       l.setContainer(&fm2);
       l.move(x, 1620 + 360 * (r - 1), sw[k], 300);
+      if (k > 0) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
     x += sw[k++];
   }
-  gd2.move(11640, 1620, 255, 3600);
+  const int summaryTotalsTop = 1620 + 360 * kSummaryRows + 60;
+  for (auto [total, column] : {std::pair{&lq12, &lq2}, std::pair{&lq13, &lq3}, std::pair{&lq14, &lq4},
+                               std::pair{&lq18, &lq15}, std::pair{&lq19, &lq16}, std::pair{&lq20, &lq17}})
+    placeUnder(*total, (*column)[1], summaryTotalsTop, 300);
+  gd2.move(x + 60, 1620, 255, 360 * kSummaryRows);
   an2.move(10440, 7920, 1200, 420);
   dy2.move(8880, 7920, 1440, 420);
 
-  for (plat::Frame* f : {&fm3, &Fm33}) {
-    f->move(0, 0, 12015, 8535);
-    f->setVisible(false);
-  }
+  // Detail lists: Fm33 is the whole window and holds the title lines, the entry
+  // list, the notes and the buttons; the grid frame fm3 lies inside it, so that
+  // neither covers the other. Columns as wide as their widest text (one blank
+  // between), number columns and their heads right-aligned.
+  Fm33.move(0, 0, kDetailListWidth - 120, 8535);
+  Fm33.setVisible(false);
+  fm3.setVisible(false);
+  fm3.setContainer(&Fm33);
+  fm3.move(0, 960, kDetailListWidth - 120, 4560);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &dq13, &dq14, &dq15, &dq16, &dq22, &dq23, &bk3, &dy3, &an3, &dq25, &dq26})
     c->setContainer(&Fm33);
@@ -72,48 +106,85 @@ void Qor15::layOut() {
            &dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq8, &dq9, &dq17, &dq18, &dq10, &dq11,
            &dq12, &dq19, &dq20, &dq24, &gd3})
     c->setContainer(&fm3);
-  dq13.move(3600, 120, 4800, 420);
+  dq13.move(4350, 120, 4800, 420);
+  dq16.move(240, 600, 4800, 300);
+  dq14.move(5400, 600, 600, 300);
+  dq15.move(6120, 600, 360, 300);
+  dq22.move(7200, 600, 3600, 300);
+  dq25.move(2760, 6000, 600, 330);
+  dq26.move(3420, 6030, 300, 300);
   dq25.setVisible(false);
   dq26.setVisible(false);
   x = 120;
-  const int cw[] = {700, 900, 1500, 1200, 500, 900, 1000, 1000, 1200, 1200, 1200};
+  const int cw[] = {630, 810, 1710, 1440, 450, 900, 1260, 1440, 1440, 1440, 1440};
+  plat::Label* heads[] = {&dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq8, &dq9, &dq17, &dq18};
   k = 0;
   for (plat::ControlArray<plat::Label>* a : {&cq1, &cq2, &cq3, &cq4, &cq5, &cq6, &cq7, &cq8, &cq9, &cq10, &cq11}) {
+    const bool number = k >= 5;
+    heads[k]->move(x, 30, cw[k], 540);
+    if (number) heads[k]->setAlignment(plat::Align::Right);
     for (int r = 1; r <= kListRows; ++r) {
       plat::Label& l = a->load(r);
       l.setContainer(&fm3);
-      l.move(x, 1320 + 300 * (r - 1), cw[k], 255);
+      l.move(x, 600 + 300 * (r - 1), cw[k], 255);
+      if (number) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
     x += cw[k++];
   }
-  gd3.move(11640, 1320, 255, 3600);
+  // The totals line under the grid: its caption, then each total under its column.
+  const int listTotalsTop = 600 + 300 * kListRows;
+  dq10.move(120, listTotalsTop, 1440, 300);
+  for (auto [total, column] : {std::pair{&dq24, &cq7}, std::pair{&dq11, &cq8}, std::pair{&dq12, &cq9},
+                               std::pair{&dq19, &cq10}, std::pair{&dq20, &cq11}})
+    placeUnder(*total, (*column)[1], listTotalsTop, 300);
+  gd3.move(x + 60, 600, 255, 300 * kListRows);
   bk3.move(120, 6000, 2400, 1800);
-  an3.move(10440, 7920, 1200, 420);
-  dy3.move(8880, 7920, 1440, 420);
+  dq23.move(2760, 7980, 7200, 300);
+  an3.move(kDetailListWidth - 120 - 1380, 7920, 1200, 420);
+  dy3.move(kDetailListWidth - 120 - 2940, 7920, 1440, 420);
 
-  for (plat::Frame* f : {&fm4, &fm44}) {
-    f->move(0, 0, 12015, 8535);
-    f->setVisible(false);
-  }
+  // Stock ledger: fm44 is the whole window with the title, the item and the entry
+  // list; the grid frame fm4 lies inside it with the opening line, the fourteen
+  // rows and the totals line, each figure under its column.
+  fm44.move(0, 0, 12015, 8535);
+  fm44.setVisible(false);
+  fm4.setVisible(false);
+  fm4.setContainer(&fm44);
+  fm4.move(0, 1260, 12015, 4500);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&eq0, &eq1, &eq16, &eq17, &eq3, &eq4, &eq5, &eq6, &bk4, &dy4, &an4})
     c->setContainer(&fm44);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &eq7, &eq8, &eq9, &eq10, &eq11, &eq12, &eq13, &eq14, &eq15, &gd4})
     c->setContainer(&fm4);
+  eq0.move(4800, 120, 2400, 420);
+  eq17.move(240, 600, 4800, 300);
+  eq1.move(5400, 600, 600, 300);
+  eq16.move(6120, 600, 360, 300);
+  eq3.move(240, 900, 810, 300);
+  eq4.move(1140, 900, 1710, 300);
+  eq5.move(2940, 900, 1440, 300);
+  eq6.move(4470, 900, 450, 300);
   x = 120;
-  const int lw[] = {300, 300, 700, 900, 900, 900, 1200, 900, 900, 1200, 900, 1200};
+  const int lw[] = {270, 270, 630, 900, 990, 900, 1440, 990, 900, 1440, 990, 1440};
   k = 0;
   for (plat::ControlArray<plat::Label>* a : {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq8, &wq9, &wq10, &wq11}) {
     for (int r = 1; r <= kLedgerRows; ++r) {
       plat::Label& l = a->load(r);
       l.setContainer(&fm4);
-      l.move(x, 1620 + 270 * (r - 1), lw[k], 255);
+      l.move(x, 360 + 270 * (r - 1), lw[k], 255);
+      if (k != 3) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
     x += lw[k++];
   }
-  gd4.move(11640, 1620, 255, 3780);
+  for (auto [opening, column] : {std::pair{&eq15, &wq8}, std::pair{&eq11, &wq10}, std::pair{&eq12, &wq11}})
+    placeUnder(*opening, (*column)[1], 60, 255);
+  const int ledgerTotalsTop = 360 + 270 * kLedgerRows + 30;
+  for (auto [total, column] : {std::pair{&eq7, &wq4}, std::pair{&eq8, &wq6}, std::pair{&eq9, &wq7},
+                               std::pair{&eq10, &wq9}, std::pair{&eq13, &wq10}, std::pair{&eq14, &wq11}})
+    placeUnder(*total, (*column)[1], ledgerTotalsTop, 255);
+  gd4.move(x + 60, 360, 255, 270 * kLedgerRows);
   bk4.move(120, 6000, 2400, 1800);
   an4.move(10440, 7920, 1200, 420);
   dy4.move(8880, 7920, 1440, 420);
@@ -143,6 +214,10 @@ void Qor15::Form_Activate() {
   listKindCode = 0;
   listMode = 0;
   nextListRow = 0;
+  // The detail lists' and the category summary's grids are wider than the other screens.
+  const bool detailList = m.commandCode == kReceiptList || m.commandCode == kSalesList || m.commandCode == kIssueList;
+  move(left(), top(),
+       detailList ? kDetailListWidth : m.commandCode == kCategorySummary ? kCategoryWidth : kWindowWidth, height());
   if (m.commandCode == kCategorySummary) setUpCategorySummary();
   switch (m.commandCode) {
     case kReceiptList:
@@ -284,15 +359,15 @@ void Qor15::fillOrderTables() {
   const int lines = m.nextDocumentLineRecord - 1;
   for (int i = 1; i <= n; ++i) {
     m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, i);
-    itemOrder[i] = m.chmBuffer.orderLink;
+    itemOrder[i] = soundLink(m.chmBuffer.orderLink, n);
   }
   for (int i = 1; i <= n; ++i) {
-    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, itemOrder[i]);
+    m.chmBuffer = linkedRecord<ChmRecord>(m.files, kFileCHM, itemOrder[i]);
     orderedItemCode[i] = m.chmBuffer.itemCode;
   }
   for (int i = 1; i <= lines; ++i) {
     m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, i);
-    lineOrder[i] = m.chdBuffer.codeOrderLink;
+    lineOrder[i] = soundLink(m.chdBuffer.codeOrderLink, lines);
   }
   for (int i = 1; i <= lines; ++i) {
     if (lineOrder[i] == 0) continue;

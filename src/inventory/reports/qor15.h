@@ -30,6 +30,8 @@ class Qor15 : public plat::Form {
                                 kIssueList = 648, kStockLedger = 646, kMonthSales = 643,
                                 kMonthIssues = 647, kYearSales = 693, kYearIssues = 697;
   static constexpr int kCategoryRows = 11, kListRows = 12, kLedgerRows = 14, kSummaryRows = 10;
+  // The window's width in twips; the detail lists' and the category summary's grids need more.
+  static constexpr int kWindowWidth = 12135, kDetailListWidth = 13620, kCategoryWidth = 14700;
 
   // ---- events ----
   void Form_Activate();

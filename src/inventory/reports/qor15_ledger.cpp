@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/reports/qor15.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -26,7 +27,7 @@ void Qor15::buildDateOrder() {
   const int lines = m.nextDocumentLineRecord - 1;
   for (int i = 1; i <= lines; ++i) {
     m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, i);
-    workLinks[i] = m.chdBuffer.dateOrderLink;
+    workLinks[i] = soundLink(m.chdBuffer.dateOrderLink, lines);
   }
   int k = 1;
   for (int i = 1; i <= lines; ++i) {
@@ -50,10 +51,11 @@ void Qor15::setUpStockLedger() {
   const int n = m.nextItemRecord - 1;
   for (int i = 1; i <= n; ++i) {
     m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, i);
-    workLinks[i] = m.chmBuffer.orderLink;
+    workLinks[i] = soundLink(m.chmBuffer.orderLink, n);
   }
   int k = 1;
   for (int i = 1; i <= n; ++i) {
+    if (workLinks[i] == 0) continue;
     m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, workLinks[i]);
     orderedItemCode[k] = m.chmBuffer.itemCode;
     itemOrder[k] = workLinks[i];
@@ -216,8 +218,8 @@ void Qor15::openLineFile(int year, int month, int nextLine) {
   // Opening created the file of a month without lines: it goes when the month is left.
   if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
   m.chdPath = periodFileName("CHD", year, month);
-  m.nextDocumentLineRecord = static_cast<std::int16_t>(nextLine == 0 ? 1 : nextLine);
   m.files.open(kFileCHD, m.chdPath, ChdRecord::kLength);
+  m.nextDocumentLineRecord = soundNextRecord(m.files, kFileCHD, CountedTable::documentLines, nextLine);
   buildDateOrder();
 }
 

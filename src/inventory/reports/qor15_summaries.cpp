@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "inventory/reports/qor15.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -24,8 +25,6 @@ Figures totalsOf(const ChmRecord& r, bool sales) {
           r.figure(F::issueCost) - r.figure(F::materialReturnCost), r.figure(F::priorIssueSettlement),
           r.figure(F::priorIssueCost)};
 }
-
-std::int16_t countOrOne(std::int16_t n) { return n == 0 ? 1 : n; }
 
 }  // namespace
 
@@ -124,7 +123,7 @@ void Qor15::setUpYearSummary(bool sales) {
     m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, p);
     m.chmPath = periodFileName("CHM", m.inventoryYear, j);
     m.files.open(kFileCHM, m.chmPath, ChmRecord::kLength);
-    m.nextItemRecord = countOrOne(m.lpfsBuffer.nextItemRecord);
+    m.nextItemRecord = soundNextRecord(m.files, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
     m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
     entryName[j] = "    " + plat::str(j);
     const Figures f = totalsOf(m.chmBuffer, sales);
@@ -139,7 +138,7 @@ void Qor15::setUpYearSummary(bool sales) {
   m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, P);
   m.chmPath = periodFileName("CHM", m.inventoryYear, m.inventoryMonth);
   m.files.open(kFileCHM, m.chmPath, ChmRecord::kLength);
-  m.nextItemRecord = countOrOne(m.lpfsBuffer.nextItemRecord);
+  m.nextItemRecord = soundNextRecord(m.files, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
 }
 
 void Qor15::fq2() {

@@ -161,6 +161,8 @@ class Qor7 : public plat::Form {
   std::string currentCode, currentName, codePrefix2, codePrefix4;
   std::int16_t nodesDeleted = 0;
   std::int16_t deductionEditSlot = 0;
+  // The text the amount editor opened with: a commit of it keeps the value held.
+  std::string editorOpeningText;
   // The slot parts that the carry takes into the next month: the name and flag
   // fields as their stored bytes, the value as read.
   std::array<std::string, kGxSlotCount + 1> defNames, defFlags;
@@ -293,6 +295,8 @@ class Qor7 : public plat::Form {
   void storeNodeCount();
   // The row of the node cache, grown as needed.
   NodeRow& row(int r) { return nodeCache[r]; }
+  // The employee chosen on the personal data screen; none until one is chosen.
+  NodeRow* chosenEmployee() { return selectedNodeRow >= 1 ? &row(selectedNodeRow) : nullptr; }
   bool itemNamed(int i) const { return !itemDefinitions.name[static_cast<size_t>(i)].empty(); }
   bool deductionNamed(int j) const { return itemNamed(15 + j); }
   double& slotValue(int n) { return itemDefinitions.value[static_cast<size_t>(n)]; }
@@ -338,7 +342,9 @@ class Qor7 : public plat::Form {
 
   // Editor (qor7_editor.cpp).
   void commitEditor();
-  void openEditor(const std::string& caption);
+  void openEditor(const std::string& caption, double current);
+  // A rate deduction (mode "*") keeps a rate from 0 to 0.2; anything else becomes 0.
+  void holdToRateRule(int j);
 
   Module1& m_;
   PasswordFrame password_;

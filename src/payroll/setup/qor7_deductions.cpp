@@ -42,7 +42,9 @@ void Qor7::kb_Click(int j) {
     openPickList(Li2, j);
   } else if (m_.commandCode == kPersonal) {
     deductionEditSlot = static_cast<std::int16_t>(j);
-    if (slotFlag(j) == "-") openEditor("扣除额：");
+    // Before an employee is chosen there is no amount to edit.
+    if (slotFlag(j) == "-" && chosenEmployee())
+      openEditor("扣除额：", chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::deductionFixed, j))]);
   }
 }
 
@@ -60,7 +62,9 @@ void Qor7::Li2_Click() {
   if (entry < 0) return;
   if (p >= 1 && p <= kDeductionCount) {
     slotFlag(p) = entry == 0 ? "*" : "-";
-    openEditor(entry == 0 ? "扣除率：" : "扣除额：");
+    // A fixed amount switched to a rate must not become a rate of that amount.
+    holdToRateRule(p);
+    openEditor(entry == 0 ? "扣除率：" : "扣除额：", slotValue(50 + p));
   }
   Li2.setVisible(false);
 }
@@ -79,6 +83,7 @@ void Qor7::Li3_Click() {
       slotName(15 + j) = "所得税";
       kb(j).setText("*");
       slotFlag(j) = "*";
+      holdToRateRule(j);
       kd(j).setText("个人承担");
       slotFlag(18 + j) = "g";
     }

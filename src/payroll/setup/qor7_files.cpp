@@ -68,6 +68,8 @@ void Qor7::aa3() {
     d.value[k] = r.slotValue;
     if (n <= 27) d.flag[k] = r.slotFlag;
   }
+  // A rate stored out of its range (a fixed amount that became a rate) counts as 0.
+  for (int j = 1; j <= kDeductionCount; ++j) holdToRateRule(j);
 }
 
 void Qor7::aa5() {

@@ -54,8 +54,8 @@ void Qor7::db_LostFocus(int i) {
       slotValue(i) = 0;
       db(i).setText("");
     }
-  } else if (m_.commandCode == kPersonal) {
-    double& base = row(selectedNodeRow).amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemBase, i))];
+  } else if (m_.commandCode == kPersonal && chosenEmployee()) {
+    double& base = chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemBase, i))];
     base = roundToCents(plat::readNumber(db(i).text()));
     // An item with a company-wide base amount takes no personal one.
     if (!isZeroInCents(slotValue(i))) {
@@ -76,9 +76,9 @@ void Qor7::dc_LostFocus(int i) {
       slotValue(15 + i) = 0;
       dc(i).setText("");
     }
-  } else if (m_.commandCode == kPersonal) {
+  } else if (m_.commandCode == kPersonal && chosenEmployee()) {
     double& attendance =
-        row(selectedNodeRow).amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemAttendance, i))];
+        chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemAttendance, i))];
     attendance = plat::readNumber(dc(i).text());
     if (!itemNamed(i)) {
       attendance = 0;
@@ -91,8 +91,8 @@ void Qor7::dd_LostFocus(int i) {
   double* coefficient = nullptr;
   if (m_.commandCode == kItems)
     coefficient = &slotValue(30 + i);
-  else if (m_.commandCode == kPersonal)
-    coefficient = &row(selectedNodeRow).amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemCoefficient, i))];
+  else if (m_.commandCode == kPersonal && chosenEmployee())
+    coefficient = &chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemCoefficient, i))];
   else
     return;
   *coefficient = roundToCents(plat::readNumber(dd(i).text()));

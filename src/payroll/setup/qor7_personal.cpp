@@ -70,6 +70,8 @@ void Qor7::setUpPersonal() {
     Li5.addItem(plat::alignLeft(code, 6) + text);
   }
   Li5.setFocus();
+  // Nobody is chosen yet: what is typed now belongs to no one.
+  selectedNodeRow = 0;
 }
 
 void Qor7::clearPersonalBoxes() {
@@ -135,9 +137,13 @@ void Qor7::showEmployee(int k) {
   df5.setText(r.phone);
 }
 
-void Qor7::df0_Click() { row(selectedNodeRow).sex = "o"; }
+void Qor7::df0_Click() {
+  if (NodeRow* r = chosenEmployee()) r->sex = "o";
+}
 
-void Qor7::df1_Click() { row(selectedNodeRow).sex = "i"; }
+void Qor7::df1_Click() {
+  if (NodeRow* r = chosenEmployee()) r->sex = "i";
+}
 
 void Qor7::df_KeyDown(int n, int& keyCode, int) {
   if (keyCode != plat::kKeyReturn) return;
@@ -146,7 +152,8 @@ void Qor7::df_KeyDown(int n, int& keyCode, int) {
 }
 
 void Qor7::df_LostFocus(int n) {
-  NodeRow& r = row(selectedNodeRow);
+  if (!chosenEmployee()) return;
+  NodeRow& r = *chosenEmployee();
   const std::string text = plat::trim(df(n).text());
   switch (n) {
     case 2:

@@ -28,11 +28,14 @@ void Qor7::aa4() {
   m_.scratchK = 0;
   const double x = runningPay - v[kAllowanceSlot];
   // A bracket of width zero in cents is open-ended: it takes every amount above its
-  // lower bound. The lower bound is exclusive, the upper one inclusive.
+  // lower bound. The lower bound is exclusive, the upper one inclusive. The tenth
+  // bracket is open-ended whatever its width: an income above the top of the table
+  // is taxed at the highest rate, not left untaxed.
   double lower = 0;
   for (int k = 1; k <= kTaxBracketCount && m_.scratchK == 0; ++k) {
     const double upper = lower + width(k);
-    const bool applies = isZeroInCents(width(k)) ? x > lower : (lower < x && x <= upper);
+    const bool openEnded = k == kTaxBracketCount || isZeroInCents(width(k));
+    const bool applies = openEnded ? x > lower : (lower < x && x <= upper);
     if (applies) {
       incomeTax = x * rate(k) - (k == 1 ? 0 : quickDeductions[static_cast<size_t>(k)]);
       m_.scratchK = -1;

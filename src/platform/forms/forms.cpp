@@ -744,6 +744,13 @@ void Application::show(Form& f) {
       VoidEvent a = f.Activate;
       a();
     }
+    // Activate sets the window's mode (which frames show): a focus it left on a
+    // control that is now hidden or disabled, or no focus at all, goes to the first
+    // tab stop that can take it, so that keys reach the window.
+    if (!ended_ && visible_ == &f && (!pendingFocus_ || !focusable(*pendingFocus_))) {
+      pendingFocus_ = nextTabStop(f, nullptr, nullptr);
+      hasPendingFocus_ = pendingFocus_ != nullptr;
+    }
   } catch (...) {
     unwind();
     throw;

@@ -139,6 +139,34 @@ TEST_F(JournalPrintTest, StartAndEndDayWindow) {
   EXPECT_EQ(qor5().journalEndReached, -1);
 }
 
+// No row of the month lies between the start day and the end day: the first row after
+// the start day (the 10th) is past the end day too, so nothing but the head and the
+// opening is printed.
+TEST_F(JournalPrintTest, NoRowPastTheEndDayEvenAsTheFirstRow) {
+  setPeriod(1, 2009, 3, chart(), kMarch);
+  printJournal("8", "9");
+  ASSERT_EQ(printer.jobs()[0].pages.size(), 1u);
+  Expected e;
+  e.head("库存现金日记账", 4900);
+  e.text(940, 2340, "3").text(1240, 2340, "8").text(3400, 2340, "上日结转").text(8800, 2340, bal(1300));
+  e.across(2565);
+  EXPECT_EQ(page(0), e.items);
+  EXPECT_EQ(qor5().journalEndReached, -1);
+}
+
+// The end day ends the print with the totals of the last day printed, also when
+// the start day lies in the same window.
+TEST_F(JournalPrintTest, StartAndEndDayOnTheSameDay) {
+  setPeriod(1, 2009, 3, chart(), kMarch);
+  printJournal("5", "5");
+  Expected e;
+  e.head("库存现金日记账", 4900);
+  e.text(940, 2340, "3").text(1240, 2340, "5").text(3400, 2340, "上日结转").text(8800, 2340, bal(1100));
+  e.across(2565);
+  e.row(1, 3, 5, 2, 200, 0).total(2, "本日合计", 200, 0, 1300);
+  EXPECT_EQ(page(0), e.items);
+}
+
 TEST_F(JournalPrintTest, WholeMonthWithMonthTotalAndYearToDate) {
   setPeriod(1, 2009, 3, chart(), kMarch);
   printJournal("", "");

@@ -108,6 +108,33 @@ TEST_F(AuxLedgerPrintTest, UnitLedgerOverSeveralMonths) {
   EXPECT_EQ(flowLines(0, 0), expected);
 }
 
+// November 2009 joined up to November 2010, the unit having lines in the two
+// Novembers only: the same month number a year later is another month, and each of
+// the two gets its balance.
+TEST_F(AuxLedgerPrintTest, SameMonthOfTheNextYearGetsItsOwnBalance) {
+  setPeriod(1, 2009, 11, smallChart(), {unitLine(3, "1122", 500, 0, 1)});
+  for (int p = 2; p <= 12; ++p) {
+    const int month = (10 + p - 1) % 12 + 1;
+    setPeriod(p, month >= 11 ? 2009 : 2010, month, smallChart(), {}, true);
+  }
+  setPeriod(13, 2010, 11, smallChart(), {unitLine(6, "1122", 0, 200, 1)});
+  run();
+  chooseMonth(0, true);
+  menu("cd412");
+  pick(0);
+  pressPrint(plat::vbYes);
+
+  ASSERT_EQ(pageCount(0), 1u);
+  const double nov2009 = 1500, nov2010 = 1300;
+  const Lines expected =
+      head("应收应付辅助账", "单位：01   华东公司        ") +
+      Lines{joined({at(11, "2009.11"), at(37, "月初余额"), at(101, bal(1000))}), "RULE",
+            row("2009.11.3", 1, kSummaryUnit, "应收账款", 500, 0, &nov2009),
+            row("2010.11.6", 1, kSummaryUnit, "应收账款", 0, 200, &nov2010), "RULE",
+            total(41, "合  计", 500, 200, 1300)};
+  EXPECT_EQ(flowLines(0, 0), expected);
+}
+
 TEST_F(AuxLedgerPrintTest, AnswerNoPrintsNothing) {
   fiveMonths();
   run();

@@ -272,9 +272,9 @@ TEST_F(BooksWalkTest, AMissingMonthFileAddsNothingAndIsNotMade) {
 }
 
 TEST_F(BooksWalkTest, AFailingMonthGivesTheSelectedMonthBack) {
-  // May's voucher file cannot be read.
-  plat::deleteFile("财务数据库\\PZ2009.5");
-  std::filesystem::create_symlink("/proc/self/mem", plat::nativePath("财务数据库\\PZ2009.5"));
+  // April's voucher file cannot be opened: it is the running program (busy for writing).
+  plat::deleteFile(kPz4);
+  std::filesystem::create_symlink("/proc/self/exe", plat::nativePath(kPz4));
   run();
   chooseMonth(0, true);
   menu("cd44");

@@ -102,8 +102,9 @@ TEST_F(BooksGeneralTest, AMonthWithoutTheAccountAddsNoRows) {
 }
 
 TEST_F(BooksGeneralTest, AFailingMonthGivesTheSelectedChartBack) {
+  // April's chart cannot be opened: it is the running program (busy for writing).
   plat::deleteFile(kZh4);
-  std::filesystem::create_symlink("/proc/self/mem", plat::nativePath(kZh4));
+  std::filesystem::create_symlink("/proc/self/exe", plat::nativePath(kZh4));
   run();
   chooseMonth(0, false);
   menu("cd42");

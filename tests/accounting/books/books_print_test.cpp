@@ -472,4 +472,36 @@ TEST_F(BooksPrintTest, DetailLedgersOfEveryListedAccountOneJobEach) {
   expectPage(0, 0, first);
 }
 
+// 打印全部 gives every listed account the very pages that its own book prints from
+// the screen: on a three-level chart whose lines come in no date order, with
+// accounts without lines, and a book long enough to break its page.
+TEST_F(BooksPrintTest, EveryDetailLedgerOfPrintAllEqualsItsOwnPrintout) {
+  std::vector<ZhRecord> chart = smallChart();
+  chart[0] = withPrior(withOpening(chart[0], 300, 0), 1000, 0);
+  chart[7] = withOpening(chart[7], 0, 50);
+  std::vector<PzRecord> lines;
+  const char* codes[] = {"1001", "10020201", "2202", "660201", "1001", "100201"};
+  for (int i = 1; i <= 60; ++i)
+    lines.push_back(line(1 + (i * 7) % 28, codes[i % 6], i % 2 ? i : 0, i % 2 ? 0 : i, i, "摘要" + std::to_string(i)));
+  setPeriod(1, 2009, 3, chart, lines);
+  open("cd44");
+  user->answer(plat::vbYes);
+  user->click("qor5.dy2");
+  const std::vector<plat::RecordingPrinter::Job> all = printer.jobs();
+  const size_t listed = user->get<plat::ListBox>("qor5.bk").items().size();
+  ASSERT_EQ(all.size(), listed);
+  for (size_t k = 0; k < listed; ++k) {
+    SCOPED_TRACE(k);
+    printer.clear();
+    pick(static_cast<int>(k));
+    user->answer(plat::vbYes);
+    user->click("qor5.dy1");
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const auto& own = printer.jobs()[0];
+    ASSERT_EQ(own.pages.size(), all[k].pages.size());
+    for (size_t g = 0; g < own.pages.size(); ++g) EXPECT_EQ(marksOf(own.pages[g]), marksOf(all[k].pages[g]));
+    user->click("qor5.an2");
+  }
+}
+
 }  // namespace

@@ -82,8 +82,11 @@ TEST_F(YearStartCaptureTest, BooksStartedInJanuaryCaptureAtTheFirstOpening) {
 
   run();
   openBalanceSheet();
-  const std::map<int, double> left = {{2, 123}, {5, 300}, {6, 30}, {21, 9000}, {22, 1500}};
-  const std::map<int, double> right = {{4, 700}, {30, 8000}};
+  // Each leaf brings its opening balance to the side it stood on in January, also
+  // where it has changed side since: 甲公司's 500 debit to the assets, 戊公司's 50
+  // credit to the liabilities.
+  const std::map<int, double> left = {{2, 123}, {5, 800}, {6, 30}, {21, 9000}, {22, 1500}};
+  const std::map<int, double> right = {{4, 750}, {30, 8000}};
   EXPECT_EQ(cbRecords(cb), withYearStarts(cbBefore, left, right));
   EXPECT_EQ(recordBytes(kLbfs, LbfsRecord::kLength, 11),
             spliced(lbfsBefore, kSettingValue, int16Bytes(11)));
@@ -102,7 +105,7 @@ TEST_F(YearStartCaptureTest, BooksStartedInJanuaryCaptureAtTheFirstOpening) {
 
   // The preview totals the captured column.
   user->click("qor12.an3");
-  EXPECT_EQ(user->text("qor12.wb3(7)"), rightIn("270.00", 16));
+  EXPECT_EQ(user->text("qor12.wb3(7)"), rightIn("770.00", 16));
   EXPECT_EQ(user->text("qor12.wb3(23)"), rightIn("7,500.00", 16));
   EXPECT_EQ(user->text("qor12.wb4(5)"), rightIn("420.00", 16));  // 400 + the debit supplier
   EXPECT_EQ(user->text("qor12.wb4(6)"), rightIn("40.00", 16));
@@ -118,6 +121,39 @@ TEST_F(YearStartCaptureTest, BooksStartedInJanuaryCaptureAtTheFirstOpening) {
   EXPECT_EQ(user->text("qor12.wb3(6)"), "30");
   EXPECT_EQ(readRecord<CbRecord>(cb, 5).leftYearStart, 0);
   EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 11);
+}
+
+// A supplier paid down to nothing and a customer that moved to a credit balance
+// during the year still bring their January balances into the year-start column,
+// which therefore balances.
+TEST_F(YearStartCaptureTest, AccountsThatChangedSideOrCameToZeroAreCapturedOnTheirJanuarySide) {
+  const std::string zh = "财务数据库\\ZH2010.1", cb = "财务数据库\\CB2010.1";
+  startedWithCompany("2010.1");
+  installChart({balances(account("1001", "库存现金"), 2000, 0, 1500, 0),
+                balances(account("1122", "应收账款", "x"), 3000, 0, 0, 500),
+                balances(account("112201", "甲公司"), 3000, 0, 0, 500),
+                balances(account("2202", "应付账款", "x"), 0, 1000, 0, 0),
+                balances(account("220201", "乙公司"), 0, 1000, 0, 0),
+                balances(account("4001", "实收资本"), 0, 4000, 0, 4000)},
+               zh);
+  const auto cbBefore = cbRecords(cb);
+
+  run();
+  openBalanceSheet();
+  EXPECT_EQ(cbRecords(cb), withYearStarts(cbBefore, {{2, 2000}, {5, 3000}}, {{4, 1000}, {30, 4000}}));
+  EXPECT_EQ(user->text("qor12.wb3(5)"), "3000");
+  EXPECT_EQ(user->text("qor12.wb7(4)"), "1000");
+
+  // The preview: the closing column follows the closing balances (the customer's
+  // credit now stands with the liabilities), and both year-start totals are 5000.
+  user->click("qor12.an3");
+  EXPECT_EQ(user->text("qor12.wb4(5)"), "");
+  EXPECT_EQ(user->text("qor12.wb8(4)"), rightIn("500.00", 16));
+  user->scroll("qor12.gd", 40);  // screen row 23 shows row 37
+  EXPECT_EQ(user->text("qor12.wb1(23)"), "资产合计");
+  EXPECT_EQ(user->text("qor12.wb3(23)"), rightIn("5,000.00", 16));
+  EXPECT_EQ(user->text("qor12.wb7(23)"), rightIn("5,000.00", 16));
+  user->click("qor12.an1");
 }
 
 TEST_F(YearStartCaptureTest, OtherMonthsNeitherArmNorCapture) {

@@ -1,5 +1,6 @@
 // The printed balance sheet, compared item by item with the page the layout promises:
 // title, heading, ruled head and 37 ruled rows, supplementary lines and signatures.
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -154,10 +155,31 @@ TEST_F(BalanceSheetPrintTest, ThePageItemByItem) {
   rows[37].rightEnd = "500.00";
   expectSamePage(itemsOf(onlyPage(0)), sheetPage(rows, {"欧阳长名", "", "张三", "王五"}));
 
-  // The window keeps the re-indented names and saves them.
+  // Only the page is indented: the window keeps its names and the exit stores them
+  // as they were.
   user->click("qor12.an1");
-  EXPECT_EQ(plat::rtrim(readRecord<CbRecord>(kCb3, 3).leftName), "  短期投资");
-  EXPECT_EQ(plat::rtrim(readRecord<CbRecord>(kCb3, 2).leftName), "  货币资金");
+  EXPECT_EQ(plat::rtrim(readRecord<CbRecord>(kCb3, 3).leftName), "   短期投资");
+  EXPECT_EQ(plat::rtrim(readRecord<CbRecord>(kCb3, 2).leftName), " 货币资金");
+}
+
+// A print changes nothing the window holds: the names on screen stay as typed, and
+// the exit after it leaves the template file as it was.
+TEST_F(BalanceSheetPrintTest, PrintingChangesNothingTheWindowHolds) {
+  run();
+  // The template as an exit without a print stores it.
+  openBalanceSheet();
+  user->click("qor12.an1");
+  const std::string before = fileBytes(kCb3);
+  openBalanceSheet();
+  user->answer(plat::vbYes);
+  user->click("qor12.an2");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  const auto rows = itemsOf(onlyPage(0));
+  EXPECT_NE(std::find(rows.begin(), rows.end(), textAt(530, 2410, "  短期投资")), rows.end());
+  EXPECT_EQ(user->text("qor12.wb1(2)"), " 货币资金");
+  EXPECT_EQ(user->text("qor12.wb1(3)"), "   短期投资");
+  user->click("qor12.an1");
+  EXPECT_TRUE(fileBytes(kCb3) == before) << "the exit after a print changed the template file";
 }
 
 TEST_F(BalanceSheetPrintTest, AnsweringNoPrintsNothingButTheSheetStaysComputed) {
@@ -169,7 +191,6 @@ TEST_F(BalanceSheetPrintTest, AnsweringNoPrintsNothingButTheSheetStaysComputed) 
   EXPECT_EQ(qor12().statementComputed, -1);
   EXPECT_FALSE(user->visible("qor12.bq15"));
   EXPECT_EQ(user->text("qor12.wb4(2)"), rightIn("-234.50", 16));
-  // Names are re-indented only by a print that goes ahead.
   EXPECT_EQ(qor12().leftNames[3], "   短期投资");
 }
 

@@ -84,11 +84,13 @@ TEST_F(IncomeStatementPrintTest, ThePageItemByItem) {
   EXPECT_EQ(box->style, plat::vbYesNo + plat::vbDefaultButton2);
   EXPECT_EQ(user->text("qor13.wb1(1)"), amount20("10,000.00"));
 
+  // Every name prints whole, without its trailing blanks.
   std::vector<std::string> names;
-  for (const char* n : Qor13::kDefaultNames) names.push_back(plat::left(n, 18));
-  names[1] = "一、主营业务收入（含出口商品销售收入";
+  for (const char* n : Qor13::kDefaultNames) names.push_back(plat::rtrim(n));
+  names[1] = "一、主营业务收入（含出口商品销售收入）";
   names[3] = "           营业费用";  // re-indented when a name box was left
-  EXPECT_EQ(names[4], "           主营业务税金及");  // the default name loses two characters
+  EXPECT_EQ(names[4], "           主营业务税金及附加");  // 20 characters, none lost
+  EXPECT_EQ(names[5], "二、主营业务利润");
   const char* const year[18] = {
       "",         "1,000,040,000.00", "24,000.00", "2,800.00", "1,600.00", "1,000,011,600.00",
       "1,000.00", "3,600.00",         "400.00",    "1,000,008,600.00", "500.00", "",
@@ -114,7 +116,7 @@ TEST_F(IncomeStatementPrintTest, NoPrintsNothingAndAPrintAgainDoesNotRecompute) 
   user->answer(plat::vbYes);
   user->click("qor13.an2");
   std::vector<std::string> names;
-  for (const char* n : Qor13::kDefaultNames) names.push_back(plat::left(n, 18));
+  for (const char* n : Qor13::kDefaultNames) names.push_back(plat::rtrim(n));
   expectSamePage(itemsOf(onlyPage(0)), statementPage(names, kMonthColumn, kYearColumn, {"", "", "", ""}));
 }
 

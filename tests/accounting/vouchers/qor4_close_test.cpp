@@ -371,6 +371,8 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
     if (failAt == 1) {
       EXPECT_EQ(snapshot().at("lbfs"), before.at("lbfs"));
       EXPECT_EQ(state().accountingMonth, 3);
+      // The start-up removed what the close wrote of April before it committed.
+      for (const std::string& path : {kZh4, kCb4, kHg4}) EXPECT_FALSE(plat::fileExists(path)) << path;
       endProgram();
       closeMonth();
     } else {

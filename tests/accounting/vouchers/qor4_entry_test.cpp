@@ -1,5 +1,8 @@
 // 记账凭证增删或修改: the entry screen as command 21 sets it up, a new voucher typed
 // line by line and saved, the refusals of the save, and the header boxes.
+#include <filesystem>
+#include <fstream>
+
 #include "accounting/vouchers/qor4_fixture.h"
 
 namespace {
@@ -345,6 +348,10 @@ TEST_F(Qor4EntryTest, LinesBeyondTheCountAreNotPartOfTheMonth) {
 }
 
 TEST_F(Qor4EntryTest, AFullVoucherFileRefusesTheSave) {
+  // A voucher file of 32765 records (blanked lines, sparse on disk).
+  const long long full = 32765LL * PzRecord::kLength;
+  std::ofstream(plat::nativePath(kPz3), std::ios::app).close();
+  std::filesystem::resize_file(plat::nativePath(kPz3), static_cast<std::uintmax_t>(full));
   auto first = lbfs(1);
   first.nextVoucherRecord = 32766;
   putRecord(kLbfs, 1, first);
@@ -354,7 +361,7 @@ TEST_F(Qor4EntryTest, AFullVoucherFileRefusesTheSave) {
   line("b", "2202", "", "3");
   save();
   EXPECT_EQ(status(), Qor4::kFileFull);
-  EXPECT_EQ(plat::fileSize(kPz3), 0);
+  EXPECT_EQ(plat::fileSize(kPz3), full);
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 32766);
 }
 

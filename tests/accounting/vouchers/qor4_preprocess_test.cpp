@@ -4,6 +4,7 @@
 #include "accounting/vouchers/qor4_fixture.h"
 
 #include "platform/dialogs.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -25,6 +26,34 @@ class Qor4PreprocessTest : public Qor4Test {
     menu("cd263");
   }
 };
+
+// A run killed under pre-processing never reached the exit that drops the chart built
+// in advance: the next start does, and keeps the lines entered in advance, which the
+// next pre-processing finds again.
+TEST_F(Qor4PreprocessTest, AKilledRunLeavesNoChartBuiltInAdvance) {
+  run();
+  preprocess();
+  menu("cd21");
+  begin("2");
+  line("预", "1001", "25");
+  line("预", "2202", "", "25");
+  save();
+  user->click("qor4.an3");
+  ASSERT_TRUE(plat::fileExists(kZh4));
+  const std::string lines = fileBytes(kPz4);
+  const std::string march = fileBytes(kZh3);
+  endProgram();  // killed
+
+  run();
+  EXPECT_FALSE(plat::fileExists(kZh4));
+  EXPECT_EQ(fileBytes(kPz4), lines);
+  EXPECT_EQ(fileBytes(kZh3), march);
+  EXPECT_EQ(state().accountingMonth, 3);
+  preprocess();
+  EXPECT_EQ(state().nextVoucherRecord, 3);
+  EXPECT_EQ(readChart(kZh4)[0].openingDebit, 500);
+  EXPECT_EQ(readChart(kZh4)[0].closingDebit, 525);
+}
 
 TEST_F(Qor4PreprocessTest, TheNextMonthIsWorkedOnWithoutANewPeriod) {
   const std::string lbfs1 = recordBytes(kLbfs, LbfsRecord::kLength, 1);
@@ -130,6 +159,21 @@ TEST_F(Qor4PreprocessTest, LinesOfTheMonthKeepItsVoucherFileAndAdvanceLinesKeepT
   // March's closing (505) plus April's lines posted at once.
   EXPECT_EQ(readChart(kZh4)[0].openingDebit, 505);
   EXPECT_EQ(readChart(kZh4)[0].closingDebit, 512);
+}
+
+// Pre-processing resets the categories' last numbers and builds the next month's
+// chart: killed at any of its writes, every number is reset or none.
+TEST_F(Qor4PreprocessTest, PreprocessingIsWholeAtEveryKillPoint) {
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] { run(); };
+  c.command = [&] { preprocess(); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
 }
 
 }  // namespace

@@ -93,4 +93,43 @@ TEST_F(CataloguePrintTest, AnsweredNoPrintsNothing) {
   EXPECT_TRUE(printer.jobs().empty());
 }
 
+TEST_F(CataloguePrintTest, SavingTheItemOpenDuringThePrintChangesItsOwnRow) {
+  startedBooks();
+  writeMonth(2009, 3, {{"2", "乙"}, {"3", "丙"}}, {});
+  runUnlocked();
+  menu("cd62");
+  // A new item "1" stands last until the list is ordered again.
+  user->focus("qor14.Tx1");
+  for (auto [box, text] : {std::pair<const char*, const char*>{"qor14.Tx1", "1"}, {"qor14.Tx2", "甲"}}) {
+    user->retype(box, text);
+    user->key(box, plat::kKeyReturn);
+  }
+  user->click("qor14.an1");
+  ASSERT_EQ(user->caption("qor14.mb3"), "1");
+  // Item "3" is opened, the catalogue printed (now in code order), the item saved.
+  user->click("qor14.mb2");
+  ASSERT_EQ(user->text("qor14.Tx1"), "3");
+  print();
+  ASSERT_EQ(user->caption("qor14.mb3"), "3");
+  user->focus("qor14.Tx2");
+  user->retype("qor14.Tx2", "丁");
+  user->key("qor14.Tx2", plat::kKeyReturn);
+  user->answer(plat::vbYes);
+  user->click("qor14.an1");
+  const std::pair<const char*, const char*> rows[] = {{"1", "甲"}, {"2", "乙"}, {"3", "丁"}};
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(user->caption("qor14.mb" + std::to_string(k)), rows[k - 1].first) << k;
+    EXPECT_EQ(plat::trim(user->caption("qor14.mq2(" + std::to_string(k) + ")")), rows[k - 1].second) << k;
+  }
+  const std::string chm = path("CHM", 2009, 3);
+  EXPECT_EQ(record<ChmRecord>(chm, 1).itemCode, "       2");
+  EXPECT_EQ(plat::trim(record<ChmRecord>(chm, 1).itemName), "乙");
+  EXPECT_EQ(record<ChmRecord>(chm, 2).itemCode, "       3");
+  EXPECT_EQ(plat::trim(record<ChmRecord>(chm, 2).itemName), "丁");
+  // Opening the row again shows the item saved.
+  user->click("qor14.mb3");
+  EXPECT_EQ(user->text("qor14.Tx1"), "3");
+  EXPECT_EQ(user->text("qor14.Tx2"), "丁");
+}
+
 }  // namespace

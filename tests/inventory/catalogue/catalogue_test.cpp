@@ -2,6 +2,8 @@
 // changes, deletion with the compaction and order links at the exit.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/files.h"
 #include "platform/text.h"
 #include "inventory/costing/qor14_fixture.h"
@@ -109,6 +111,121 @@ TEST_F(CatalogueTest, ChangingAUsedItemKeepsItsCodeButTakesTheName) {
   const ChmRecord r = record<ChmRecord>(chm(), 1);
   EXPECT_EQ(r.itemCode, "       7");
   EXPECT_EQ(plat::trim(r.itemName), "新");
+}
+
+// After a processing run the catalogue screen starts from its own list and empty
+// boxes: nothing the run walked reaches a row or a box.
+class CatalogueAfterProcessingTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    startedBooks();
+    // Five items; the lines name items 2 and 1 only, so that the run's line order
+    // holds record numbers of unused items at positions past the last item.
+    writeMonth(2009, 3, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}},
+               {{1, "2", 1, 1}, {1, "2", 1, 1}, {1, "2", 1, 1}, {1, "2", 1, 1}, {1, "2", 1, 1}, {1, "1", 1, 1}});
+    runUnlocked();
+    user->answer(plat::vbYes);
+    menu("cd632");
+    ASSERT_EQ(shown(), "qor2");
+    processed = bytes(chm());
+    menu("cd62");
+    ASSERT_EQ(codes(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  }
+  std::string processed;
+};
+
+TEST_F(CatalogueAfterProcessingTest, BlankRowStartsANewItemAndDeleteDoesNothing) {
+  user->click("qor14.mb6");
+  for (const char* box : {"qor14.Tx1", "qor14.Tx2", "qor14.Tx3", "qor14.Tx4", "qor14.Tx5"})
+    EXPECT_EQ(user->text(box), "") << box;
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx1");
+  // No question is asked and no item is blanked.
+  user->click("qor14.an2");
+  EXPECT_EQ(bytes(chm()), processed);
+  user->click("qor14.an3");
+  EXPECT_EQ(bytes(chm()), processed);
+  EXPECT_EQ(state().nextItemRecord, 6);
+}
+
+TEST_F(CatalogueAfterProcessingTest, SavingWithEveryBoxEmptySavesNothing) {
+  user->click("qor14.an1");
+  EXPECT_EQ(bytes(chm()), processed);
+  EXPECT_EQ(state().nextItemRecord, 6);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  // An emptied code box does the same.
+  user->focus("qor14.Tx1");
+  user->retype("qor14.Tx1", "  ");
+  user->key("qor14.Tx1", plat::kKeyReturn);
+  user->click("qor14.an1");
+  EXPECT_EQ(bytes(chm()), processed);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 6);
+}
+
+// Every change of the catalogue after the run marks processing pending, so that the
+// reports are refused until the figures are processed again.
+TEST_F(CatalogueAfterProcessingTest, AnyChangeMarksProcessingPending) {
+  ASSERT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, 0);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"new item",
+       [&] {
+         user->focus("qor14.Tx1");
+         item("6", "新件", "", "个", "");
+       }},
+      {"changed name",
+       [&] {
+         user->click("qor14.mb3");
+         user->focus("qor14.Tx2");
+         user->retype("qor14.Tx2", "改名");
+         user->key("qor14.Tx2", plat::kKeyReturn);
+         user->answer(plat::vbYes);
+         user->click("qor14.an1");
+       }},
+      {"deleted item",
+       [&] {
+         user->click("qor14.mb4");
+         user->answer(plat::vbYes);
+         user->click("qor14.an2");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(state().inventoryProcessingPending, 0);
+    c.change();
+    EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
+    EXPECT_EQ(state().inventoryProcessingPending, -1);
+    user->click("qor14.an3");
+    ASSERT_EQ(shown(), "qor2");
+    for (const char* report : {"cd641", "cd643"}) {
+      menu(report);
+      EXPECT_EQ(shown(), "qor2") << report;
+      EXPECT_EQ(user->text("qor2.wz1"), " 未进行“数据处理”！") << report;
+    }
+    user->answer(plat::vbYes);
+    menu("cd632");
+    menu("cd62");
+  }
+}
+
+TEST_F(CatalogueTest, ItemNamedByADocumentLineIsNotDeleted) {
+  startedBooks();
+  // Item 2 is bought this month but not processed yet: its stored figures are all 0.
+  writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙"}}, {{1, "2", 4, 2.5}});
+  const std::string before = bytes(chm());
+  runUnlocked();
+  menu("cd62");
+  user->click("qor14.mb2");
+  user->answer(plat::vbYes);
+  user->click("qor14.an2");
+  user->expectMsgBox("确实要删除吗？", "存货目录");
+  EXPECT_EQ(user->caption("qor14.la6"), "已使用编码不可删除");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"1", "2"}));
+  user->click("qor14.an3");
+  EXPECT_EQ(bytes(chm()), before);
+  EXPECT_EQ(state().nextItemRecord, 3);
 }
 
 }  // namespace

@@ -382,4 +382,57 @@ TEST_F(DocumentsTest, EarlierMonthCanBeViewedButNotChanged) {
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
 }
 
+TEST_F(DocumentsTest, NewDocumentAfterProcessingHasABlankRemark) {
+  month({{1, "10", 1, 1, 0, 0, 3, "7"}, {1, "2", 1, 1, 0, 0, 3, "7"}});
+  runUnlocked();
+  user->answer(plat::vbYes);
+  menu("cd632");
+  ASSERT_EQ(shown(), "qor2");
+  menu("cd631");
+  // A sale: the department list, not the remark box, follows the handler.
+  header(4, "9", "20", "");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->pick("qor14.Li3", 0);
+  line(1, "2", {"1", "3", "", ""});
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(3), stored(4, 0, 9, "    20", "", 5, "2", 1, 3, 0, 0, 3).encode());
+}
+
+TEST_F(DocumentsTest, NewDocumentAfterTheCarryIsOfThePeriodsMonth) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}});
+  openScreen();
+  user->pick("qor14.Li7", 0);
+  EXPECT_EQ(user->text("qor14.wh10"), "3");
+  user->click("qor14.ah4");
+  user->answer(plat::vbYes);
+  menu("cd616");
+  ASSERT_EQ(state().inventoryMonth, 4);
+  menu("cd631");
+  EXPECT_EQ(user->text("qor14.wh10"), "4");
+  header(1, "2", "1", "");
+  line(1, "1", {"1", "1", ""});
+  user->click("qor14.ah1");
+  const std::string april = path("CHD", 2009, 4);
+  EXPECT_EQ(bytes(april), stored(1, 0, 2, "     1", "", 0, "1", 1, 1, 0, 0, 1).encode());
+}
+
+TEST_F(DocumentsTest, RefusedHeaderPutsTheFocusIntoTheMissingBox) {
+  month({});
+  openScreen();
+  // Number typed before a type: the type box takes the focus.
+  user->focus("qor14.wh4");
+  user->type("qor14.wh4", "5");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa16"), "未确定单据类别");
+  EXPECT_EQ(user->focusedRef(), "qor14.wh1");
+  // A type but no day: the day box takes it.
+  user->click("qor14.wh1");
+  user->pick("qor14.Li2", 0);
+  ASSERT_EQ(user->focusedRef(), "qor14.wh3");
+  user->focus("qor14.wh4");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa16"), "未输入日期");
+  EXPECT_EQ(user->focusedRef(), "qor14.wh3");
+}
+
 }  // namespace

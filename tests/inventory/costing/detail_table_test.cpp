@@ -79,4 +79,37 @@ TEST_F(DetailTableTest, FortyItemsScrollSixteenRows) {
   EXPECT_EQ(cell(1, 16), "116");
 }
 
+TEST_F(DetailTableTest, TheWindowHoldsTheWholeTableAndTheKeyboardLeavesIt) {
+  startedBooks();
+  std::vector<ItemSpec> items;
+  for (int i = 1; i <= 20; ++i) items.push_back({std::to_string(100 + i)});
+  writeMonth(2009, 3, items, {});
+  runUnlocked();
+  processAndShow();
+  // The table's frame is the whole window: its scroll bar and exit lie inside it.
+  plat::Form& w = user->window("qor14");
+  const plat::Control& frame = user->control("qor14.fm3");
+  EXPECT_EQ(w.width(), frame.width());
+  for (const char* ref : {"qor14.gd3", "qor14.aq1", "qor14.dy3", "qor14.fm31"}) {
+    const plat::Control& c = user->control(ref);
+    EXPECT_LE(c.left() + c.width(), frame.width()) << ref;
+    EXPECT_LE(c.top() + c.height(), frame.height()) << ref;
+  }
+  // The keys reach the table: the focus is on a control of it, PageDown scrolls,
+  // Tab reaches the exit and Enter leaves.
+  ASSERT_EQ(user->focusedRef(), "qor14.gd3");
+  EXPECT_EQ(cell(1, 1), "101");
+  user->key("qor14.gd3", plat::kKeyPageDown);
+  EXPECT_EQ(cell(1, 1), "102");
+  user->key("qor14.gd3", plat::kKeyDown);
+  EXPECT_EQ(cell(1, 1), "103");
+  for (int i = 0; i < 3 && user->focusedRef() != "qor14.aq1"; ++i) user->key(user->focusedRef(), plat::kKeyTab);
+  ASSERT_EQ(user->focusedRef(), "qor14.aq1");
+  user->key("qor14.aq1", plat::kKeyReturn);
+  EXPECT_EQ(shown(), "qor2");
+  // Back in the other commands the window has its usual width again.
+  menu("cd62");
+  EXPECT_EQ(user->window("qor14").width(), 12000);
+}
+
 }  // namespace

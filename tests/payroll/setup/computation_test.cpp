@@ -157,7 +157,7 @@ TEST_F(Qor7ComputationTest, OpenEndedAndUnreachableBrackets) {
       {"rate 0 above the bounded brackets keeps their tax", 0, {{0.1, 100}, {0.2, 100}}, 1000, 30},
       {"bracket 10 open-ended", 0, tenBrackets(0), 190, 54.5},
       {"bracket 10 with a width, up to its bound", 0, tenBrackets(100), 190, 54.5},
-      {"bracket 10 with a width, beyond the table", 0, tenBrackets(100), 190.01, 0},
+      {"bracket 10 with a width, beyond its top: still the tenth rate", 0, tenBrackets(100), 200, 59.5},
       {"the default table: 2123 above the allowance", 2000,
        {{0.05, 500}, {0.10, 1500}, {0.15, 3000}, {0.20, 15000}, {0.25, 20000}, {0.30, 20000}, {0.35, 20000},
         {0.40, 20000}, {0.45, 0}},
@@ -176,6 +176,45 @@ TEST_F(Qor7ComputationTest, OpenEndedAndUnreachableBrackets) {
     exitProgram();
     endProgram();
   }
+}
+
+TEST_F(Qor7ComputationTest, AnIncomeAboveTheTopOfTheTableIsTaxedAtTheTenthRate) {
+  onlyIncomeTax();
+  // The default brackets, a ninth of width 20000 at 45 % and a tenth of width 30000
+  // at 45 %: the table ends at 150000 above the allowance; qd10 = 15375.
+  taxTable(2000, {{0.05, 500}, {0.10, 1500}, {0.15, 3000}, {0.20, 15000}, {0.25, 20000}, {0.30, 20000},
+                  {0.35, 20000}, {0.40, 20000}, {0.45, 20000}, {0.45, 30000}});
+  struct Case {
+    double aboveAllowance, tax;
+  };
+  const std::vector<Case> cases = {{200000, 74625}, {140000, 47625}, {120000, 38625}, {150000, 52125}};
+  std::vector<double> pays;
+  for (const Case& c : cases) pays.push_back(2000 + c.aboveAllowance);
+  installNodes(payEmployees(pays));
+  runUnlocked();
+  compute();
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const int n = static_cast<int>(k + 1);
+    EXPECT_EQ(amountBytes(kGx3, n, GxAmount::deductionAmount, 5), doubleBytes(cases[k].tax))
+        << cases[k].aboveAllowance;
+    EXPECT_EQ(amountBytes(kGx3, n, GxAmount::netPay), doubleBytes(pays[k] - cases[k].tax))
+        << cases[k].aboveAllowance;
+  }
+}
+
+TEST_F(Qor7ComputationTest, AStoredRateOutOfItsRangeDeductsNothing) {
+  setSlot(16, std::nullopt, 1);
+  onlyIncomeTax();
+  taxTable(100000, {{0.1, 0}});
+  // A fixed amount of 100 that became a rate: 10000 % of the pay.
+  deduction(1, "*", "1", "g", 100);
+  deduction(2, "*", "3", "g", 0.2);
+  installNodes(payEmployees({5000}));
+  runUnlocked();
+  compute();
+  EXPECT_EQ(amountBytes(kGx3, 1, GxAmount::deductionAmount, 1), doubleBytes(0));
+  EXPECT_EQ(amountBytes(kGx3, 1, GxAmount::deductionAmount, 2), doubleBytes(1000)) << "0.2 is a rate";
+  EXPECT_EQ(amountBytes(kGx3, 1, GxAmount::netPay), doubleBytes(4000));
 }
 
 TEST_F(Qor7ComputationTest, DeductionsByModeBaseAndBearer) {

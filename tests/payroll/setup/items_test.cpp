@@ -353,12 +353,108 @@ TEST_F(Qor7ItemsTest, TheEditorKeepsRatesUpToOneFifthAndAnyFixedAmount) {
     EXPECT_FALSE(visible("fm221"));
     EXPECT_EQ(text("wk1"), c.typed) << "the editor keeps its text";
   }
-  // Opening again and leaving commits the text left from before.
+  // Opening again shows the value held; leaving it untouched keeps it.
+  click("kb2");
+  pick("Li2", 1);
+  EXPECT_EQ(text("wk1"), "0");
+  user->focus("qor7.kf0");
+  EXPECT_EQ(value(52), 0);
+  EXPECT_EQ(text("kb2"), "- 0");
+}
+
+TEST_F(Qor7ItemsTest, TheEditorOpensWithTheValueOfItsDeduction) {
+  leave();
+  exitProgram();
+  setSlot(56, std::nullopt, 12.345);  // a fixed amount held unrounded
+  runUnlocked();
+  menu("cd722");
+  click("kb3");
+  pick("Li2", 0);
+  EXPECT_EQ(text("wk1"), "0.05");
+  enter("wk1", "0.1");
+  EXPECT_EQ(value(53), 0.1);
+  // Deduction 2 holds the rate 0: its editor shows 0, and leaving it keeps 0.
+  click("kb2");
+  pick("Li2", 0);
+  EXPECT_EQ(text("wk1"), "0");
+  user->focus("qor7.kf0");
+  EXPECT_FALSE(visible("fm221"));
+  EXPECT_EQ(value(52), 0);
+  EXPECT_EQ(text("kb2"), "* 0");
+  // A fixed amount held unrounded stays unrounded when the editor is left as it opened.
+  click("kb6");
+  pick("Li2", 1);
+  EXPECT_EQ(text("wk1"), "12.345");
+  user->key("qor7.wk1", plat::kKeyReturn);
+  EXPECT_EQ(value(56), 12.345);
+  EXPECT_EQ(text("kb6"), "- 12.35");
+  leave();
+  EXPECT_EQ(gxRecordBytes(kGx3, 52).substr(8, 8), doubleBytes(0));
+  EXPECT_EQ(gxRecordBytes(kGx3, 53).substr(8, 8), doubleBytes(0.1));
+  EXPECT_EQ(gxRecordBytes(kGx3, 56).substr(8, 8), doubleBytes(12.345));
+}
+
+TEST_F(Qor7ItemsTest, AFixedAmountSwitchedToARateIsHeldToTheRateRule) {
+  // Deduction 6 becomes a fixed amount of 100.
+  click("kb6");
+  pick("Li2", 1);
+  enter("wk1", "100");
+  ASSERT_EQ(value(56), 100);
+  // To the taxable-income base and back: the rate is 0, not 100 (10000 %).
+  click("kc6");
+  pick("Li3", 1);
+  EXPECT_EQ(flag(6), "*");
+  EXPECT_EQ(value(56), 0);
+  click("kc6");
+  pick("Li3", 0);
+  EXPECT_EQ(flag(6), "*");
+  EXPECT_EQ(flag(15), "1");
+  EXPECT_EQ(value(56), 0);
+
+  // Deduction 1 the same way through the mode list: the editor opens with the rate 0.
   click("kb1");
   pick("Li2", 1);
-  user->focus("qor7.kf0");
+  enter("wk1", "100");
+  click("kb1");
+  pick("Li2", 0);
   EXPECT_EQ(value(51), 0);
-  EXPECT_EQ(text("kb1"), "- 0");
+  EXPECT_EQ(text("wk1"), "0");
+  user->focus("qor7.kf0");
+  EXPECT_EQ(text("kb1"), "* 0");
+
+  leave();
+  EXPECT_EQ(slotPart(kGx3, 6).substr(16), "*");
+  EXPECT_EQ(slotPart(kGx3, 15).substr(16), "1");
+  EXPECT_EQ(gxRecordBytes(kGx3, 56).substr(8, 8), doubleBytes(0));
+  EXPECT_EQ(gxRecordBytes(kGx3, 51).substr(8, 8), doubleBytes(0));
+}
+
+TEST_F(Qor7ItemsTest, TheSetUpHoldsStoredRatesToTheRateRule) {
+  leave();
+  exitProgram();
+  struct Case {
+    int deduction;
+    std::string mode;
+    double stored, held;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {1, "*", 100, 0, "* 0"},   {2, "*", -0.01, 0, "* 0"}, {3, "*", 0.2, 0.2, "* .2"},
+      {4, "*", 0, 0, "* 0"},     {6, "-", 100, 100, "- 100"},
+  };
+  for (const Case& c : cases) {
+    setSlot(c.deduction, std::nullopt, std::nullopt, c.mode);
+    setSlot(50 + c.deduction, std::nullopt, c.stored);
+  }
+  runUnlocked();
+  menu("cd722");
+  for (const Case& c : cases) {
+    EXPECT_EQ(value(50 + c.deduction), c.held) << c.deduction;
+    EXPECT_EQ(box("kb", c.deduction), c.shown) << c.deduction;
+  }
+  leave();
+  for (const Case& c : cases)
+    EXPECT_EQ(gxRecordBytes(kGx3, 50 + c.deduction).substr(8, 8), doubleBytes(c.held)) << c.deduction;
 }
 
 TEST_F(Qor7ItemsTest, TheSetUpCorrectsStoredDefinitions) {

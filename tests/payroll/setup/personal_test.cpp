@@ -201,6 +201,33 @@ TEST_F(Qor7PersonalTest, TheEditorTakesFixedAmountsOfFixedDeductionsOnly) {
   EXPECT_EQ(readRecord<GxRecord>(kGx3, 2).amount(GxAmount::deductionFixed, 6), 12.35);
 }
 
+TEST_F(Qor7PersonalTest, TheEditorOpensWithTheChosenEmployeesAmount) {
+  installStructure();
+  runUnlocked();
+  open();
+  pick("Li5", 0);
+  click("kb6");
+  EXPECT_EQ(text("wk1"), "0");
+  replaceText("wk1", "45.5");
+  user->key("qor7.wk1", plat::kKeyReturn);
+  // 李四 holds 35: his editor shows it, and leaving it untouched keeps it.
+  pick("Li5", 1);
+  click("kb6");
+  EXPECT_TRUE(visible("fm221"));
+  EXPECT_EQ(text("wk1"), "35");
+  user->focus("qor7.df3");
+  EXPECT_FALSE(visible("fm221"));
+  EXPECT_EQ(amount(2, GxAmount::deductionFixed, 6), 35);
+  EXPECT_EQ(text("kb6"), "35.00");
+  // Enter on the untouched value is the same.
+  click("kb6");
+  user->key("qor7.wk1", plat::kKeyReturn);
+  EXPECT_EQ(amount(2, GxAmount::deductionFixed, 6), 35);
+  leave();
+  EXPECT_EQ(amountBytes(kGx3, 2, GxAmount::deductionFixed, 6), doubleBytes(45.5));
+  EXPECT_EQ(amountBytes(kGx3, 3, GxAmount::deductionFixed, 6), doubleBytes(35));
+}
+
 TEST_F(Qor7PersonalTest, PersonalFieldsAreTakenAsTypedAndCutOnlyInTheRecord) {
   installStructure();
   runUnlocked();
@@ -252,14 +279,32 @@ TEST_F(Qor7PersonalTest, PersonalFieldsAreTakenAsTypedAndCutOnlyInTheRecord) {
   EXPECT_EQ(li.substr(92, 12), field("010-12345678", 12));
 }
 
-TEST_F(Qor7PersonalTest, TypingBeforeChoosingGoesToTheFirstListedEmployee) {
+TEST_F(Qor7PersonalTest, TypingBeforeChoosingIsSavedToNobody) {
   installStructure();
   runUnlocked();
   open();
+  leave();
+  const std::string untouched = fileBytes(kGx3);
+
+  open();
   retype("df3", "ID-FIRST", "df4");
-  pick("Li5", 1);
+  retype("df2", "77", "df4");
+  retype("df5", "123", "df4");
+  click("df1");
+  retype("db1", "999", "df4");
+  retype("dc1", "5", "df4");
+  retype("dd1", "2", "df4");
+  click("kb6");
+  EXPECT_FALSE(visible("fm221")) << "no amount to edit before someone is chosen";
+  leave();
+  EXPECT_EQ(fileBytes(kGx3), untouched);
+
+  open();
   pick("Li5", 0);
-  EXPECT_EQ(text("df3"), "ID-FIRST");
+  EXPECT_EQ(text("df3"), "110101198001010011");
+  EXPECT_EQ(text("df2"), "30");
+  EXPECT_TRUE(user->get<plat::OptionButton>("qor7.df0").value());
+  EXPECT_EQ(text("dc1"), "21.5");
 }
 
 TEST_F(Qor7PersonalTest, LeavingWritesEveryListedRecordAndOnlyThose) {

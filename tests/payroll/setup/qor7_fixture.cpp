@@ -158,6 +158,11 @@ std::string nodePart(const std::string& path, int n) {
   return gxRecordBytes(path, n).substr(GxRecord::kSlotPartLength);
 }
 
+std::string amountBytes(const std::string& path, int n, GxAmount kind, int i) {
+  // The amounts follow the personal fields, at byte 104 of the record.
+  return gxRecordBytes(path, n).substr(104 + 8 * static_cast<size_t>(gxAmountIndex(kind, i)), 8);
+}
+
 std::string field(const std::string& utf8, size_t n) { return plat::toField(utf8, n); }
 
 std::string zeros(size_t n) { return std::string(n, '\0'); }

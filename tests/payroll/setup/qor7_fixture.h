@@ -101,6 +101,8 @@ std::string gxRecordBytes(const std::string& path, int n);
 // The slot part (bytes 0 to 16) and the node part (17 to 756) of a GX record.
 std::string slotPart(const std::string& path, int n);
 std::string nodePart(const std::string& path, int n);
+// The 8 stored bytes of one amount of GX record n.
+std::string amountBytes(const std::string& path, int n, GxAmount kind, int i = 1);
 std::string field(const std::string& utf8, size_t n);
 std::string zeros(size_t n);
 std::string int16Bytes(int v);

@@ -1,0 +1,132 @@
+#include "data/counts.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "data/module1.h"
+#include "data/records.h"
+#include "platform/text.h"
+
+namespace {
+
+bool filled(const std::string& text) { return !plat::trim(text).empty(); }
+
+// Whether record bytes hold an entry of the table: its key field is not empty.
+bool holdsEntry(CountedTable table, const std::string& bytes) {
+  switch (table) {
+    case CountedTable::accountingPeriods:
+      return LbfsRecord::decode(bytes).periodYear != 0;
+    case CountedTable::voucherCategories:
+      return filled(LbfsRecord::decode(bytes).categoryName);
+    case CountedTable::commonSummaries:
+      return filled(LbfsRecord::decode(bytes).companyOrSummary);
+    case CountedTable::accounts:
+      return filled(ZhRecord::decode(bytes).accountCode);
+    case CountedTable::voucherLines:
+      return filled(PzRecord::decode(bytes).accountCode);
+    case CountedTable::managementUnits:
+      return filled(HgRecord::decode(bytes).unitCode);
+    case CountedTable::managementItems:
+      return filled(HgRecord::decode(bytes).itemCode);
+    case CountedTable::assetPeriods:
+      return GzfyRecord::decode(bytes).periodYear != 0;
+    case CountedTable::assetCards:
+      return filled(GzcRecord::decode(bytes).assetCode);
+    case CountedTable::assetCategories: {
+      const GzcRecord r = GzcRecord::decode(bytes);
+      return r.categoryEntryCode != 0 || filled(r.categoryEntryName);
+    }
+    case CountedTable::assetDepartments: {
+      const GzcRecord r = GzcRecord::decode(bytes);
+      return r.departmentEntryCode != 0 || filled(r.departmentEntryName);
+    }
+    case CountedTable::inventoryPeriods:
+      return LpfsRecord::decode(bytes).periodYear != 0;
+    case CountedTable::catalogueItems:
+      return filled(ChmRecord::decode(bytes).itemCode);
+    case CountedTable::documentLines:
+      return ChdRecord::decode(bytes).documentType != 0;
+    case CountedTable::itemCategories: {
+      const ChbRecord r = ChbRecord::decode(bytes);
+      return r.categoryNumber != 0 || filled(r.categoryName);
+    }
+    case CountedTable::issuingDepartments: {
+      const ChbRecord r = ChbRecord::decode(bytes);
+      return r.issuingDeptNumber != 0 || filled(r.issuingDeptName);
+    }
+    case CountedTable::sellingDepartments: {
+      const ChbRecord r = ChbRecord::decode(bytes);
+      return r.sellingDeptNumber != 0 || filled(r.sellingDeptName);
+    }
+    case CountedTable::payrollPeriods:
+      return GxfsRecord::decode(bytes).periodYear != 0;
+    case CountedTable::payrollNodes:
+      return filled(GxRecord::decode(bytes).nodeCode);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::int16_t soundCount(const plat::FileTable& f, int fileNo, CountedTable table, long stored) {
+  const long held = f.recordCount(fileNo);
+  if (stored >= 0 && stored <= held) return static_cast<std::int16_t>(stored);
+  // Counts are 16-bit: a file holding more records than that counts no further.
+  long last = std::min<long>(held, std::numeric_limits<std::int16_t>::max() - 1);
+  while (last > 0 && !holdsEntry(table, f.read(fileNo, last))) --last;
+  return static_cast<std::int16_t>(last);
+}
+
+std::int16_t soundNextRecord(const plat::FileTable& f, int fileNo, CountedTable table, long stored) {
+  if (stored == 0) return 1;
+  return static_cast<std::int16_t>(soundCount(f, fileNo, table, stored - 1) + 1);
+}
+
+std::int16_t soundLink(long link, long count) {
+  return link >= 1 && link <= count ? static_cast<std::int16_t>(link) : std::int16_t{0};
+}
+
+void loadAccountingCounters(Module1& m) {
+  const plat::FileTable& f = m.files;
+  m.nextAccountRecord = soundNextRecord(f, kFileZH, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord);
+  m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, m.lbfsBuffer.nextVoucherRecord);
+}
+
+void loadHgCounters(Module1& m) {
+  const plat::FileTable& f = m.files;
+  m.hgBuffer = f.get<HgRecord>(kFileHG, 1);
+  m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, m.hgBuffer.nextItemRecord);
+  m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, m.hgBuffer.nextUnitRecord);
+}
+
+void loadAssetCounters(Module1& m) {
+  const plat::FileTable& f = m.files;
+  m.nextAssetRecord = soundNextRecord(f, kFileGZC, CountedTable::assetCards, m.gzfyBuffer.nextAssetRecord);
+  m.nextAssetCategory =
+      soundNextRecord(f, kFileGZC, CountedTable::assetCategories, m.gzfyBuffer.nextCategoryRecord);
+  m.nextAssetDepartment =
+      soundNextRecord(f, kFileGZC, CountedTable::assetDepartments, m.gzfyBuffer.nextDepartmentRecord);
+}
+
+void loadInventoryCounters(Module1& m) {
+  const plat::FileTable& f = m.files;
+  m.nextItemRecord = soundNextRecord(f, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
+  m.nextDocumentLineRecord =
+      soundNextRecord(f, kFileCHD, CountedTable::documentLines, m.lpfsBuffer.nextLineRecord);
+}
+
+void loadChbCounters(Module1& m) {
+  const plat::FileTable& f = m.files;
+  m.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
+  m.nextInventoryCategory =
+      soundNextRecord(f, kFileCHB, CountedTable::itemCategories, m.chbBuffer.nextCategoryRecord);
+  m.nextIssuingDepartment =
+      soundNextRecord(f, kFileCHB, CountedTable::issuingDepartments, m.chbBuffer.nextIssuingDeptRecord);
+  m.nextSellingDepartment =
+      soundNextRecord(f, kFileCHB, CountedTable::sellingDepartments, m.chbBuffer.nextSellingDeptRecord);
+}
+
+void loadPayrollCounters(Module1& m) {
+  m.nextPayrollNode = soundNextRecord(m.files, kFileGX, CountedTable::payrollNodes, m.gxfsBuffer.nextNodeRecord);
+}

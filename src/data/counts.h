@@ -1,0 +1,63 @@
+// Counts and order links as read from the data files. A stored count or link can be
+// damaged (a crash of an older copy, a disk fault, a hand edit); every place that
+// takes one from a file takes it through these, so that a damaged value never names
+// a record outside the file: the program keeps running and loses nothing readable,
+// and no command grows a file past the records its counts name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+// The tables whose entries a count counts. Several tables can share one file (HG:
+// units and items; GZC: cards, categories, departments; CHB: categories, issuing and
+// selling departments; GX: item slots and structure nodes; lbfs: periods, voucher
+// categories, common summaries): each has its own count.
+enum class CountedTable {
+  accountingPeriods, voucherCategories, commonSummaries,  // lbfs
+  accounts,                                               // ZH
+  voucherLines,                                           // PZ
+  managementUnits, managementItems,                       // HG
+  assetPeriods,                                           // gzfy
+  assetCards, assetCategories, assetDepartments,          // GZC
+  inventoryPeriods,                                       // lpfs
+  catalogueItems,                                         // CHM
+  documentLines,                                          // CHD
+  itemCategories, issuingDepartments, sellingDepartments, // CHB
+  payrollPeriods,                                         // gxfs
+  payrollNodes,                                           // GX
+};
+
+// A count as stored (the number of entries). A count that is negative or larger than
+// the open file fileNo holds records is taken as what the file holds: the entries up
+// to the last record that holds one of the table (records after it are empty).
+std::int16_t soundCount(const plat::FileTable& f, int fileNo, CountedTable table, long stored);
+
+// A next-record counter as stored (count + 1; a stored 0 counts as none, 1), made
+// sound by the same rule.
+std::int16_t soundNextRecord(const plat::FileTable& f, int fileNo, CountedTable table, long stored);
+
+// An order link read from a file: a record number of a list of count entries. A link
+// outside 1..count is taken as 0, the link that names no record.
+std::int16_t soundLink(long link, long count);
+
+// The record a sound link names; for link 0, an empty record (as one never written).
+template <class R>
+R linkedRecord(const plat::FileTable& f, int fileNo, long link) {
+  return link >= 1 ? f.get<R>(fileNo, link) : R::decode(std::string(static_cast<size_t>(R::kLength), '\0'));
+}
+
+struct Module1;
+
+// The program-wide counters of a module's open month files, loaded from the buffer
+// of its settings record and made sound against the open files: accounts and voucher
+// lines from lbfsBuffer, assets from gzfyBuffer, items and document lines from
+// lpfsBuffer, payroll nodes from gxfsBuffer; HG and CHB from their own record 1.
+void loadAccountingCounters(Module1& m);
+void loadHgCounters(Module1& m);
+void loadAssetCounters(Module1& m);
+void loadInventoryCounters(Module1& m);
+void loadChbCounters(Module1& m);
+void loadPayrollCounters(Module1& m);

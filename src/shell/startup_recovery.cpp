@@ -1,0 +1,69 @@
+#include "shell/startup_recovery.h"
+
+#include <string>
+
+#include "common/helpers.h"
+#include "data/counts.h"
+#include "data/module1.h"
+#include "data/records.h"
+#include "platform/files.h"
+#include "shell/shell_files.h"
+
+namespace {
+
+// A replacement writes its new file completely beside the old one and then renames
+// it over the old one: a temporary file still there was never renamed, and the old
+// file it was to replace is whole.
+void removeInterruptedReplacements() {
+  const std::string suffix = ".tmp~";
+  for (const std::string& name : plat::listFolder(kDataFolder)) {
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      plat::deleteFile(std::string(kDataFolder) + "\\" + name);
+  }
+}
+
+// The close writes the next month's ZH, CB and HG, and only then names the month in
+// lbfs (its period record and the latest period in one replacement); pre-processing
+// builds the next month's ZH without naming it. So the month after the latest one
+// has files of its own only while such a run is going on.
+void removeUncommittedNextMonth() {
+  if (!plat::fileExists(kLbfsPath)) return;
+  plat::FileTable f;
+  f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
+  const LbfsRecord first = f.get<LbfsRecord>(kFileLbfs, 1);
+  const long latest = soundCount(f, kFileLbfs, CountedTable::accountingPeriods, first.settingValue);
+  if (latest == 0) return;  // books not started: no month is the next one
+  const LbfsRecord last = f.get<LbfsRecord>(kFileLbfs, latest);
+  const int year = last.periodMonth == 12 ? last.periodYear + 1 : last.periodYear;
+  const int month = last.periodMonth == 12 ? 1 : last.periodMonth + 1;
+
+  // The record after the latest names a month only when a step back gave that month
+  // up (the step back blocks a second one until the next close); any other period
+  // record beyond the latest means lbfs is not as the program leaves it, and then no
+  // month file is touched.
+  const bool steppedBack = first.reverseCarryBlocked == -1;
+  const long records = f.recordCount(kFileLbfs);
+  for (long r = 1; r <= records; ++r) {
+    const LbfsRecord p = f.get<LbfsRecord>(kFileLbfs, r);
+    if (r <= latest) {
+      if (p.periodYear == year && p.periodMonth == month) return;
+    } else if (p.periodYear != 0 && !(r == latest + 1 && steppedBack)) {
+      return;
+    }
+  }
+  f.close(kFileLbfs);
+  for (const char* prefix : {"ZH", "CB", "HG"}) {
+    const std::string path = periodFileName(prefix, year, month);
+    if (plat::fileExists(path)) plat::deleteFile(path);
+  }
+}
+
+}  // namespace
+
+void recoverAfterCrash() {
+  // First the commit a kill interrupted after its journal was in place: it is whole
+  // in the journal, and completing it may name the very month checked below.
+  plat::finishInterruptedCommit();
+  removeInterruptedReplacements();
+  removeUncommittedNextMonth();
+}

@@ -1,0 +1,12 @@
+// What a run of the program that was killed can leave in the data folder, and its
+// removal when the program starts again.
+#pragma once
+
+// Every start-up recovery step, run once at start-up with the data folder locked and
+// before any data file is opened: a commit whose journal is in place is completed
+// (plat::finishInterruptedCommit); then the temporary files of an interrupted file
+// replacement ("*.tmp~") go, and so do the next accounting month's ZH, CB and HG
+// written by a close or a pre-processing that never committed (lbfs does not list
+// that month yet). A month lbfs lists is never touched, nor a voucher file (lines
+// entered in advance under pre-processing stay).
+void recoverAfterCrash();

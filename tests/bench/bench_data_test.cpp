@@ -1,0 +1,156 @@
+// The benchmark's generator and its commands at a small size: the month is balanced
+// and fills the files it says, and each command's check passes on it (and would
+// fail on books the command did not change).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "bench/bench_data.h"
+#include "bench/bench_run.h"
+#include "common/helpers.h"
+#include "data/records.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bench::Size small() {
+  bench::Size s;
+  s.level1 = 3;
+  s.level2 = 2;
+  s.level3 = 2;
+  s.vouchers = 25;
+  s.items = 30;
+  s.documentLines = 40;
+  s.departments = 2;
+  return s;
+}
+
+TEST(BenchData, FullSizeIsAMonthAtItsCapacities) {
+  const bench::Size full = bench::fullSize();
+  EXPECT_EQ(full.accounts(), 3825);
+  EXPECT_EQ(full.lines(), 32766);
+  const bench::Size half = bench::halfSize();
+  EXPECT_NEAR(half.accounts(), full.accounts() / 2, full.accounts() / 20);
+  EXPECT_EQ(half.vouchers * 2, full.vouchers);
+}
+
+TEST(BenchData, EveryVoucherBalancesOnLeavesAndTheSeedFixesTheMonth) {
+  const bench::Month m = bench::makeMonth(small());
+  ASSERT_EQ(m.chart.size(), static_cast<size_t>(small().accounts()));
+  ASSERT_EQ(m.lines.size(), static_cast<size_t>(small().lines()));
+  std::set<std::string> leaves;
+  for (const auto& a : m.chart)
+    if (a.leaf) leaves.insert(a.code);
+  EXPECT_EQ(leaves.size(), 12u);
+  std::map<int, long long> balance;
+  for (const auto& l : m.lines) {
+    EXPECT_TRUE(leaves.count(l.account)) << l.account;
+    EXPECT_TRUE((l.debitCents > 0) != (l.creditCents > 0));
+    EXPECT_GE(l.day, 1);
+    EXPECT_LE(l.day, 31);
+    balance[l.number] += l.debitCents - l.creditCents;
+  }
+  EXPECT_EQ(balance.size(), 25u);
+  for (const auto& [number, b] : balance) EXPECT_EQ(b, 0) << "voucher " << number;
+  const bench::Month again = bench::makeMonth(small());
+  EXPECT_EQ(again.totalCents(), m.totalCents());
+  EXPECT_EQ(again.lines.back().account, m.lines.back().account);
+}
+
+TEST(BenchData, TheLedgerJournalHasOneTransactionAVoucher) {
+  const bench::Month m = bench::makeMonth(small());
+  const std::string j = bench::ledgerJournal(m);
+  size_t transactions = 0, postings = 0;
+  for (size_t at = 0; (at = j.find('\n', at)) != std::string::npos; ++at) {
+    const size_t start = j.rfind('\n', at - 1);
+    const std::string line = j.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+    if (line.rfind("2009/03/", 0) == 0) ++transactions;
+    if (line.rfind("    科目:", 0) == 0) ++postings;
+  }
+  EXPECT_EQ(transactions, 25u);
+  EXPECT_EQ(postings, m.lines.size());
+  EXPECT_NE(j.find("    科目:" + m.lines[0].account.substr(0, 4) + ":" + m.lines[0].account.substr(0, 6) + ":" +
+                   m.lines[0].account + "  "),
+            std::string::npos);
+}
+
+class BenchCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    month = bench::makeMonth(small());
+    {
+      CurrentDir here(books.path());
+      bench::writeBooks(month);
+    }
+  }
+  // A command run on a fresh copy of the books.
+  bench::Result run(bench::Result (*command)(const bench::Month&), const std::string& from) {
+    TempDir copy;
+    std::filesystem::copy(from, copy.path(), std::filesystem::copy_options::recursive);
+    CurrentDir here(copy.path());
+    return command(month);
+  }
+  bench::Month month;
+  TempDir books;
+};
+
+TEST_F(BenchCommands, TheBooksHoldTheMonthAndItsCounts) {
+  CurrentDir here(books.path());
+  EXPECT_EQ(plat::fileSize(periodFileName("ZH", 2009, 3)),
+            static_cast<long long>(month.chart.size()) * ZhRecord::kLength);
+  EXPECT_EQ(plat::fileSize(periodFileName("PZ", 2009, 3)),
+            static_cast<long long>(month.lines.size()) * PzRecord::kLength);
+  plat::FileTable t;
+  t.open(1, "财务数据库\\lbfs", LbfsRecord::kLength);
+  const LbfsRecord first = LbfsRecord::decode(t.read(1, 1));
+  EXPECT_EQ(first.nextAccountRecord, static_cast<int>(month.chart.size()) + 1);
+  EXPECT_EQ(first.nextVoucherRecord, static_cast<int>(month.lines.size()) + 1);
+}
+
+TEST_F(BenchCommands, EachCommandPassesItsCheck) {
+  // Posting is checked on the books it posted; the others run on posted books.
+  TempDir posted;
+  std::filesystem::copy(books.path(), posted.path(), std::filesystem::copy_options::recursive);
+  {
+    CurrentDir here(posted.path());
+    const bench::Result r = bench::postMonth(month);
+    EXPECT_TRUE(r.ok) << r.note;
+  }
+  struct Case {
+    const char* name;
+    bench::Result (*command)(const bench::Month&);
+  };
+  const Case cases[] = {{"close", bench::closeMonth},
+                        {"detail ledger", bench::busiestDetailLedger},
+                        {"detail ledger printed", bench::busiestDetailLedgerPrinted},
+                        {"detail 打印全部", bench::printAllDetailLedgers},
+                        {"general 打印全部", bench::printAllGeneralLedgers},
+                        {"browser", bench::voucherBrowser},
+                        {"inventory processing", bench::inventoryProcessing},
+                        {"inventory detail table", bench::inventoryDetailTable},
+                        {"payroll computation", bench::payrollComputation},
+                        {"wage table", bench::wageTable}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bench::Result r = run(c.command, posted.path());
+    EXPECT_TRUE(r.ok) << r.note;
+    EXPECT_GE(r.seconds, 0);
+  }
+}
+
+TEST_F(BenchCommands, ThePostingCheckFailsOnBooksThatWereNotPosted) {
+  // Closing unposted books leaves the leaves' month amounts at zero: the check
+  // that posting's result is compared with sees that.
+  CurrentDir here(books.path());
+  plat::FileTable t;
+  t.open(1, periodFileName("ZH", 2009, 3), ZhRecord::kLength);
+  double debit = 0;
+  for (size_t i = 1; i <= month.chart.size(); ++i) debit += ZhRecord::decode(t.read(1, static_cast<long>(i))).monthDebit;
+  EXPECT_EQ(debit, 0);
+  EXPECT_GT(month.totalCents(), 0);
+}
+
+}  // namespace

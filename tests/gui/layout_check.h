@@ -1,0 +1,25 @@
+// Checks a window's layout as the Qt view shows it, with Qt's font metrics: every
+// visible control inside the window's client area and inside its frame; no two
+// visible controls that show text overlapping (unless one holds the other); no
+// frame lying over a control it does not hold; every visible caption and text
+// fitting its control; and an exit button on screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace guitour {
+
+struct LayoutProblem {
+  std::string what;     // "outside", "outside-frame", "overlap", "covered", "cut", "no-exit"
+  std::string control;  // "name(i)", or "a/b" for a pair
+  std::string detail;
+  std::string text() const { return what + " " + control + ": " + detail; }
+};
+
+// The visible controls' problems, in the form's control order.
+std::vector<LayoutProblem> checkLayout(const plat::Form& f);
+
+}  // namespace guitour

@@ -1,0 +1,109 @@
+// What a killed run leaves in the data folder and the start of the next run: the
+// temporary files of an interrupted replacement and the next accounting month's ZH,
+// CB and HG that lbfs does not name yet go; everything else stays byte for byte.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "data/records.h"
+#include "platform/files.h"
+#include "shell_fixture.h"
+
+namespace {
+
+const std::string kLbfs = "财务数据库\\lbfs";
+
+class RecoveryTest : public ShellTest {
+ protected:
+  // Books of January to March 2009, as the program leaves them.
+  void SetUp() override { writeBooks(2009, 1, 3); }
+
+  static void plant(const std::string& name, const std::string& bytes) {
+    std::ofstream(plat::nativePath("财务数据库\\" + name), std::ios::binary) << bytes;
+  }
+  static std::map<std::string, std::string> folder() {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : dataFiles())
+      if (name != ".lock") files[name] = fileBytes("财务数据库\\" + name);
+    return files;
+  }
+  // A new run up to the main window.
+  void run() {
+    startProgram();
+    ASSERT_TRUE(login());
+  }
+  // The run's names of the data folder that went, given the folder before it.
+  static std::set<std::string> gone(const std::map<std::string, std::string>& before) {
+    std::set<std::string> names;
+    const auto after = folder();
+    for (const auto& [name, bytes] : before) {
+      const auto it = after.find(name);
+      if (it == after.end()) names.insert(name);
+      else EXPECT_EQ(it->second, bytes) << name << " changed";
+    }
+    return names;
+  }
+};
+
+TEST_F(RecoveryTest, TemporaryFilesOfAnInterruptedReplacementGoAtStartUp) {
+  plant("ZH2009.3.tmp~", std::string(150, 'z'));
+  plant("lbfs.tmp~", "");
+  plant("GZC2009.3.tmp~", std::string(250, '\0'));
+  plant("笔记.tmp", "not ours");  // not a replacement's temporary file
+  const auto before = folder();
+  startProgram();  // before the login: the login window's start-up
+  EXPECT_EQ(gone(before), (std::set<std::string>{"GZC2009.3.tmp~", "ZH2009.3.tmp~", "lbfs.tmp~"}));
+  ASSERT_TRUE(login());
+  EXPECT_EQ(state().accountingMonth, 3);
+}
+
+// The next month after the latest one that lbfs names is April: its ZH, CB and HG are
+// a close's or a pre-processing's work that never committed; April's voucher file
+// holds lines entered in advance and stays.
+TEST_F(RecoveryTest, TheNextMonthsFilesThatLbfsDoesNotNameGoAtStartUp) {
+  for (const char* name : {"ZH2009.4", "CB2009.4", "HG2009.4", "PZ2009.4"}) plant(name, std::string(98, 'a'));
+  plant("ZH2009.5", std::string(98, 'b'));  // not the next month: left alone
+  auto before = folder();
+  before.erase("lbfs");  // the start-up load writes the code length into it
+  run();
+  EXPECT_EQ(gone(before), (std::set<std::string>{"CB2009.4", "HG2009.4", "ZH2009.4"}));
+  EXPECT_EQ(state().accountingMonth, 3);
+  EXPECT_EQ(state().nextAccountRecord, 3);
+}
+
+// A month lbfs names is never touched: neither under a period count that reads
+// smaller than the periods it holds (a damaged lbfs), nor when the books are not
+// started. After a step back the month given up is no longer named (lbfs keeps its
+// old record until the next close, with the step back marked in record 1): a step
+// back killed before it deleted that month's files has them removed.
+TEST_F(RecoveryTest, OnlyAMonthThatLbfsDoesNotNameLosesItsFiles) {
+  struct Case {
+    const char* what;
+    int latest;
+    int stepBackMark;
+    std::set<std::string> gone;
+  };
+  const Case cases[] = {
+      {"count smaller than the periods held", 2, 0, {}},
+      {"books not started", 0, 0, {}},
+      {"stepped back from March", 2, -1, {"CB2009.3", "HG2009.3", "ZH2009.3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    plat::deleteFolder("财务数据库");
+    writeBooks(2009, 1, 3);
+    auto first = readRecord<LbfsRecord>(kLbfs, 1);
+    first.settingValue = static_cast<std::int16_t>(c.latest);
+    first.reverseCarryBlocked = static_cast<std::int16_t>(c.stepBackMark);
+    putRecord(kLbfs, 1, first);
+    auto before = folder();
+    startProgram();
+    before.erase("lbfs");  // the login window blanks the passwords of books not started
+    EXPECT_EQ(gone(before), c.gone);
+  }
+}
+
+}  // namespace

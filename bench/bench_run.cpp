@@ -91,8 +91,10 @@ Result readWriteMonthFiles() {
   r.seconds = timed([&] {
     a = fileContents(zh);
     b = fileContents(pz);
-    std::ofstream(plat::nativePath(zh + ".copy"), std::ios::binary) << a;
-    std::ofstream(plat::nativePath(pz + ".copy"), std::ios::binary) << b;
+    // Written as the program writes a file it changes: whole, flushed to the disk
+    // and renamed into place.
+    plat::replaceFile(zh + ".copy", a);
+    plat::replaceFile(pz + ".copy", b);
   });
   r.ok = !a.empty() && b.size() % PzRecord::kLength == 0;
   r.note = std::to_string(a.size() + b.size()) + " bytes";

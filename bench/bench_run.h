@@ -16,8 +16,8 @@ struct Result {
   std::string note;  // what the check saw, or why it failed
 };
 
-// Reading the month's chart and voucher lines once and writing them once: the floor
-// under any command that posts the month.
+// Reading the month's chart and voucher lines once and writing them once, durably
+// (flushed to the disk, as the program writes): the floor under posting the month.
 Result readWriteMonthFiles();
 
 Result postMonth(const Month& month);

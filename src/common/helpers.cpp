@@ -95,15 +95,6 @@ std::string capitalsCaption(double amount) {
 }
 
 int lastDayOfMonth(int year, int month) {
-  switch (month) {
-    case 2:
-      return (year & 3) == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    default:
-      return 31;
-  }
+  const int days = plat::daysInMonth(year, month);
+  return days != 0 ? days : 31;  // a month outside 1 to 12 has always counted as 31 days
 }

@@ -45,7 +45,6 @@ std::string amountInCapitals(double amount);
 // is negative.
 std::string capitalsCaption(double amount);
 
-// 29 for February when year And 3 = 0 (so 1900 and 2100 count as leap years, as
-// the stored data always have), 28 otherwise; 30 for April, June, September and
-// November; 31 for every other month.
+// The last day of a month by the Gregorian calendar: February 2100 has 28 days,
+// February 2000 29. A month outside 1 to 12 gives 31.
 int lastDayOfMonth(int year, int month);

@@ -69,17 +69,21 @@ bool holdsEntry(CountedTable table, const std::string& bytes) {
 
 }  // namespace
 
-std::int16_t soundCount(const plat::FileTable& f, int fileNo, CountedTable table, long stored) {
-  const long held = f.recordCount(fileNo);
-  if (stored >= 0 && stored <= held) return static_cast<std::int16_t>(stored);
+// The entries the file holds of the table: up to the last record holding one.
+std::int16_t entriesHeld(const plat::FileTable& f, int fileNo, CountedTable table) {
   // Counts are 16-bit: a file holding more records than that counts no further.
-  long last = std::min<long>(held, std::numeric_limits<std::int16_t>::max() - 1);
+  long last = std::min<long>(f.recordCount(fileNo), std::numeric_limits<std::int16_t>::max() - 1);
   while (last > 0 && !holdsEntry(table, f.read(fileNo, last))) --last;
   return static_cast<std::int16_t>(last);
 }
 
+std::int16_t soundCount(const plat::FileTable& f, int fileNo, CountedTable table, long stored) {
+  if (stored >= 0 && stored <= f.recordCount(fileNo)) return static_cast<std::int16_t>(stored);
+  return entriesHeld(f, fileNo, table);
+}
+
 std::int16_t soundNextRecord(const plat::FileTable& f, int fileNo, CountedTable table, long stored) {
-  if (stored == 0) return 1;
+  if (stored == 0) return static_cast<std::int16_t>(entriesHeld(f, fileNo, table) + 1);
   return static_cast<std::int16_t>(soundCount(f, fileNo, table, stored - 1) + 1);
 }
 

@@ -35,8 +35,11 @@ enum class CountedTable {
 // to the last record that holds one of the table (records after it are empty).
 std::int16_t soundCount(const plat::FileTable& f, int fileNo, CountedTable table, long stored);
 
-// A next-record counter as stored (count + 1; a stored 0 counts as none, 1), made
-// sound by the same rule.
+// A next-record counter as stored (count + 1), made sound by the same rule. A stored 0
+// counts as none when the file holds none; beside entries in the file it is taken
+// as what the file holds, as the zero bytes of a settings file cut short are not a
+// count: a count of none would let the next entry overwrite them and the exit
+// delete their file.
 std::int16_t soundNextRecord(const plat::FileTable& f, int fileNo, CountedTable table, long stored);
 
 // An order link read from a file: a record number of a list of count entries. A link

@@ -145,6 +145,11 @@ void Qor11::layOut() {
   wb29.setBackColor(plat::kWhite);
   an6.move(600, 1800, 1200, 360);
   bq7.move(2640, 1800, 1200, 360);
+  // The two labels work as buttons: boxed on a button face, so that they look it.
+  for (plat::Label* b : {&an6, &bq7}) {
+    b->setBorderStyle(true);
+    b->setBackStyleOpaque(true);
+  }
 
   // Table frame: the head, the column heads, 18 rows of a code label and eleven
   // cells, the total row, the scroll bar and the buttons.
@@ -167,10 +172,13 @@ void Qor11::layOut() {
   bb19.move(240, 900, 3600, 300);
   ww20.move(4200, 900, 1200, 300);
   ww21.move(5400, 900, 2400, 300);
-  const int x[] = {120, 1220, 2420, 3420, 4220, 4920, 5920, 6920, 7420, 8620, 9620, 10620};
-  const int w[] = {1100, 1200, 1000, 800, 700, 1000, 1000, 500, 1200, 1000, 1000, 900};
+  // Figures as wide as their text with a blank between columns; the names show
+  // their beginning.
+  const int w[] = {1080, 1080, 810, 720, 720, 1080, 990, 540, 720, 1260, 1260, 1170};
+  int x[12];
+  for (int c = 0, left = 120; c < 12; left += w[c++]) x[c] = left;
   plat::Label* heads[] = {&ww1, &ww2, &ww3, &ww4, &ww5, &ww6, &ww7, &ww8, &ww9, &ww10, &ww11, &ww12};
-  for (int c = 0; c < 12; ++c) heads[c]->move(x[c], 1260, w[c], 300);
+  for (int c = 0; c < 12; ++c) heads[c]->move(x[c], 1200, w[c], 360);
   for (int r = 1; r <= kScreenRows; ++r) {
     const int y = 1560 + (r - 1) * 300;
     plat::Label& code = wg(r);
@@ -186,11 +194,12 @@ void Qor11::layOut() {
     }
   }
   const int totalsY = 1560 + kScreenRows * 300 + 60;
-  bb1.move(x[0], totalsY, 4800, 300);
-  bb6.move(x[5], totalsY, 1900, 300);
-  bb10.move(x[8], totalsY, 2200, 300);
-  bb11.move(x[10], totalsY, 1300, 300);
-  bb12.move(x[11], totalsY, 1200, 300);
+  bb1.move(x[0], totalsY, 3600, 300);
+  // Each total ends where its column ends.
+  bb6.move(x[6] - 1710, totalsY, 1710, 300);
+  bb10.move(x[10] - 1980, totalsY, 1980, 300);
+  bb11.move(x[10], totalsY, w[10], 300);
+  bb12.move(x[11], totalsY, w[11], 300);
   gd.move(11600, 1560, 240, kScreenRows * 300);
   an5.move(9600, 7380, 1320, 420);
   dy1.move(7800, 7380, 1320, 420);

@@ -119,12 +119,36 @@ class Cp936 {
   Cp936(const Cp936&) = delete;
   Cp936& operator=(const Cp936&) = delete;
 
-  // Converts exactly the n bytes at in; false when they are not one whole character.
-  bool encodeChar(const char* in, size_t n, std::string& out) { return run(toCp_, in, n, out); }
-  bool decodeChar(const char* in, size_t n, std::string& out) { return run(fromCp_, in, n, out); }
+  // Converts exactly the n bytes at in (the UTF-8 of code point cp); false when they
+  // are not one whole character. Each answer is kept: a month's records repeat the
+  // same few thousand characters, and iconv is asked once for each.
+  bool encodeChar(char32_t cp, const char* in, size_t n, std::string& out) {
+    if (cp >= 0x10000) return run(toCp_, in, n, out);
+    if (encoded_.empty()) encoded_.resize(0x10000);
+    return cached(encoded_[cp], toCp_, in, n, out);
+  }
+  // One byte (n = 1) or a lead and a trail byte (n = 2) of code page 936.
+  bool decodeChar(const char* in, size_t n, std::string& out) {
+    const auto b0 = static_cast<unsigned char>(in[0]);
+    const size_t key = n == 2 ? (static_cast<size_t>(b0) << 8 | static_cast<unsigned char>(in[1])) : 0x10000 + b0;
+    if (decoded_.empty()) decoded_.resize(0x10100);
+    return cached(decoded_[key], fromCp_, in, n, out);
+  }
 
  private:
   static inline const iconv_t kBad = reinterpret_cast<iconv_t>(-1);
+
+  struct Known {
+    signed char state = 0;  // 0 not asked yet, 1 converted, -1 refused
+    std::string bytes;
+  };
+
+  static bool cached(Known& k, iconv_t cd, const char* in, size_t n, std::string& out) {
+    if (k.state == 0) k.state = run(cd, in, n, k.bytes) ? 1 : -1;
+    if (k.state < 0) return false;
+    out += k.bytes;
+    return true;
+  }
 
   static bool run(iconv_t cd, const char* in, size_t n, std::string& out) {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -143,6 +167,7 @@ class Cp936 {
 
   iconv_t toCp_ = kBad;
   iconv_t fromCp_ = kBad;
+  std::vector<Known> encoded_, decoded_;
 };
 
 Cp936& cp936() {
@@ -160,7 +185,7 @@ std::string encodeCp936(const std::string& utf8) {
     const size_t n = decodeAt(utf8, i, &cp);
     if (cp < 0x80) {
       out += static_cast<char>(cp);
-    } else if (cp == kReplacement || !cp936().encodeChar(utf8.data() + i, n, out)) {
+    } else if (cp == kReplacement || !cp936().encodeChar(cp, utf8.data() + i, n, out)) {
       out += '?';
     }
     i += n;
@@ -608,11 +633,15 @@ double dateSerial(int year, int month, int day) {
   return static_cast<double>(daysFromCivil(y, m, 1) - kEpoch + (static_cast<long long>(day) - 1));
 }
 
-bool isValidDate(int year, int month, int day) {
+int daysInMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return (month == 2 && isLeapYear(year)) ? 29 : kDays[month - 1];
+}
+
+bool isValidDate(int year, int month, int day) {
   if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-  const int last = (month == 2 && isLeapYear(year)) ? 29 : kDays[month - 1];
-  return day <= last;
+  return day <= daysInMonth(year, month);
 }
 
 std::optional<double> parseDate(const std::string& s) {

@@ -86,6 +86,9 @@ std::string str(double x);
 // the next or previous ones (month 13 is January of the next year, day 0 the last
 // day of the month before). The day of a count is its whole part toward zero.
 double dateSerial(int year, int month, int day);
+// Days in a month of the Gregorian calendar (month 1 to 12): February has 29 in a
+// year divisible by 4 but not by 100, or by 400.
+int daysInMonth(int year, int month);
 // Years 100 to 9999, the classic date range.
 bool isValidDate(int year, int month, int day);
 // A date typed as "####-##-##"; nullopt when it is not a valid date.

@@ -30,7 +30,7 @@ Qor1::Qor1(plat::Application& app, Module1& m)
   Shape1.move(120, 180, 3960, 600);
   Shape1.setFillColor(plat::kWhite);
   mm2.setContainer(&mm1);
-  mm2.move(300, 360, 1300, 300);
+  mm2.move(300, 345, 1380, 330);
   mm2.setFontSize(11);
   mm3.setContainer(&mm1);
   mm3.move(1700, 300, 2100, 360);
@@ -81,8 +81,9 @@ void Qor1::Form_Load() {
   m_.accountingMonth = m_.lbfsBuffer.periodMonth;
   m_.companyName = plat::left(m_.lbfsBuffer.companyOrSummary, 16);
   bq1.setCaption(m_.companyName);
-  if (m_.accountingMonth == 0) {
-    // Books not started: no password can lock the user out of starting them.
+  if (m_.accountingMonth == 0 && !monthFilesExist()) {
+    // Books not started: no password can lock the user out of starting them. Beside
+    // month files lbfs is damaged, and its passwords still guard the books.
     for (int record : {1, 2}) {
       m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, record);
       m_.lbfsBuffer.setText(m_.lbfsBuffer.password, PasswordFrame::blank());

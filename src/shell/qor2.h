@@ -70,6 +70,8 @@ class Qor2 : public plat::Form {
   std::vector<PeriodEntry> periodList;
   int periodListCount = 0;
   static constexpr int kPeriodListCapacity = 300;
+  // 起用年月 on an lbfs that reads "not started" beside month files.
+  static constexpr const char* kLbfsDamaged = "设置文件lbfs已损坏，不能重新起用。";
 
   // ---- menu bar ----
   plat::Menu cd155{*this, "cd155", "使用说明"};

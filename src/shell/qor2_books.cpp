@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "shell/qor2.h"
+#include "shell/shell_files.h"
 
 void Qor2::cd152_Click() {
   Module1& m = m_;
@@ -14,6 +15,12 @@ void Qor2::cd152_Click() {
 
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
   if (m.lbfsBuffer.settingValue != 0) return;  // started once and for good
+  // "Not started" beside month files: lbfs is damaged, and starting afresh would write
+  // the default chart over the books.
+  if (monthFilesExist()) {
+    app().dialogs().msgBox(kLbfsDamaged, plat::vbOKOnly + plat::vbExclamation, "起用年月");
+    return;
+  }
 
   // The answer is taken as seven characters: year in 1 to 4, month in 6 and 7, so
   // any separator works.

@@ -3,6 +3,7 @@
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "shell/qor2.h"
 #include "shell/shell_files.h"
 
@@ -19,6 +20,13 @@ void Qor2::cd80_Click() {
   if (app().dialogs().msgBox("确实要退出吗？", plat::vbYesNo, "") != plat::vbYes) return;
   bq4.setText("");
 
+  // A settings file that holds the module's password stays even when the module has
+  // no data yet: deleting it would open the module without its password next time.
+  const bool assetPassword =
+      f.isOpen(kFileGzfy) && !plat::trim(f.get<GzfyRecord>(kFileGzfy, 1).password).empty();
+  const bool inventoryPassword =
+      f.isOpen(kFileLpfs) && !plat::trim(f.get<LpfsRecord>(kFileLpfs, 1).password).empty();
+
   f.close(kFileZH);
   f.close(kFileCB);
   // Under pre-processing the open chart is the next month's, built by it.
@@ -30,7 +38,7 @@ void Qor2::cd80_Click() {
   // Fixed assets.
   if (m.nextAssetCategory == 1 && m.nextAssetDepartment == 1 && m.nextAssetRecord == 1) {
     deleteIfExists(m.gzcPath);
-    if (m.latestAssetPeriod == 1) deleteIfExists(kGzfyPath);
+    if (m.latestAssetPeriod == 1 && !assetPassword) deleteIfExists(kGzfyPath);
   }
   // Accounting.
   if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) deleteIfExists(m.hgPath);
@@ -45,7 +53,8 @@ void Qor2::cd80_Click() {
   const bool noLists =
       m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1;
   if (noLists) deleteIfExists(m.chbPath);
-  if (noLists && m.nextItemRecord == 1 && m.nextDocumentLineRecord == 1 && m.latestInventoryPeriod == 1)
+  if (noLists && m.nextItemRecord == 1 && m.nextDocumentLineRecord == 1 && m.latestInventoryPeriod == 1 &&
+      !inventoryPassword)
     deleteIfExists(kLpfsPath);
   // Payroll files always stay.
 

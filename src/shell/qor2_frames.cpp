@@ -144,6 +144,8 @@ void Qor2::cd156_Click() {
   fm3.setVisible(true);
   m_.commandCode = kCmdHistoryYears;
   fillHistoryYears();
+  // Typing goes into the frame just opened, not into one it now lies over.
+  li11.setFocus();
 }
 
 void Qor2::fillHistoryYears() {

@@ -1,5 +1,6 @@
 // The start-up load of the main window, the opening of each module's month files
 // with its counters, and the history purge.
+#include "accounting/vouchers/posting.h"
 #include "common/helpers.h"
 #include "data/counts.h"
 #include "data/records.h"
@@ -70,6 +71,12 @@ void Qor2::Form_Load() {
     m.accountingMonth = m.lbfsBuffer.periodMonth;
     openAccountingFiles();
     loadAccountingCounters(m);
+    // A voucher file that cannot be read is left as it is, for the window that reads
+    // it to report; posting replaces files whole, so a failure leaves them as they were.
+    try {
+      postUnpostedVoucherLines(m);
+    } catch (const plat::FileError&) {
+    }
     loadHgCounters(m);
     openAssetModule();
     openInventoryModule(true);
@@ -95,16 +102,17 @@ void Qor2::openAssetModule() {
   plat::FileTable& f = m.files;
   f.open(kFileGzfy, kGzfyPath, GzfyRecord::kLength);
   m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, 1);
-  if (m.gzfyBuffer.latestPeriod == 0) {
+  m.assetPeriod = soundCount(f, kFileGzfy, CountedTable::assetPeriods, m.gzfyBuffer.latestPeriod);
+  if (m.assetPeriod == 0) {
     // The module's first period is the accounting month.
     m.gzfyBuffer.periodYear = m.accountingYear;
     m.gzfyBuffer.periodMonth = m.accountingMonth;
     m.gzfyBuffer.setText(m.gzfyBuffer.password, PasswordFrame::blank());
     m.gzfyBuffer.latestPeriod = 1;
     f.put(kFileGzfy, 1, m.gzfyBuffer);
+    m.assetPeriod = 1;
   }
-  m.assetPeriod = m.latestAssetPeriod =
-      soundCount(f, kFileGzfy, CountedTable::assetPeriods, m.gzfyBuffer.latestPeriod);
+  m.latestAssetPeriod = m.assetPeriod;
   m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
   m.assetYear = m.gzfyBuffer.periodYear;
   m.assetMonth = m.gzfyBuffer.periodMonth;
@@ -118,15 +126,16 @@ void Qor2::openInventoryModule(bool readPending) {
   plat::FileTable& f = m.files;
   f.open(kFileLpfs, kLpfsPath, LpfsRecord::kLength);
   m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 1);
-  if (m.lpfsBuffer.latestPeriodOrPending == 0) {
+  m.inventoryPeriod = soundCount(f, kFileLpfs, CountedTable::inventoryPeriods, m.lpfsBuffer.latestPeriodOrPending);
+  if (m.inventoryPeriod == 0) {
     m.lpfsBuffer.periodYear = m.accountingYear;
     m.lpfsBuffer.periodMonth = m.accountingMonth;
     m.lpfsBuffer.setText(m.lpfsBuffer.password, PasswordFrame::blank());
     m.lpfsBuffer.latestPeriodOrPending = 1;
     f.put(kFileLpfs, 1, m.lpfsBuffer);
+    m.inventoryPeriod = 1;
   }
-  m.inventoryPeriod = m.latestInventoryPeriod =
-      soundCount(f, kFileLpfs, CountedTable::inventoryPeriods, m.lpfsBuffer.latestPeriodOrPending);
+  m.latestInventoryPeriod = m.inventoryPeriod;
   if (readPending) {
     m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
     m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;

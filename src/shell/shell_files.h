@@ -17,3 +17,8 @@ inline constexpr const char* kCommitJournalPath = "财务数据库\\commit~";
 // (lbfs and the lock file): a damaged lbfs that reads as "not started" must never
 // take month files with it. Returns whether the folder was removed.
 bool removeUnstartedDataFolder();
+
+// Whether the data folder holds any month file (a name such as "ZH2009.3": letters, a
+// year, a point and a month). With such files beside an lbfs that reads as "not
+// started", lbfs is damaged: the books were started, and nothing may be set up afresh.
+bool monthFilesExist();

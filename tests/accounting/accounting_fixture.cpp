@@ -165,6 +165,11 @@ HgRecord item(HgRecord h, const std::string& code, const std::string& name,
   return h;
 }
 
+PzRecord linked(PzRecord p, int link) {
+  p.dateOrderLink = static_cast<std::int16_t>(link);
+  return p;
+}
+
 std::vector<ZhRecord> smallChart() {
   return {account("1001", "库存现金"),       account("1002", "银行存款"),
           account("100201", "工商银行"),     account("100202", "建设银行"),

@@ -81,6 +81,9 @@ ZhRecord withClosing(ZhRecord z, double debit, double credit);
 PzRecord voucherLine(const std::string& accountCode, double debit, double credit,
                      const std::string& kind = " ", const std::string& managementCode = "",
                      const std::string& category = "");
+// A line marked as posted by its date-order link: lines with link 0 count as saved but
+// never posted, and the next start posts them.
+PzRecord linked(PzRecord p, int link);
 HgRecord unit(const std::string& code, const std::string& name, double balance);
 HgRecord item(HgRecord h, const std::string& code, const std::string& name,
               const std::string& accountCode, double priorDebit = 0, double priorCredit = 0);

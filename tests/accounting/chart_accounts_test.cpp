@@ -291,7 +291,8 @@ TEST_F(ChartTest, DeletionIsRefusedWhileAnAccountBeingDeletedIsUsed) {
       {"a sub-account with a year-to-date amount", ownAmount, {}, {}, 8, Qor3::kAccountUsed},
       {"the account itself with a year-to-date amount", ownAmount, {}, {}, 9, Qor3::kAccountUsed},
       {"a voucher line of the month on a sub-account", smallChart(),
-       {voucherLine("1001", 0, 5), voucherLine("660201", 5, 0)}, {}, 8, Qor3::kAccountHasVouchers},
+       {linked(voucherLine("1001", 0, 5), 1), linked(voucherLine("660201", 5, 0), 2)}, {}, 8,
+       Qor3::kAccountHasVouchers},
       {"a voucher line entered in advance for April", smallChart(), {},
        {voucherLine("10020202", 8, 0)}, 3, Qor3::kAccountHasVouchers},
   };

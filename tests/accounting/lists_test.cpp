@@ -138,6 +138,46 @@ TEST_F(ListsTest, ACategoryWithVouchersOfTheMonthStays) {
   EXPECT_EQ(listEntries("qor6.bk1"), (std::vector<std::string>{"付款 ", "转账 "}));
 }
 
+// Moving through a list with the arrow keys asks nothing and deletes nothing (no
+// message box may come); Enter on the selected entry asks, and OK deletes it.
+TEST_F(ListsTest, ArrowKeysOnlyMoveEnterDeletes) {
+  struct Case {
+    const char* entry;
+    const char* title;
+    std::vector<std::string> afterDeleting;  // the second entry deleted
+  };
+  const Case cases[] = {
+      {"cd261", "凭证类别", {"收款", "转账"}},
+      {"cd262", "常用摘要", {"提现", "收到货款"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    open(c.entry);
+    const auto entries = listEntries("qor6.bk1");
+    const std::string before = fileBytes(kLbfs);
+    const size_t boxes = dialogs.shown().size();
+    for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyUp, plat::kKeyEnd, plat::kKeyHome, plat::kKeyDown})
+      user->key("qor6.bk1", k);
+    EXPECT_EQ(user->get<plat::ListBox>("qor6.bk1").listIndex(), 1);
+    EXPECT_EQ(dialogs.shown().size(), boxes);  // no question came
+    EXPECT_EQ(listEntries("qor6.bk1"), entries);
+    user->click("qor6.an3");
+    EXPECT_TRUE(fileBytes(kLbfs) == before) << "leaving after the arrow keys changed lbfs";
+
+    menu(c.entry);
+    user->key("qor6.bk1", plat::kKeyDown);
+    user->key("qor6.bk1", plat::kKeyDown);
+    user->answer(plat::vbOK);
+    user->key("qor6.bk1", plat::kKeyReturn);
+    user->expectMsgBox("要删除吗？", c.title);
+    std::vector<std::string> left;
+    for (const std::string& e : listEntries("qor6.bk1")) left.push_back(plat::rtrim(e));
+    EXPECT_EQ(left, c.afterDeleting);
+    user->click("qor6.an3");
+    endProgram();
+  }
+}
+
 TEST_F(ListsTest, SummariesAreAddedAtOnceAndCompactedOnLeaving) {
   open("cd262");
   EXPECT_EQ(user->caption("qor6.bk3"), "    常用摘要");

@@ -172,11 +172,11 @@ TEST(AmountInCapitals, CaptionMarksANegativeAmountAsRed) {
   EXPECT_EQ(capitalsCaption(0), "金额大写：整");
 }
 
-TEST(LastDayOfMonth, FebruaryFollowsYearAndThree) {
+TEST(LastDayOfMonth, FebruaryFollowsTheGregorianCalendar) {
   struct Case { int year, month, day; };
   for (const Case& c : std::vector<Case>{
-           {2008, 2, 29}, {2009, 2, 28}, {2000, 2, 29},
-           {1900, 2, 29}, {2100, 2, 29},  // the program's rule: every year And 3 = 0 is leap
+           {2008, 2, 29}, {2009, 2, 28}, {2000, 2, 29}, {2400, 2, 29},
+           {1900, 2, 28}, {2100, 2, 28}, {2200, 2, 28},  // a century is leap only by 400
            {2010, 2, 28}, {2011, 2, 28}, {2012, 2, 29},
            {2009, 4, 30}, {2009, 6, 30}, {2009, 9, 30}, {2009, 11, 30},
            {2009, 1, 31}, {2009, 3, 31}, {2009, 5, 31}, {2009, 7, 31},

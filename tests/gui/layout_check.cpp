@@ -4,8 +4,10 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <map>
 
 #include "gui/qt/qt_font.h"
+#include "gui/qt/qt_widgets.h"
 
 namespace guitour {
 
@@ -108,16 +110,22 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const QFontMetrics fm(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold()));
       const QString q = QString::fromStdString(t).trimmed();
       if (c->kind() == Kind::Label && !q.isEmpty()) {
-        // A label wraps its caption at blanks and between Chinese characters.
-        const int border = static_cast<const plat::Label&>(*c).borderStyle() ? 4 : 0;
-        const QRect room(0, 0, r.width() - border, 100000);
-        const QRect br = fm.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                         QString::fromStdString(t).remove(QLatin1Char('\r')));
-        if (br.width() > room.width() + 1 || br.height() > r.height() - border + std::max(2, fm.descent()))
-          out.push_back({"cut", c->id(), "\"" + t + "\" needs " + std::to_string(br.width()) + "x" +
-                                             std::to_string(br.height()) + " px, has " + std::to_string(r.width()) +
+        // Set as the label widget sets it.
+        const auto& l = static_cast<const plat::Label&>(*c);
+        const int border = l.borderStyle() ? 4 : 0;
+        const gui::LabelLines lines =
+            gui::layOutLabel(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold()), QString::fromStdString(t),
+                             l.alignment(), r.width() - border, r.height() - border);
+        // The last line's descent may go: no Chinese glyph reaches into it.
+        const int slack = std::max(1, QFontMetrics(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold())).descent());
+        if (lines.width > r.width() - border + 1 || lines.needed > r.height() - border + slack)
+          out.push_back({"cut", c->id(), "\"" + t + "\" needs " + std::to_string(lines.width) + "x" +
+                                             std::to_string(lines.needed) + " px, has " + std::to_string(r.width()) +
                                              "x" + std::to_string(r.height())});
-      } else if (!q.isEmpty() && c->kind() != Kind::ListBox) {
+      } else if (!q.isEmpty() && c->kind() != Kind::ListBox &&
+                 !(c->kind() == Kind::TextBox && !static_cast<const plat::TextBox&>(*c).locked())) {
+        // A box the user types in scrolls its text and shows its beginning; one
+        // that only shows must fit its text.
         const int need = fm.horizontalAdvance(QString::fromStdString(t)) + padding(*c);
         // A multi-line text box wraps; a frame's caption only needs its top edge.
         const bool multi = c->kind() == Kind::TextBox && static_cast<const plat::TextBox&>(*c).multiLine();
@@ -130,11 +138,31 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       }
     }
   }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const Control& a = *shown[i];
+  // A label wholly under a frame that lies over its own level (the window's
+  // title line under a mode's frame that fills the window) is out of sight by
+  // design: it neither shows nor overlaps anything.
+  // Windowed controls (boxes, buttons) stack in the order they were made, so one
+  // lies under a frame at its level that was made after it.
+  std::map<const Control*, size_t> order;
+  for (size_t i = 0; i < f.controls().size(); ++i) order[f.controls()[i]] = i;
+  auto underFrame = [&](const Control& c) {
+    const QRect rc = windowRect(c);
+    for (const Control* fr : shown) {
+      if (fr->kind() != Kind::Frame || fr == &c || inside(c, fr)) continue;
+      const bool sameOrOuter = !c.container() || inside(*fr, c.container());
+      const bool beneath = c.kind() == Kind::Label || c.kind() == Kind::Shape || order[&c] < order[fr];
+      if (sameOrOuter && beneath && windowRect(*fr).contains(rc)) return true;
+    }
+    return false;
+  };
+  std::vector<const Control*> seen;
+  for (const Control* c : shown)
+    if (!underFrame(*c)) seen.push_back(c);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Control& a = *seen[i];
     const QRect ra = windowRect(a);
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const Control& b = *shown[j];
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const Control& b = *seen[j];
       const QRect rb = windowRect(b);
       const QRect both = ra.intersected(rb);
       if (both.width() <= 1 || both.height() <= 1) continue;
@@ -145,7 +173,8 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
                                                              std::to_string(both.height()) + " px"});
         continue;
       }
-      // A frame is drawn over the labels and shapes it does not hold.
+      // A frame is drawn over the labels it does not hold that stick out from under
+      // it, and two frames that neither holds hide one another.
       const Control* frame = a.kind() == Kind::Frame ? &a : b.kind() == Kind::Frame ? &b : nullptr;
       const Control* other = frame == &a ? &b : &a;
       if (frame && showsText(*other) && !inside(*other, frame) && !inside(*frame, other) &&

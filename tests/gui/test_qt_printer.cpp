@@ -115,26 +115,45 @@ TEST_F(QtPrinterTest, JobBecomesPdfWithItsPagesAtTheirPositions) {
   EXPECT_NE(dialogs.lastMsgBox()->prompt.find("总账-1.pdf"), std::string::npos);
   EXPECT_EQ(dialogs.lastMsgBox()->title, "总账");
 
-  // Twips to points is 1/20; a text is placed by the top of its em box.
+  // Twips to points is 1/20, counted from the printable area a quarter inch (18
+  // points) inside the paper's edges; a text is placed by the top of its em box.
+  const double m = 18;
   std::vector<Word> one = wordsOf(pdf, 1);
   const Word* title = find(one, QStringLiteral("总账明细"));
   ASSERT_NE(title, nullptr) << describe(one);
-  EXPECT_NEAR(title->xMin, 72, 0.5);
-  EXPECT_NEAR(title->xMax, 72 + 4 * 16, 0.5);  // four full-width characters of 16 points
-  expectTop(*title, 72, 16);
+  EXPECT_NEAR(title->xMin, m + 72, 0.5);
+  EXPECT_NEAR(title->xMax, m + 72 + 4 * 16, 0.5);  // four full-width characters of 16 points
+  expectTop(*title, m + 72, 16);
   const Word* ab = find(one, QStringLiteral("AB"));
   ASSERT_NE(ab, nullptr) << describe(one);
   // Tab(11): ten half-width columns of 4.5 points; each Latin letter half the size.
-  EXPECT_NEAR(ab->xMin, 45, 0.5);
-  EXPECT_NEAR(ab->xMax, 45 + 9, 0.5);
-  expectTop(*ab, 72 + 16, 9);  // the line below the 16-point title
+  EXPECT_NEAR(ab->xMin, m + 45, 0.5);
+  EXPECT_NEAR(ab->xMax, m + 45 + 9, 0.5);
+  expectTop(*ab, m + 72 + 16, 9);  // the line below the 16-point title
   EXPECT_EQ(find(one, QStringLiteral("资产负债")), nullptr);
 
   std::vector<Word> two = wordsOf(pdf, 2);
   const Word* second = find(two, QStringLiteral("资产负债"));
   ASSERT_NE(second, nullptr) << describe(two);
-  EXPECT_NEAR(second->xMin, 144, 0.5);
-  expectTop(*second, 36, 9);
+  EXPECT_NEAR(second->xMin, m + 144, 0.5);
+  expectTop(*second, m + 36, 9);
+}
+
+TEST_F(QtPrinterTest, NothingPrintedAtTheOriginLiesCloserThanTheMarginToAnEdge) {
+  // A report that starts at the top left corner, as the manual, the chart and the
+  // pay slips do.
+  printer.setDocumentName("工资条");
+  printer.setCurrentX(0);
+  printer.setCurrentY(0);
+  printer.print({std::string("姓名 工资")});
+  dialogs.answer(plat::vbOK);
+  printer.endDoc();
+  std::vector<Word> words = wordsOf(printer.lastPdf(), 1);
+  ASSERT_FALSE(words.empty());
+  // The first item sits at the corner of the printable area, not of the paper.
+  EXPECT_NEAR(words.front().xMin, 18, 0.5) << describe(words);
+  expectTop(words.front(), 18, 9);
+  for (const Word& w : words) EXPECT_GE(w.xMin, 18 - 0.5) << describe(words);
 }
 
 TEST_F(QtPrinterTest, EachJobGetsTheNextNumberAndASafeName) {

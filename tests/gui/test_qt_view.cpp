@@ -2,6 +2,7 @@
 // clicks, keys, input-method text and menu actions reach the model's events in the
 // order the windows rely on.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -441,6 +443,40 @@ TEST_F(QtViewTest, ListScrollBarAndArrayElementsWorkThroughTheModel) {
   form->cells.unload(3);
   EXPECT_EQ(view->widget(form->cells[0]) != nullptr, true);
   guitest::settle();
+}
+
+TEST_F(QtViewTest, ABoxTheUserIsNotInShowsTheBeginningOfItsText) {
+  const std::string longText = "一年内到期的长期债券投资及其他很长的名称#1403#1406#1407";
+  form->second.setText(longText);  // the model's caret goes to the end
+  auto* e = widget<QLineEdit>(form->second);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  // In the box, its caret is the model's; left again, the beginning shows.
+  view->input().focus(form->second);
+  EXPECT_EQ(e->cursorPosition(), QString::fromStdString(longText).size());
+  view->input().focus(form->first);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  EXPECT_EQ(form->second.text(), longText);
+}
+
+TEST_F(QtViewTest, TheWheelOverTheRowsBesideABarMovesTheBar) {
+  auto wheel = [](QWidget* w, int notches) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  // The box lies beside the bar, within its height: the wheel over it moves the bar.
+  wheel(widget<QLineEdit>(form->first), 2);
+  EXPECT_EQ(form->bar.value(), 2);
+  wheel(widget<QLineEdit>(form->first), -1);
+  EXPECT_EQ(form->bar.value(), 1);
+  // Over the bar itself as before.
+  wheel(widget<QScrollBar>(form->bar), 1);
+  EXPECT_EQ(form->bar.value(), 2);
+  // A cell below the bar's height has no bar beside it.
+  wheel(widget<gui::LabelWidget>(form->cells[0]), 1);
+  EXPECT_EQ(form->bar.value(), 2);
+  EXPECT_EQ(form->backBar.value(), 10);
 }
 
 TEST_F(QtViewTest, WindowSwitchesAndCloseRequestsGoThroughTheModel) {

@@ -189,6 +189,26 @@ TEST_F(KeysTest, ListBoxArrowKeysMoveTheSelectionWithClick) {
   EXPECT_EQ(a.li.listIndex(), 1);
 }
 
+TEST_F(KeysTest, PageKeysMoveAListBoxByWhatItShows) {
+  Panel& a = shown("A");
+  // Twelve entries in a box 1620 twips high: six rows of 270 at 9 points show.
+  a.li.clear();
+  for (int i = 0; i < 12; ++i) a.li.addItem(std::to_string(i));
+  a.li.setHeight(1620);
+  in.pick(a.li, 0);
+  in.key(a.li, plat::kKeyPageDown);
+  EXPECT_EQ(a.li.listIndex(), 5);  // the row last in view comes first
+  in.key(a.li, plat::kKeyPageDown);
+  EXPECT_EQ(a.li.listIndex(), 10);
+  in.key(a.li, plat::kKeyPageDown);
+  EXPECT_EQ(a.li.listIndex(), 11);  // no further than the last entry
+  in.key(a.li, plat::kKeyPageUp);
+  EXPECT_EQ(a.li.listIndex(), 6);
+  in.key(a.li, plat::kKeyPageUp);
+  in.key(a.li, plat::kKeyPageUp);
+  EXPECT_EQ(a.li.listIndex(), 0);
+}
+
 TEST_F(KeysTest, ScrollBarKeysMoveBySmallAndLargeChange) {
   Panel& a = shown("A");
   plat::ScrollBar& s = a.sb;

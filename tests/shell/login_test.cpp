@@ -1,5 +1,7 @@
 // The login window: first start, the entry password, its exit, and one data folder
 // for one copy of the program.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "data/records.h"
@@ -69,6 +71,46 @@ TEST_F(LoginTest, ExitKeepsAFolderThatHoldsMoreThanTheSettings) {
   EXPECT_TRUE(app().ended());
   EXPECT_EQ(dataFiles(), before);
   EXPECT_EQ(sizeOf("财务数据库\\ZH2009.3"), 105 * 98);
+}
+
+// A damaged lbfs: record 1 reads "not started" while the folder holds the months of
+// started books. The login keeps the passwords, and 起用年月 only says that lbfs is
+// damaged: no prompt, and not a byte of the books is written.
+TEST_F(LoginTest, ADamagedSettingsFileIsNeitherBlankedNorStartedAgain) {
+  writeBooks(2009, 1, 2);
+  const std::string lbfs = "财务数据库\\lbfs";
+  auto r1 = readRecord<LbfsRecord>(lbfs, 1);
+  r1.periodYear = r1.periodMonth = r1.settingValue = 0;
+  r1.password = "secret";
+  putRecord(lbfs, 1, r1);
+  auto r2 = readRecord<LbfsRecord>(lbfs, 2);
+  r2.password = "aud";
+  putRecord(lbfs, 2, r2);
+  const auto contents = [] {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : dataFiles())
+      if (name != ".lock") files[name] = fileBytes("财务数据库\\" + name);
+    return files;
+  };
+  const auto before = contents();
+
+  startProgram();
+  EXPECT_TRUE(contents() == before) << "the login window wrote into the books";
+  EXPECT_FALSE(login(""));
+  ASSERT_TRUE(login("secret"));
+  const auto loggedIn = contents();
+  EXPECT_EQ(loggedIn.at("lbfs").substr(28, 6), "secret");
+  EXPECT_EQ(loggedIn.at("lbfs").substr(144 + 28, 6), "aud   ");
+  EXPECT_TRUE(loggedIn.at("ZH2009.1") == before.at("ZH2009.1"));
+
+  const size_t boxes = dialogs.shown().size();
+  user->answer(plat::vbOK);
+  user->menu("qor2.cd152");  // an input box here would fail the test
+  user->expectMsgBox(Qor2::kLbfsDamaged, "起用年月");
+  EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbOKOnly + plat::vbExclamation);
+  EXPECT_EQ(dialogs.shown().size(), boxes + 1);
+  EXPECT_TRUE(contents() == loggedIn) << "起用年月 wrote into the books";
+  EXPECT_EQ(state().accountingYear, 0);
 }
 
 TEST_F(LoginTest, CloseThroughTheFrameLeavesAsTheExitButton) {

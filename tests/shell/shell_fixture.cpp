@@ -62,12 +62,10 @@ void registerStubs(Program& p, const std::vector<std::string>& names) {
 std::string fileBytes(const std::string& storedPath) {
   const long long n = plat::fileSize(storedPath);
   if (n <= 0) return "";
+  // The whole file as one record.
   plat::FileTable t;
-  t.open(99, storedPath, 1);
-  std::string out;
-  out.reserve(static_cast<size_t>(n));
-  for (long long i = 1; i <= n; ++i) out += t.read(99, static_cast<long>(i));
-  return out;
+  t.open(99, storedPath, static_cast<int>(n));
+  return t.read(99, 1);
 }
 
 long long sizeOf(const std::string& storedPath) { return plat::fileSize(storedPath); }

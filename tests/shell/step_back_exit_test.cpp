@@ -156,6 +156,48 @@ TEST_F(ExitTest, EmptyMonthFilesOfAFreshStartGo) {
   EXPECT_EQ(qor2().payrollTemplatePending, 0);
 }
 
+// A module without data yet whose password was set keeps its settings file, and the
+// next start asks that password.
+TEST_F(ExitTest, ASettingsFileHoldingAPasswordStays) {
+  startProgram();
+  ASSERT_TRUE(login());
+  startBooks("2009.3");
+  // The fixed-asset password: the blank old one, then the new one.
+  user->menu("qor2.cd514");
+  ASSERT_TRUE(user->visible("qor11"));
+  user->key("qor11.wb29", plat::kKeyReturn);
+  user->type("qor11.wb29", "abc");
+  user->key("qor11.wb29", plat::kKeyReturn);
+  ASSERT_TRUE(user->visible("qor2"));
+  // The inventory password likewise.
+  user->menu("qor2.cd615");
+  ASSERT_TRUE(user->visible("qor14"));
+  user->key("qor14.wb29", plat::kKeyReturn);
+  user->type("qor14.wb29", "xyz");
+  user->click("qor14.an5");
+  ASSERT_TRUE(user->visible("qor2"));
+  const std::string gzfy = fileBytes("财务数据库\\gzfy"), lpfs = fileBytes("财务数据库\\lpfs");
+  ASSERT_EQ(gzfy.substr(10, 6), "abc   ");
+  ASSERT_EQ(lpfs.substr(4, 6), "xyz   ");
+
+  exitProgram();
+  // The empty month files go; the settings files stay byte for byte.
+  EXPECT_EQ(dataFiles(), (std::vector<std::string>{".lock", "CB2009.3", "GX2009.3", "ZH2009.3", "gxfs",
+                                                   "gzfy", "lbfs", "lpfs"}));
+  EXPECT_EQ(fileBytes("财务数据库\\gzfy"), gzfy);
+  EXPECT_EQ(fileBytes("财务数据库\\lpfs"), lpfs);
+
+  startProgram();
+  ASSERT_TRUE(login());
+  user->menu("qor2.cd513");
+  user->key("qor11.wb29", plat::kKeyReturn);
+  EXPECT_TRUE(user->visible("qor11")) << "the blank password no longer opens fixed assets";
+  user->type("qor11.wb29", "abc");
+  user->key("qor11.wb29", plat::kKeyReturn);
+  EXPECT_TRUE(user->visible("qor2"));
+  EXPECT_EQ(state().assetPasswordAccepted, -1);
+}
+
 TEST_F(ExitTest, MonthsWithDataKeepTheirFiles) {
   writeBooks(2009, 1, 2);
   startProgram();

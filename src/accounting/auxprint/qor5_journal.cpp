@@ -46,25 +46,6 @@ void Qor5::journalTotalLine(int n, const std::string& label, double debit, doubl
   p.line(kLeft, (n + 9) * h, kRight, (n + 9) * h);
 }
 
-// A day ends where the next row has another day or belongs to another month (joined
-// months may follow each other on the same day number). The entry after the last row
-// counts as day 0.
-bool Qor5::journalDayEnds(int j) const {
-  if (j >= nextBookRow - 1) return true;
-  return bookRowDay.at(j) != bookRowDay.at(j + 1) ||
-         bookRowPeriodMonth.at(j) != bookRowPeriodMonth.at(j + 1);
-}
-
-// The balance after row j. The book keeps it only on the last row of a day as the
-// screen sees days; where a month ends on the day number the next month begins with,
-// the row lost it, and it is summed again from the opening.
-double Qor5::journalMonthEndBalance(int j) const {
-  if (j >= nextBookRow - 1 || bookRowDay.at(j) != bookRowDay.at(j + 1)) return bookRowBalance.at(j);
-  double b = bookRowBalance.at(0);
-  for (int r = 1; r <= j; ++r) b = b + bookRowDebit.at(r) - bookRowCredit.at(r);
-  return b;
-}
-
 void Qor5::printJournal() {
   plat::Printer& p = app().printer();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
@@ -157,7 +138,8 @@ void Qor5::printJournal() {
         periodDebitTotal = cumulativeDebit = monthDebitTotal;
         periodCreditTotal = cumulativeCredit = monthCreditTotal;
       }
-      const double balance = journalMonthEndBalance(j);
+      // The month's last row kept its balance: it ends a day.
+      const double balance = bookRowBalance.at(j);
       journalTotalLine(n, "本月合计", periodDebitTotal, periodCreditTotal, &balance);
       subtotalDebit = subtotalCredit = 0;
       periodDebitTotal = periodCreditTotal = 0;

@@ -91,6 +91,9 @@ void Qor5::layOut() {
   bq20.setWidth(3975);
   for (plat::ControlArray<plat::Label>* a : {&bq6, &bq7, &bq8})
     for (int k = 1; k <= kScreenRows; ++k) (*a)[k].setAlignment(plat::Align::Right);
+  // Their heads, opening figures and totals stand right-aligned over and under them.
+  for (plat::Label* l : {&bq21, &bq22, &bq23, &bq29, &bq30, &bq31, &bq11, &bq12, &bq13})
+    l->setAlignment(plat::Align::Right);
 
   // The year column belongs to the auxiliary ledgers only.
   for (int k = 1; k <= kScreenRows; ++k) wb0[k].setVisible(false);

@@ -246,8 +246,12 @@ class Qor5 : public plat::Form {
   void askJournalDays();
   void buildJournal();
   void dailyBalances();
+  // Whether row j is the last of its day, on screen and in print alike.
+  bool journalDayEnds(int j) const;
   void foldBeforeStartDay();
   int journalKey(int r) const;
+  // Whether the journal of the latest month shows row r: no row past the end day.
+  bool journalRowShown(int r) const;
 
   // Auxiliary ledgers (qor5_aux.cpp).
   void buildAuxLedger();
@@ -284,8 +288,6 @@ class Qor5 : public plat::Form {
   void journalPageHead();
   // A line of the journal in the frame of slot n: label at 3400, amounts, balance.
   void journalTotalLine(int n, const std::string& label, double debit, double credit, const double* balance);
-  bool journalDayEnds(int j) const;
-  double journalMonthEndBalance(int j) const;
 
   Module1& m_;
 };

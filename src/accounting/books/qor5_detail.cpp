@@ -104,10 +104,24 @@ void Qor5::askJournalDays() {
 
 int Qor5::journalKey(int r) const { return bookRowMonth.at(r) * 100 + bookRowDay.at(r); }
 
-// Only the last line of each day keeps its balance.
+bool Qor5::journalRowShown(int r) const {
+  return journalKey(r) <= m_.accountingMonth * 100 + journalEndDay;
+}
+
+// A day ends where the next row has another day or belongs to another month (joined
+// months may follow each other on the same day number). The entry after the last row
+// counts as day 0.
+bool Qor5::journalDayEnds(int j) const {
+  if (j >= nextBookRow - 1) return true;
+  return bookRowDay.at(j) != bookRowDay.at(j + 1) ||
+         bookRowPeriodMonth.at(j) != bookRowPeriodMonth.at(j + 1);
+}
+
+// Only the last line of each day keeps its balance, so the last line of a month keeps
+// the month-end balance.
 void Qor5::dailyBalances() {
   for (int r = 1; r <= nextBookRow - 1; ++r)
-    if (bookRowDay.at(r) == bookRowDay.at(r + 1)) bookRowBalance[r] = 0;
+    if (!journalDayEnds(r)) bookRowBalance[r] = 0;
 }
 
 // The lines before the start day go into the opening balance.
@@ -183,9 +197,8 @@ void Qor5::buildJournal() {
   gd.setMin(first);
   gd.setValue(first);
 
-  const int endKey = m_.accountingMonth * 100 + journalEndDay;
   for (int r = journalFirstRow; r <= nextBookRow - 1; ++r) {
-    if (journalKey(r) > endKey) continue;
+    if (!journalRowShown(r)) continue;
     periodDebitTotal += bookRowDebit.at(r);
     periodCreditTotal += bookRowCredit.at(r);
   }
@@ -193,5 +206,5 @@ void Qor5::buildJournal() {
   balanceLabel(bq13, m_.bookOpeningBalance + periodDebitTotal - periodCreditTotal);
   totalLabel(bq11, periodDebitTotal);
   totalLabel(bq12, periodCreditTotal);
-  paintRows(journalFirstRow, [this, endKey](int r) { return journalKey(r) <= endKey; });
+  paintRows(journalFirstRow, [this](int r) { return journalRowShown(r); });
 }

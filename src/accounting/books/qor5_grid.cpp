@@ -99,14 +99,11 @@ void Qor5::gd_Change() {
     journalStartDay = 1;
     journalEndDay = 31;
   }
-  // The journal of the latest month shows only its day window.
+  // The journal of the latest month shows the rows its first page showed: from the
+  // first row of the day window (the bar starts there) up to the end day, lines dated
+  // in the month before included.
   if (m_.commandCode == kJournal && m_.accountingHistoryMode != -1) {
-    const int low = m_.accountingMonth * 100 + journalStartDay;
-    const int high = m_.accountingMonth * 100 + journalEndDay;
-    paintRows(v - kScreenRows + 1, [this, low, high](int r) {
-      const int key = bookRowMonth.at(r) * 100 + bookRowDay.at(r);
-      return key >= low && key <= high;
-    });
+    paintRows(v - kScreenRows + 1, [this](int r) { return journalRowShown(r); });
     return;
   }
   paintRows(v - kScreenRows + 1, [](int) { return true; });

@@ -183,10 +183,12 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
   bool leftSelected = false;  // file 2 was moved off the selected month
 
   // Closes the voucher file being walked; a walked month's file without lines goes.
+  // Reading a book never loses data: the file goes only when it is empty on disk, not
+  // on the count alone, which a save interrupted before counting leaves behind.
   auto leaveVoucherFile = [&] {
     for (long k = 1; k < m.nextVoucherRecord; ++k) dateOrderLinks[k] = 0;
     f.close(kFilePZ);
-    if (m.pzPath != pzPath && m.nextVoucherRecord == 1 && plat::fileExists(m.pzPath))
+    if (m.pzPath != pzPath && m.nextVoucherRecord == 1 && plat::fileSize(m.pzPath) == 0)
       plat::deleteFile(m.pzPath);
   };
   auto giveBack = [&] {

@@ -117,7 +117,7 @@ void Qor3::layOut() {
   plat::Label* heads[] = {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6};
   plat::ControlArray<plat::TextBox>* cols[] = {&we1, &we2, &we3, &we4, &we5, &we6};
   for (int c = 0; c < 6; ++c) {
-    heads[c]->move(colLeft[c], 1020, colWidth[c], 300);
+    heads[c]->move(colLeft[c], 900, colWidth[c], 420);
     for (int r = 1; r <= 10; ++r) {
       plat::TextBox& cell = (*cols[c])[r];
       cell.setContainer(&Fm2);

@@ -31,6 +31,9 @@ class Qor6 : public plat::Form {
   void Form_Activate();
   void bk4_KeyDown(int& keyCode, int shift);
   void bk1_Click();
+  void bk1_KeyDown(int& keyCode, int shift);
+  void bk1_MouseDown(int button);
+  void bk1_MouseUp();
   void an3_Click();
   void an2_Click();
   void an1_Click();
@@ -55,5 +58,10 @@ class Qor6 : public plat::Form {
 
  private:
   void layOut();
+  // Deletes the selected entry once the user confirms (the click or Enter on it).
+  void deleteSelectedEntry();
+  // On from a left-button press on the list until its release: a selection that
+  // changes meanwhile is a click, one made with the arrow keys is not.
+  bool bk1Pressed_ = false;
   Module1& m_;
 };

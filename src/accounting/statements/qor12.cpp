@@ -30,15 +30,15 @@ Qor12::Qor12(plat::Application& app, Module1& m) : plat::Form(app, "qor12", "会
 }
 
 void Qor12::layOut() {
-  move(0, 0, 12900, 9480);
+  move(0, 0, 15120, 9480);
 
-  Label1.move(4200, 120, 3600, 420);
+  Label1.move(4800, 120, 3600, 420);
   Label1.setFontSize(16);
   Label1.setFontBold(true);
   Label2.move(120, 660, 1000, 300);
   bq11.move(1120, 660, 3600, 300);
   bq12.move(5040, 660, 2400, 300);
-  Label3.move(8640, 660, 1100, 300);
+  Label3.move(10800, 660, 1100, 300);
 
   // Columns: heading, cells, left and width; the rows start under the headings.
   struct Column {
@@ -46,10 +46,11 @@ void Qor12::layOut() {
     plat::ControlArray<plat::TextBox>* cells;
     int left, width;
   };
+  // Names as wide as the longest line name, amounts as wide as 16 characters.
   const Column columns[] = {
-      {&Label4, &wb1, 120, 1900},  {&Label5, &wb2, 2020, 420},  {&Label6, &wb3, 2440, 1260},
-      {&Label7, &wb4, 3700, 1260}, {&Label8, &wb5, 4960, 1900}, {&Label9, &wb6, 6860, 420},
-      {&Label10, &wb7, 7280, 1260}, {&Label11, &wb8, 8540, 1260},
+      {&Label4, &wb1, 120, 2460},   {&Label5, &wb2, 2580, 420},  {&Label6, &wb3, 3000, 1530},
+      {&Label7, &wb4, 4530, 1530},  {&Label8, &wb5, 6060, 2460}, {&Label9, &wb6, 8520, 420},
+      {&Label10, &wb7, 8940, 1530}, {&Label11, &wb8, 10470, 1530},
   };
   constexpr int kTop = 1260, kRowHeight = 255;
   for (const Column& c : columns) {
@@ -63,12 +64,13 @@ void Qor12::layOut() {
   }
   for (plat::ControlArray<plat::TextBox>* amounts : {&wb3, &wb7})
     for (int r = 1; r <= kScreenRows; ++r) (*amounts)[r].setAlignment(plat::Align::Right);
-  gd.move(9800, kTop, 255, kScreenRows * kRowHeight);
+  for (plat::Label* head : {&Label6, &Label7, &Label10, &Label11}) head->setAlignment(plat::Align::Right);
+  gd.move(12000, kTop, 255, kScreenRows * kRowHeight);
 
-  bq15.move(10140, kTop, 2640, 3660);
-  an3.move(10800, 5580, 1260, 420);
-  an2.move(10800, 6120, 1260, 420);
-  an1.move(10800, 6660, 1260, 420);
+  bq15.move(12360, kTop, 2640, 3660);
+  an3.move(13020, 5580, 1260, 420);
+  an2.move(13020, 6120, 1260, 420);
+  an1.move(13020, 6660, 1260, 420);
 
   const int below = kTop + kScreenRows * kRowHeight + 60;
   Label12.move(120, below, 9900, 240);

@@ -2,7 +2,8 @@
 // from CB (line names, year-start amounts, line formulas, signature names) in a
 // 26-row grid over the 38 template rows, edited in place; the sheet computed from the
 // month's chart of accounts on preview or print; the January year-start capture; the
-// printed sheet; and the template saved back into CB on every exit.
+// printed sheet; and the template saved back into CB on every exit from the latest
+// month (a past month is read-only).
 //
 // The handlers live in several files by concern:
 //   qor12.cpp          controls, layout, wiring

@@ -3,7 +3,7 @@
 // following January fills every formula row that has no stored year-start amount
 // from the January opening balances, stores the column in CB and marks the year as
 // captured (11). Only the one field of lbfs record 11 is changed; the record's other
-// roles keep their bytes.
+// roles keep their bytes. A past month chosen from the month list does neither.
 #include "accounting/statements/qor12.h"
 #include "common/helpers.h"
 
@@ -17,6 +17,8 @@ constexpr std::int16_t kArmed = 0, kCaptured = 11;
 void Qor12::yearStartStep() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
+  // A past month is read-only: it neither arms nor captures.
+  if (m.accountingHistoryMode == -1) return;
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
   if (m.accountingMonth == 12) {
     m.lbfsBuffer.settingValue = kArmed;

@@ -1,6 +1,6 @@
 // The balance-sheet window's template: the activation reads CB records 1 to 38 (names,
-// year-start amounts, formulas) and the four signature names, and every exit writes
-// them back, each record read first so that the fields of the income statement that
+// year-start amounts, formulas) and the four signature names, and every exit in the
+// latest month writes them back, each record read first so that the fields of the income statement that
 // share these records keep their bytes.
 #include "accounting/statements/qor12.h"
 
@@ -97,7 +97,8 @@ void Qor12::an1_Click() {
   // A total is computed afresh every time; only the formula rows keep a year-start.
   for (int n : {7, 17, 23, 27, 32, 37}) m.amountList1[n] = 0;
   for (int n : {16, 24, 28, 35, 37}) m.amountList3[n] = 0;
-  saveTemplate();
+  // A past month's template is read-only: what was typed there goes with the window.
+  if (m.accountingHistoryMode != -1) saveTemplate();
   clearWorkLists();
   blankGrid();
   hide();

@@ -2,7 +2,7 @@
 // income statement with their formulas and names from CB records 41 to 57, the names
 // editable within fixed rules, the statement computed from the month's and the year's
 // account movements on preview or print, the printed statement, and the template
-// saved back into CB on every exit.
+// saved back into CB on every exit from the latest month (a past month is read-only).
 //
 // The handlers live in several files by concern:
 //   qor13.cpp          controls, layout, wiring
@@ -91,6 +91,7 @@ class Qor13 : public plat::Form {
   void wire();
 
   // Template (qor13_template.cpp).
+  void saveTemplate();  // formulas, names, signatures and the names flag into CB
   void clearWorkLists();
 
   // Window (qor13_window.cpp).

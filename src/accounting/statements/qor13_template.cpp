@@ -1,8 +1,8 @@
 // The income statement's template: the activation reads the 17 formulas (CB records
 // 41 to 57), the line names when record 9 says the month holds them, and the
-// signature names (records 1, 2, 5, 6); every exit writes formulas, names and
-// signatures back and marks record 9, each record read first so that the fields of the
-// balance sheet that share these records keep their bytes.
+// signature names (records 1, 2, 5, 6); every exit in the latest month writes
+// formulas, names and signatures back and marks record 9, each record read first so
+// that the fields of the balance sheet that share these records keep their bytes.
 #include "accounting/statements/qor13.h"
 #include "platform/text.h"
 
@@ -41,6 +41,10 @@ void Qor13::Form_Activate() {
       m.nameList[k] = m.cbBuffer.rightFormula;  // trailing blanks and all
       wb5[k].setText(m.nameList[k]);
     }
+  } else if (m.accountingHistoryMode == -1) {
+    // A past month without names of its own shows the default names, never those a
+    // later month was given.
+    for (int k = 1; k <= kLines; ++k) m.nameList[k] = kDefaultNames[static_cast<size_t>(k)];
   } else {
     // No names of its own yet: those the window shows (its defaults, or the names
     // shown when it was last left in this run).
@@ -68,16 +72,27 @@ void Qor13::Form_Activate() {
 
 void Qor13::an1_Click() {
   Module1& m = m_;
-  plat::FileTable& f = m.files;
   if (statementComputed == 0) bq15.setVisible(false);
+  // A past month's template is read-only: nothing is written back.
+  if (m.accountingHistoryMode != -1) saveTemplate();
+  for (int k = 1; k <= kLines; ++k) {
+    m.codeList[k].clear();
+    m.nameList[k].clear();
+  }
+  clearWorkLists();
+  hide();
+  app().show("qor2");
+}
+
+void Qor13::saveTemplate() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
   for (int k : {5, 9, 15, 17}) m.codeList[k].clear();
   for (int k = 1; k <= kLines; ++k) {
     m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
     m.cbBuffer.leftFormula = m.codeList[k];
     m.cbBuffer.rightFormula = m.nameList[k];
     f.put(kFileCB, kFirstRecord - 1 + k, m.cbBuffer);
-    m.codeList[k].clear();
-    m.nameList[k].clear();
   }
   const std::string* names[] = {&unitHeadName, &financeHeadName, &reviewerName, &preparerName};
   for (size_t i = 0; i < 4; ++i) {
@@ -88,10 +103,6 @@ void Qor13::an1_Click() {
   m.cbBuffer = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
   m.cbBuffer.footerText = kNamesSaved;
   f.put(kFileCB, kNamesFlagRecord, m.cbBuffer);
-
-  clearWorkLists();
-  hide();
-  app().show("qor2");
 }
 
 void Qor13::clearWorkLists() {

@@ -163,4 +163,7 @@ void Qor9::Form_Activate() {
     default:
       break;
   }
+  // A table opens with its scroll bar taking the keys, so that the page and arrow
+  // keys move it whatever had the focus when the window was left.
+  if (!summary) gd.setFocus();
 }

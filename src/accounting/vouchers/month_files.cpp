@@ -1,27 +1,50 @@
 #include "accounting/vouchers/month_files.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/files.h"
 
-std::vector<std::string> readRecordFile(const std::string& path, int recordLength) {
+namespace {
+
+// Records 1 to count of the file at path, read in one go (the file layer writes
+// through, so the disk holds what the program wrote); past the end zero bytes.
+std::vector<std::string> recordsOf(const std::string& path, int recordLength, long count) {
   std::vector<std::string> out;
-  if (!plat::fileExists(path)) return out;
-  const long long size = plat::fileSize(path);
-  if (size <= 0) return out;
-  plat::FileTable table;
-  table.open(1, path, recordLength);
-  const long count = static_cast<long>((size + recordLength - 1) / recordLength);
+  if (count <= 0) return out;
+  std::string bytes;
+  if (std::ifstream in{plat::nativePath(path), std::ios::binary}) {
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<long long>(in.tellg());
+    const long long want = std::min<long long>(size, static_cast<long long>(count) * recordLength);
+    bytes.resize(static_cast<size_t>(std::max(0LL, want)));
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
+  const size_t length = static_cast<size_t>(recordLength);
+  bytes.resize(static_cast<size_t>(count) * length, '\0');
   out.reserve(static_cast<size_t>(count));
-  for (long r = 1; r <= count; ++r) out.push_back(table.read(1, r));
-  table.close(1);
+  for (long r = 0; r < count; ++r) out.push_back(bytes.substr(static_cast<size_t>(r) * length, length));
   return out;
 }
 
+}  // namespace
+
+std::vector<std::string> readRecordFile(const std::string& path, int recordLength) {
+  if (!plat::fileExists(path)) return {};
+  const long long size = plat::fileSize(path);
+  if (size <= 0) return {};
+  return recordsOf(path, recordLength, static_cast<long>((size + recordLength - 1) / recordLength));
+}
+
 std::vector<std::string> readOpenRecords(const Module1& m, int fileNo) {
-  std::vector<std::string> out;
-  const long count = m.files.recordCount(fileNo);
-  out.reserve(static_cast<size_t>(count));
-  for (long r = 1; r <= count; ++r) out.push_back(m.files.read(fileNo, r));
-  return out;
+  return readOpenRecords(m, fileNo, m.files.recordCount(fileNo));
+}
+
+std::vector<std::string> readOpenRecords(const Module1& m, int fileNo, long count) {
+  m.files.recordCount(fileNo);  // throws, as reading a record does, when the number is not open
+  return recordsOf(m.files.path(fileNo), m.files.recordLength(fileNo), count);
 }
 
 void replaceWholeFile(const std::string& path, const std::string& contents) {

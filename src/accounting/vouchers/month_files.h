@@ -1,5 +1,5 @@
 // Whole-file reading and writing of the month files for posting, compaction and the
-// carry into the next month: each file is read record by record and written back
+// carry into the next month: each file is read in one go and written back
 // complete through its replacement, so that an interruption leaves the old file or
 // the new one, never a mixture.
 #pragma once
@@ -14,6 +14,8 @@
 std::vector<std::string> readRecordFile(const std::string& path, int recordLength);
 // Every record of an open file.
 std::vector<std::string> readOpenRecords(const Module1& m, int fileNo);
+// Records 1 to count of an open file (past its end zero bytes).
+std::vector<std::string> readOpenRecords(const Module1& m, int fileNo, long count);
 // Writes the whole file through its replacement; throws plat::FileError when that
 // fails (the old file then stays whole).
 void replaceWholeFile(const std::string& path, const std::string& contents);

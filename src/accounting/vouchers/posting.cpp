@@ -44,16 +44,23 @@ std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, in
   return leaves;
 }
 
-std::vector<ZhRecord> loadChart(Module1& m) {
-  std::vector<ZhRecord> chart;
-  for (long i = 1; i < m.nextAccountRecord; ++i) chart.push_back(m.files.get<ZhRecord>(kFileZH, i));
-  return chart;
+namespace {
+
+template <class R>
+std::vector<R> decodeOpenRecords(const Module1& m, int fileNo, long count) {
+  std::vector<R> out;
+  const std::vector<std::string> records = readOpenRecords(m, fileNo, count);
+  out.reserve(records.size());
+  for (const std::string& r : records) out.push_back(R::decode(r));
+  return out;
 }
 
+}  // namespace
+
+std::vector<ZhRecord> loadChart(Module1& m) { return decodeOpenRecords<ZhRecord>(m, kFileZH, m.nextAccountRecord - 1); }
+
 std::vector<PzRecord> loadVoucherLines(Module1& m) {
-  std::vector<PzRecord> lines;
-  for (long r = 1; r < m.nextVoucherRecord; ++r) lines.push_back(m.files.get<PzRecord>(kFilePZ, r));
-  return lines;
+  return decodeOpenRecords<PzRecord>(m, kFilePZ, m.nextVoucherRecord - 1);
 }
 
 std::vector<PzRecord> loadVoucherFile(const std::string& path, long count) {
@@ -215,4 +222,17 @@ std::vector<long> postMonth(Module1& m, LeafList& leaves) {
     rewrite(kFilePZ, encodeRecords(lines), lines.size());
   }
   return posted.unpostedRecords;
+}
+
+bool postUnpostedVoucherLines(Module1& m) {
+  // A record without an account code is blanked or was never written: no line.
+  bool unposted = false;
+  for (long r = 1; r < m.nextVoucherRecord && !unposted; ++r) {
+    const PzRecord p = m.files.get<PzRecord>(kFilePZ, r);
+    unposted = p.dateOrderLink == 0 && !plat::trim(p.accountCode).empty();
+  }
+  if (!unposted) return false;
+  LeafList leaves;
+  postMonth(m, leaves);
+  return true;
 }

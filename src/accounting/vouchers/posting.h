@@ -68,6 +68,12 @@ MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>
 // Returns the PZ records that could not be booked.
 std::vector<long> postMonth(Module1& m, LeafList& leaves);
 
+// Lines saved but never posted (the program ended while the voucher window was open,
+// before leaving it posted) have no date-order link yet. When one of the open month's
+// counted lines has an account code and link 0 the month is posted (postMonth) and
+// true returned; else nothing is written. The start-up runs it before any book or statement is shown.
+bool postUnpostedVoucherLines(Module1& m);
+
 // The chart of the open month (records 1 to nextAccountRecord - 1) and its voucher
 // lines (records 1 to nextVoucherRecord - 1).
 std::vector<ZhRecord> loadChart(Module1& m);

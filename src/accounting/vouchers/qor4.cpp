@@ -362,9 +362,10 @@ void Qor4::buildVoucherList() {
     std::int16_t number, first, count;
   };
   std::vector<Entry> entries;
+  const std::vector<PzRecord> all = loadVoucherLines(m);
+  if (!all.empty()) m.pzBuffer = all.back();
   for (long r = 1; r < m.nextVoucherRecord; ++r) {
-    m.pzBuffer = m.files.get<PzRecord>(kFilePZ, r);
-    const PzRecord& p = m.pzBuffer;
+    const PzRecord& p = all[static_cast<size_t>(r - 1)];
     if (!entries.empty()) {
       Entry& last = entries.back();
       if (categoryKey(last.category) == categoryKey(p.voucherCategory) && last.number == p.voucherNumber) {

@@ -270,6 +270,8 @@ class Qor4 : public plat::Form {
 
   // Header (qor4_header.cpp).
   void takeDay();
+  // A day from 1 to the last day of the voucher's month.
+  bool dayFitsMonth(int day) const;
   void startLines();
 
   // Cells (qor4_cells.cpp).

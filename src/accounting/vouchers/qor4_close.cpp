@@ -113,8 +113,8 @@ bool Qor4::closeUnbookable() {
     const std::string code = plat::trim(p.accountCode);
     return !code.empty() && first.count(code) == 0;
   };
-  for (long r = 1; r < m.nextVoucherRecord; ++r)
-    if (unbookable(m.files.get<PzRecord>(kFilePZ, r))) return true;
+  for (const PzRecord& p : loadVoucherLines(m))
+    if (unbookable(p)) return true;
   setNextMonth();
   const long advance = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + 1).nextVoucherRecord;
   for (const PzRecord& p : loadVoucherFile(periodFileName("PZ", nextYear, nextMonth), advance - 1))

@@ -1,14 +1,22 @@
 // The header and footer boxes of the voucher: the day, the number (whose acceptance
 // starts the entry of line 1), and the names and attachment count of the footer.
 #include "accounting/vouchers/qor4.h"
+#include "common/helpers.h"
 #include "platform/text.h"
 
 // ---- day box ----
 
+// The voucher's month is the working month or the one before it, both of the working
+// year; a stored month 0 stands for the working month.
+bool Qor4::dayFitsMonth(int day) const {
+  const int month = voucherMonth == 0 ? m_.accountingMonth : voucherMonth;
+  return day >= 1 && day <= lastDayOfMonth(m_.accountingYear, month);
+}
+
 void Qor4::takeDay() {
   bq22.setCaption("");
   const std::int16_t day = whole(wb1.text());
-  if (day < 1 || day > 31) {
+  if (!dayFitsMonth(day)) {
     wb1.setText("");
     voucherDay = 0;
   } else {
@@ -20,7 +28,7 @@ void Qor4::wb1_KeyDown(int& keyCode, int) {
   bq22.setCaption("");
   if (keyCode != plat::kKeyReturn) return;
   takeDay();
-  if (editingExisting != -1 && entryStep == 0 && voucherDay >= 1 && voucherDay <= 31) {
+  if (editingExisting != -1 && entryStep == 0 && dayFitsMonth(voucherDay)) {
     if (m_.nextVoucherCategory > 1) bk5.setFocus();
     else wb3.setFocus();
   }
@@ -29,7 +37,7 @@ void Qor4::wb1_KeyDown(int& keyCode, int) {
 void Qor4::wb1_LostFocus() {
   takeDay();
   // Without categories the day box proposes the next number of the single sequence.
-  if (editingExisting != -1 && entryStep == 0 && voucherDay >= 1 && voucherDay <= 31 &&
+  if (editingExisting != -1 && entryStep == 0 && dayFitsMonth(voucherDay) &&
       m_.nextVoucherCategory < 2) {
     voucherNumber = nextSingleNumber;
     wb3.setText(std::to_string(voucherNumber));

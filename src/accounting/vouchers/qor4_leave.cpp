@@ -142,11 +142,12 @@ void Qor4::reportUnbooked(const std::vector<long>& records) {
 int Qor4::buildVacantNumbers() {
   Module1& m = m_;
   const long n = m.nextVoucherRecord - 1;
+  const std::vector<PzRecord> all = loadVoucherLines(m);
   for (long r = 1; r <= n; ++r) {
-    m.pzBuffer = m.files.get<PzRecord>(kFilePZ, r);
-    listCategory[r] = m.pzBuffer.voucherCategory;
-    listNumber[r] = m.pzBuffer.voucherNumber;
+    listCategory[r] = all[static_cast<size_t>(r - 1)].voucherCategory;
+    listNumber[r] = all[static_cast<size_t>(r - 1)].voucherNumber;
   }
+  if (n > 0) m.pzBuffer = all.back();
   std::vector<std::pair<std::string, int>> lines;
   for (long r = 1; r <= n; ++r) lines.emplace_back(listCategory.at(r), listNumber.at(r));
   std::stable_sort(lines.begin(), lines.end(),

@@ -95,16 +95,21 @@ void Qor4::loadVoucher() {
     }
     lineSummary[k] = plat::trim(p.summary);
     lineAccountCode[k] = plat::trim(p.accountCode);
+    // A unit or item stored on the line stays with it, whatever the account's flag is
+    // now, so that saving the voucher again keeps it.
+    bool management = !plat::trim(p.managementCode).empty() || !plat::trim(p.managementKind).empty();
     if (const long c = leaves.find(m.codeList, lineAccountCode.at(k))) {
       const std::string flag = plat::trim(leaves.leafFlags.at(c));
-      if ((flag == "x" && m.nextManagementUnit > 1) || (flag == "z" && m.nextManagementItem > 1)) {
-        lineManagementCode[k] = p.managementCode;
-        lineManagementName[k] = p.managementName;
-        lineManagementKind[k] = p.managementKind;
-      }
+      if ((flag == "x" && m.nextManagementUnit > 1) || (flag == "z" && m.nextManagementItem > 1))
+        management = true;
       lineAccountName[k] = m.nameList.at(c);
       lineAccountTopName[k] = leaves.leafTopNames.at(c);
       lineAccountSubName[k] = "-" + leaves.leafSubNames.at(c);
+    }
+    if (management) {
+      lineManagementCode[k] = p.managementCode;
+      lineManagementName[k] = p.managementName;
+      lineManagementKind[k] = p.managementKind;
     }
     lineDebit[k] = p.debitAmount;
     lineCredit[k] = p.creditAmount;

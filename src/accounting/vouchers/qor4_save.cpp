@@ -2,7 +2,6 @@
 // the month's voucher file and only then counted in lbfs; a correction or a deletion
 // rewrites the voucher file whole, so that an interruption leaves the voucher as it
 // was or as it was saved, never half of each.
-#include <cmath>
 #include <utility>
 
 #include "accounting/vouchers/month_files.h"
@@ -15,9 +14,10 @@ namespace {
 // Record numbers are 16-bit: the file holds at most this many line records.
 constexpr long kMaxVoucherRecords = 32766;
 
-// The absolute totals agree in whole cents.
+// The signed totals agree in whole cents: a red-ink voucher has both sides below zero,
+// and a debit against a negative credit is no balance.
 bool balanced(double debit, double credit) {
-  return plat::vbInt(std::abs(debit) * 100 + 0.5) == plat::vbInt(std::abs(credit) * 100 + 0.5);
+  return plat::vbInt(debit * 100 + 0.5) == plat::vbInt(credit * 100 + 0.5);
 }
 }  // namespace
 
@@ -159,7 +159,7 @@ void Qor4::saveNewVoucher() {
     bq22.setCaption(kNoCategory);
     return;
   }
-  if (voucherDay < 1 || voucherDay > 31) {
+  if (!dayFitsMonth(voucherDay)) {
     wb1.setFocus();
     bq22.setCaption(kDayWrong);
     return;
@@ -225,7 +225,7 @@ void Qor4::saveLoadedVoucher() {
     bq22.setCaption(kAuditedNoChange);
     return;
   }
-  if (voucherDay < 1 || voucherDay > 31) {
+  if (!dayFitsMonth(voucherDay)) {
     wb1.setFocus();
     bq22.setCaption(kLoadedDayWrong);
     return;

@@ -183,7 +183,11 @@ void QtPrinter::endJob() {
   writer.setResolution(dpi);
   writer.setTitle(QString::fromStdString(title_));
   writer.setCreator(QStringLiteral("ostrana"));
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  // A printer counts its positions from its printable area, not from the paper's
+  // edge: the file does the same, so that it prints as it would on paper.
+  const double m = QtPrinter::kPrintableMargin / 20.0;  // points
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m), QPageLayout::Point));
   QPainter painter;
   if (!painter.begin(&writer)) {
     tell("无法写入打印文件：" + QDir::toNativeSeparators(path).toStdString());

@@ -16,6 +16,10 @@ namespace gui {
 
 class QtPrinter : public plat::Printer {
  public:
+  // The unprintable border of a usual printer, in twips (a quarter inch): a PDF's
+  // positions start this far from the paper's edges.
+  static constexpr int kPrintableMargin = 360;
+
   // The dialogs tell the user where a PDF went (or that it could not be written).
   explicit QtPrinter(plat::Dialogs* dialogs = nullptr) : dialogs_(dialogs) {}
 

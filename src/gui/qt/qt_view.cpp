@@ -648,6 +648,7 @@ void FormWindow::controlAdded(Control& c) {
 }
 
 void FormWindow::controlRemoved(Control& c) {
+  if (editorFocus_ == &c) editorFocus_ = nullptr;
   if (detached_) return;
   if (pressed_ == &c) pressed_ = nullptr;
   if (c.view() == this) c.setView(nullptr);
@@ -679,6 +680,10 @@ void FormWindow::controlRemoved(Control& c) {
 
 void FormWindow::focusChanged(Control* c) {
   if (detached_) return;
+  // The box left shows its beginning again, the box entered its caret.
+  if (editorFocus_ && editorFocus_ != c && widgetOf(*editorFocus_)) syncEditor(*editorFocus_);
+  editorFocus_ = c && c->kind() == Kind::TextBox ? c : nullptr;
+  if (editorFocus_) syncEditor(*editorFocus_);
   if (!c) {
     // Nothing of this window has the focus: keys go to the window, which ignores them.
     if (isVisible()) setFocus(Qt::OtherFocusReason);
@@ -704,8 +709,14 @@ void FormWindow::syncEditor(Control& c) {
   const int end = s.toEditor(t.selStart() + t.selLength());
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (e->text() != s.text) e->setText(s.text);
-    if (end > start) e->setSelection(start, end - start);
-    else {
+    if (!c.hasFocus()) {
+      // A box the user is not in shows the beginning of its text; the caret the
+      // model keeps comes back with the focus.
+      e->deselect();
+      e->setCursorPosition(0);
+    } else if (end > start) {
+      e->setSelection(start, end - start);
+    } else {
       e->deselect();
       e->setCursorPosition(start);
     }
@@ -816,9 +827,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Wheel: {
       auto it = owners_.find(watched);
-      if (it == owners_.end() || it->second->kind() != Kind::ScrollBar) return false;
-      // The wheel moves a scroll bar as its arrows do, through the model.
-      auto& s = static_cast<plat::ScrollBar&>(*it->second);
+      if (it == owners_.end() || it->second->kind() == Kind::ListBox) return false;
+      // The wheel moves a scroll bar as its arrows do, through the model; over the
+      // rows of a grid it moves the grid's bar.
+      plat::ScrollBar* bar = it->second->kind() == Kind::ScrollBar ? static_cast<plat::ScrollBar*>(it->second)
+                                                                    : barBeside(*it->second);
+      if (!bar) return false;
+      auto& s = *bar;
       auto* we = static_cast<QWheelEvent*>(event);
       const int delta = s.vertical() ? we->angleDelta().y() : we->angleDelta().x();
       const int steps = -delta / 120;
@@ -836,6 +851,38 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+plat::ScrollBar* FormWindow::barBeside(const Control& c) const {
+  // The vertical bar in the same frame whose height spans the control's, the
+  // nearest one to its right.
+  auto top = [](const Control& k) {
+    int t = k.top();
+    for (const Control* f = k.container(); f; f = f->container()) t += f->top();
+    return t;
+  };
+  auto left = [](const Control& k) {
+    int l = k.left();
+    for (const Control* f = k.container(); f; f = f->container()) l += f->left();
+    return l;
+  };
+  plat::ScrollBar* best = nullptr;
+  int bestDistance = 0;
+  for (Control* k : form_.controls()) {
+    if (k->kind() != Kind::ScrollBar || k->container() != c.container() || !k->isShowing() || !k->isEnabledChain())
+      continue;
+    auto* s = static_cast<plat::ScrollBar*>(k);
+    if (!s->vertical()) continue;
+    const int mid = top(c) + c.height() / 2;
+    if (mid < top(*s) || mid > top(*s) + s->height()) continue;
+    const int distance = left(*s) - left(c);
+    if (distance < 0) continue;
+    if (!best || distance < bestDistance) {
+      best = s;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 bool FormWindow::onFormMouse(QEvent* e) {

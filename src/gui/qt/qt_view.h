@@ -68,6 +68,8 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   void applyMenu(plat::Menu& m);
   void watch(QWidget* w, plat::Control& c);
 
+  // The grid scroll bar a wheel over the control moves (nullptr when none).
+  plat::ScrollBar* barBeside(const plat::Control& c) const;
   bool onMouse(plat::Control* c, QWidget* w, QEvent* e);
   bool onFormMouse(QEvent* e);
   bool onKey(QKeyEvent* e);
@@ -85,6 +87,7 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   std::vector<QObject*> menuObjects_;
   bool applying_ = false;          // model -> widget updates in progress
   plat::Control* pressed_ = nullptr;  // the control a mouse button went down on
+  plat::Control* editorFocus_ = nullptr;  // the text box that has the focus
   bool detached_ = false;
 };
 

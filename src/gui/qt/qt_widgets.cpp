@@ -1,6 +1,9 @@
 #include "gui/qt/qt_widgets.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QPen>
 #include <algorithm>
 
@@ -42,6 +45,59 @@ void LabelWidget::setColors(const QColor& fore, const QColor& back) {
   update();
 }
 
+LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align align, int width, int height) {
+  const QFontMetrics fm(font);
+  QString text = caption;
+  text.remove(QLatin1Char('\r'));
+  if (!text.contains(QLatin1Char('\n'))) {
+    const QChar blank(QLatin1Char(' '));
+    while (fm.horizontalAdvance(text) > width && align != plat::Align::Right && text.startsWith(blank))
+      text.remove(0, 1);
+    while (fm.horizontalAdvance(text) > width && align != plat::Align::Left && text.endsWith(blank)) text.chop(1);
+  }
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  LabelLines out;
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(1, width));
+    QString piece = text.mid(line.textStart(), line.textLength());
+    piece.remove(QChar::LineSeparator);
+    out.lines << piece;
+  }
+  layout.endLayout();
+  for (const QString& l : out.lines) {
+    QString shown = l;
+    while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+    out.width = std::max(out.width, fm.horizontalAdvance(shown));
+  }
+  const int n = std::max(1, static_cast<int>(out.lines.size()));
+  out.pitch = fm.lineSpacing();
+  out.firstBaseline = fm.ascent();
+  out.height = fm.height() + (n - 1) * out.pitch;
+  if (n > 1 && out.height > height) {
+    // Solid: the glyphs' tops at the box's top, one pixel size from line to line.
+    const int px = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
+    out.pitch = px;
+    out.firstBaseline = (px * 11 + 6) / 12;
+    out.height = out.firstBaseline + (n - 1) * out.pitch + (px + 6) / 12;
+  }
+  out.needed = out.height;
+  if (out.height > height + fm.descent()) {
+    // Even set solid it does not fit: the lines that fit whole show, the first of
+    // them at least, so that the beginning of the caption stands clean.
+    out.pitch = fm.lineSpacing();
+    out.firstBaseline = fm.ascent();
+    const int fit = std::max(1, 1 + (height + fm.descent() - fm.height()) / out.pitch);
+    while (out.lines.size() > fit) out.lines.removeLast();
+    out.height = fm.height() + (static_cast<int>(out.lines.size()) - 1) * out.pitch;
+  }
+  return out;
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect();
@@ -56,17 +112,20 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     r.adjust(2, 2, -2, -2);
   }
-  int flags = Qt::AlignTop | Qt::TextWordWrap;
-  switch (align_) {
-    case plat::Align::Left: flags |= Qt::AlignLeft; break;
-    case plat::Align::Right: flags |= Qt::AlignRight; break;
-    case plat::Align::Center: flags |= Qt::AlignHCenter; break;
-  }
-  QString shown = text_;
-  shown.remove(QLatin1Char('\r'));
   p.setPen(isEnabled() ? fore_ : QColor(128, 128, 128));
   p.setFont(font());
-  p.drawText(r, flags, shown);
+  const QFontMetrics fm(font());
+  const LabelLines lines = layOutLabel(font(), text_, align_, r.width(), r.height());
+  int baseline = r.top() + lines.firstBaseline;
+  for (QString line : lines.lines) {
+    while (line.endsWith(QLatin1Char(' ')) && align_ != plat::Align::Left) line.chop(1);
+    const int w = fm.horizontalAdvance(line);
+    int x = r.left();
+    if (align_ == plat::Align::Right) x = r.right() + 1 - w;
+    else if (align_ == plat::Align::Center) x = r.left() + (r.width() - w) / 2;
+    p.drawText(QPoint(x, baseline), line);
+    baseline += lines.pitch;
+  }
 }
 
 // ---- ShapeWidget

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +13,22 @@
 namespace gui {
 
 QColor toQColor(plat::Color c);
+
+// How a label sets its caption in a box of the given width: blanks that pad a
+// single line beyond the box are dropped first (the leading ones of a left-aligned
+// line, the trailing ones of a right-aligned one), so that a padded figure stays
+// on its line; then the caption wraps at blanks and between Chinese characters.
+// Lines follow at the face's own spacing, or set solid (one line to the pixel
+// size) when that is what lets them fit the box's height.
+struct LabelLines {
+  QStringList lines;
+  int pitch = 0;          // from one baseline to the next
+  int firstBaseline = 0;  // from the top of the box
+  int width = 0;          // the widest line
+  int height = 0;         // from the top of the box to the bottom of the last line's glyphs
+  int needed = 0;         // the height all the lines need (more than the box when some are dropped)
+};
+LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align align, int width, int height);
 
 class LabelWidget : public QWidget {
  public:

@@ -33,6 +33,9 @@ class Qor14 : public plat::Form {
                                 kCatalogue = 62, kDocuments = 631, kProcessing = 632,
                                 kDetailTable = 641;
 
+  // The most document lines a month holds: the line count is a 16-bit number.
+  static constexpr int kMaxDocumentLineRecords = 32766;
+  static constexpr const char* kDocumentFileFull = "本月单据分录已达上限，不能再保存。";
   // The window's width in twips; the detail table's frame (the whole window) is wider.
   static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000;
 

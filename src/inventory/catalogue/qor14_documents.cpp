@@ -741,6 +741,14 @@ void Qor14::ah1_Click() {
       wh4.setFocus();
       return;
     }
+    // The line count is a 16-bit number: a document that would take it past its
+    // limit is refused whole, and the count and the file stay as they are.
+    int inUse = 0;
+    for (int line = 1; line < currentLineNumber; ++line) inUse += plat::trim(lineItemCodes[line]).empty() ? 0 : 1;
+    if (m_.nextDocumentLineRecord - 1 + inUse > kMaxDocumentLineRecords) {
+      wa16.setCaption(kDocumentFileFull);
+      return;
+    }
     bool written = false;
     for (int line = 1; line < currentLineNumber; ++line) {
       if (plat::trim(lineItemCodes[line]).empty()) continue;

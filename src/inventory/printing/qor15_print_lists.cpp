@@ -3,6 +3,7 @@
 // the sheets with no page breaks of their own.
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/helpers.h"
@@ -29,9 +30,11 @@ std::string cutToPrintWidth(const std::string& text, int width) {
   return plat::left(text, static_cast<std::size_t>(width) - n);
 }
 
+// From 1000 on: two decimals with digit grouping in 10 characters, so that a price of
+// a million or more is grouped whole ("1,234,567.50") and not cut into the mask.
 std::string printedPrice(double x) {
   if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), 10);
-  return plat::formatMask(plat::formatFixed(x, 2), "@@@,@@@@@@");
+  return plat::alignRight(plat::formatGrouped(x, 2), 10);
 }
 
 std::string printedAmount(double x, std::size_t w) { return plat::alignRight(plat::formatGrouped(x, 2), w); }
@@ -41,7 +44,9 @@ std::string modelText(const std::string& model, std::size_t n) { return plat::tr
 std::string plain(double x, std::size_t w) { return plat::alignRight(plat::numberText(x), w); }
 std::string fixed2(double x, std::size_t w) { return plat::alignRight(plat::formatFixed(x, 2), w); }
 
-// One printed line built item by item: each column is a Tab and its text.
+// One printed line built item by item: each column is a Tab and its text. A text
+// wider than its column is printed whole and the columns after it move right by a
+// blank, so that the row stays on its line and no value is printed over another.
 class PrintLine {
  public:
   PrintLine& at(int tab, const std::string& text) {
@@ -53,7 +58,21 @@ class PrintLine {
     items_.emplace_back(text);
     return *this;
   }
-  void print(plat::Printer& p, bool endLine = true) const { p.print(items_, endLine); }
+  void print(plat::Printer& p, bool endLine = true) const {
+    std::vector<plat::PrintItem> items;
+    double x = p.currentX();
+    for (const plat::PrintItem& item : items_) {
+      if (const auto* t = std::get_if<plat::Tab>(&item); t && p.tabX(t->column) < x) {
+        items.emplace_back(plat::Spc{1});
+        x += p.columnWidth();
+        continue;
+      }
+      if (const auto* t = std::get_if<plat::Tab>(&item)) x = p.tabX(t->column);
+      if (const auto* text = std::get_if<std::string>(&item)) x += p.textWidth(*text);
+      items.push_back(item);
+    }
+    p.print(items, endLine);
+  }
 
  private:
   std::vector<plat::PrintItem> items_;

@@ -256,6 +256,9 @@ void Qor15::setUpDetailHeads() {
   dq4.setCaption("规格 型号");
   dq5.setCaption("单位");
   dq22.setCaption("");
+  // The day box and its label belong to the day layouts of the sales list only.
+  dq25.setVisible(false);
+  dq26.setVisible(false);
 }
 
 void Qor15::setUpReceiptList() {
@@ -279,8 +282,6 @@ void Qor15::setUpReceiptList() {
 void Qor15::setUpSalesList() {
   Module1& m = m_;
   setUpDetailHeads();
-  dq25.setVisible(false);
-  dq26.setVisible(false);
   dq13.setCaption("销售明细表");
   dq6.setCaption("  数量");
   dq7.setCaption("    成本价");
@@ -317,8 +318,6 @@ void Qor15::setUpSalesList() {
 void Qor15::setUpIssueList() {
   Module1& m = m_;
   setUpDetailHeads();
-  dq25.setVisible(false);
-  dq26.setVisible(false);
   dq13.setCaption("领用明细表");
   dq6.setCaption("  数量");
   dq7.setCaption("    成本价");
@@ -326,7 +325,8 @@ void Qor15::setUpIssueList() {
   dq9.setCaption("  结算货款");
   dq17.setCaption("  出库成本");
   dq18.setCaption("  进销差价");
-  dq23.setCaption("");
+  // Issues are costed at the weighted average as sales are: the same note.
+  dq23.setCaption("注:成本价采用加权平均法(含估价入库)");
   listMode = 0;
   reportTotal1 = 0;
   reportTotal2 = 0;

@@ -13,9 +13,11 @@
 
 namespace {
 
-// Unit price or cost of the ledger: four decimals below 1000, else two.
-std::string ledgerPrice(double x, std::size_t width) {
-  return plat::alignRight(plat::formatFixed(x, std::fabs(x) < 1000 ? 4 : 2), width);
+// Unit price or cost of the ledger: four decimals below 1000, else two. The receipt
+// price compares its signed value, as the printed ledger does; the costs their size.
+std::string ledgerPrice(double x, std::size_t width, bool absolute = true) {
+  const bool small = absolute ? std::fabs(x) < 1000 : x < 1000;
+  return plat::alignRight(plat::formatFixed(x, small ? 4 : 2), width);
 }
 
 std::string plain(double x, std::size_t width) { return plat::alignRight(plat::numberText(x), width); }
@@ -255,7 +257,7 @@ void Qor15::fq3() {
   wq3[s].setCaption(rowText2.at(i));
   if (rowValue2.at(i) != 0) wq4[s].setCaption(plain(rowValue2.at(i), 10));
   if (rowValue5.at(i) != 0) wq7[s].setCaption(plain(rowValue5.at(i), 10));
-  if (rowValue3.at(i) != 0) wq5[s].setCaption(ledgerPrice(rowValue3.at(i), 9));
+  if (rowValue3.at(i) != 0) wq5[s].setCaption(ledgerPrice(rowValue3.at(i), 9, false));
   if (rowValue8.at(i) != 0) wq8[s].setCaption(ledgerPrice(rowValue8.at(i), 9));
   if (rowValue4.at(i) != 0) wq6[s].setCaption(amountText(rowValue4.at(i)));
   if (rowValue6.at(i) != 0) wq9[s].setCaption(amountText(rowValue6.at(i)));

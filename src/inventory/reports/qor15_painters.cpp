@@ -8,9 +8,11 @@ std::string Qor15::amountText(double x, std::size_t width) {
   return plat::alignRight(plat::formatGrouped(x, 2), width);
 }
 
+// From 1000 on: two decimals with digit grouping in 13 characters, which a million or
+// more keeps whole ("1,234,567.50").
 std::string Qor15::priceText(double x) {
   if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), 13);
-  return plat::formatMask(plat::formatFixed(x, 2), "@@@@@@,@@@@@@");
+  return plat::alignRight(plat::formatGrouped(x, 2), 13);
 }
 
 std::string Qor15::quantityText(double x) { return plat::alignRight(plat::numberText(x), 9); }

@@ -1,5 +1,6 @@
-// The printed category summary "存货分类进销存明细表": one ruled table on one page,
-// a row per category and "其 它", the totals row and the foot.
+// The printed category summary "存货分类进销存明细表": one ruled table, a row per
+// category and "其 它", the totals row and the foot; a table longer than the sheet
+// continues on the next one under its column heads.
 #include "inventory/reports/qor15.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -64,18 +65,36 @@ void Qor15::dy1_Click() {
   p.print({static_cast<int>(m.inventoryYear), "年", static_cast<int>(m.inventoryMonth), "月"});
   at(p, 9800, 4 * P + 80, "单位：元");
 
-  p.line(200, 5 * P - 80, 10900, 5 * P - 80);
-  verticalRules(p, 5 * P - 80, 6 * P);
-  for (const Column& c : kColumns) at(p, c.head, 5 * P + 120, c.title);
-  p.line(200, 6 * P, 10900, 6 * P);
+  // The column heads, at the top of the table on every sheet.
+  auto columnHeads = [&] {
+    p.line(200, 5 * P - 80, 10900, 5 * P - 80);
+    verticalRules(p, 5 * P - 80, 6 * P);
+    for (const Column& c : kColumns) at(p, c.head, 5 * P + 120, c.title);
+    p.line(200, 6 * P, 10900, 6 * P);
+  };
+  // Row r of a sheet lies between (r + 5) P and (r + 6) P; the totals row and the foot
+  // under it take a little more. A row that would not fit goes to a new sheet.
+  auto rowFits = [&](int r) { return (r + 6) * P <= plat::Printer::kPageBottom; };
+  auto totalsFit = [&](int r) { return (r + 6) * P + 330 + p.lineHeight() <= plat::Printer::kPageBottom; };
+  auto nextSheet = [&] {
+    p.newPage();
+    columnHeads();
+  };
+  columnHeads();
 
   const int N = m.nextInventoryCategory;
   int T = 1;
   if (listMode != -1) {
+    int r = 0;
     for (m.scratchI = 1; m.scratchI <= N; ++m.scratchI) {
       const int k = m.scratchI;
-      verticalRules(p, (k + 5) * P, (k + 6) * P);
-      const double y = (k + 5) * P + 130;
+      if (!rowFits(r + 1)) {
+        nextSheet();
+        r = 0;
+      }
+      ++r;
+      verticalRules(p, (r + 5) * P, (r + 6) * P);
+      const double y = (r + 5) * P + 130;
       at(p, 230, y, plat::left(rowText1.at(k), 6));
       const double values[8] = {rowValue3.at(k) + rowValue1.at(k), rowValue4.at(k), rowValue5.at(k),
                                 rowValue6.at(k), rowValue7.at(k), rowValue8.at(k), rowValue9.at(k),
@@ -84,9 +103,13 @@ void Qor15::dy1_Click() {
         if (c != 0 && c != 7 && values[c] == 0) continue;
         at(p, kColumns[c + 1].value, y, printedAmount(values[c], kColumns[c + 1].width));
       }
-      p.line(200, (k + 6) * P, 10900, (k + 6) * P);
+      p.line(200, (r + 6) * P, 10900, (r + 6) * P);
     }
-    T = N + 1;
+    T = r + 1;
+  }
+  if (!totalsFit(T)) {
+    nextSheet();
+    T = 1;
   }
   m.scratchI = T;
   verticalRules(p, (T + 5) * P, (T + 6) * P + 100);

@@ -1,5 +1,6 @@
-// The printed sales and issue summaries: one ruled table on one sheet with a row per
-// summary row and the totals row.
+// The printed sales and issue summaries: one ruled table with a row per summary row
+// and the totals row; a table longer than the sheet continues on the next one under
+// its column heads.
 #include "inventory/reports/qor15.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -46,22 +47,37 @@ void Qor15::dy2_Click() {
   p.print({static_cast<int>(m.inventoryYear), "年", static_cast<int>(m.inventoryMonth), "月"}, false);
   at(p, 9900, 4 * h, "单位：元");
 
-  p.line(600, 4 * h + 200, 10800, 4 * h + 200);
-  verticalRules(p, 4 * h + 200, 6 * h);
-  at(p, 1100, 5 * h + 100, Lq8.caption());
-  at(p, 2400, 5 * h + 100, "本月结算金额");
-  at(p, 3850, 5 * h + 100, "本月出库成本");
-  at(p, 5150, 5 * h + 100, "本月毛利或价差");
-  at(p, 6650, 5 * h + 100, "累计结算金额");
-  at(p, 8100, 5 * h + 100, "累计出库成本");
-  at(p, 9420, 5 * h + 100, "累计毛利或价差");
-  p.line(600, 6 * h, 10800, 6 * h);
+  // The column heads, at the top of the table on every sheet.
+  auto columnHeads = [&] {
+    p.line(600, 4 * h + 200, 10800, 4 * h + 200);
+    verticalRules(p, 4 * h + 200, 6 * h);
+    at(p, 1100, 5 * h + 100, Lq8.caption());
+    at(p, 2400, 5 * h + 100, "本月结算金额");
+    at(p, 3850, 5 * h + 100, "本月出库成本");
+    at(p, 5150, 5 * h + 100, "本月毛利或价差");
+    at(p, 6650, 5 * h + 100, "累计结算金额");
+    at(p, 8100, 5 * h + 100, "累计出库成本");
+    at(p, 9420, 5 * h + 100, "累计毛利或价差");
+    p.line(600, 6 * h, 10800, 6 * h);
+  };
+  // Row r of a sheet lies between (r + 5) h and (r + 6) h, the totals after row r
+  // down to (r + 7) h + 100. What would not fit goes to a new sheet.
+  auto rowFits = [&](int r) { return (r + 6) * h <= plat::Printer::kPageBottom; };
+  auto totalsFit = [&](int r) { return (r + 7) * h + 100 <= plat::Printer::kPageBottom; };
+  columnHeads();
 
   const int n = entryCount;
+  int r = 0;
   for (m.scratchI = 1; m.scratchI <= n; ++m.scratchI) {
     const int i = m.scratchI;
-    verticalRules(p, (i + 5) * h, (i + 6) * h);
-    const double y = (i + 5) * h + 200;
+    if (!rowFits(r + 1)) {
+      p.newPage();
+      columnHeads();
+      r = 0;
+    }
+    ++r;
+    verticalRules(p, (r + 5) * h, (r + 6) * h);
+    const double y = (r + 5) * h + 200;
     at(p, 640, y, plat::left(entryName.at(i), 8));
     const double ms = summaryMonthSettlement.at(i), mc = summaryMonthCost.at(i);
     const double ys = summaryYearSettlement.at(i), yc = summaryYearCost.at(i);
@@ -74,10 +90,15 @@ void Qor15::dy2_Click() {
       at(p, 9360, y, amountText(ys - yc, 14), true);
     else
       p.print({}, true);
-    p.line(600, (i + 6) * h, 10800, (i + 6) * h);
+    p.line(600, (r + 6) * h, 10800, (r + 6) * h);
   }
-  verticalRules(p, (n + 6) * h, (n + 7) * h + 100);
-  const double y = (n + 6) * h + 300;
+  if (!totalsFit(r)) {
+    p.newPage();
+    columnHeads();
+    r = 0;
+  }
+  verticalRules(p, (r + 6) * h, (r + 7) * h + 100);
+  const double y = (r + 6) * h + 300;
   at(p, 900, y, "合 计");
   at(p, 2210, y, amountText(reportTotal1, 14));
   at(p, 3660, y, amountText(reportTotal2, 14));
@@ -85,7 +106,7 @@ void Qor15::dy2_Click() {
   at(p, 6460, y, amountText(reportTotal3, 14));
   at(p, 7910, y, amountText(reportTotal4, 14));
   at(p, 9360, y, amountText(reportTotal3 - reportTotal4, 14), true);
-  p.line(600, (n + 7) * h + 100, 10800, (n + 7) * h + 100);
+  p.line(600, (r + 7) * h + 100, 10800, (r + 7) * h + 100);
   p.newPage();
   p.endDoc();
 }

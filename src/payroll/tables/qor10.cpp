@@ -64,7 +64,7 @@ void Qor10::layOut() {
   lc33.move(8400, 720, 240, 255);
   lc33.setAlignment(plat::Align::Right);
   Label6.move(8640, 720, 240, 255);
-  wb1.move(8880, 680, 375, 315);
+  wb1.move(8880, 675, 375, 285);
   wb1.setBackColor(plat::kWhite);
   Label7.move(9270, 720, 360, 255);
   Label8.move(9720, 720, 1200, 255);

@@ -8,6 +8,13 @@ namespace plat {
 
 namespace {
 
+// The rows a list box shows at once, less one: a page key moves by that much, so
+// that the entry last in view comes first. A row is one and a half times the font.
+int listPage(const ListBox& l) {
+  const int row = std::max(1, static_cast<int>(l.fontSize() * 20 * 1.5));
+  return std::max(1, l.height() / row - 1);
+}
+
 // The key a character is typed with on a US keyboard layout: letters as their
 // upper-case code, digits as themselves, punctuation by its key (never by its ASCII
 // code, which would read as an arrow, Delete or Page key), anything else through
@@ -310,6 +317,8 @@ void UserInput::effect(Control& c, int keyCode, char32_t ch, bool character) {
         case kKeyDown: l.setListIndex(std::min(last, l.listIndex() + 1)); break;
         case kKeyHome: l.setListIndex(0); break;
         case kKeyEnd: l.setListIndex(last); break;
+        case kKeyPageUp: l.setListIndex(std::max(0, l.listIndex() - listPage(l))); break;
+        case kKeyPageDown: l.setListIndex(std::min(last, l.listIndex() + listPage(l))); break;
         default: break;
       }
       return;

@@ -261,6 +261,41 @@ TEST_F(JournalPrintTest, JoinedMonthsOnTheSameDayNumber) {
                       "本月合计" + amt(3) + bal(1007), "累    计" + amt(5010) + amt(4003)}));
 }
 
+// October's last line is day 15 and so is November's first: on screen the October
+// line keeps the month-end balance of 80.00, and the printed month total of October
+// carries the same balance.
+class JournalAcrossMonthsTest : public AuxPrintTest {
+ protected:
+  void SetUp() override { startedBooks("2009.10"); }
+  static std::vector<ZhRecord> chart(double opening) {
+    std::vector<ZhRecord> c = smallChart();
+    c[0] = withOpening(account("1001", "库存现金", " ", "R"), opening, 0);
+    return c;
+  }
+};
+
+TEST_F(JournalAcrossMonthsTest, AMonthsLastLineKeepsItsBalanceOnScreenAndInPrint) {
+  setPeriod(1, 2009, 10, chart(50), {line(3, "1001", 40, 0, 1), line(15, "1001", 0, 10, 2)});
+  setPeriod(2, 2009, 11, chart(80), {line(15, "1001", 5, 0, 1), line(20, "1001", 0, 1, 2)});
+  setPeriod(3, 2009, 12, chart(84), {});
+  run();
+  chooseMonth(0, true);
+  menu("cd45");
+  pick(0);
+  std::vector<std::string> balances;
+  for (const auto& r : screenRows()) balances.push_back(r[9]);
+  EXPECT_EQ(balances, (std::vector<std::string>{screenBalance(90), screenBalance(80), screenBalance(85), screenBalance(84)}));
+  EXPECT_EQ(qor5().bookRowBalance.at(2), 80);
+
+  pressPrint(plat::vbYes);
+  const auto lines = printer.pageTexts(0, 0);
+  std::vector<std::string> totals;
+  for (const std::string& l : lines)
+    if (l.rfind("本月合计", 0) == 0) totals.push_back(l);
+  EXPECT_EQ(totals, (std::vector<std::string>{"本月合计" + amt(40) + amt(10) + bal(80),
+                                              "本月合计" + amt(5) + amt(1) + bal(84)}));
+}
+
 // ---- the general and the detail ledger through the same button ----
 
 TEST_F(JournalPrintTest, GeneralLedgerIsOneJobOfOnePage) {

@@ -71,6 +71,26 @@ TEST_F(BooksDetailTest, LinesInDateOrderWithRunningBalanceAndTotals) {
   EXPECT_EQ(q.gd.max(), 19);
 }
 
+TEST_F(BooksDetailTest, EachAmountStandsUnderItsHead) {
+  setPeriod(1, 2009, 3, chartWith1001(500, 0, 1000, 200), {line(3, "1001", 1000, 0, 1, "提现")});
+  open("cd44");
+  pick(0);
+  // Debit, credit and balance: head, opening figure, rows and totals share the
+  // column's right edge and are right-aligned, so each figure ends under its head.
+  const char* const heads[] = {"qor5.bq21", "qor5.bq22", "qor5.bq23"};
+  const char* const cells[] = {"qor5.bq6(1)", "qor5.bq7(1)", "qor5.bq8(1)"};
+  const char* const others[][2] = {{"qor5.bq29", "qor5.bq11"}, {"qor5.bq30", "qor5.bq12"}, {"qor5.bq31", "qor5.bq13"}};
+  for (int c = 0; c < 3; ++c) {
+    const auto& cell = user->get<plat::Label>(cells[c]);
+    for (const char* ref : {heads[c], others[c][0], others[c][1]}) {
+      const auto& l = user->get<plat::Label>(ref);
+      EXPECT_EQ(l.left() + l.width(), cell.left() + cell.width()) << ref;
+      EXPECT_EQ(l.alignment(), plat::Align::Right) << ref;
+    }
+    EXPECT_EQ(cell.alignment(), plat::Align::Right) << cells[c];
+  }
+}
+
 TEST_F(BooksDetailTest, AFullNameOfThreeLevelsHeadsTheBook) {
   setPeriod(1, 2009, 3, smallChart(), {line(4, "10020202", 10, 0)});
   open("cd44");
@@ -316,6 +336,38 @@ TEST_F(BooksYearEndTest, DetailLedgerStopsBeforeJanuary) {
   EXPECT_EQ(state().accountingYear, 2009);
   EXPECT_EQ(state().accountingMonth, 11);
   EXPECT_TRUE(plat::fileExists("财务数据库\\PZ2010.1"));
+}
+
+// December's count says no lines while its file holds two (a save interrupted between
+// writing the lines and counting them): reading the book walks December as empty but
+// deletes its file only when the file is empty on disk.
+TEST_F(BooksYearEndTest, AWalkedMonthKeepsAVoucherFileThatHoldsLines) {
+  const std::string december = "财务数据库\\PZ2009.12";
+  setPeriod(2, 2009, 12, chartWith1001(1, 0), {line(4, "1001", 2, 0), line(8, "1001", 5, 0, 2)});
+  auto counts = readRecord<LbfsRecord>(kLbfs, 2);
+  counts.nextVoucherRecord = 0;
+  putRecord(kLbfs, 2, counts);
+  const std::string before = fileBytes(december);
+  ASSERT_EQ(before.size(), 2u * PzRecord::kLength);
+  run();
+  chooseMonth(0, true);
+  menu("cd44");
+  pick(0);
+  const Qor5& q = qor5();
+  EXPECT_EQ(q.nextBookRow, 4);  // November's line and totals; December counts none
+  EXPECT_EQ(fileBytes(december), before);
+  EXPECT_EQ(state().pzPath, "财务数据库\\PZ2009.11");
+
+  // An empty file of a walked month still goes.
+  user->click("qor5.an2");
+  plat::deleteFile(december);
+  {
+    plat::FileTable t;
+    t.open(99, december, PzRecord::kLength);  // made empty
+  }
+  ASSERT_TRUE(plat::fileExists(december));
+  pick(0);
+  EXPECT_FALSE(plat::fileExists(december));
 }
 
 }  // namespace

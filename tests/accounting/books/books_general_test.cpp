@@ -159,4 +159,18 @@ TEST_F(BooksGeneralYearEndTest, TwelveMonthsScrollAsTheFirstPageShowsThem) {
   EXPECT_EQ(last[17], monthRow(12, 31, 120, 12, 9 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12)));
 }
 
+// February 2100 is no leap month: its row is dated the 28th.
+TEST_F(BooksGeneralYearEndTest, FebruaryOfACenturyYearEndsOnThe28th) {
+  startedBooks("2100.1");
+  setPeriod(1, 2100, 1, chartOf1002(0, 0, 1, 0, 0, 0));
+  setPeriod(2, 2100, 2, chartOf1002(1, 0, 2, 0, 1, 0));
+  setPeriod(3, 2100, 3, chartOf1002(3, 0, 4, 0, 3, 0));
+  run();
+  chooseMonth(0, false);
+  menu("cd42");
+  pick(1);
+  EXPECT_EQ(screenRows(), (Rows{monthRow(1, 31, 1, 0, 1), yearRow(1, 0), monthRow(2, 28, 2, 0, 3),
+                               yearRow(3, 0), monthRow(3, 31, 4, 0, 7), yearRow(7, 0)}));
+}
+
 }  // namespace

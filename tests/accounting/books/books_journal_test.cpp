@@ -139,15 +139,36 @@ TEST_F(BooksJournalTest, TheRepaintShowsOnlyTheDayWindow) {
   EXPECT_EQ(shown.back()[2], "12");
 }
 
-TEST_F(BooksJournalTest, ALineOfThePreviousMonthLeavesTheScreenOnRepaint) {
+// A line dated in the month before is shown by the first page and counted in the
+// totals; scrolling away and back shows it again. The repaint stops at the end day as
+// the first page does.
+TEST_F(BooksJournalTest, ALineOfThePreviousMonthStaysOnTheScreenOnRepaint) {
   std::vector<PzRecord> lines{line(28, "1001", 5, 0, 99, "摘要", 2)};
-  for (int d = 1; d <= 20; ++d) lines.push_back(line(d, "1001", 1, 0, d));
+  for (int d = 1; d <= 25; ++d) lines.push_back(line(d, "1001", 1, 0, d));
   setPeriod(1, 2009, 3, journalChart(0), lines);
-  journal("", "");
-  EXPECT_EQ(screenRow(1)[4], "99");  // the build's first page shows it
-  user->scroll("qor5.gd", 21);
-  user->scroll("qor5.gd", 19);
-  EXPECT_EQ(screenRow(1)[4], "1");   // the repaint keeps to the selected month
+  struct Case {
+    const char* end;
+    double debit;
+    size_t rowsAtTheEnd;  // book rows 8 to 26 hold days 7 to 25
+    const char* lastDay;
+  };
+  const Case cases[] = {{"", 30, 19, "25"}, {"20", 25, 14, "20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    journal("", c.end);
+    const Rows first = screenRows();
+    ASSERT_EQ(first.size(), 19u);
+    EXPECT_EQ(first[0], row(2, 28, 99, 5, 0, 5));  // the build's first page shows it
+    EXPECT_EQ(caption("bq11"), amount17(c.debit));  // and the totals count it
+    user->scroll("qor5.gd", 26);
+    const Rows last = screenRows();
+    ASSERT_EQ(last.size(), c.rowsAtTheEnd);
+    EXPECT_EQ(last.front()[2], "7");
+    EXPECT_EQ(last.back()[2], c.lastDay);
+    user->scroll("qor5.gd", 19);
+    EXPECT_EQ(screenRows(), first);
+    endProgram();
+  }
 }
 
 TEST_F(BooksJournalTest, APastMonthIsShownWholeWithoutQuestions) {
@@ -172,8 +193,9 @@ TEST_F(BooksJournalTest, ContinuousJournalRunsOnAndTotalsEveryLine) {
   chooseMonth(0, true);
   menu("cd45");
   pick(0);
-  // Day 20 of March and day 20 of April: only the days are compared.
-  EXPECT_EQ(screenRows(), (Rows{row(3, 3, 1, 100, 0, 200), row(3, 20, 2, 0, 30, 0), row(4, 20, 1, 1, 0, 0),
+  // Day 20 of March and day 20 of April are different days: the last March line
+  // keeps the month-end balance.
+  EXPECT_EQ(screenRows(), (Rows{row(3, 3, 1, 100, 0, 200), row(3, 20, 2, 0, 30, 170), row(4, 20, 1, 1, 0, 0),
                                row(4, 20, 2, 2, 0, 173)}));
   EXPECT_EQ(caption("bq28"), "上月结转");
   EXPECT_EQ(caption("bq31"), "(借)        100.00");

@@ -236,4 +236,53 @@ TEST_F(YearStartCaptureTest, DecemberArmsAndTheCloseLeadsIntoACapturingJanuary) 
   EXPECT_EQ(user->text("qor12.wb3(5)"), "800");
 }
 
+// A past month is read-only for the statements: opening the balance sheet of a past
+// December neither re-arms the capture nor writes its template, so the January that
+// follows captures nothing.
+TEST_F(YearStartCaptureTest, APastDecemberNeitherArmsNorWrites) {
+  startedWithCompany("2009.12");
+  const std::string cbDec = "财务数据库\\CB2009.12", cbJan = "财务数据库\\CB2010.1";
+  installChart({balances(account("1001", "库存现金"), 1000, 0, 1000, 0),
+                balances(account("4001", "实收资本"), 0, 1000, 0, 1000)},
+               "财务数据库\\ZH2009.12");
+  {
+    auto r = readRecord<LbfsRecord>(kLbfs, 11);
+    r.settingValue = 11;  // captured last January
+    putRecord(kLbfs, 11, r);
+  }
+  run();
+  // The close into January, without opening the balance sheet in December.
+  menu("cd16");
+  enter("qor2.ww1", "");
+  ASSERT_EQ(shown(), "qor4");
+  user->answer(plat::vbYes);
+  user->mouseMove("qor4.fm2");
+  ASSERT_EQ(state().accountingMonth, 1);
+  openBalanceSheet();
+  EXPECT_EQ(user->text("qor12.wb3(2)"), "");  // state 11: no capture
+  user->click("qor12.an1");
+
+  const std::string lbfsBefore = fileBytes(kLbfs), decBefore = fileBytes(cbDec), janBefore = fileBytes(cbJan);
+  menu("cd46");
+  user->pick("qor2.Li2", 0);  // December, no question for a December
+  ASSERT_EQ(state().accountingMonth, 12);
+  ASSERT_EQ(state().accountingHistoryMode, -1);
+  openBalanceSheet();
+  EXPECT_EQ(user->caption("qor12.bq12"), " 2009年 12月 31 日");
+  user->retype("qor12.wb3(2)", "77");
+  user->key("qor12.wb3(2)", plat::kKeyReturn);
+  user->click("qor12.an1");
+  EXPECT_TRUE(fileBytes(kLbfs) == lbfsBefore) << "the past December armed the capture";
+  EXPECT_TRUE(fileBytes(cbDec) == decBefore) << "the past December's template was written";
+
+  menu("cd46");
+  user->pick("qor2.Li2", 1);  // January, the latest
+  ASSERT_EQ(state().accountingHistoryMode, 0);
+  openBalanceSheet();
+  EXPECT_EQ(user->text("qor12.wb3(2)"), "");
+  user->click("qor12.an1");
+  EXPECT_TRUE(fileBytes(kLbfs) == lbfsBefore) << "January captured";
+  EXPECT_TRUE(fileBytes(cbJan) == janBefore) << "January's template changed";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // scrolling and the views.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs.h"
 #include "platform/text.h"
 #include "qor12_fixture.h"
 
@@ -64,6 +65,22 @@ class BalanceSheetScreenTest : public FinancialStatementTest {
     return rows;
   }
 };
+
+// The sheet's date is the last day of its month by the Gregorian calendar, on screen
+// and on the printed page: February 2100 ends on the 28th.
+TEST_F(FinancialStatementTest, TheSheetOfFebruary2100IsDatedThe28th) {
+  startedWithCompany("2100.2");
+  run();
+  openBalanceSheet();
+  EXPECT_EQ(user->caption("qor12.bq12"), " 2100年 2月 28 日");
+  user->answer(plat::vbYes);
+  user->click("qor12.an2");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  std::vector<std::string> dates;
+  for (const PrintedItem& i : itemsOf(printer.jobs()[0].pages.at(0)))
+    if (i.text && i.content.find(" 日") != std::string::npos) dates.push_back(i.content);
+  EXPECT_EQ(dates, (std::vector<std::string>{"28 日"}));
+}
 
 TEST_F(BalanceSheetScreenTest, TheDefaultTemplateOpensInTheEditView) {
   run();

@@ -147,7 +147,9 @@ TEST_F(BalanceSheetTemplateTest, AfterPreviewTheTotalsAreStoredAsZeroAndSignatur
   EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 3).substr(kFooter, 30), textBytes("赵六", 30));
 }
 
-TEST_F(BalanceSheetTemplateTest, AnEarlierMonthIsSavedIntoItsOwnFile) {
+// A past month's template is read-only: an edit shows in the window, and the exit
+// writes neither that month's file nor the latest one's.
+TEST_F(BalanceSheetTemplateTest, AnEarlierMonthIsReadOnly) {
   // April's template: a copy of March's, as the close makes it.
   addPeriod(2, 4, smallChart());
   const auto march = cbRecords();
@@ -159,9 +161,16 @@ TEST_F(BalanceSheetTemplateTest, AnEarlierMonthIsSavedIntoItsOwnFile) {
   openBalanceSheet();
   EXPECT_EQ(user->caption("qor12.bq12"), " 2009年 3月 31 日");
   user->retype("qor12.wb1(3)", "  短期投资甲");
+  user->retype("qor12.wb3(2)", "250");
+  user->key("qor12.wb3(2)", plat::kKeyReturn);
+  EXPECT_EQ(qor12().leftNames[3], "  短期投资甲");
   user->click("qor12.an1");
-  EXPECT_EQ(plat::rtrim(readRecord<CbRecord>(kCb3, 3).leftName), "  短期投资甲");
+  EXPECT_EQ(cbRecords(), march);
   EXPECT_EQ(cbRecords("财务数据库\\CB2009.4"), march);
+  // The next opening of March shows the file's template again.
+  openBalanceSheet();
+  EXPECT_EQ(user->text("qor12.wb1(3)"), "  短期投资");
+  EXPECT_EQ(user->text("qor12.wb3(2)"), "");
 }
 
 }  // namespace

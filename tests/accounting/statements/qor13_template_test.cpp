@@ -91,7 +91,7 @@ TEST_F(IncomeStatementTemplateTest, SignaturesAreSavedAlsoAfterAComputation) {
   EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 41).substr(kLeftFormula, 60), textBytes("+6001", 60));
 }
 
-TEST_F(IncomeStatementTemplateTest, AMonthWithoutNamesShowsTheNamesLastShown) {
+TEST_F(IncomeStatementTemplateTest, APastMonthWithoutNamesShowsTheDefaultsAndStaysAsItIs) {
   // April (period 2, the latest) has a template without names, as has March.
   addPeriod(2, 4, smallChart());
   const auto march = cbRecords();
@@ -105,12 +105,24 @@ TEST_F(IncomeStatementTemplateTest, AMonthWithoutNamesShowsTheNamesLastShown) {
   EXPECT_EQ(recordBytes("财务数据库\\CB2009.4", CbRecord::kLength, 9).substr(kFooter, 30),
             textBytes("-1", 30));
 
-  // March holds no names: the window shows those it showed when it was left.
+  // March, a past month, holds no names: the window shows the default names, not
+  // April's, and the exit writes nothing into March's template.
+  const std::string marchFile = fileBytes(kCb3);
   chooseMonth(0);
   ASSERT_EQ(state().accountingMonth, 3);
   openIncomeStatement();
-  EXPECT_EQ(user->text("qor13.wb5(1)"), "一、营业收入");
   EXPECT_EQ(user->caption("qor13.bq2"), " 2009 年 3月");
+  for (int k = 1; k <= 17; ++k) EXPECT_EQ(user->text("qor13.wb5(" + std::to_string(k) + ")"), Qor13::kDefaultNames[k]) << k;
+  user->retype("qor13.wb5(3)", "销售费用");
+  user->key("qor13.wb5(3)", plat::kKeyReturn);
+  user->click("qor13.an1");
+  EXPECT_TRUE(fileBytes(kCb3) == marchFile) << "the exit wrote into the past month's template";
+
+  // Back in April, the latest month, its own names are shown.
+  chooseMonth(1);
+  ASSERT_EQ(state().accountingMonth, 4);
+  openIncomeStatement();
+  EXPECT_EQ(plat::rtrim(user->text("qor13.wb5(1)")), "一、营业收入");  // as stored, blank-padded
 }
 
 }  // namespace

@@ -35,12 +35,13 @@ class Qor4CloseTest : public Qor4Test {
   }
   // March's lines: units and an item among them.
   void marchLines() {
-    installVoucherLines({numbered(voucherLine("1122", 50, 0, "x", "01"), 1),
-                         numbered(voucherLine("1001", 0, 50), 1),
-                         numbered(voucherLine("1001", 80, 0), 2),
-                         numbered(voucherLine("2202", 0, 80, "x", "01"), 2),
-                         numbered(voucherLine("660201", 20, 0, "z", "A1"), 3),
-                         numbered(voucherLine("1001", 0, 20), 3)});
+    // Linked as posted: the close posts the month itself.
+    installVoucherLines({linked(numbered(voucherLine("1122", 50, 0, "x", "01"), 1), 1),
+                         linked(numbered(voucherLine("1001", 0, 50), 1), 2),
+                         linked(numbered(voucherLine("1001", 80, 0), 2), 3),
+                         linked(numbered(voucherLine("2202", 0, 80, "x", "01"), 2), 4),
+                         linked(numbered(voucherLine("660201", 20, 0, "z", "A1"), 3), 5),
+                         linked(numbered(voucherLine("1001", 0, 20), 3), 6)});
     installManagement({item(unit("01", "华东公司", -200), "A1", "办公用品", "660201", 10, 0),
                        unit("02", "张三", 0)},
                       2, 1);

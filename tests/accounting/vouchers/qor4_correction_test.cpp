@@ -98,7 +98,7 @@ TEST_F(Qor4CorrectionTest, ALongVoucherScrollsAndAnOldMonthOrUnitFlagIsRead) {
   for (int i = 1; i <= 7; ++i) lines.push_back(stored(3, "1001", i, 0));
   lines.push_back(stored(3, "1001", 0, 28));
   lines[0].voucherMonth = 0;  // read as the working month
-  // A unit on a line whose account has no unit flag is not taken.
+  // A unit on a line whose account has no unit flag stays with its line.
   lines[1].setText(lines[1].managementCode, "01");
   lines[1].setText(lines[1].managementKind, "x");
   installVoucherLines(lines);
@@ -107,7 +107,8 @@ TEST_F(Qor4CorrectionTest, ALongVoucherScrollsAndAnOldMonthOrUnitFlagIsRead) {
   user->pick("qor4.Li1", 0);
   EXPECT_EQ(user->text("qor4.bq3"), "3");
   EXPECT_EQ(w().voucherMonth, 3);
-  EXPECT_EQ(w().lineManagementCode.at(2), "");
+  EXPECT_EQ(w().lineManagementCode.at(2), "01  ");
+  EXPECT_EQ(w().lineManagementKind.at(2), "x");
   const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
   EXPECT_EQ(bar.max(), 8);
   user->scroll("qor4.gd", 8);
@@ -166,6 +167,62 @@ TEST_F(Qor4CorrectionTest, ACorrectionIsWrittenIntoTheVouchersOwnRecords) {
   EXPECT_EQ(user->text("qor4.wd41"), "");
   EXPECT_EQ(w().voucherCategory, "   ");
   EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+}
+
+// The accounts lost their unit and item flags after the voucher was saved: saving it
+// again unchanged keeps each line's unit or item code, name and kind, byte for byte.
+TEST_F(Qor4CorrectionTest, SavingAnUnchangedVoucherKeepsItsUnitsAndItems) {
+  auto unitLine = stored(1, "1122", 0, 50);
+  unitLine.setText(unitLine.managementCode, "01");
+  unitLine.setText(unitLine.managementName, "华东公司");
+  unitLine.setText(unitLine.managementKind, "x");
+  auto itemLine = stored(1, "660201", 30, 0);
+  itemLine.setText(itemLine.managementCode, "A1");
+  itemLine.setText(itemLine.managementName, "办公用品");
+  itemLine.setText(itemLine.managementKind, "z");
+  installVoucherLines({stored(1, "1001", 20, 0), unitLine, itemLine});
+  installManagement({item(unit("01", "华东公司", 0), "A1", "办公用品", "660201")}, 1, 1);
+  std::vector<ZhRecord> chart = smallChart();
+  for (size_t i : {6u, 8u, 9u}) chart[i].setText(chart[i].managementFlag, " ");  // 1122, 6602, 660201
+  installChart(chart);
+  open();
+  const std::string before = fileBytes(kPz3);
+
+  user->pick("qor4.Li1", 0);
+  EXPECT_EQ(user->caption("qor4.wb92"), "华东公司        ");
+  EXPECT_EQ(user->caption("qor4.wb93"), "办公用品        ");
+  user->answer(plat::vbYes);
+  save();
+  user->expectMsgBox("是否保存修改？", "记账凭证");
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(w().postingNeeded, -1);
+  EXPECT_EQ(fileBytes(kPz3), before);
+  EXPECT_EQ(plat::trim(pz()[1].managementName), "华东公司");
+  EXPECT_EQ(pz()[2].managementKind, "z");
+}
+
+// A stored day past the end of its month (30 February) is refused on saving.
+TEST_F(Qor4CorrectionTest, AStoredDayPastItsMonthsEndIsNotSavedAgain) {
+  auto a = stored(1, "1001", 10, 0, 30), b = stored(1, "100201", 0, 10, 30);
+  a.voucherMonth = b.voucherMonth = 2;
+  installVoucherLines({a, b});
+  open();
+  const std::string before = fileBytes(kPz3);
+  user->pick("qor4.Li1", 0);
+  EXPECT_EQ(user->text("qor4.wb1"), "30");
+  EXPECT_EQ(user->text("qor4.bq3"), "2");
+  user->answer(plat::vbYes);
+  save();
+  EXPECT_EQ(status(), Qor4::kLoadedDayWrong);
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  EXPECT_EQ(fileBytes(kPz3), before);
+  // The 28th is.
+  user->retype("qor4.wb1", "28");
+  user->answer(plat::vbYes);
+  save();
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(pz()[0].voucherDay, 28);
+  EXPECT_EQ(pz()[1].voucherDay, 28);
 }
 
 TEST_F(Qor4CorrectionTest, AStoredVoucherKeepsItsNumberAgainstAnother) {

@@ -5,6 +5,8 @@
 
 #include "accounting/vouchers/qor4_fixture.h"
 
+#include "common/helpers.h"
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -169,8 +171,9 @@ TEST_F(Qor4EntryTest, SaveRefusals) {
   EXPECT_EQ(pz()[0].voucherNumber, 7);
 }
 
-TEST_F(Qor4EntryTest, SaveWithoutALineDoesNothingAndOppositeSignsBalance) {
+TEST_F(Qor4EntryTest, SaveWithoutALineDoesNothingAndOppositeSignsDoNotBalance) {
   open();
+  const std::string chart = fileBytes(kZh3);
   begin("15");
   save();
   EXPECT_EQ(status(), "");
@@ -180,15 +183,52 @@ TEST_F(Qor4EntryTest, SaveWithoutALineDoesNothingAndOppositeSignsBalance) {
   EXPECT_EQ(w().entryStep, 11);
   user->focus("qor4.wb51");
 
-  // Debit 100 against a credit of -100: the absolute totals agree.
+  // Debit 100 against a credit of -100 is 200 apart: refused, nothing written.
   here("1001");
   here("100");
   line("b", "1001", "", "-100");
-  EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：(红字)壹佰元整");
   save();
-  EXPECT_EQ(status(), "");
-  ASSERT_EQ(pz().size(), 2u);
-  EXPECT_EQ(pz()[1].creditAmount, -100);
+  EXPECT_EQ(status(), Qor4::kUnbalanced);
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 0);
+
+  // Leaving the window posts nothing: the chart keeps every byte.
+  user->click("qor4.an3");
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(fileBytes(kZh3), chart);
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+}
+
+// The signed totals are compared in whole cents: a red-ink voucher (both sides below
+// zero) balances, opposite signs never do.
+TEST_F(Qor4EntryTest, TheBalanceCheckComparesTheSignedTotalsInWholeCents) {
+  open();
+  struct Case {
+    const char *debit, *credit;
+    bool saved;
+  };
+  const Case cases[] = {{"-100", "-100", true}, {"100", "-100", false}, {"-100", "100", false},
+                        {"100", "100.004", true}, {"100", "100.01", false}, {"-0.5", "-0.504", true}};
+  size_t records = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.debit) + " / " + c.credit);
+    begin("15");
+    line("a", "1001", c.debit);
+    line("b", "100201", "", c.credit);
+    save();
+    if (c.saved) {
+      records += 2;
+      EXPECT_EQ(status(), "");
+      ASSERT_EQ(pz().size(), records);
+      EXPECT_EQ(pz()[records - 2].debitAmount, roundToCents(plat::leadingNumber(c.debit)));
+      EXPECT_EQ(pz()[records - 1].creditAmount, roundToCents(plat::leadingNumber(c.credit)));
+    } else {
+      EXPECT_EQ(status(), Qor4::kUnbalanced);
+      EXPECT_EQ(pz().size(), records);
+      user->click("qor4.an2");
+    }
+    EXPECT_EQ(lbfs(1).nextVoucherRecord, records ? static_cast<int>(records + 1) : 0);
+  }
 }
 
 TEST_F(Qor4EntryTest, TheDayBoxTakesWholeDaysFromOneToThirtyOne) {
@@ -209,6 +249,69 @@ TEST_F(Qor4EntryTest, TheDayBoxTakesWholeDaysFromOneToThirtyOne) {
     EXPECT_EQ(user->text("qor4.wb3"), c.day ? "1" : "") << c.typed;
     w().wb3.setText("");
   }
+}
+
+// The voucher's month ends the days: March 2009 has 31, the month before (February
+// 2009) 28. A later day is refused like day 0.
+TEST_F(Qor4EntryTest, ADayPastTheEndOfTheVouchersMonthIsRefused) {
+  open();
+  struct Case {
+    const char *month, *typed;
+    int day;
+  };
+  const Case cases[] = {{"3", "31", 31}, {"3", "32", 0}, {"2", "28", 28}, {"2", "29", 0}, {"2", "30", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.month) + "/" + c.typed);
+    user->retype("qor4.bq3", c.month);
+    user->key("qor4.bq3", plat::kKeyReturn);
+    ASSERT_EQ(user->focusedRef(), "qor4.wb1");
+    user->retype("qor4.wb1", c.typed);
+    user->key("qor4.wb1", plat::kKeyReturn);
+    EXPECT_EQ(w().voucherDay, c.day);
+    EXPECT_EQ(user->text("qor4.wb1"), c.day ? c.typed : "");
+    // Only a valid day moves on to the number.
+    EXPECT_EQ(user->focusedRef(), c.day ? "qor4.wb3" : "qor4.wb1");
+    w().wb3.setText("");
+  }
+
+  // Day 31 taken in March, then the month moved back to February: the save refuses
+  // the day and writes nothing.
+  user->retype("qor4.bq3", "3");
+  user->key("qor4.bq3", plat::kKeyReturn);
+  begin("31");
+  line("a", "1001", "10");
+  line("b", "100201", "", "10");
+  user->retype("qor4.bq3", "2");
+  user->key("qor4.bq3", plat::kKeyReturn);
+  save();
+  EXPECT_EQ(status(), Qor4::kDayWrong);
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  EXPECT_EQ(plat::fileSize(kPz3), 0);
+  // Day 28 of February is saved.
+  user->retype("qor4.wb1", "28");
+  save();
+  EXPECT_EQ(status(), "");
+  ASSERT_EQ(pz().size(), 2u);
+  EXPECT_EQ(pz()[0].voucherDay, 28);
+  EXPECT_EQ(pz()[0].voucherMonth, 2);
+}
+
+// Books started in April 2009: day 31 is past the month's end.
+class Qor4AprilTest : public AccountingTest {};
+
+TEST_F(Qor4AprilTest, TheThirtyFirstOfAprilIsRefused) {
+  startedBooks("2009.4");
+  run();
+  menu("cd21");
+  ASSERT_EQ(shown(), "qor4");
+  Qor4& w = static_cast<Qor4&>(app().form("qor4"));
+  enter("qor4.wb1", "31");
+  EXPECT_EQ(w.voucherDay, 0);
+  EXPECT_EQ(user->text("qor4.wb1"), "");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  enter("qor4.wb1", "30");
+  EXPECT_EQ(w.voucherDay, 30);
+  EXPECT_EQ(user->focusedRef(), "qor4.wb3");
 }
 
 TEST_F(Qor4EntryTest, TheNumberBoxRoundsAndRefusesTakenNumbers) {

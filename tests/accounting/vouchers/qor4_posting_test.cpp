@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "accounting/books/qor5.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -126,6 +127,61 @@ TEST_F(Qor4PostingTest, LinesOnAnAccountThatIsNoLeafAreReportedNotDropped) {
   EXPECT_EQ(chart[7].monthCredit, 45);      // 2202
   EXPECT_EQ(chart[1].monthDebit, 0);        // 1002 takes only its accounts' sums
   EXPECT_EQ(listEntries("qor4.hm3"), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+}
+
+// The program ended while the voucher window was open: the saved lines were never
+// posted and carry no date-order link. The next start posts them before any book is
+// shown, writing what leaving the window would have written.
+TEST_F(Qor4PostingTest, LinesLeftUnpostedAreBookedAtTheNextStart) {
+  open();
+  begin("4");
+  line("a", "1001", "12.34");
+  line("b", "2202", "", "12.34");
+  save();
+  user->retype("qor4.wb1", "2");
+  user->key("qor4.wb1", plat::kKeyReturn);
+  user->key("qor4.wb3", plat::kKeyReturn);
+  line("c", "660201", "8");
+  line("d", "100201", "", "8");
+  save();
+  const std::string unpostedChart = fileBytes(kZh3);
+  endProgram();
+  ASSERT_EQ(pz().size(), 4u);
+  for (const PzRecord& p : pz()) EXPECT_EQ(p.dateOrderLink, 0);
+  EXPECT_EQ(readChart()[0].closingDebit, 0);
+
+  run();
+  std::vector<int> links;
+  for (const PzRecord& p : pz()) links.push_back(p.dateOrderLink);
+  EXPECT_EQ(links, (std::vector<int>{3, 4, 1, 2}));
+  const auto chart = readChart();
+  EXPECT_EQ(amounts(chart[0]).md, 12.34);           // 1001
+  EXPECT_DOUBLE_EQ(amounts(chart[0]).cd, 512.34);
+  EXPECT_DOUBLE_EQ(amounts(chart[7]).cc, 1112.34);  // 2202
+  EXPECT_EQ(amounts(chart[8]).cd, 8);               // 6602, rolled up from 660201
+  EXPECT_EQ(amounts(chart[2]).cd, 92);              // 100201
+  EXPECT_EQ(amounts(chart[1]).cd, 592);             // 1002
+  const std::string zh = fileBytes(kZh3), pzBytes = fileBytes(kPz3);
+  EXPECT_NE(zh, unpostedChart);
+
+  // The detail ledger of 1001 shows the line.
+  menu("cd44");
+  user->pick("qor5.bk", 0);
+  const Qor5& q = static_cast<Qor5&>(app().form("qor5"));
+  EXPECT_EQ(q.bookRowDebit.at(1), 12.34);
+  EXPECT_EQ(q.bookRowDay.at(1), 4);
+
+  // A start with nothing left unposted writes nothing.
+  endProgram();
+  run();
+  EXPECT_EQ(fileBytes(kZh3), zh);
+  EXPECT_EQ(fileBytes(kPz3), pzBytes);
+
+  // Leaving the window after a change posts the same files.
+  endProgram();
+  resaveAndLeave(1);
+  EXPECT_EQ(fileBytes(kZh3), zh);
+  EXPECT_EQ(fileBytes(kPz3), pzBytes);
 }
 
 // postChart on its own: a month without lines rebuilds the closing balances from the

@@ -435,4 +435,51 @@ TEST_F(DocumentsTest, RefusedHeaderPutsTheFocusIntoTheMissingBox) {
   EXPECT_EQ(user->focusedRef(), "qor14.wh3");
 }
 
+TEST_F(DocumentsTest, LineCountStopsAtItsLimit) {
+  month({{1, "1", 1, 1, 0, 0, 3, "7"}});
+  {
+    // The month already holds 32765 lines, all of document 7.
+    plat::FileTable t;
+    t.open(1, kLpfs, LpfsRecord::kLength);
+    LpfsRecord r = t.get<LpfsRecord>(1, 1);
+    r.nextLineRecord = 32766;
+    t.put(1, 1, r);
+    t.closeAll();
+    const std::string one = bytes(chd());
+    std::string all;
+    for (int i = 0; i < 32765; ++i) all += one;
+    ASSERT_TRUE(plat::replaceFile(chd(), all));
+  }
+  const std::string lpfs = bytes(kLpfs), before = bytes(chd());
+  openScreen();
+  // Two lines would take the count past 32767: refused in the window, nothing written.
+  header(8, "9", "20", "");
+  line(1, "2", {"1", "3", ""});
+  line(2, "1", {"1", "3", ""});
+  user->click("qor14.ah1");
+  EXPECT_EQ(user->caption("qor14.wa16"), "本月单据分录已达上限，不能再保存。");
+  EXPECT_EQ(state().nextDocumentLineRecord, 32766);
+  EXPECT_EQ(bytes(chd()), before);
+  EXPECT_EQ(bytes(kLpfs), lpfs);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"7"}));
+  // One line still fits, as the last record of the month.
+  user->click("qor14.ah2");
+  header(8, "9", "21", "");
+  line(1, "2", {"1", "3", ""});
+  user->click("qor14.ah1");
+  EXPECT_EQ(state().nextDocumentLineRecord, 32767);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 32767);
+  EXPECT_EQ(records(chd(), 90), 32766);
+  EXPECT_EQ(recordBytes(32766), stored(8, 0, 9, "    21", "", 0, "2", 1, 3, 0, 0, 32766).encode());
+  EXPECT_EQ(listed(), (std::vector<std::string>{"7", "21"}));
+  // And then nothing more.
+  user->click("qor14.ah2");
+  header(8, "9", "22", "");
+  line(1, "1", {"1", "3", ""});
+  user->click("qor14.ah1");
+  EXPECT_EQ(user->caption("qor14.wa16"), "本月单据分录已达上限，不能再保存。");
+  EXPECT_EQ(state().nextDocumentLineRecord, 32767);
+  EXPECT_EQ(records(chd(), 90), 32766);
+}
+
 }  // namespace

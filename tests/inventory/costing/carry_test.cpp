@@ -4,6 +4,7 @@
 
 #include "common/helpers.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "qor14_fixture.h"
 #include "support/kill_points.h"
 
@@ -149,6 +150,29 @@ TEST_F(CarryTest, AnsweredNoChangesNothing) {
   EXPECT_EQ(bytes(kLpfs), before);
   EXPECT_FALSE(plat::fileExists(path("CHM", 2009, 4)));
   EXPECT_EQ(state().inventoryMonth, 3);
+}
+
+TEST_F(CarryTest, QuantitiesAreKeptAndCarriedAtFourDecimals) {
+  startedBooks();
+  // 0.1 + 0.2 bought and 0.3 sold: in binary floating point the sum is 5.55e-17.
+  writeMonth(2009, 3, {{"1", "甲"}}, {{1, "1", 0.1, 10}, {1, "1", 0.2, 10}, {4, "1", 0.3, 20}});
+  runUnlocked();
+  carry();
+  const ChmRecord march = record<ChmRecord>(path("CHM", 2009, 3), 1);
+  EXPECT_EQ(march.figure(ChmFigure::closingQuantity), 0.0);
+  const ChmRecord april = record<ChmRecord>(path("CHM", 2009, 4), 1);
+  // The opening quantity is stored as eight zero bytes.
+  ChmRecord zero = april;
+  zero.figure(ChmFigure::openingQuantity) = 0;
+  EXPECT_EQ(april.encode(), zero.encode());
+  EXPECT_EQ(april.figure(ChmFigure::openingQuantity), 0.0);
+  // The ledger of April opens with a blank quantity.
+  menu("cd646");
+  ASSERT_EQ(shown(), "qor15");
+  user->pick("qor15.bk4", 0);
+  EXPECT_EQ(user->caption("qor15.eq3"), "1");
+  EXPECT_EQ(user->caption("qor15.eq11"), "");
+  EXPECT_EQ(user->caption("qor15.eq13"), plat::alignRight("0", 10));
 }
 
 // The carry writes April's CHM and CHB, lpfs's new period and March's emptied files:

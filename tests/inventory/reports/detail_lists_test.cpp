@@ -255,5 +255,40 @@ TEST_F(DetailListsTest, ExitEmptiesTheListAndTheEntries) {
   EXPECT_EQ(caption("qor15.dq13"), "采购入库明细表");
 }
 
+// A price of a million or more keeps its digit grouping whole on the screen too.
+TEST_F(DetailListsTest, PriceOfAMillionIsGroupedWhole) {
+  // Unit costs in the cost column.
+  openMonth(kItems, {{4, 2, "X1", "A001", 5, 1, 0, 1234567.5}, {4, 3, "X2", "A001", 5, 1, 0, 123456.5}});
+  open(645);
+  EXPECT_EQ(listRow(1)[6], price("1,234,567.50"));
+  EXPECT_EQ(listRow(2)[6], price("123,456.50"));
+}
+
+TEST_F(DetailListsTest, IssueListShowsTheCostMethodNote) {
+  openMonth(kItems, {{6, 1, "L1", "A001", 0, 1, 0, 2.5}});
+  open(648);
+  EXPECT_EQ(caption("qor15.dq13"), "领用明细表");
+  EXPECT_EQ(caption("qor15.dq23"), "注:成本价采用加权平均法(含估价入库)");
+}
+
+TEST_F(DetailListsTest, DayBoxIsShownOnlyInTheDayLayouts) {
+  openMonth(kItems, {{4, 1, "S1", "A001", 5, 1}});
+  open(645);
+  EXPECT_FALSE(visible("qor15.dq25"));
+  user->pick("qor15.bk3", 2);
+  ASSERT_EQ(qor15().listMode, -2);
+  EXPECT_TRUE(visible("qor15.dq25"));
+  EXPECT_TRUE(visible("qor15.dq26"));
+  user->click("qor15.an3");
+  ASSERT_EQ(shown(), "qor2");
+  for (int command : {644, 648, 645}) {
+    open(command);
+    ASSERT_EQ(shown(), "qor15") << command;
+    EXPECT_FALSE(visible("qor15.dq25")) << command;
+    EXPECT_FALSE(visible("qor15.dq26")) << command;
+    user->click("qor15.an3");
+  }
+}
+
 }  // namespace
 }  // namespace inventory_reports

@@ -127,5 +127,58 @@ TEST_F(PrintCategoryTest, NoCategoriesPrintsTheTotalsUnderTheHeadsAndNoPrintsNot
   EXPECT_EQ(tail, want);
 }
 
+// A table longer than the sheet goes on under its column heads on the next sheet.
+TEST_F(PrintCategoryTest, LongTableContinuesOnANewSheetWithItsHeads) {
+  std::vector<Category> categories;
+  for (int k = 1; k <= 45; ++k) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%02d", k);
+    categories.push_back({std::string("类") + code, std::string("A") + code + "0", std::string("A") + code + "9"});
+  }
+  openMonth({{"A010", "钢板", "", "吨", {}}}, {}, categories, {}, {}, {{F::openingAmount, 10}});
+  open(642);
+  user->answer(plat::vbYes);
+  user->click("qor15.dy1");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  const auto& pages = printer.jobs()[0].pages;
+  ASSERT_EQ(pages.size(), 2u);
+  // Nothing runs past the bottom of a sheet.
+  for (const auto& pg : pages)
+    for (const auto& it : pg.items) EXPECT_LE(std::max(it.y1, it.y2), plat::Printer::kPageBottom) << it.text;
+  // Sheet 1: rows 1 to 40; sheet 2: the column heads, rows 41 to 45 and "其 它" from the
+  // top of the table, then the totals and the foot.
+  std::vector<std::string> names[2];
+  for (size_t pg = 0; pg < 2; ++pg)
+    for (const auto& it : pages[pg].items)
+      if (it.kind == plat::RecordingPrinter::Item::Text && it.x1 == 230) names[pg].push_back(plat::trim(it.text));
+  ASSERT_EQ(names[0].size(), 40u);
+  EXPECT_EQ(names[0].front(), "类01");
+  EXPECT_EQ(names[0].back(), "类40");
+  EXPECT_EQ(names[1], (std::vector<std::string>{"类41", "类42", "类43", "类44", "类45", "其 它"}));
+  std::vector<std::string> second;
+  for (const auto& it : pages[1].items)
+    second.push_back(it.kind == plat::RecordingPrinter::Item::Text
+                         ? "T " + num(it.x1) + " " + num(it.y1) + " " + it.text
+                         : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
+  std::vector<std::string> want = {"L 200 1720 10900 1720"};
+  for (const auto& v : rules(1720, 2160)) want.push_back(v);
+  for (const char* h : {"存货类别", "期初结存额", "本期入库额", "发出成本额", "发出结算额", "进销差额", "盘存盈亏额",
+                        "估价入库额", "期末结存额"})
+    want.push_back(h);
+  want.push_back("L 200 2160 10900 2160");
+  for (const auto& v : rules(2160, 2520)) want.push_back(v);
+  want.push_back("T 230 2290 类41   ");  // first 6 characters as stored
+  ASSERT_GE(second.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (want[i].rfind("L ", 0) == 0 || want[i].rfind("T ", 0) == 0)
+      EXPECT_EQ(second[i], want[i]) << i;
+    else
+      EXPECT_EQ(second[i].substr(second[i].rfind(' ') + 1), want[i]) << i;
+  }
+  // Totals at position 7 of the second sheet, the foot under them.
+  EXPECT_NE(std::find(second.begin(), second.end(), "T 430 4550 合  计"), second.end());
+  EXPECT_EQ(second.back(), "T 8000 5010  制表：");
+}
+
 }  // namespace
 }  // namespace inventory_reports

@@ -86,6 +86,32 @@ TEST_F(PrintListsTest, PurchaseReceiptListItemByItem) {
                                                  "8730:" + a("23.00", 14), "9990:" + a("3.57", 10)}));
 }
 
+// A price of a million or more and an amount wider than its column print whole and
+// grouped; the columns after them move right and the row stays on its line.
+TEST_F(PrintListsTest, WideValuesPrintWholeAndMoveTheNextColumn) {
+  openMonth({{"A001", "钢板", "Q235", "吨", {}}},
+            {{1, 1, "P1", "A001", 1234567.5, 1, 2, 0, 5}, {1, 2, "P2", "A001", 999, 10000000, 0, 0, 0}}, {}, {}, {},
+            {{F::purchaseAmount, 35}});
+  open(644);
+  user->answer(plat::vbYes);
+  user->click("qor15.dy3");
+  const auto lines = printedLines(printer);
+  ASSERT_EQ(lines.size(), 12u);
+  // Price at Tab 62 (5490) reaches column 73: the goods amount follows a blank after it,
+  // and each later column after the one before.
+  EXPECT_EQ(lines[8], (std::vector<std::string>{"360:3.1", "990:P1", "1620:A001", "2430:" + plat::left(plat::fromField(plat::toField("钢板", 18)), 5),
+                                                "3420:Q235", "4230:" + a("1", 9), "5130:" + plat::left(plat::fromField(plat::toField("吨", 4)), 2),
+                                                "5490:1,234,567.50", "6660:" + a("1,234,567.50", 13),
+                                                "7920:" + a("2.00", 13), "9180:" + a("1,234,569.50", 14),
+                                                "10530:" + a("5.00", 10)}));
+  // A goods amount of 16 characters printed whole; the total keeps its Tab.
+  EXPECT_EQ(lines[9][7], "5490:" + a("999.0000", 10));
+  EXPECT_EQ(lines[9][8], "6390:9,990,000,000.00");
+  EXPECT_EQ(lines[9][9], "8730:" + a("9,990,000,000.00", 14));
+  EXPECT_EQ(lines[9].size(), 11u);
+  EXPECT_EQ(lines[11][0], "540:      合计");
+}
+
 }  // namespace
 }  // namespace inventory_reports
 

@@ -149,5 +149,19 @@ TEST_F(StockLedgerTest, ContinuesThroughFollowingMonthsUntilJanuary) {
   EXPECT_EQ(ledgerRow(3)[0], "");
 }
 
+// The receipt price shows four decimals below 1000 by its signed value, two from 1000 on.
+TEST_F(StockLedgerTest, ReceiptPriceComparesItsSignedValueWithAThousand) {
+  openMonth(kItems, {{1, 2, "P1", "A001", -1500, 1},
+                     {1, 3, "P2", "A001", 1500, 1},
+                     {1, 4, "P3", "A001", -999.5, 1},
+                     {1, 5, "P4", "A001", 999.5, 1}});
+  open(646);
+  user->pick("qor15.bk4", 0);
+  EXPECT_EQ(ledgerRow(1)[5], p9("-1500.0000"));
+  EXPECT_EQ(ledgerRow(2)[5], p9("1500.00"));
+  EXPECT_EQ(ledgerRow(3)[5], p9("-999.5000"));
+  EXPECT_EQ(ledgerRow(4)[5], p9("999.5000"));
+}
+
 }  // namespace
 }  // namespace inventory_reports

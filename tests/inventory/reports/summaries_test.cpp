@@ -246,5 +246,48 @@ TEST_F(PrintSummariesTest, YearSummaryPrintsZeroTotals) {
   EXPECT_EQ(got.back(), "L 600 4100 10800 4100");
 }
 
+// Forty departments and the rest: the table goes on under its column heads on a
+// second sheet, with the totals.
+TEST_F(PrintSummariesTest, LongSummaryContinuesOnANewSheetWithItsHeads) {
+  std::vector<std::pair<int, std::string>> departments;
+  for (int k = 1; k <= 40; ++k) departments.push_back({k, "部门" + std::to_string(k)});
+  openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {}, {}, departments, {{F::issueSettlement, 300}});
+  open(647);
+  user->answer(plat::vbYes);
+  user->click("qor15.dy2");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  const auto& pages = printer.jobs()[0].pages;
+  ASSERT_EQ(pages.size(), 2u);
+  for (const auto& pg : pages)
+    for (const auto& it : pg.items) EXPECT_LE(std::max(it.y1, it.y2), plat::Printer::kPageBottom) << it.text;
+  std::vector<std::string> names[2];
+  for (size_t pg = 0; pg < 2; ++pg)
+    for (const auto& it : pages[pg].items)
+      if (it.kind == plat::RecordingPrinter::Item::Text && it.x1 == 640) names[pg].push_back(plat::trim(it.text));
+  ASSERT_EQ(names[0].size(), 36u);
+  EXPECT_EQ(names[0].front(), "部门1");
+  EXPECT_EQ(names[0].back(), "部门36");
+  EXPECT_EQ(names[1], (std::vector<std::string>{"部门37", "部门38", "部门39", "部门40", "其他领用"}));
+  // The second sheet opens with the column heads, then the rows from the table's top.
+  std::vector<std::string> second;
+  for (const auto& it : pages[1].items)
+    second.push_back(it.kind == plat::RecordingPrinter::Item::Text
+                         ? "T " + num(it.x1) + " " + num(it.y1) + " " + num(it.font.size) + " " + it.text
+                         : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
+  std::vector<std::string> want = {"L 600 1800 10800 1800"};
+  for (const auto& v : vrules(1800, 2400)) want.push_back(v);
+  for (const char* s : {"T 1100 2100 9 领用单位", "T 2400 2100 9 本月结算金额", "T 3850 2100 9 本月出库成本",
+                        "T 5150 2100 9 本月毛利或价差", "T 6650 2100 9 累计结算金额", "T 8100 2100 9 累计出库成本",
+                        "T 9420 2100 9 累计毛利或价差", "L 600 2400 10800 2400"})
+    want.push_back(s);
+  for (const auto& v : vrules(2400, 2800)) want.push_back(v);
+  want.push_back("T 640 2600 9 部门37    ");  // first 8 characters as stored
+  ASSERT_GE(second.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(second[i], want[i]) << i;
+  // Totals after the fifth row of the sheet.
+  EXPECT_NE(std::find(second.begin(), second.end(), "T 900 4700 9 合 计"), second.end());
+  EXPECT_EQ(second.back(), "L 600 4900 10800 4900");
+}
+
 }  // namespace
 }  // namespace inventory_reports

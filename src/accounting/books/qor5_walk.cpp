@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "data/counts.h"
+#include "platform/file_read.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -95,8 +96,7 @@ void Qor5::indexLinesByAccount() {
   auto index = std::make_unique<LinesByAccount>();
   index->path = m_.pzPath;
   index->count = m_.nextVoucherRecord - 1;
-  std::ifstream in(plat::nativePath(m_.pzPath), std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = plat::readWholeFile(m_.pzPath);
   const size_t length = PzRecord::kLength;
   // A link past the end of the file reads as a record of zero bytes.
   long highest = index->count;

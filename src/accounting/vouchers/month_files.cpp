@@ -1,27 +1,18 @@
 #include "accounting/vouchers/month_files.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "platform/file_read.h"
 #include "platform/files.h"
 
 namespace {
 
-// Records 1 to count of the file at path, read in one go (the file layer writes
-// through, so the disk holds what the program wrote); past the end zero bytes.
+// Records 1 to count of the file at path, read in one go (as the program sees it, an
+// open batch's changes included); past the end zero bytes.
 std::vector<std::string> recordsOf(const std::string& path, int recordLength, long count) {
   std::vector<std::string> out;
   if (count <= 0) return out;
-  std::string bytes;
-  if (std::ifstream in{plat::nativePath(path), std::ios::binary}) {
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<long long>(in.tellg());
-    const long long want = std::min<long long>(size, static_cast<long long>(count) * recordLength);
-    bytes.resize(static_cast<size_t>(std::max(0LL, want)));
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-  }
+  std::string bytes = plat::readWholeFile(path);
   const size_t length = static_cast<size_t>(recordLength);
   bytes.resize(static_cast<size_t>(count) * length, '\0');
   out.reserve(static_cast<size_t>(count));

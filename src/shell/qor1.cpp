@@ -73,9 +73,6 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
-  // A commit that a kill or a power cut interrupted is completed before anything is
-  // read; then what an interrupted older write left behind is cleared away.
-  plat::finishInterruptedCommit();
   recoverAfterCrash();
 
   plat::FileTable& f = m_.files;

@@ -61,6 +61,9 @@ void removeUncommittedNextMonth() {
 }  // namespace
 
 void recoverAfterCrash() {
+  // First the commit a kill interrupted after its journal was in place: it is whole
+  // in the journal, and completing it may name the very month checked below.
+  plat::finishInterruptedCommit();
   removeInterruptedReplacements();
   removeUncommittedNextMonth();
 }

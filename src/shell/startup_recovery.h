@@ -3,7 +3,8 @@
 #pragma once
 
 // Every start-up recovery step, run once at start-up with the data folder locked and
-// before any data file is opened. Today: the temporary files of an interrupted file
+// before any data file is opened: a commit whose journal is in place is completed
+// (plat::finishInterruptedCommit); then the temporary files of an interrupted file
 // replacement ("*.tmp~") go, and so do the next accounting month's ZH, CB and HG
 // written by a close or a pre-processing that never committed (lbfs does not list
 // that month yet). A month lbfs lists is never touched, nor a voucher file (lines

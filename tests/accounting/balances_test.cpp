@@ -6,6 +6,7 @@
 #include "accounting/rollup.h"
 #include "accounting_fixture.h"
 #include "platform/files.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -268,6 +269,28 @@ TEST(RollupTest, NettingKeepsTheLargerSide) {
   netToOneSide(100, 100, d, c);
   EXPECT_EQ(d, 0);
   EXPECT_EQ(c, 0);
+}
+
+// Leaving the window rolls the saved openings up to every ancestor: killed at any of
+// its writes, the parents are rolled up with their leaves or not at all.
+TEST_F(BalancesTest, TheRollUpIsWholeAtEveryKillPoint) {
+  open(smallChart());
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] {
+    run();
+    menu("cd13");
+    save(2, "100", "", "10", "1");
+    save(4, "200", "", "", "");
+  };
+  c.command = [&] { user->click("qor3.an3"); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(readChart()[1].openingDebit, 100);  // 1002 over 10020201
 }
 
 }  // namespace

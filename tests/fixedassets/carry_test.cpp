@@ -6,6 +6,7 @@
 #include "assets_fixture.h"
 #include "common/helpers.h"
 #include "platform/files.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -181,6 +182,23 @@ TEST_F(CarryTest, ACompactionWhoseFileCannotBeWrittenKeepsEveryCard) {
   EXPECT_EQ(readRecord<GzfyRecord>(kGzfy, 1).nextAssetRecord, 4) << "every card still counted";
   EXPECT_EQ(state().files.path(kFileGZC), kGzc3);
   EXPECT_EQ(readRecord<GzcRecord>(kGzc3, 2).assetCode.substr(0, 1), "B");
+}
+
+// The carry writes the next month's cards and gzfy's new period: killed at any of its
+// writes, the books are on one month or the next, whole.
+TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
+  installAssets(threeCards(), fiveCategories());
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] { carry(plat::vbYes); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_TRUE(plat::fileExists(kGzc4));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/records.h"
 #include "platform/files.h"
 #include "shell_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -283,6 +284,28 @@ TEST_F(ExitTest, ClosingTheMainWindowAsksAsTheExit) {
   user->answer(plat::vbYes);
   user->close("qor2");
   EXPECT_TRUE(app().ended());
+}
+
+// The step back gives up the latest month's files and lbfs's period: killed at any of
+// its writes, the books are on the latest month or the one before, whole.
+TEST_F(StepBackTest, TheStepBackIsWholeAtEveryKillPoint) {
+  writeBooks(2009, 1, 3);
+  KillPointCase c;
+  c.lead = [&] {
+    startProgram();
+    ASSERT_TRUE(login());
+  };
+  c.command = [&] { stepBack("", plat::vbYes); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] {
+    startProgram();
+    EXPECT_TRUE(login());
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_FALSE(plat::fileExists("财务数据库\\ZH2009.3"));
 }
 
 }  // namespace

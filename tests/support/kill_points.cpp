@@ -41,13 +41,25 @@ std::string differingFiles(const DataFolder& a, const DataFolder& b) {
 long expectWholeAtEveryKillPoint(const KillPointCase& c) {
   const DataFolder initial = dataFolder();
   plat::setKillPoint(0);
+  // What a start makes of the folder before and after the command (a start finishes
+  // what the program leaves for it, such as a chart built in advance that goes).
+  auto restarted = [&c] {
+    c.end();
+    c.restart();
+    c.end();
+    return dataFolder();
+  };
   if (c.lead) c.lead();
   const DataFolder before = dataFolder();
+  const DataFolder beforeStarted = restarted();
+  restoreDataFolder(initial);
+  if (c.lead) c.lead();
   plat::setKillPoint(0);
   c.command();
   c.end();
   const long points = plat::diskChangeCount();
   const DataFolder after = dataFolder();
+  const DataFolder afterStarted = restarted();
   EXPECT_NE(before, after) << "the command changed no file";
   for (long n = 1; n <= points; ++n) {
     SCOPED_TRACE("killed at change " + std::to_string(n) + " of " + std::to_string(points));
@@ -65,11 +77,10 @@ long expectWholeAtEveryKillPoint(const KillPointCase& c) {
     c.end();
     plat::setKillPoint(0);
     EXPECT_TRUE(killed);
-    c.restart();
-    c.end();
-    const DataFolder now = dataFolder();
-    EXPECT_TRUE(now == before || now == after)
-        << "differs from before in" << differingFiles(now, before) << "; from after in" << differingFiles(now, after);
+    const DataFolder now = restarted();
+    EXPECT_TRUE(now == beforeStarted || now == afterStarted)
+        << "differs from before in" << differingFiles(now, beforeStarted) << "; from after in"
+        << differingFiles(now, afterStarted);
   }
   restoreDataFolder(after);
   return points;

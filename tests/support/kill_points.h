@@ -1,7 +1,9 @@
 // Kills a writing command at each of its changes to the disk in turn (every write,
 // pwrite, rename and unlink of the file layer), starts the program again from the
 // files as the kill left them, and checks that the books are whole: the data folder
-// is byte for byte as before the command or as after it.
+// is byte for byte as a start leaves it from the folder before the command or from
+// the folder after it. So every count is within its file and every listed month has
+// its files, as they are before and after.
 #pragma once
 
 #include <functional>
@@ -32,5 +34,5 @@ struct KillPointCase {
 // From the folder as it is: the lead and the command run once to count the command's
 // changes to the disk and to see the folder after it; then, for every n, from the
 // same folder: the lead, the command killed at change n, a restart, and the folder
-// compared. Leaves the folder as after the command. Returns the number of kill points.
+// compared with a restart from before and one from after. Leaves the folder as after the command. Returns the number of kill points.
 long expectWholeAtEveryKillPoint(const KillPointCase& c);

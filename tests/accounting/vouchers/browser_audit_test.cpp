@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "browser_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -189,6 +190,25 @@ TEST_F(BrowserAuditTest, LinesThatNoLongerCarryTheVoucherAreNotWritten) {
   const std::string before = pz();
   confirm("张三");
   expectOnlyAuditors(before, pz(), {3}, plat::toField("张三", 8));
+}
+
+// The auditor's name goes into every line of the voucher: killed at any of its
+// writes, the voucher is audited in all its lines or in none.
+TEST_F(BrowserAuditTest, AnAuditIsWholeAtEveryKillPoint) {
+  installVoucherLines(threeVouchers());
+  KillPointCase c;
+  c.lead = [&] {
+    run();
+    openAudit("");
+    open(1);
+  };
+  c.command = [&] { confirm("张三"); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
 }
 
 }  // namespace

@@ -348,7 +348,7 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
   EXPECT_TRUE(reference.count("ZH2009.4"));
   restore(before);
 
-  // The journal first, then the seven files the close changes.
+  // The journal first, then the six files the close changes.
   int files = 0;
   for (int failAt = 1;; ++failAt) {
     SCOPED_TRACE(failAt);
@@ -384,7 +384,7 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
     EXPECT_EQ(differing(snapshot(), reference), std::vector<std::string>{});
     restore(before);
   }
-  EXPECT_EQ(files, 8);
+  EXPECT_EQ(files, 7);
 }
 
 // The close writes March's posting, April's files and lbfs: killed at any of its

@@ -4,6 +4,7 @@
 #include "accounting/vouchers/qor4_fixture.h"
 
 #include "platform/dialogs.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -158,6 +159,21 @@ TEST_F(Qor4PreprocessTest, LinesOfTheMonthKeepItsVoucherFileAndAdvanceLinesKeepT
   // March's closing (505) plus April's lines posted at once.
   EXPECT_EQ(readChart(kZh4)[0].openingDebit, 505);
   EXPECT_EQ(readChart(kZh4)[0].closingDebit, 512);
+}
+
+// Pre-processing resets the categories' last numbers and builds the next month's
+// chart: killed at any of its writes, every number is reset or none.
+TEST_F(Qor4PreprocessTest, PreprocessingIsWholeAtEveryKillPoint) {
+  endProgram();
+  KillPointCase c;
+  c.lead = [&] { run(); };
+  c.command = [&] { preprocess(); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
 }
 
 }  // namespace

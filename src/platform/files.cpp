@@ -1,5 +1,4 @@
 #include "platform/files.h"
-#include "platform/file_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -309,17 +308,6 @@ void writeCommit(const std::vector<Step>& steps) {
 }
 
 }  // namespace
-
-std::string readWholeFile(const std::string& path) {
-  const std::string native = nativePath(path);
-  if (batchOpen()) {
-    const Staged& st = loaded(native);
-    return st.exists ? st.bytes : std::string();
-  }
-  std::string bytes;
-  if (!readWhole(native, bytes) && errno != ENOENT) fail("cannot read", path, errno);
-  return bytes;
-}
 
 void setCommitJournal(const std::string& path) { journalPath() = path; }
 

@@ -21,11 +21,6 @@ std::string cutToBytes(const std::string& typed, size_t n) {
   return plat::left(t, n - wide);
 }
 
-std::string storedCode(const std::string& code) {
-  const size_t n = plat::byteLength(code);
-  return n >= 8 ? code : plat::spaces(8 - n) + code;
-}
-
 std::string priceText(double price) { return price == 0 ? "" : plat::numberText(price); }
 }  // namespace
 
@@ -145,7 +140,7 @@ void Qor14::Tx5_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) an1.setFocus();
 }
 void Qor14::Tx5_LostFocus() {
-  plannedPriceHint = plat::leadingNumber(Tx5.text());
+  plannedPriceHint = takeTypedAmount(Tx5);
   if (plannedPriceHint < 0) {
     plannedPriceHint = 0;
     Tx5.setText("");
@@ -188,7 +183,7 @@ void Qor14::an1_Click() {
   plat::FileTable& f = m_.files;
   if (editingExisting != -1) {
     if (plat::trim(workString).empty()) return;
-    const std::string code = storedCode(plat::trim(workString));
+    const std::string code = storedItemCode(plat::trim(workString));
     const std::int16_t r = m_.nextItemRecord;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
     ChmRecord& c = m_.chmBuffer;
@@ -231,7 +226,7 @@ void Qor14::an1_Click() {
     return;
   }
   if (!sameCode) {
-    workText1[e] = storedCode(plat::trim(workString));
+    workText1[e] = storedItemCode(plat::trim(workString));
     c.setText(c.itemCode, workText1[e]);
   }
   workText2[e] = itemNameEntry;

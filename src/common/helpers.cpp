@@ -3,10 +3,38 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/forms/forms.h"
 #include "platform/text.h"
 
 std::string periodFileName(const std::string& prefix, int year, int month) {
   return "财务数据库\\" + prefix + std::to_string(year) + "." + std::to_string(month);
+}
+
+double typedAmount(const std::string& text, bool* refused) {
+  std::string digits;
+  digits.reserve(text.size());
+  for (char c : text)
+    if (c != ',') digits += c;
+  bool overflow = false;
+  const double x = plat::leadingNumber(digits, &overflow);
+  // Beyond this no amount of the books is meant, and its cents are no longer exact.
+  constexpr double kLargest = 1e13;
+  const bool out = overflow || !std::isfinite(x) || std::fabs(x) >= kLargest;
+  if (refused) *refused = out;
+  return out ? 0 : x;
+}
+
+double takeTypedAmount(plat::TextBox& box, const std::string& zeroText) {
+  bool refused = false;
+  const double x = typedAmount(box.text(), &refused);
+  if (refused) box.setText(zeroText);
+  return x;
+}
+
+std::string storedItemCode(const std::string& code) {
+  constexpr size_t kBytes = 8;
+  const std::string t = plat::fitBytes(plat::trim(code), kBytes);
+  return plat::spaces(kBytes - plat::byteLength(t)) + t;
 }
 
 double roundToCents(double x) { return plat::vbInt(x * 100 + 0.5) / 100; }

@@ -5,9 +5,28 @@
 #include <cstddef>
 #include <string>
 
+namespace plat {
+class TextBox;
+}
+
 // "财务数据库\" & prefix & year & "." & month, year and month in decimal without
 // leading zeros or blanks: periodFileName("PZ", 2009, 3) is "财务数据库\PZ2009.3".
 std::string periodFileName(const std::string& prefix, int year, int month);
+
+// An amount (or quantity, price, rate) as a user typed it: grouping commas are
+// ignored ("1,234.56" is 1234.56), then the number the text begins with is read; a
+// number that is not finite or whose magnitude is 1e13 or more is taken as 0, so no
+// infinity or NaN reaches a file, a screen or a page.
+// *refused tells whether a number was typed that could not be taken.
+double typedAmount(const std::string& text, bool* refused = nullptr);
+// The same read from a box; a refused number is replaced in the box by zeroText, the
+// text the window shows for a zero there, so the box shows what was taken.
+double takeTypedAmount(plat::TextBox& box, const std::string& zeroText = "");
+
+// An inventory item code as CHM, CHD and the category ranges of CHB keep it: trimmed,
+// cut to 8 bytes of code page 936 and right-aligned by bytes ("钢板" is four blanks and
+// its four bytes).
+std::string storedItemCode(const std::string& code);
 
 // Int(x * 100 + 0.5) / 100: a half goes up, also below zero (-0.125 gives -0.12).
 double roundToCents(double x);

@@ -7,6 +7,9 @@ PasswordFrame::PasswordFrame(plat::Control& frame, plat::Label* title, plat::Lab
     : frame_(frame), title_(title), prompt_(prompt), box_(box) {
   box_.setPasswordChar(kMask);
   box_.setMaxLength(static_cast<int>(kLength));
+  // What fits the six bytes of the stored password, so a password taken once is
+  // taken again when typed the same way.
+  box_.setMaxBytes(static_cast<int>(kLength));
 }
 
 std::string PasswordFrame::asEntry(const std::string& text) { return plat::fixedText(text, kLength); }

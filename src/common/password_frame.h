@@ -17,7 +17,7 @@ class PasswordFrame {
   static constexpr const char* kAskNew = "输入新密码";
 
   // frame: the control that shows and hides the prompt; title may be null. The box is
-  // masked and limited to six characters here.
+  // masked and limited to six characters and six bytes here.
   PasswordFrame(plat::Control& frame, plat::Label* title, plat::Label& prompt, plat::TextBox& box);
 
   // A typed text as an entry: cut or blank-padded to six characters.

@@ -30,6 +30,18 @@ Qor11::Qor11(plat::Application& app, Module1& m)
   for (const char* s : kUnits) Li6.addItem(s);
   layOut();
   wire();
+  setFieldLimits();
+}
+
+// The boxes take no more than their GZC fields hold; the card code no more than the
+// 12 bytes its box keeps.
+void Qor11::setFieldLimits() {
+  Tx1.setMaxBytes(12);
+  Tx2.setMaxBytes(20);
+  Tx4.setMaxBytes(20);
+  Tx6.setMaxBytes(6);
+  Tx16.setMaxBytes(50);
+  Te2.setMaxBytes(20);
 }
 
 plat::Label& Qor11::wg(int row) {

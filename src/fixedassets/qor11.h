@@ -294,6 +294,7 @@ class Qor11 : public plat::Form {
 
  private:
   void layOut();
+  void setFieldLimits();
   void wire();
 
   // Activation (qor11.cpp).

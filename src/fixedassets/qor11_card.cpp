@@ -206,7 +206,7 @@ void Qor11::Tx7_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) moveOn(Tx8);
 }
 
-void Qor11::Tx7_LostFocus() { cardQuantity = plat::leadingNumber(Tx7.text()); }
+void Qor11::Tx7_LostFocus() { cardQuantity = takeTypedAmount(Tx7, "0"); }
 
 void Qor11::dateEnter(plat::TextBox& box, double& date, int& keyCode, plat::Control& next) {
   if (keyCode != plat::kKeyReturn) return;
@@ -245,7 +245,7 @@ void Qor11::Tx10_KeyDown(int& keyCode, int) {
   else toSave();
 }
 
-void Qor11::Tx10_LostFocus() { cardOriginalValue = roundToCents(plat::leadingNumber(Tx10.text())); }
+void Qor11::Tx10_LostFocus() { cardOriginalValue = roundToCents(takeTypedAmount(Tx10, "0")); }
 
 void Qor11::Tx11_GotFocus() {
   if (m_.commandCode == kAdd) openList(Li3);
@@ -274,7 +274,7 @@ void Qor11::Tx13_KeyDown(int& keyCode, int) {
 
 void Qor11::Tx13_LostFocus() {
   bq2.setCaption("");
-  cardSalvageRate = plat::leadingNumber(Tx13.text());
+  cardSalvageRate = takeTypedAmount(Tx13, "0");
   if (m_.commandCode == kAdd) openList(m_.nextAssetDepartment < 2 ? Li5 : Li4);
 }
 

@@ -377,6 +377,18 @@ std::string fromField(const std::string& bytes) {
 
 size_t byteLength(const std::string& utf8) { return encodeCp936(utf8).size(); }
 
+std::string fitBytes(const std::string& utf8, size_t n) {
+  size_t used = 0, end = 0;
+  while (end < utf8.size()) {
+    const size_t k = charLength(utf8, end);
+    const size_t w = byteLength(utf8.substr(end, k));
+    if (used + w > n) break;
+    used += w;
+    end += k;
+  }
+  return utf8.substr(0, end);
+}
+
 // ---- strings by character ----
 
 size_t len(const std::string& s) {
@@ -467,7 +479,8 @@ std::string fromCodePoint(char32_t c) {
 
 // ---- numbers ----
 
-double leadingNumber(const std::string& s) {
+double leadingNumber(const std::string& s, bool* overflow) {
+  if (overflow) *overflow = false;
   std::string t;
   t.reserve(s.size());
   for (char c : s) {
@@ -499,13 +512,25 @@ double leadingNumber(const std::string& s) {
     if (!exponent.empty()) {
       exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
       // Beyond six digits the value is 0 or infinite whatever the mantissa: both read as 0.
-      if (exponent.size() > 6) return 0;
+      if (exponent.size() > 6) {
+        if (overflow && sign != "-" && number.find_first_not_of("0.") != std::string::npos) *overflow = true;
+        return 0;
+      }
       number += "e" + sign + exponent;
     }
   }
   double value = 0;
   const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (r.ec != std::errc() || !std::isfinite(value)) return 0;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Out of range one way or the other: too large unless the exponent is negative
+    // (a value too small reads as 0 and is no overflow).
+    if (overflow) *overflow = number.find("e-") == std::string::npos;
+    return 0;
+  }
+  if (r.ec != std::errc() || !std::isfinite(value)) {
+    if (overflow) *overflow = true;
+    return 0;
+  }
   if (value == 0) return 0;  // no negative zero
   return negative ? -value : value;
 }

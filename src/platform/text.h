@@ -17,6 +17,9 @@ std::string toField(const std::string& utf8, size_t n);
 std::string fromField(const std::string& bytes);
 // Byte length of the text in code page 936.
 size_t byteLength(const std::string& utf8);
+// The leading characters of the text that fit in n bytes of code page 936: the text
+// a field of n bytes gives back, without its padding.
+std::string fitBytes(const std::string& utf8, size_t n);
 
 // ---- strings by character ----
 size_t len(const std::string& s);
@@ -42,8 +45,8 @@ std::string fromCodePoint(char32_t c);
 // The number a typed text begins with: blanks, tabs and line feeds anywhere are
 // ignored; a leading sign is accepted; reading stops at the first character that
 // cannot continue a decimal number; an exponent is allowed; no number gives 0; an
-// overflow to infinity gives 0.
-double leadingNumber(const std::string& s);
+// overflow to infinity gives 0 (and sets *overflow when given).
+double leadingNumber(const std::string& s, bool* overflow = nullptr);
 // The payroll window's name for the same reading.
 inline double readNumber(const std::string& s) { return leadingNumber(s); }
 // Int(): the largest whole number not above x.

@@ -5,6 +5,8 @@ Qor2::Qor2(plat::Application& app, Module1& m)
     : plat::Form(app, "qor2", "Ostrana"), m_(m), password_(fm1, &Ll1, bb1, ww1) {
   layOut();
   wireMenu();
+  // The company name is kept trimmed in a 32-byte field.
+  bq3.setMaxBytes(32, true);
 
   Load = [this] { Form_Load(); };
   MouseDown = [this](int, int, double, double) { Form_MouseDown(); };

@@ -160,6 +160,18 @@ TEST_F(ChartTest, RefusedCodesLeaveTheChartAsItWas) {
   }
 }
 
+// The code box holds no more than the 8 bytes of the code field: a sub-account code
+// that would not fit is the level-one code again, and refused as existing.
+TEST_F(ChartTest, DoubleByteCodesAreComparedAsStored) {
+  open(smallChart());
+  add("现金科目", "现金");
+  EXPECT_EQ(listEntries("qor3.Li1").size(), 12u);
+  enter("qor3.wb2", "现金科目01");
+  EXPECT_EQ(user->caption("qor3.bq5"), Qor3::kCodeExists);
+  EXPECT_EQ(user->text("qor3.wb2"), "");
+  EXPECT_EQ(listEntries("qor3.Li1").size(), 12u);
+}
+
 TEST_F(ChartTest, AFirstSubAccountNeedsAParentWithoutAmountsInCents) {
   auto chart = smallChart();
   chart[0] = withOpening(chart[0], 0.004, 0);

@@ -229,6 +229,22 @@ TEST_F(ManagementTest, ADuplicateCodeIsRefused) {
   EXPECT_EQ(user->caption("qor3.wf12"), "");
 }
 
+// A code cell takes what fits the 4-byte code field, so two codes that would be
+// stored alike are the same code on the screen too.
+TEST_F(ManagementTest, DoubleByteCodesThatWouldBeStoredAlikeAreRefused) {
+  open("cd142", {}, 0, 0);
+  typeRow(1, {"甲乙丙", "一二三四五六七八九十壹贰叁肆伍陆柒"});
+  EXPECT_EQ(user->text(cell(1, 1)), "甲乙");
+  EXPECT_EQ(user->text(cell(2, 1)), "一二三四五六七八九十壹贰叁肆伍陆");
+  typeRow(2, {"甲乙丁"});
+  user->focus(cell(2, 2));
+  EXPECT_EQ(user->caption("qor3.wf12"), Qor3::kGridCodeExists);
+  EXPECT_EQ(user->text(cell(1, 2)), "");
+  user->click("qor3.an5");
+  EXPECT_EQ(readRecord<HgRecord>(kHg3, 1).unitCode, "甲乙");
+  EXPECT_EQ(readRecord<HgRecord>(kHg3, 1).nextUnitRecord, 2);
+}
+
 // A unit with a balance, or named by voucher lines of the month (or entered in advance
 // for the next month), keeps its code: the close would lose its figures otherwise.
 TEST_F(ManagementTest, AUnitInUseKeepsItsCode) {

@@ -186,3 +186,50 @@ TEST(LastDayOfMonth, FebruaryFollowsTheGregorianCalendar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypedAmount, CommasAreIgnoredAndNumbersNoAmountCanBeAreTakenAsZero) {
+  struct Case {
+    std::string text;
+    double value;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"1,234.56", 1234.56, false},
+      {"-12,345,678.9", -12345678.9, false},
+      {",5", 5, false},
+      {"1234.567", 1234.567, false},
+      {"9999999999999.99", 9999999999999.99, false},
+      {"-9999999999999", -9999999999999, false},
+      {"10000000000000", 0, true},
+      {"-1e13", 0, true},
+      {"123456789012345678", 0, true},
+      {"1e308", 0, true},
+      {"1e400", 0, true},
+      {"-1e400", 0, true},
+      {"1" + std::string(400, '0'), 0, true},
+      {"1e-400", 0, false},
+      {"元", 0, false},
+      {"", 0, false},
+      {"0", 0, false},
+  };
+  for (const Case& c : cases) {
+    bool refused = !c.refused;
+    const double x = typedAmount(c.text, &refused);
+    EXPECT_EQ(x, c.value) << c.text;
+    EXPECT_EQ(refused, c.refused) << c.text;
+    EXPECT_TRUE(std::isfinite(x)) << c.text;
+  }
+}
+
+TEST(StoredItemCode, RightAlignedByBytesInEightBytes) {
+  EXPECT_EQ(storedItemCode("钢板"), "    钢板");
+  EXPECT_EQ(storedItemCode(" 101 "), "     101");
+  EXPECT_EQ(storedItemCode("12345678"), "12345678");
+  EXPECT_EQ(storedItemCode("甲乙丙丁戊"), "甲乙丙丁");
+  EXPECT_EQ(storedItemCode("1甲乙丙丁"), " 1甲乙丙");
+  EXPECT_EQ(storedItemCode(""), "        ");
+}
+
+}  // namespace

@@ -187,6 +187,59 @@ TEST_F(ControlsTest, MaxLengthLimitsTypingOnly) {
   EXPECT_EQ(a.t2.text(), "X文");
 }
 
+TEST_F(ControlsTest, MaxBytesTakesNoCharacterThatWouldNotFitTheField) {
+  Panel& a = shown("A");
+  struct Case {
+    const char* what;
+    int maxLength, maxBytes;
+    const char* before;  // the box's text, the caret at its end
+    const char* typed;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"double-byte text in 6 bytes", 0, 6, "", "一二三四五六", "一二三"},
+      {"a two-byte character with one byte left", 0, 6, "", "1234中文", "1234中"},
+      {"a one-byte character still fits after one that did not", 0, 5, "", "1234中5", "12345"},
+      {"ASCII up to the limit", 0, 8, "", "abcdefghij", "abcdefgh"},
+      {"a full box takes nothing", 0, 4, "甲乙", "丙", "甲乙"},
+      {"both limits: characters first", 4, 8, "", "abcdef", "abcd"},
+      {"both limits: bytes first", 9, 18, "", "一二三四五六七八九十", "一二三四五六七八九"},
+      {"no limit", 0, 0, "", "一二三四五六七八九十", "一二三四五六七八九十"},
+  };
+  for (const Case& k : cases) {
+    a.t1.setMaxLength(0);
+    a.t1.setMaxBytes(0);
+    a.t1.setText(k.before);
+    a.t1.setLimits(k.maxLength, k.maxBytes);
+    in.type(a.t1, k.typed);
+    EXPECT_EQ(a.t1.text(), k.after) << k.what;
+  }
+  // A selection typed over makes room by its bytes; a paste (one edit of several
+  // characters) is cut where it stops fitting.
+  a.t1.setLimits(0, 6);
+  a.t1.setText("甲乙丙");
+  a.t1.setSelStart(1);
+  a.t1.setSelLength(1);
+  in.type(a.t1, "ab");
+  EXPECT_EQ(a.t1.text(), "甲ab丙");
+  a.t1.setText("12");
+  a.t1.typeText("中文字");
+  EXPECT_EQ(a.t1.text(), "12中文");
+  a.t1.typeText("x");
+  EXPECT_EQ(a.t1.text(), "12中文");
+  // Code may still set a longer text; the limit only holds typing.
+  a.t1.setText("一二三四五六");
+  EXPECT_EQ(a.t1.text(), "一二三四五六");
+  // A box whose text is stored trimmed does not count its outer blanks: it shows a
+  // blank-padded field and still takes a name after the padding.
+  a.t1.setText("      ");
+  a.t1.setMaxBytes(6, true);
+  in.type(a.t1, "张会计x");
+  EXPECT_EQ(a.t1.text(), "      张会计");
+  in.type(a.t1, " ");
+  EXPECT_EQ(a.t1.text(), "      张会计 ");
+}
+
 TEST_F(ControlsTest, LockedBoxKeepsItsTextButRaisesItsKeys) {
   Panel& a = shown("A");
   a.t1.setText("12");

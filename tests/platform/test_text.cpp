@@ -462,3 +462,32 @@ TEST_F(TextDates, CountsAndPartsAgreeOverCenturies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FitBytes, KeepsTheCharactersThatFitTheField) {
+  EXPECT_EQ(plat::fitBytes("一二三四五六", 6), "一二三");
+  EXPECT_EQ(plat::fitBytes("1234中文", 6), "1234中");
+  EXPECT_EQ(plat::fitBytes("12345中", 6), "12345");
+  EXPECT_EQ(plat::fitBytes("abc", 6), "abc");
+  EXPECT_EQ(plat::fitBytes("", 6), "");
+  EXPECT_EQ(plat::fitBytes("中", 1), "");
+}
+
+TEST(LeadingNumber, TellsAnOverflowFromAnUnderflow) {
+  struct Case {
+    const char* text;
+    double value;
+    bool overflow;
+  };
+  const Case cases[] = {{"1e400", 0, true},      {"-1e400", 0, true},      {"1e9999999", 0, true},
+                        {"1e-400", 0, false},    {"1e-9999999", 0, false}, {"0e9999999", 0, false},
+                        {"12e1", 120, false},    {"x", 0, false}};
+  for (const Case& c : cases) {
+    bool overflow = !c.overflow;
+    EXPECT_EQ(plat::leadingNumber(c.text, &overflow), c.value) << c.text;
+    EXPECT_EQ(overflow, c.overflow) << c.text;
+  }
+}
+
+}  // namespace

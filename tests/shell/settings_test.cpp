@@ -111,6 +111,36 @@ TEST_F(SettingsTest, AuditPasswordChangeGuardsTheCloseAndTheAudit) {
   EXPECT_EQ(qor2().typedPassword, "      ");
 }
 
+// A password box takes what fits the 6-byte field, so a password accepted once is
+// accepted again when typed the same way.
+TEST_F(SettingsTest, DoubleBytePasswordsOpenAgainWhenTypedTheSameWay) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  const Case cases[] = {{"一二三四五六", "一二三"}, {"密码密码", "密码密"}, {"库存密码12", "库存密"},
+                        {"1中文字", "1中文 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user->menu("qor2.CD153");
+    enter("qor2.ww1", "");
+    ASSERT_EQ(user->caption("qor2.bb1"), "输入新密码");
+    user->type("qor2.ww1", c.typed);
+    EXPECT_EQ(plat::byteLength(user->text("qor2.ww1")), plat::byteLength(plat::rtrim(c.stored)));
+    user->key("qor2.ww1", plat::kKeyReturn);
+    EXPECT_EQ(plat::toField(lbfs(1).password, 6), plat::toField(c.stored, 6));
+    exitProgram();
+    startProgram();
+    EXPECT_TRUE(login(c.typed));
+    // Back to a blank password for the next case.
+    user->menu("qor2.CD153");
+    enter("qor2.ww1", c.typed);
+    ASSERT_EQ(user->caption("qor2.bb1"), "输入新密码");
+    enter("qor2.ww1", "");
+    ASSERT_EQ(lbfs(1).password, "      ");
+  }
+}
+
 TEST_F(SettingsTest, AnOldPasswordThatMatchesDoesNotAlsoStoreANewOne) {
   auto r = lbfs(1);
   r.password = "old";

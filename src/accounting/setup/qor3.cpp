@@ -24,6 +24,12 @@ Qor3::Qor3(plat::Application& app, Module1& m) : plat::Form(app, "qor3", "会计
   grid.addColumn(we6);
   layOut();
   wire();
+  setFieldLimits();
+}
+
+void Qor3::setFieldLimits() {
+  wb2.setMaxBytes(8);
+  wb1.setMaxBytes(22);
 }
 
 void Qor3::layOut() {

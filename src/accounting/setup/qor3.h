@@ -178,6 +178,8 @@ class Qor3 : public plat::Form {
   std::string listEntry(long row) const;
   void fillList();
   void loadChartLists();
+  // The code and name boxes take no more than their ZH fields hold.
+  void setFieldLimits();
   void setUp11();
   void setUp13();
   void setUp17();
@@ -206,12 +208,14 @@ class Qor3 : public plat::Form {
 
   // Balances and the exit (qor3_balances.cpp).
   void saveBalances();
-  double boxAmount(const plat::TextBox& box) const;
+  double boxAmount(plat::TextBox& box);
   void recomputeClosingBalances();
   void leaveAccountFrame();
 
   // Units and items (qor3_management.cpp).
   bool units() const { return m_.commandCode == kUnits; }
+  // The grid's text columns take no more than their HG fields hold.
+  void setGridLimits();
   void paintRow(int dataRow, int screenRow);
   std::string managedAccountName(const std::string& code) const;
   void showTotal();

@@ -8,8 +8,8 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-double Qor3::boxAmount(const plat::TextBox& box) const {
-  return roundToCents(plat::leadingNumber(box.text()));
+double Qor3::boxAmount(plat::TextBox& box) {
+  return roundToCents(takeTypedAmount(box));
 }
 
 // The opening pair is one-sided: a positive figure on one side empties the other, and

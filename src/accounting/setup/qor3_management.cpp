@@ -40,6 +40,17 @@ void Qor3::showTotal() {
   wf8.setCaption(plat::alignRight(plat::formatGrouped(balanceTotal, 2), 13));
 }
 
+void Qor3::setGridLimits() {
+  const bool u = units();
+  for (int r = 1; r <= kRows; ++r) {
+    we1[r].setMaxBytes(4);
+    we2[r].setMaxBytes(u ? 32 : 16);
+    we4[r].setMaxBytes(u ? 30 : 18);
+    we5[r].setMaxBytes(28);
+    we6[r].setMaxBytes(18);
+  }
+}
+
 void Qor3::setUp142() {
   Fm2.setVisible(true);
   wf2.setCaption("    名称          (客户.单位.人员)");
@@ -53,6 +64,7 @@ void Qor3::setUp142() {
   wf9.setCaption(std::to_string(m_.accountingYear));
   wf10.setCaption(std::to_string(m_.accountingMonth));
   wf11.setCaption(m_.companyName);
+  setGridLimits();
 
   // The entry row and the rows after it start blank, whatever other windows left in
   // the shared lists.
@@ -109,6 +121,7 @@ void Qor3::setUp143() {
   wf9.setCaption(std::to_string(m_.accountingYear));
   wf10.setCaption(std::to_string(m_.accountingMonth));
   wf11.setCaption(m_.companyName);
+  setGridLimits();
 
   clearRowLists();
   const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
@@ -298,7 +311,7 @@ void Qor3::we3_LostFocus(int) {
     const int d = grid.dataRow(r);
     if (d < 1 || d > nextManagementRow) continue;
     balanceTotal -= unitBalances.at(d);
-    unitBalances[d] = roundToCents(plat::leadingNumber(we3[r].text()));
+    unitBalances[d] = roundToCents(takeTypedAmount(we3[r]));
     balanceTotal += unitBalances.at(d);
   }
   showTotal();

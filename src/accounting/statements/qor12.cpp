@@ -27,6 +27,17 @@ Qor12::Qor12(plat::Application& app, Module1& m) : plat::Form(app, "qor12", "会
   for (const char* line : kInstructions) bq15.addItem(line);
   layOut();
   wire();
+  setFieldLimits();
+}
+
+// The boxes take no more than their CB fields hold; a name no more than the 14
+// characters the grid loads back.
+void Qor12::setFieldLimits() {
+  for (int s = 1; s <= kScreenRows; ++s) {
+    for (plat::ControlArray<plat::TextBox>* names : {&wb1, &wb5}) (*names)[s].setLimits(14, 28);
+    for (plat::ControlArray<plat::TextBox>* formulas : {&wb4, &wb8}) (*formulas)[s].setMaxBytes(60);
+  }
+  for (plat::TextBox* b : {&wb11, &wb12, &wb13, &wb14}) b->setMaxBytes(30);
 }
 
 void Qor12::layOut() {

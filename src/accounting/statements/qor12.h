@@ -148,6 +148,7 @@ class Qor12 : public plat::Form {
 
  private:
   void layOut();
+  void setFieldLimits();
   void wire();
 
   // Template (qor12_template.cpp).

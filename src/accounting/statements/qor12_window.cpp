@@ -17,13 +17,6 @@ std::string plainAmount(double x) {
   return isZeroInCents(x) ? std::string() : plat::numberText(roundToCents(x));
 }
 
-// A typed year-start amount: the number the text begins with, in cents. A number too
-// large for an amount (it would be stored as infinity) counts as none.
-double typedAmount(const std::string& text) {
-  const double x = roundToCents(plat::leadingNumber(text));
-  return std::isfinite(x) ? x : 0;
-}
-
 }  // namespace
 
 // ---- painting ----
@@ -105,7 +98,7 @@ void Qor12::takeOverNames(plat::ControlArray<plat::TextBox>& boxes, WorkList<std
 }
 
 void Qor12::takeOverAmounts(plat::ControlArray<plat::TextBox>& boxes, WorkList<double>& amounts) {
-  for (int s = 1; s <= kScreenRows; ++s) amounts[grid.dataRow(s)] = typedAmount(boxes[s].text());
+  for (int s = 1; s <= kScreenRows; ++s) amounts[grid.dataRow(s)] = roundToCents(takeTypedAmount(boxes[s]));
 }
 
 void Qor12::takeOverFormulas(plat::ControlArray<plat::TextBox>& boxes,

@@ -39,6 +39,16 @@ Qor13::Qor13(plat::Application& app, Module1& m) : plat::Form(app, "qor13", "会
   }
   layOut();
   wire();
+  setFieldLimits();
+}
+
+// The boxes take no more than their CB fields hold.
+void Qor13::setFieldLimits() {
+  for (int k = 1; k <= kLines; ++k) {
+    wb5[k].setMaxBytes(static_cast<int>(kNameBytes));
+    wb1[k].setMaxBytes(60);
+  }
+  for (plat::TextBox* b : {&wb11, &wb12, &wb13, &wb14}) b->setMaxBytes(30);
 }
 
 void Qor13::layOut() {

@@ -26,6 +26,7 @@ class Qor13 : public plat::Form {
   Qor13(plat::Application& app, Module1& m);
 
   static constexpr int kLines = 17;
+  static constexpr size_t kNameBytes = 60;
   static constexpr int kFirstRecord = 41;  // line k lives in CB record 40 + k
   // The names the window shows until a month's template holds names of its own.
   static const std::array<const char*, kLines + 1> kDefaultNames;  // 1 to 17
@@ -88,6 +89,7 @@ class Qor13 : public plat::Form {
 
  private:
   void layOut();
+  void setFieldLimits();
   void wire();
 
   // Template (qor13_template.cpp).

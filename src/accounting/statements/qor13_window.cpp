@@ -31,7 +31,11 @@ void Qor13::wb5_LostFocus(int) {
     if (plat::left(typed, 2) != mark) wb5[k].setText(plat::spaces(7) + mark + plat::mid(typed, 3));
   }
   for (int k : kIndentedLines) wb5[k].setText(plat::spaces(11) + plat::trim(wb5[k].text()));
-  for (int k = 1; k <= kLines; ++k) m.nameList[k] = wb5[k].text();
+  // The indent may push a long name past its 60-byte field: the box keeps what is stored.
+  for (int k = 1; k <= kLines; ++k) {
+    if (plat::byteLength(wb5[k].text()) > kNameBytes) wb5[k].setText(plat::fitBytes(wb5[k].text(), kNameBytes));
+    m.nameList[k] = wb5[k].text();
+  }
 }
 
 void Qor13::wb11_LostFocus() { unitHeadName = plat::trim(wb11.text()); }

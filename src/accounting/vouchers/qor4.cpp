@@ -29,6 +29,16 @@ Qor4::Qor4(plat::Application& app, Module1& m) : plat::Form(app, "qor4", "记账
   layOut();
   setTabOrder();
   wire();
+  setFieldLimits();
+}
+
+// The boxes take no more than their PZ fields hold.
+void Qor4::setFieldLimits() {
+  for (int r = 1; r <= 5; ++r) {
+    summaryCells_[r]->setMaxBytes(28);
+    codeCells_[r]->setMaxBytes(8);
+  }
+  for (plat::TextBox* b : {&wb40, &wb42, &wb44}) b->setMaxBytes(8);
 }
 
 void Qor4::layOut() {

@@ -60,6 +60,7 @@ class Qor4 : public plat::Form {
   void wb1_LostFocus();
   void wb3_KeyDown(int& keyCode, int shift);
   void wb3_LostFocus();
+  void setFieldLimits();
   void footer_KeyDown(plat::TextBox& box, int& keyCode, int shift);  // wb40, wb42, wb44, wb43
   void wb40_LostFocus();
   void wb42_LostFocus();

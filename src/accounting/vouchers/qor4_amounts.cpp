@@ -7,7 +7,8 @@
 #include "platform/text.h"
 
 namespace {
-double amountOf(const plat::TextBox& box) { return roundToCents(plat::leadingNumber(box.text())); }
+// A zero amount leaves its cell empty.
+double amountOf(plat::TextBox& box) { return roundToCents(takeTypedAmount(box)); }
 }  // namespace
 
 // Enter leaves the amount box of a line already entered for the next control in the

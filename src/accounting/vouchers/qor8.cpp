@@ -19,6 +19,8 @@ Qor8::Qor8(plat::Application& app, Module1& m) : plat::Form(app, "qor8", "会计
   lineGrid.addColumn(ww7);
   layOut();
   wire();
+  // The auditor's name goes into an 8-byte field of every line.
+  ww41.setMaxBytes(8);
 }
 
 void Qor8::layOut() {

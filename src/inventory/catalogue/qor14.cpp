@@ -13,6 +13,22 @@ Qor14::Qor14(plat::Application& app, Module1& m)
   wire();
   layOutDocuments();
   wireDocuments();
+  setFieldLimits();
+}
+
+// The boxes take no more than their CHB, CHM and CHD fields hold.
+void Qor14::setFieldLimits() {
+  Te2.setMaxBytes(16);
+  Te3.setMaxBytes(8);
+  Te4.setMaxBytes(8);
+  Tx1.setLimits(8, 8);
+  Tx2.setLimits(9, 18);
+  Tx3.setLimits(12, 12);  // the model keeps 12 of its 15 bytes
+  Tx4.setLimits(4, 4);
+  wh4.setMaxBytes(6);
+  wh5.setMaxBytes(8);
+  wh7.setMaxBytes(16);
+  for (auto& code : waCode) code->setMaxBytes(8);
 }
 
 void Qor14::layOut() {

@@ -369,6 +369,7 @@ class Qor14 : public plat::Form {
 
  private:
   void layOut();
+  void setFieldLimits();
   void wire();
   void layOutDocuments();
   void wireDocuments();

@@ -22,11 +22,6 @@ std::string cutToBytes(const std::string& typed, size_t n) {
   return plat::left(t, n - wide);
 }
 
-std::string storedCode(const std::string& code) {
-  const size_t n = plat::byteLength(code);
-  return n >= 8 ? code : plat::spaces(8 - n) + code;
-}
-
 std::string priceText(double price) { return price == 0 ? "" : plat::numberText(price); }
 }  // namespace
 
@@ -152,7 +147,7 @@ void Qor14::Tx5_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) an1.setFocus();
 }
 void Qor14::Tx5_LostFocus() {
-  catalogue.plannedPriceHint = plat::leadingNumber(Tx5.text());
+  catalogue.plannedPriceHint = takeTypedAmount(Tx5);
   if (catalogue.plannedPriceHint < 0) {
     catalogue.plannedPriceHint = 0;
     Tx5.setText("");
@@ -195,7 +190,7 @@ void Qor14::an1_Click() {
   plat::FileTable& f = m_.files;
   if (editingExisting != -1) {
     if (plat::trim(catalogue.workString).empty()) return;
-    const std::string code = storedCode(plat::trim(catalogue.workString));
+    const std::string code = storedItemCode(plat::trim(catalogue.workString));
     const std::int16_t r = m_.nextItemRecord;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
     ChmRecord& c = m_.chmBuffer;
@@ -240,7 +235,7 @@ void Qor14::an1_Click() {
     return;
   }
   if (!sameCode) {
-    catalogue.workText1[e] = storedCode(plat::trim(catalogue.workString));
+    catalogue.workText1[e] = storedItemCode(plat::trim(catalogue.workString));
     c.setText(c.itemCode, catalogue.workText1[e]);
   }
   catalogue.workText2[e] = catalogue.itemNameEntry;

@@ -204,7 +204,7 @@ void Qor14::Li8_KeyDown(int& keyCode, int) {
 
 bool Qor14::readCell(int column, int row, int line) {
   plat::TextBox& box = cell(column, row);
-  const double x = plat::leadingNumber(box.text());
+  const double x = takeTypedAmount(box);
   switch (column) {
     case kQuantity:
       if (x < 0 && (documentType == 2 || documentType == 5 || documentType == 7 || documentType == 10))

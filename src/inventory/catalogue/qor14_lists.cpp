@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/helpers.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -12,13 +13,6 @@
 namespace {
 // The number as the list shows it: a blank (or the minus sign) before the digits.
 std::string numberText(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-// A code as the files keep it: trimmed, right-aligned in 8 characters.
-std::string storedCode(const std::string& typed) {
-  const std::string t = plat::trim(typed);
-  const size_t n = plat::len(t);
-  return n >= 8 ? plat::left(t, 8) : plat::spaces(8 - n) + t;
-}
 
 // The category name as listed: its first 7 characters trimmed, padded to 14 display
 // columns (a double-byte character takes two).
@@ -217,7 +211,7 @@ void Qor14::insertDepartment() {
 void Qor14::insertCategory() {
   enteredLastCode = plat::trim(Te4.text());
   if (!enteredFirstCode.empty() && !enteredLastCode.empty() &&
-      storedCode(enteredLastCode) < storedCode(enteredFirstCode)) {
+      storedItemCode(enteredLastCode) < storedItemCode(enteredFirstCode)) {
     enteredLastCode.clear();
     Te4.setText("");
   }
@@ -232,7 +226,7 @@ void Qor14::insertCategory() {
   std::vector<Category> list;
   for (int i = 1; i < m_.nextInventoryCategory; ++i)
     list.push_back({categoryNumbers[i], categoryNames[i], categoryFirstCodes[i], categoryLastCodes[i]});
-  list.push_back({enteredNumber, enteredText, storedCode(enteredFirstCode), storedCode(enteredLastCode)});
+  list.push_back({enteredNumber, enteredText, storedItemCode(enteredFirstCode), storedItemCode(enteredLastCode)});
   Li1.clear();
   ++m_.nextInventoryCategory;
   // By last code; among equal last codes the larger first code comes first.

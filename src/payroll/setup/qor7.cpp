@@ -25,6 +25,18 @@ Qor7::Qor7(plat::Application& app, Module1& m)
   Li4.addItem("企业承担");
   layOut();
   wire();
+  setFieldLimits();
+}
+
+// The boxes take no more than their GX fields hold.
+void Qor7::setFieldLimits() {
+  wb2.setMaxBytes(6);
+  wb1.setMaxBytes(16);
+  for (int i = 1; i <= kWageItemCount; ++i) da(i).setMaxBytes(8);
+  for (int j = 1; j <= kDeductionCount; ++j) ka(j).setMaxBytes(8);
+  df3.setMaxBytes(18);
+  df4.setMaxBytes(32);
+  df5.setMaxBytes(12);
 }
 
 plat::TextBox& Qor7::df(int n) {

@@ -280,6 +280,7 @@ class Qor7 : public plat::Form {
 
  private:
   void layOut();
+  void setFieldLimits();
   void wire();
 
   // Activation (qor7_activation.cpp).

@@ -110,10 +110,10 @@ void Qor7::kf0_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) ke(1).setFocus();
 }
 
-void Qor7::kf0_LostFocus() { slotValue(81) = plat::vbInt(plat::readNumber(kf0.text())); }
+void Qor7::kf0_LostFocus() { slotValue(81) = plat::vbInt(takeTypedAmount(kf0)); }
 
 bool Qor7::storeRate(int k) {
-  const double rate = roundToCents(plat::readNumber(ke(k).text()));
+  const double rate = roundToCents(takeTypedAmount(ke(k)));
   const double highest = k == 1 ? 0.3 : k == 2 ? 0.4 : k == kTaxBracketCount ? 0.6 : 0.5;
   if (rate >= 0 && rate <= highest) {
     slotValue(60 + k) = rate;
@@ -137,4 +137,4 @@ void Qor7::kf_KeyDown(int k, int& keyCode, int) {
   else an5.setFocus();
 }
 
-void Qor7::kf_LostFocus(int k) { slotValue(70 + k) = plat::vbInt(plat::readNumber(kf(k).text())); }
+void Qor7::kf_LostFocus(int k) { slotValue(70 + k) = plat::vbInt(takeTypedAmount(kf(k))); }

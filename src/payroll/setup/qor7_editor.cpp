@@ -27,7 +27,7 @@ void Qor7::holdToRateRule(int j) {
 void Qor7::commitEditor() {
   const int k = deductionEditSlot;
   const bool typed = wk1.text() != editorOpeningText;
-  const double v = roundToCents(plat::readNumber(wk1.text()));
+  const double v = roundToCents(takeTypedAmount(wk1));
   if (k >= 1 && k <= kDeductionCount) {
     if (m_.commandCode == kItems) {
       double& value = slotValue(50 + k);

@@ -49,18 +49,18 @@ void Qor7::da_LostFocus(int i) {
 
 void Qor7::db_LostFocus(int i) {
   if (m_.commandCode == kItems) {
-    slotValue(i) = roundToCents(plat::readNumber(db(i).text()));
+    slotValue(i) = roundToCents(takeTypedAmount(db(i)));
     if (!itemNamed(i)) {
       slotValue(i) = 0;
       db(i).setText("");
     }
   } else if (m_.commandCode == kPersonal && chosenEmployee()) {
     double& base = chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemBase, i))];
-    base = roundToCents(plat::readNumber(db(i).text()));
+    base = roundToCents(takeTypedAmount(db(i)));
     // An item with a company-wide base amount takes no personal one.
     if (!isZeroInCents(slotValue(i))) {
       db(i).setText(plainForm(slotValue(i)));
-      base = roundToCents(plat::readNumber(db(i).text()));
+      base = roundToCents(takeTypedAmount(db(i)));
     }
     if (!itemNamed(i)) {
       base = 0;
@@ -71,7 +71,7 @@ void Qor7::db_LostFocus(int i) {
 
 void Qor7::dc_LostFocus(int i) {
   if (m_.commandCode == kItems) {
-    slotValue(15 + i) = plat::readNumber(dc(i).text());
+    slotValue(15 + i) = takeTypedAmount(dc(i));
     if (!itemNamed(i)) {
       slotValue(15 + i) = 0;
       dc(i).setText("");
@@ -79,7 +79,7 @@ void Qor7::dc_LostFocus(int i) {
   } else if (m_.commandCode == kPersonal && chosenEmployee()) {
     double& attendance =
         chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemAttendance, i))];
-    attendance = plat::readNumber(dc(i).text());
+    attendance = takeTypedAmount(dc(i));
     if (!itemNamed(i)) {
       attendance = 0;
       dc(i).setText("");
@@ -95,7 +95,7 @@ void Qor7::dd_LostFocus(int i) {
     coefficient = &chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::itemCoefficient, i))];
   else
     return;
-  *coefficient = roundToCents(plat::readNumber(dd(i).text()));
+  *coefficient = roundToCents(takeTypedAmount(dd(i)));
   if (!coefficientInRange(*coefficient)) {
     *coefficient = 1;
     dd(i).setText("1");

@@ -158,7 +158,7 @@ void Qor7::df_LostFocus(int n) {
   switch (n) {
     case 2:
       // An age beyond the field's range keeps the age held.
-      if (auto age = plat::toInt16(plat::readNumber(df2.text()))) r.age = *age;
+      if (auto age = plat::toInt16(plat::leadingNumber(df2.text()))) r.age = *age;
       break;
     case 3:
       r.idNumber = text;

@@ -24,6 +24,8 @@ Qor10::Qor10(plat::Application& app, Module1& m) : plat::Form(app, "qor10", "工
   }};
   layOut();
   wire();
+  // A signature name is kept trimmed in a 6-byte field of gxfs.
+  for (plat::TextBox* b : {&wb2, &wb3, &wb4}) b->setMaxBytes(6, true);
 }
 
 namespace {

@@ -269,6 +269,14 @@ void TextBox::setMaxLength(int n) {
   notify(Prop::MaxLength);
 }
 
+void TextBox::setMaxBytes(int n, bool outerBlanksFree) {
+  if (n < 0) n = 0;
+  outerBlanksFree_ = outerBlanksFree;
+  if (maxBytes_ == n) return;
+  maxBytes_ = n;
+  notify(Prop::MaxLength);
+}
+
 void TextBox::setPasswordChar(const std::string& c) {
   // One character at most, as the toolkit keeps it.
   std::string one = plat::left(c, 1);
@@ -320,6 +328,27 @@ void TextBox::typeText(const std::string& s) {
     const long room = static_cast<long>(maxLength_) - static_cast<long>(u.size() - sel);
     if (room <= 0) add.clear();
     else if (add.size() > static_cast<size_t>(room)) add.resize(static_cast<size_t>(room));
+  }
+  if (maxBytes_ > 0 && !add.empty()) {
+    std::u32string kept = u;
+    kept.erase(start, sel);
+    size_t fit = 0;
+    if (outerBlanksFree_) {
+      // Each character in turn, the text measured as the window will store it.
+      for (; fit < add.size(); ++fit) {
+        std::u32string next = kept;
+        next.insert(start, add, 0, fit + 1);
+        if (byteLength(trim(fromU32(next))) > static_cast<size_t>(maxBytes_)) break;
+      }
+    } else {
+      size_t used = byteLength(fromU32(kept));
+      for (; fit < add.size(); ++fit) {
+        const size_t w = byteLength(fromCodePoint(add[fit]));
+        if (used + w > static_cast<size_t>(maxBytes_)) break;
+        used += w;
+      }
+    }
+    add.resize(fit);
   }
   if (add.empty() && sel == 0) return;
   u.replace(start, sel, add);

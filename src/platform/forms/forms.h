@@ -214,6 +214,19 @@ class TextBox : public Control {
   void setText(const std::string& t);
   int maxLength() const { return maxLength_; }  // 0 = no limit; counts characters
   void setMaxLength(int n);
+  // A limit in bytes of code page 936 (0 = none), for a box whose text is stored in a
+  // fixed-width field: typing takes no character that would not fit, so what the box
+  // shows is what is stored. Like MaxLength it only limits typing.
+  // outerBlanksFree: the window stores the text without its leading and trailing
+  // blanks, so they do not count (a box that shows a blank-padded field still takes
+  // typing).
+  int maxBytes() const { return maxBytes_; }
+  void setMaxBytes(int n, bool outerBlanksFree = false);
+  // Both limits at once: n characters and the field's bytes.
+  void setLimits(int characters, int bytes) {
+    setMaxLength(characters);
+    setMaxBytes(bytes);
+  }
   const std::string& passwordChar() const { return passwordChar_; }
   void setPasswordChar(const std::string& c);
   // The text as the box shows it: one PasswordChar per character when one is set.
@@ -231,8 +244,8 @@ class TextBox : public Control {
   void setSelLength(int n);
   std::string selText() const;
 
-  // Typing: replaces the selection with the text at the caret, honouring MaxLength
-  // and Locked; raises Change when the text changed. Used by UserInput.
+  // Typing: replaces the selection with the text at the caret, honouring MaxLength,
+  // MaxBytes and Locked (what does not fit is cut where it stops fitting); raises Change when the text changed. Used by UserInput.
   void typeText(const std::string& s);
   // Backspace and Delete as typing does.
   void typeBackspace();
@@ -241,6 +254,8 @@ class TextBox : public Control {
  private:
   std::string text_;
   int maxLength_ = 0;
+  int maxBytes_ = 0;
+  bool outerBlanksFree_ = false;
   std::string passwordChar_;
   bool locked_ = false;
   bool multiLine_ = false;

@@ -270,7 +270,7 @@ TEST_F(BalanceSheetScreenTest, LeavingAColumnTakesTheVisibleRowsAndRestoresTheFi
   user->retype("qor12.wb3(7)", "500");
   user->key("qor12.wb3(7)", plat::kKeyReturn);
   EXPECT_EQ(user->text("qor12.wb3(2)"), "1234.57");
-  EXPECT_EQ(user->text("qor12.wb3(3)"), "1");
+  EXPECT_EQ(user->text("qor12.wb3(3)"), "1234.56");  // grouping commas are ignored
   EXPECT_EQ(user->text("qor12.wb3(4)"), "");
   EXPECT_EQ(user->text("qor12.wb3(8)"), "");
   EXPECT_EQ(user->text("qor12.wb3(7)"), "");
@@ -311,7 +311,7 @@ TEST_F(BalanceSheetScreenTest, LeavingAColumnTakesTheVisibleRowsAndRestoresTheFi
   user->click("qor12.an3");
   EXPECT_EQ(user->text("qor12.wb4(3)"), amount16("1,000.00"));
   EXPECT_EQ(user->text("qor12.wb3(2)"), amount16("1,234.57"));
-  EXPECT_EQ(user->text("qor12.wb3(3)"), amount16("1.00"));
+  EXPECT_EQ(user->text("qor12.wb3(3)"), amount16("1,234.56"));
 }
 
 TEST_F(BalanceSheetScreenTest, EnterMovesTheFocusOn) {

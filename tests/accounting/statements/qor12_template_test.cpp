@@ -84,7 +84,7 @@ TEST_F(BalanceSheetTemplateTest, EditsAreSavedIntoTheTemplateByteForByte) {
   rows[2].leftStart = 1234.57;
   rows[2].leftFormula = "";
   rows[2].rightFormula = "#2001";
-  rows[3].leftStart = 1;
+  rows[3].leftStart = 1234.56;
   rows[3].leftFormula = "#1001";
   rows[4].rightStart = 800.5;
   const auto after = cbRecords();

@@ -85,8 +85,10 @@ TEST_F(BrowserAuditTest, TheNameConfirmedLastStays) {
   confirm("张三");
   confirm("王小二");
   expectOnlyAuditors(before, pz(), {1, 2}, plat::toField("王小二", 8));
-  // A name longer than the field keeps its first 8 bytes.
-  confirm("欧阳大小姐");
+  // A name longer than the field: the box takes its first 8 bytes.
+  user->retype("qor8.ww41", "欧阳大小姐");
+  EXPECT_EQ(user->text("qor8.ww41"), "欧阳大小");
+  user->click("qor8.an6");
   expectOnlyAuditors(before, pz(), {1, 2}, plat::toField("欧阳大小", 8));
   user->click("qor8.an2");
   EXPECT_EQ(listRow(3)[10], "欧阳大小");

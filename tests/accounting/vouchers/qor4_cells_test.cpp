@@ -174,7 +174,7 @@ TEST_F(Qor4CellsTest, AmountsAreReadToCents) {
     double amount;
     const char* shown;
   };
-  const Case cases[] = {{"12.345", 12.35, "12.35"}, {"12.344", 12.34, "12.34"}, {"1,234.50", 1, "1"},
+  const Case cases[] = {{"12.345", 12.35, "12.35"}, {"12.344", 12.34, "12.34"}, {"1,234.50", 1234.5, "1234.5"},
                         {"-0.006", -0.01, "-0.01"}, {"100", 100, "100"},        {"1e3", 1000, "1000"}};
   for (const Case& c : cases) {
     begin("5");
@@ -200,6 +200,28 @@ TEST_F(Qor4CellsTest, AmountsAreReadToCents) {
     EXPECT_EQ(focus(), "qor4.wd42") << typed;
     user->click("qor4.an2");
   }
+}
+
+TEST_F(Qor4CellsTest, ANumberTooLargeForAnAmountIsTakenAsZeroAndShownSo) {
+  open();
+  for (const char* typed : {"123456789012345678", "1e400", "1e13", "-1e13"}) {
+    begin("5");
+    here("a");
+    here("1001");
+    here(typed);
+    EXPECT_EQ(w().lineDebit.at(1), 0) << typed;
+    EXPECT_EQ(user->text("qor4.wb6(1)"), "") << typed;
+    EXPECT_EQ(focus(), "qor4.wb7(1)") << typed;
+    here(typed);
+    EXPECT_EQ(w().lineCredit.at(1), 0) << typed;
+    EXPECT_EQ(user->text("qor4.wb7(1)"), "") << typed;
+    EXPECT_EQ(user->caption("qor4.bq12"), "         0.00") << typed;
+    user->click("qor4.an2");
+  }
+  // The largest amount below the bound is taken whole.
+  begin("5");
+  line("a", "1001", "9,999,999,999,999.99");
+  EXPECT_EQ(w().lineDebit.at(1), 9999999999999.99);
 }
 
 TEST_F(Qor4CellsTest, ALineHoldsOneSide) {

@@ -247,6 +247,34 @@ TEST_F(DocumentsTest, HeaderChecksAndNumberForms) {
   EXPECT_EQ(state().nextDocumentLineRecord, 2);
 }
 
+// The number box takes what fits the 6-byte field, so a number typed the same way
+// twice is the same stored number and the second document is refused. The cells read
+// typed amounts with grouping commas; a number too large for an amount is taken as 0
+// and its cell shows that.
+TEST_F(DocumentsTest, DoubleByteNumbersAndTypedAmountsAreTakenAsStored) {
+  month({});
+  openScreen();
+  header(1, "5", "1234中文", "一二三四五");
+  EXPECT_EQ(user->text("qor14.wh4"), "1234中");
+  EXPECT_EQ(user->text("qor14.wh5"), "一二三四");
+  line(1, "1", {"1,000", "2.5", "1e400", "1e13"});
+  EXPECT_EQ(user->text("qor14.wa9(1)"), "");
+  EXPECT_EQ(user->text("qor14.wa2(1)"), "");
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(1), stored(1, 0, 5, "1234中", "一二三四", 0, "1", 1000, 2.5, 0, 0, 1).encode());
+
+  user->key("qor14.wh1", plat::kKeyReturn);
+  user->key("qor14.wh3", plat::kKeyReturn);
+  user->type("qor14.wh4", "1234中文");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->caption("qor14.wa16"), "已有此单据号");
+  EXPECT_EQ(user->text("qor14.wh4"), "");
+  // A plain "1234" is a number of its own, stored with leading blanks.
+  user->type("qor14.wh4", "1234");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->focusedRef(), "qor14.wh5");
+}
+
 TEST_F(DocumentsTest, StoredDocumentsAreOpenedCorrectedDeletedAndCompactedOnLeaving) {
   month({{1, "1", 10, 2, 0, 0, 3, "7"},
          {1, "2", 4, 1, 0, 0, 3, "7"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "inventory/costing/qor14_fixture.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -120,6 +121,22 @@ TEST_F(CodeListTest, CategoriesSortByRangeAndSetProcessingPending) {
   EXPECT_EQ(state().nextIssuingDepartment, 2);
   EXPECT_EQ(state().inventoryProcessingPending, 0);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, 0);
+}
+
+// A range code is right-aligned by bytes as item codes are, so a double-byte item
+// code falls inside its own category; a code box takes what fits 8 bytes.
+TEST_F(CodeListTest, DoubleByteRangeCodesAreStoredAsItemCodes) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1"}}, {});
+  runUnlocked();
+  menu("cd611");
+  category("1", "钢材", "钢板", "钢板");
+  const ChbRecord r1 = record<ChbRecord>(chb(), 1);
+  EXPECT_EQ(r1.firstItemCode, "    钢板");
+  EXPECT_EQ(r1.lastItemCode, "    钢板");
+  EXPECT_EQ(plat::toField(r1.firstItemCode, 8), "    " + plat::toField("钢板", 4));
+  user->type("qor14.Te3", "甲乙丙丁戊");
+  EXPECT_EQ(user->text("qor14.Te3"), "甲乙丙丁");
 }
 
 TEST_F(CodeListTest, ClickingAnEntryDeletesItAfterTheQuestion) {

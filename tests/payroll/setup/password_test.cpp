@@ -114,9 +114,8 @@ TEST_F(Qor7PasswordTest, AChineseEntryIsStoredCutToSixBytes) {
   changePassword("", "工资管理");
   EXPECT_EQ(storedPassword(), field("工资管", 6));
   menu("cd71");
+  // The box takes what fits the six bytes, so typed the same way it opens again.
   enter("wb29", "工资管理");
-  EXPECT_EQ(shown(), "qor7") << "the fourth character was never stored";
-  enter("wb29", "工资管");
   EXPECT_EQ(shown(), "qor2");
   EXPECT_EQ(state().payrollPasswordAccepted, -1);
 }

@@ -266,13 +266,10 @@ std::string integerPart(const Decimal& d) {
   return s;
 }
 
-std::string nonFinite(double x) {
-  if (std::isnan(x)) return "NaN";
-  return x < 0 ? "-Infinity" : "Infinity";
-}
-
 std::string decimalText(double x, int decimals, bool grouped) {
-  if (!std::isfinite(x)) return nonFinite(x);
+  // A damaged file can hold a value that is no number: it shows and prints as zero,
+  // never as "NaN" or "Infinity".
+  if (!std::isfinite(x)) x = 0;
   if (decimals < 0) decimals = 0;
   Decimal d = toDecimal(x);
   roundDecimal(d, decimals);
@@ -617,7 +614,7 @@ std::string formatMask(const std::string& text, const std::string& mask) {
 }
 
 std::string numberText(double x) {
-  if (!std::isfinite(x)) return nonFinite(x);
+  if (!std::isfinite(x)) x = 0;  // as in decimalText
   Decimal d = toDecimal(x);
   if (isZero(d)) return "0";
   d.digits.erase(d.digits.find_last_not_of('0') + 1);

@@ -372,12 +372,16 @@ TEST_F(TextFormats, StrHasASignPlaceAndNoLeadingZero) {
   for (const Case& c : cases) EXPECT_EQ(plat::str(c.x), c.text) << c.x;
 }
 
-TEST_F(TextFormats, NonFiniteValuesGiveTextNotACrash) {
+// Every window shows and prints numbers through these: a value that is no number
+// (read from a damaged file) shows as zero, never as "NaN" or "Infinity".
+TEST_F(TextFormats, NonFiniteValuesShowAsZero) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_FALSE(plat::formatFixed(std::nan(""), 2).empty());
-  EXPECT_FALSE(plat::formatGrouped(-inf).empty());
-  EXPECT_FALSE(plat::numberText(inf).empty());
-  EXPECT_FALSE(plat::str(std::nan("")).empty());
+  EXPECT_EQ(plat::formatFixed(std::nan(""), 2), "0.00");
+  EXPECT_EQ(plat::formatGrouped(-inf), "0.00");
+  EXPECT_EQ(plat::formatGrouped(inf, 0), "0");
+  EXPECT_EQ(plat::numberText(inf), "0");
+  EXPECT_EQ(plat::numberText(-inf), "0");
+  EXPECT_EQ(plat::str(std::nan("")), " 0");
 }
 
 // ---- dates ----

@@ -143,14 +143,10 @@ TEST_F(PrintCategoryTest, LongTableContinuesOnANewSheetWithItsHeads) {
   const auto& pages = printer.jobs()[0].pages;
   ASSERT_EQ(pages.size(), 2u);
   // Nothing runs past the bottom of a sheet.
-  for (const auto& pg : pages)
-    for (const auto& it : pg.items) EXPECT_LE(std::max(it.y1, it.y2), plat::Printer::kPageBottom) << it.text;
+  expectWithinSheets(printer.jobs()[0]);
   // Sheet 1: rows 1 to 40; sheet 2: the column heads, rows 41 to 45 and "其 它" from the
   // top of the table, then the totals and the foot.
-  std::vector<std::string> names[2];
-  for (size_t pg = 0; pg < 2; ++pg)
-    for (const auto& it : pages[pg].items)
-      if (it.kind == plat::RecordingPrinter::Item::Text && it.x1 == 230) names[pg].push_back(plat::trim(it.text));
+  const std::vector<std::string> names[2] = {textsAt(pages[0], 230), textsAt(pages[1], 230)};
   ASSERT_EQ(names[0].size(), 40u);
   EXPECT_EQ(names[0].front(), "类01");
   EXPECT_EQ(names[0].back(), "类40");

@@ -196,4 +196,16 @@ std::vector<std::string> ReportsTest::ledgerRow(int r) {
   return v;
 }
 
+void expectWithinSheets(const plat::RecordingPrinter::Job& job) {
+  for (const auto& page : job.pages)
+    for (const auto& it : page.items) EXPECT_LE(std::max(it.y1, it.y2), plat::Printer::kPageBottom) << it.text;
+}
+
+std::vector<std::string> textsAt(const plat::RecordingPrinter::Page& page, double x) {
+  std::vector<std::string> texts;
+  for (const auto& it : page.items)
+    if (it.kind == plat::RecordingPrinter::Item::Text && it.x1 == x) texts.push_back(plat::trim(it.text));
+  return texts;
+}
+
 }  // namespace inventory_reports

@@ -91,4 +91,9 @@ class ReportsTest : public TempDirTest {
   std::unique_ptr<UserDriver> user;
 };
 
+// Every item of a printed job lies within its sheet: nothing runs past the bottom.
+void expectWithinSheets(const plat::RecordingPrinter::Job& job);
+// The texts printed at x on a page, trimmed, in print order.
+std::vector<std::string> textsAt(const plat::RecordingPrinter::Page& page, double x);
+
 }  // namespace inventory_reports

@@ -146,15 +146,30 @@ std::string num(double v) {
   return b;
 }
 
-std::vector<std::string> printedItems(const plat::RecordingPrinter& p) {
+// Each item of a page as "T x y size[b] text" or "L x1 y1 x2 y2".
+std::vector<std::string> pageItems(const plat::RecordingPrinter::Page& page) {
   std::vector<std::string> out;
-  for (const auto& pg : p.jobs().at(0).pages)
-    for (const auto& it : pg.items)
-      out.push_back(it.kind == plat::RecordingPrinter::Item::Text
-                        ? "T " + num(it.x1) + " " + num(it.y1) + " " + num(it.font.size) + (it.font.bold ? "b " : " ") + it.text
-                        : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
+  for (const auto& it : page.items)
+    out.push_back(it.kind == plat::RecordingPrinter::Item::Text
+                      ? "T " + num(it.x1) + " " + num(it.y1) + " " + num(it.font.size) + (it.font.bold ? "b " : " ") + it.text
+                      : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
   return out;
 }
+
+// Every item of the first job, page after page.
+std::vector<std::string> printedItems(const plat::RecordingPrinter& p) {
+  std::vector<std::string> out;
+  for (const auto& pg : p.jobs().at(0).pages) {
+    const std::vector<std::string> items = pageItems(pg);
+    out.insert(out.end(), items.begin(), items.end());
+  }
+  return out;
+}
+
+// The column heads of the issue summary and the rule under them.
+const char* const kIssueHeads[] = {"T 1100 2100 9 领用单位",     "T 2400 2100 9 本月结算金额", "T 3850 2100 9 本月出库成本",
+                                   "T 5150 2100 9 本月毛利或价差", "T 6650 2100 9 累计结算金额", "T 8100 2100 9 累计出库成本",
+                                   "T 9420 2100 9 累计毛利或价差", "L 600 2400 10800 2400"};
 
 std::vector<std::string> vrules(double y1, double y2) {
   std::vector<std::string> v;
@@ -197,10 +212,7 @@ TEST_F(PrintSummariesTest, MonthIssueSummaryItemByItem) {
                                "T 9900 1600 9 单位：元", "L 600 1800 10800 1800"})
     want.push_back(s);
   for (const auto& v : vrules(1800, 2400)) want.push_back(v);
-  for (const char* s : {"T 1100 2100 9 领用单位", "T 2400 2100 9 本月结算金额", "T 3850 2100 9 本月出库成本",
-                               "T 5150 2100 9 本月毛利或价差", "T 6650 2100 9 累计结算金额", "T 8100 2100 9 累计出库成本",
-                               "T 9420 2100 9 累计毛利或价差", "L 600 2400 10800 2400"})
-    want.push_back(s);
+  for (const char* s : kIssueHeads) want.push_back(s);
   // Row 1: the department, 8 characters of its name, month columns blank.
   for (const auto& v : vrules(2400, 2800)) want.push_back(v);
   want.push_back("T 640 2600 9 一车间甲乙丙丁戊");
@@ -258,28 +270,17 @@ TEST_F(PrintSummariesTest, LongSummaryContinuesOnANewSheetWithItsHeads) {
   ASSERT_EQ(printer.jobs().size(), 1u);
   const auto& pages = printer.jobs()[0].pages;
   ASSERT_EQ(pages.size(), 2u);
-  for (const auto& pg : pages)
-    for (const auto& it : pg.items) EXPECT_LE(std::max(it.y1, it.y2), plat::Printer::kPageBottom) << it.text;
-  std::vector<std::string> names[2];
-  for (size_t pg = 0; pg < 2; ++pg)
-    for (const auto& it : pages[pg].items)
-      if (it.kind == plat::RecordingPrinter::Item::Text && it.x1 == 640) names[pg].push_back(plat::trim(it.text));
+  expectWithinSheets(printer.jobs()[0]);
+  const std::vector<std::string> names[2] = {textsAt(pages[0], 640), textsAt(pages[1], 640)};
   ASSERT_EQ(names[0].size(), 36u);
   EXPECT_EQ(names[0].front(), "部门1");
   EXPECT_EQ(names[0].back(), "部门36");
   EXPECT_EQ(names[1], (std::vector<std::string>{"部门37", "部门38", "部门39", "部门40", "其他领用"}));
   // The second sheet opens with the column heads, then the rows from the table's top.
-  std::vector<std::string> second;
-  for (const auto& it : pages[1].items)
-    second.push_back(it.kind == plat::RecordingPrinter::Item::Text
-                         ? "T " + num(it.x1) + " " + num(it.y1) + " " + num(it.font.size) + " " + it.text
-                         : "L " + num(it.x1) + " " + num(it.y1) + " " + num(it.x2) + " " + num(it.y2));
+  const std::vector<std::string> second = pageItems(pages[1]);
   std::vector<std::string> want = {"L 600 1800 10800 1800"};
   for (const auto& v : vrules(1800, 2400)) want.push_back(v);
-  for (const char* s : {"T 1100 2100 9 领用单位", "T 2400 2100 9 本月结算金额", "T 3850 2100 9 本月出库成本",
-                        "T 5150 2100 9 本月毛利或价差", "T 6650 2100 9 累计结算金额", "T 8100 2100 9 累计出库成本",
-                        "T 9420 2100 9 累计毛利或价差", "L 600 2400 10800 2400"})
-    want.push_back(s);
+  for (const char* s : kIssueHeads) want.push_back(s);
   for (const auto& v : vrules(2400, 2800)) want.push_back(v);
   want.push_back("T 640 2600 9 部门37    ");  // first 8 characters as stored
   ASSERT_GE(second.size(), want.size());

@@ -2,6 +2,7 @@
 // view offscreen and checked with Qt's font metrics: controls inside their window
 // and frame, no texts piled on one another, every text fitting its control, and an
 // exit on screen.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +21,7 @@ namespace {
 // Findings that are the design, each with why.
 struct Designed {
   const char* window;   // the window's name
-  const char* control;  // as the check names it
+  const char* control;  // as the check names it; "*" stands for any text
   const char* what;
   const char* why;
 };
@@ -32,6 +33,11 @@ const Designed kDesigned[] = {
     {"qor4", "wb62", "cut", "pick mark"}, {"qor4", "wb63", "cut", "pick mark"}, {"qor4", "wb64", "cut", "pick mark"},
     {"qor4", "wb65", "cut", "pick mark"}, {"qor4", "wc91", "cut", "pick mark"}, {"qor4", "wc92", "cut", "pick mark"},
     {"qor4", "wc93", "cut", "pick mark"}, {"qor4", "wc94", "cut", "pick mark"}, {"qor4", "wc95", "cut", "pick mark"},
+    // The voucher window's pick lists open over the grid while a cell asks for them
+    // and close with the pick.
+    {"qor4", "*/Li3", "overlap", "pick list"}, {"qor4", "Li3/*", "overlap", "pick list"},
+    {"qor4", "*/Li4", "overlap", "pick list"}, {"qor4", "Li4/*", "overlap", "pick list"},
+    {"qor4", "*/Li5", "overlap", "pick list"}, {"qor4", "Li5/*", "overlap", "pick list"},
     // The month-end close's warning has no exit of its own: the first move of the
     // mouse over it asks whether to close, and No returns to the main window.
     {"qor4", "qor4", "no-exit", "the close asks"},
@@ -47,7 +53,7 @@ const Designed kDesigned[] = {
 
 bool designed(const std::string& window, const guitour::LayoutProblem& p) {
   for (const Designed& d : kDesigned)
-    if (window == d.window && p.control == d.control && p.what == d.what) return true;
+    if (window == d.window && fnmatch(d.control, p.control.c_str(), 0) == 0 && p.what == d.what) return true;
   return false;
 }
 

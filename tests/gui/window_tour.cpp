@@ -120,8 +120,14 @@ struct Deeper {
 };
 
 void typeEnter(UserDriver& u, const std::string& box, const std::string& text) {
-  u.type(box, text);
+  u.retype(box, text);
   u.key(box, plat::kKeyReturn);
+}
+
+// A new voucher begun in the voucher window: its day and a number of four digits.
+void startVoucher(UserDriver& u) {
+  typeEnter(u, "qor4.wb1", "31");
+  typeEnter(u, "qor4.wb3", "9998");
 }
 
 Reach pick(const char* list, int entry) {
@@ -135,10 +141,18 @@ const std::vector<Deeper>& deeperScreens() {
   static const std::vector<Deeper> screens = {
       // Accounting.
       {"cd11", "account", pick("qor3.Li1", 3)},
-      {"cd21", "entry",
+      {"cd21", "entry", [](UserDriver& u, SafeDialogs&) { startVoucher(u); }},
+      {"cd21", "account_pick",
        [](UserDriver& u, SafeDialogs&) {
-         typeEnter(u, "qor4.wb1", "31");
-         typeEnter(u, "qor4.wb3", "9998");
+         startVoucher(u);
+         typeEnter(u, "qor4.wd41", "收到北京海淀区客户支付的货款");
+         u.click("qor4.wb61");
+       }},
+      {"cd21", "unit_pick",
+       [](UserDriver& u, SafeDialogs&) {
+         startVoucher(u);
+         typeEnter(u, "qor4.wd41", "收到北京海淀区客户支付的货款");
+         typeEnter(u, "qor4.wb51", "1122");
        }},
       {"cd21", "correction",
        [](UserDriver& u, SafeDialogs& d) {

@@ -95,9 +95,11 @@ TEST(LayoutTest, EveryWindowInEveryModeFitsItsScreen) {
 TEST(LayoutTest, ModuleWindowsFitTheirScreens) {
   // Open on the widest books, until their layout is mended: the fixed-asset list
   // and registers (asset code, name, model, category, method and department
-  // columns), the inventory detail table's touching columns and totals, the
-  // document screen's rules and its "其他采购费用" head, and the wage tables'
-  // bordered amount cells, too low for their text.
+  // columns cut, texts of the card's and the registers' neighbouring columns
+  // meeting), the inventory detail table's overlapping columns and totals, the
+  // document screen's rules and its "其他采购费用" head, the inventory reports'
+  // neighbouring columns whose texts meet, and the wage tables' bordered amount
+  // cells, too low for their text, with heads that meet.
   GTEST_SKIP() << "module windows' layout on the widest books still open";
   int stops = 0;
   const std::set<std::string> windows = checkStops(moduleWindow, stops);

@@ -158,7 +158,7 @@ void Qor8::layOut() {
   bb16.move(3960, kFooter, 480, 300);
   ww42.move(4440, kFooter - 30, 1200, 330);
   Label12.move(5820, kFooter, 480, 300);
-  ww44.move(6300, kFooter, 1200, 300);
+  ww44.move(6390, kFooter, 1110, 300);  // apart from its caption: it has no box
   bb17.move(7680, kFooter, 480, 300);
   ww43.move(8160, kFooter - 30, 600, 330);
   bb18.move(8760, kFooter, 300, 300);

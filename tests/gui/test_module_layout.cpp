@@ -120,4 +120,37 @@ TEST_F(WageTableLayoutTest, TheWidestAmountsStandInsideTheirCellsAndTotals) {
 
 // ---- inventory documents ----
 
+class DocumentLayoutTest : public InventoryTest {};
+
+TEST_F(DocumentLayoutTest, AStoredDocumentAtItsWidestAmountsShowsItsLinesAndTotalsWhole) {
+  // Line amounts and the document total in their fields of 14 characters with
+  // grouping, the other amounts' total in 13; item names of 20 bytes.
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "一二三四五六七八九十"}, {"2", "钢板"}},
+             {{1, "1", 99999, 9000, 0, 0, 31, "123456"},
+              {1, "2", 1, 0, 99999999.99, 0, 31, "123456"},
+              {1, "2", 1, 0, 0, 0, 31, "123456"},
+              {1, "2", 1, 0, 0, 0, 31, "123456"},
+              {1, "2", 1, 0, 0, 0, 31, "123456"}});
+  runUnlocked();
+  menu("cd631");
+  ASSERT_EQ(shown(), "qor14");
+  user->pick("qor14.Li7", 0);
+  ASSERT_EQ(user->caption("qor14.wa8(1)"), "899,991,000.00");
+  ASSERT_EQ(user->caption("qor14.wa10"), "999,990,999.99");
+  ASSERT_EQ(user->caption("qor14.wa17"), "99,999,999.99");
+  // The title's two rule labels lie one over the other by design (a double line).
+  EXPECT_EQ(problems(program->app(), {"wa37/wa38"}), "");
+  // The amount column's head, figures and total end at one edge, before the bar.
+  const auto& head = user->get<plat::Label>("qor14.waHead(6)");
+  EXPECT_EQ(head.alignment(), plat::Align::Right);
+  for (const char* figure : {"wa8(1)", "wa8(5)", "wa10"}) {
+    const auto& l = user->get<plat::Label>(std::string("qor14.") + figure);
+    EXPECT_EQ(l.alignment(), plat::Align::Right) << figure;
+    EXPECT_EQ(rightEdge(l), rightEdge(head)) << figure;
+  }
+  EXPECT_LE(rightEdge(head), leftEdge(user->get<plat::ScrollBar>("qor14.gd5")));
+}
+
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <memory>
@@ -16,7 +17,9 @@
 #include "gui/qt/qt_view.h"
 #include "gui/qt_test_app.h"
 #include "inventory/costing/qor14_fixture.h"
+#include "inventory/reports/reports_fixture.h"
 #include "payroll/tables/tables_fixture.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -32,7 +35,8 @@ std::string problems(plat::Application& app, const std::vector<std::string>& all
   if (!shots.isEmpty()) {
     QDir().mkpath(shots);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    view.window(*f)->grab().save(shots + "/" + QString::fromStdString(std::string(info->name()) + ".png"));
+    const QString name = QString::fromStdString(info->name()).replace(QLatin1Char('/'), QLatin1Char('_'));
+    view.window(*f)->grab().save(shots + "/" + name + ".png");
   }
   std::string out;
   for (const guitour::LayoutProblem& p : guitour::checkLayout(*f)) {
@@ -152,5 +156,96 @@ TEST_F(DocumentLayoutTest, AStoredDocumentAtItsWidestAmountsShowsItsLinesAndTota
   EXPECT_LE(rightEdge(head), leftEdge(user->get<plat::ScrollBar>("qor14.gd5")));
 }
 
+
+TEST_F(DocumentLayoutTest, TheDetailTableWithRowsCanBeLeftAndKeepsItsRowsInTheWindow) {
+  // Stuck once in the detail table: its exit and scroll bar lay outside the window.
+  startedBooks();
+  writeMonth(2009, 3, {{"12345678", "一二三四五六七八九", 99999, 9999999.99}, {"2", "钢板", 2.5, 10}},
+             {{1, "12345678", 9999, 9999.99}, {4, "12345678", 99, 9999.99}, {9, "2", -1, 2.0}});
+  runUnlocked();
+  user->answer(plat::vbYes);
+  menu("cd632");
+  menu("cd641");
+  ASSERT_EQ(shown(), "qor14");
+  ASSERT_EQ(plat::trim(user->caption("qor14.wq1(1)")), "2");
+  // The table's columns and totals stand where they are fixed, and the code and
+  // unit columns reach a few pixels into their neighbours there.
+  EXPECT_EQ(problems(program->app(), {"wqHead(1)/wqHead(2)", "wqHead(3)/wqHead(4)", "wq19/wq22", "wq22/wq20",
+                                      "wq1(", "wq3("}),
+            "");
+}
+
+// ---- password frames ----
+
+// The labels that work as the password frame's 确定 and 退出 are drawn as buttons: a
+// box on a button face.
+TEST_F(AssetListLayoutTest, ThePasswordFramesLabelsLookLikeButtons) {
+  startedBooks();
+  run();
+  menu("cd513");
+  ASSERT_EQ(shown(), "qor11");
+  EXPECT_EQ(problems(app()), "");
+  guitest::qtApp();
+  gui::QtView view(app());
+  for (const char* ref : {"qor11.an6", "qor11.bq7"}) {
+    const auto& l = user->get<plat::Label>(ref);
+    EXPECT_TRUE(l.borderStyle()) << ref;
+    EXPECT_TRUE(l.backStyleOpaque()) << ref;
+    // The box's edge is drawn: its top-left pixel is the edge's grey, not the face.
+    const QImage img = view.widget(l)->grab().toImage();
+    EXPECT_NE(img.pixelColor(0, 0), img.pixelColor(img.width() / 2, 2)) << ref;
+  }
+}
+
+// ---- inventory reports ----
+
+// Every report screen of the inventory-report window with rows in it: the heads in a
+// row over their columns, the rows and totals inside their frame and clear of one
+// another, no frame over a table, an exit on screen.
+struct ReportScreen {
+  int command;
+  const char* list;  // the choice list to pick from first, or nullptr
+  int entry;
+  const char* filled;  // a cell that shows a row, so that the table is on screen
+};
+
+class ReportLayoutTest : public inventory_reports::ReportsTest,
+                         public ::testing::WithParamInterface<ReportScreen> {};
+
+TEST_P(ReportLayoutTest, RowsHeadsAndTotalsStandInTheirFrame) {
+  using F = ChmFigure;
+  const ReportScreen& screen = GetParam();
+  // Names of 18 bytes, models of 15, units of 4; quantities and amounts in the
+  // millions, prices of four decimals.
+  const std::vector<inventory_reports::Item> items = {
+      {"A0000001", "特种钢板甲乙丙丁戊", "Q235-ABCDEFGHIJ", "立方", {{F::openingQuantity, 99999}, {F::openingAmount, 9999999.99}}},
+      {"B0000002", "轴承甲乙丙丁戊己庚", "6204-ZZ", "套", {{F::openingQuantity, 5}, {F::openingAmount, 500}}}};
+  std::vector<inventory_reports::Line> lines;
+  for (int type = 1; type <= 7; ++type)
+    for (int day = 30; day <= 31; ++day)
+      lines.push_back({type, day, "123456", day == 30 ? "A0000001" : "B0000002", 9999.9999, 9999.5, 99999.99,
+                       9999.9999, 99999.99, 1, 0});
+  const inventory_reports::Category c{"原材料甲乙丙丁", "A0000001", "B9999999", 0, 9999999.99, 9999999.99,
+                                      9999999.99, 9999999.99, -99999.99, 99999.99};
+  openMonth(items, lines, {c}, {{1, "第一门市部"}}, {{1, "第一车间"}},
+            {{F::openingAmount, 99999999.99}, {F::purchaseAmount, 99999999.99}, {F::salesCost, 99999999.99},
+             {F::salesSettlement, 99999999.99}, {F::issueCost, 99999999.99}, {F::issueSettlement, 99999999.99}});
+  open(screen.command);
+  ASSERT_EQ(shown(), "qor15");
+  if (screen.list) user->pick(std::string("qor15.") + screen.list, screen.entry);
+  EXPECT_NE(plat::trim(user->caption(std::string("qor15.") + screen.filled)), "") << screen.filled;
+  EXPECT_EQ(problems(program->app()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ReportLayoutTest,
+    ::testing::Values(ReportScreen{642, nullptr, 0, "bq1(1)"}, ReportScreen{643, nullptr, 0, "lq1(1)"},
+                      ReportScreen{647, nullptr, 0, "lq1(1)"}, ReportScreen{644, nullptr, 0, "cq1(1)"},
+                      ReportScreen{645, nullptr, 0, "cq1(1)"}, ReportScreen{645, "bk3", 1, "cq1(1)"},
+                      ReportScreen{648, nullptr, 0, "cq1(1)"},
+                      ReportScreen{646, "bk4", 0, "wq0(1)"}),
+    [](const ::testing::TestParamInfo<ReportScreen>& i) {
+      return "cd" + std::to_string(i.param.command) + (i.param.list ? "_" + std::to_string(i.param.entry) : "");
+    });
 
 }  // namespace

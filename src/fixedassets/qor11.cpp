@@ -57,6 +57,12 @@ namespace {
 // password frames stand in the middle of it.
 constexpr int kWindowWidth = 15480;
 constexpr int kFrameLeft = (kWindowWidth - 120 - 11880) / 2;
+// The table's columns: every column as wide as its widest text (a code of 12
+// characters, a name of 20 bytes, the first 10 characters of the model, entry names
+// of 8 characters, the figures in their fields of 11, 5 and 13 characters, the
+// longest method name), each with a blank after it.
+constexpr int kColumnWidth[] = {1170, 1890, 1170, 1530, 900, 1080, 990, 810, 1350, 1260, 1260, 1530};
+constexpr int kGap = 90;
 }  // namespace
 
 void Qor11::layOut() {
@@ -191,12 +197,8 @@ void Qor11::layOut() {
   bb19.move(240, 900, 3600, 300);
   ww20.move(4200, 900, 1200, 300);
   ww21.move(5400, 900, 2400, 300);
-  // Every column as wide as its widest text (a code of 12 characters, a name of 20
-  // bytes, the first 10 characters of the model, entry names of 8 characters, the
-  // figures in their fields of 11, 5 and 13 characters, the longest method name),
-  // each with a blank after it. Figures and their heads stand at the right.
-  const int w[] = {1170, 1890, 1170, 1530, 900, 1080, 990, 810, 1350, 1260, 1260, 1530};
-  constexpr int kGap = 90;
+  // Figures and their heads stand at the right.
+  const int* w = kColumnWidth;
   int x[12];
   for (int c = 0, left = 120; c < 12; left += w[c++]) x[c] = left;
   plat::Label* heads[] = {&ww1, &ww2, &ww3, &ww4, &ww5, &ww6, &ww7, &ww8, &ww9, &ww10, &ww11, &ww12};
@@ -445,11 +447,16 @@ void Qor11::setCell(int wbColumn, int screenRow, const std::string& text) {
   grid.setText(wbColumn - 1, screenRow, text);
 }
 
-void Qor11::alignLastColumn(bool figures) {
-  const plat::Align a = figures ? plat::Align::Right : plat::Align::Left;
+void Qor11::shapeColumns(bool figuresLast, bool groupRows) {
+  const plat::Align a = figuresLast ? plat::Align::Right : plat::Align::Left;
   ww12.setAlignment(a);
   bb12.setAlignment(a);
-  for (int r = 1; r <= kScreenRows; ++r) static_cast<plat::Label&>(grid.cell(11, r)).setAlignment(a);
+  // A group's name takes the code column and the name column, which stays empty.
+  const int rowLabelWidth = kColumnWidth[0] + (groupRows ? kColumnWidth[1] : 0) - kGap;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    static_cast<plat::Label&>(grid.cell(11, r)).setAlignment(a);
+    wg(r).setWidth(rowLabelWidth);
+  }
 }
 
 void Qor11::blankScreenRows() {

@@ -57,27 +57,34 @@ int leftEdge(const plat::Control& c) { return rightEdge(c) - c.width(); }
 
 // ---- fixed assets ----
 
-class AssetListLayoutTest : public AssetsTest {};
+class AssetListLayoutTest : public AssetsTest {
+ protected:
+  // Codes of 12 characters; names of 20 bytes; quantities and figures at the widths
+  // the list gives them: values in 11 characters, depreciation and net values in
+  // 13; the longest method name; names of categories and departments of 8, as their
+  // entry box takes them. One card depreciates this month, one is written off.
+  void widestCards() {
+    startedBooks();
+    GzcRecord wide = card("ZC1234567890", "数控加工中心设备一套", 99999999.99, "2008-12-31", 3, 50, 0.05, 1, 1, 1);
+    wide.model = "型号规格最长十个字啊";
+    wide.unit = "平米";
+    wide.quantity = 9999.5;
+    GzcRecord negative = card("ZC0000000002", "房屋", -40000, "2008-01-01", 1, 20, 0, 1, 1, 1);
+    GzcRecord old = card("ZC0000000003", "旧车床", 9999999.99, "1990-01-01", 2, 5, 0.05, 1, 1, 1);
+    installAssets({wide, negative, old}, {{1, "机器设备类别名称"}}, {{1, "第一生产车间管理"}});
+    runUnlocked();
+  }
+};
+
+// Only the model shows its beginning (its 10 characters may all be double-byte;
+// the card shows it whole); everything else stands whole.
+const std::vector<std::string> kAssetCut = {"wb3("};
 
 TEST_F(AssetListLayoutTest, TheWidestCardsShowEveryFigureWholeInItsColumn) {
-  startedBooks();
-  // Code of 12 characters; name of 20 bytes; quantity and figures at the widths the
-  // list gives them: value in 11 characters, depreciation and net value in 13; a
-  // method name of 7 characters; names of categories and departments of 8, as
-  // their entry box takes them.
-  GzcRecord wide = card("ZC1234567890", "数控加工中心设备一套", 99999999.99, "2009-12-31", 3, 50, 0.05, 1, 1, 1);
-  wide.model = "型号规格最长十个字啊";
-  wide.unit = "平米";
-  wide.quantity = 9999.5;
-  GzcRecord negative = card("ZC0000000002", "房屋", -40000, "2008-01-01", 1, 20, 0, 1, 1, 1);
-  installAssets({wide, negative}, {{1, "机器设备类别名称"}}, {{1, "第一生产车间管理"}});
-  runUnlocked();
+  widestCards();
   menu("cd53");
   ASSERT_EQ(shown(), "qor11");
-  // Only the model shows its beginning (its 10 characters may all be double-byte;
-  // the card shows it whole); everything else stands whole.
-  const std::vector<std::string> names = {"wb3("};
-  EXPECT_EQ(problems(app(), names), "");
+  EXPECT_EQ(problems(app(), kAssetCut), "");
   // Each head of a figure column is right-aligned over its column, which ends
   // before the scroll bar.
   const auto& gd = user->get<plat::ScrollBar>("qor11.gd");
@@ -94,6 +101,23 @@ TEST_F(AssetListLayoutTest, TheWidestCardsShowEveryFigureWholeInItsColumn) {
   EXPECT_EQ(rightEdge(user->get<plat::Label>("qor11.bb10")), rightEdge(user->get<plat::Label>("qor11.wb10(1)")));
   EXPECT_EQ(rightEdge(user->get<plat::Label>("qor11.bb11")), rightEdge(user->get<plat::Label>("qor11.wb11(1)")));
 }
+
+// The depreciation tables and the registers share the list's columns.
+class AssetTableLayoutTest : public AssetListLayoutTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AssetTableLayoutTest, TheWidestCardsStandWholeInTheTable) {
+  widestCards();
+  menu(GetParam());
+  ASSERT_EQ(shown(), "qor11");
+  // The registers ask for the department or category first.
+  if (user->visible("qor11.fm2")) user->pick("qor11.Li1", 0);
+  ASSERT_TRUE(user->visible("qor11.Fm33"));
+  EXPECT_NE(user->caption("qor11.wg1"), "") << "a row on screen";
+  EXPECT_EQ(problems(app(), kAssetCut), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, AssetTableLayoutTest,
+                         ::testing::Values("CD541", "CD542", "cd543", "cd544", "cd551", "CD552"));
 
 // ---- wage tables ----
 

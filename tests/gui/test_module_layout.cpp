@@ -121,30 +121,47 @@ INSTANTIATE_TEST_SUITE_P(Tables, AssetTableLayoutTest,
 
 // ---- wage tables ----
 
-class WageTableLayoutTest : public wage_tables::WageTablesTest {};
+class WageTableLayoutTest : public wage_tables::WageTablesTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(WageTableLayoutTest, TheWidestAmountsStandInsideTheirCellsAndTotals) {
+TEST_P(WageTableLayoutTest, TheWidestAmountsStandInsideTheirCellsAndTotals) {
   // Row cells take 10 characters; so do the totals in cells of the same width (a
   // column total of ten million or more, 11 or 12 characters, is wider than the
-  // column); names of items of four characters. Seven rows fill the screen.
-  wage_tables::Node a = wage_tables::node("01", "第一生产车间", 0);
-  for (size_t k = 1; k <= 15; ++k) a.item[k] = 1428571.42;
-  a.gross = 1428571.42;
-  for (size_t k = 1; k <= 9; ++k) a.deduction[k] = -142857.14;
-  a.net = 1428571.42;
-  std::vector<wage_tables::Node> nodes(7, a);
-  for (size_t i = 0; i < nodes.size(); ++i) nodes[i].code = "0" + std::to_string(i + 1);
+  // column); item names of four characters, unit and person names of 8. Seven rows
+  // fill the screen at each level: departments, the teams of department 01 (one),
+  // the people of team 0101.
+  auto wide = [](const std::string& code, const std::string& name) {
+    wage_tables::Node n = wage_tables::node(code, name, 0);
+    for (size_t k = 1; k <= 15; ++k) n.item[k] = 1428571.42;
+    n.gross = 1428571.42;
+    for (size_t k = 1; k <= 9; ++k) n.deduction[k] = -142857.14;
+    n.net = 1428571.42;
+    return n;
+  };
+  std::vector<wage_tables::Node> nodes;
+  for (int d = 1; d <= 7; ++d) {
+    const std::string dept = "0" + std::to_string(d);
+    nodes.push_back(wide(dept, "第一生产车间部门"));
+    if (d == 1) {
+      nodes.push_back(wide("0101", "第一生产车间班组"));
+      for (int p = 1; p <= 7; ++p) nodes.push_back(wide("01010" + std::to_string(p), "欧阳司马上官诸葛"));
+    }
+  }
   wage_tables::Names names{};
   for (auto& n : names) n = "岗位津贴";
   openBooks(nodes, &names);
-  open(741);
-  ASSERT_EQ(shown(), "qor10");
-  ASSERT_EQ(caption("qor10.ba1(7)"), "1428571.42");
-  ASSERT_EQ(caption("qor10.lc41"), "  9999999.94");
+  open(GetParam());
+  if (GetParam() != 741) choose(0);
+  ASSERT_TRUE(visible("qor10.Fm6"));
+  ASSERT_EQ(caption("qor10.ba1(1)"), "1428571.42");
+  if (GetParam() != 742) {
+    ASSERT_EQ(caption("qor10.lc41"), "  9999999.94");
+  }
   // A one-line cell's figure stands clear of the cell's edges (the check measures it
   // as the cell sets it).
   EXPECT_EQ(problems(program->app()), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, WageTableLayoutTest, ::testing::Values(741, 742, 743));
 
 // ---- inventory documents ----
 
@@ -197,6 +214,20 @@ TEST_F(DocumentLayoutTest, TheDetailTableWithRowsCanBeLeftAndKeepsItsRowsInTheWi
   EXPECT_EQ(problems(program->app(), {"wqHead(1)/wqHead(2)", "wqHead(3)/wqHead(4)", "wq19/wq22", "wq22/wq20",
                                       "wq1(", "wq3("}),
             "");
+}
+
+TEST_F(DocumentLayoutTest, TheCatalogueWithMoreItemsThanRowsShowsItsBarAndPrintButton) {
+  startedBooks();
+  std::vector<ItemSpec> items;
+  for (int k = 1; k <= 14; ++k)
+    items.push_back({std::to_string(12345600 + k), "特种钢板甲乙丙丁戊", 99999, 9999999.99});
+  writeMonth(2009, 3, items, {});
+  runUnlocked();
+  menu("cd62");
+  ASSERT_EQ(shown(), "qor14");
+  ASSERT_EQ(user->caption("qor14.mb12"), "12345612");
+  for (const char* c : {"qor14.gd1", "qor14.dy1"}) EXPECT_TRUE(user->visible(c)) << c;
+  EXPECT_EQ(problems(program->app()), "");
 }
 
 // ---- password frames ----

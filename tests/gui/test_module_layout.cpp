@@ -1,13 +1,17 @@
-// The fixed-asset list, the wage tables and the inventory document screen filled at
-// their widest values and checked as the Qt view shows them: every figure whole in
-// its box, the heads of figure columns aligned like their figures and standing over
-// them, nothing run together or lying under the scroll bar.
+// The windows of fixed assets, inventory and payroll filled with rows at their
+// widest values and checked as the Qt view shows them, with Qt's font metrics:
+// every figure whole in its box and clear of the grid lines, heads of figure
+// columns aligned like their figures and over them, nothing run together or under
+// a scroll bar, tables on screen with their exit, label buttons drawn as buttons,
+// the wheel over rows moving their bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +104,26 @@ TEST_F(AssetListLayoutTest, TheWidestCardsShowEveryFigureWholeInItsColumn) {
   EXPECT_EQ(rightEdge(user->get<plat::Label>("qor11.bb6")), rightEdge(user->get<plat::Label>("qor11.wb6(1)")));
   EXPECT_EQ(rightEdge(user->get<plat::Label>("qor11.bb10")), rightEdge(user->get<plat::Label>("qor11.wb10(1)")));
   EXPECT_EQ(rightEdge(user->get<plat::Label>("qor11.bb11")), rightEdge(user->get<plat::Label>("qor11.wb11(1)")));
+}
+
+// The wheel over the list's rows moves its scroll bar, as it would over the bar.
+TEST_F(AssetListLayoutTest, TheWheelOverTheRowsScrollsTheList) {
+  startedBooks();
+  std::vector<GzcRecord> cards;
+  for (int i = 1; i <= 30; ++i) cards.push_back(card("C" + std::to_string(100 + i), "设备", 100, "2009-01-01", 1, 5));
+  installAssets(cards);
+  runUnlocked();
+  menu("cd53");
+  guitest::qtApp();
+  gui::QtView view(app());
+  QWidget* cell = view.widget(user->get<plat::Label>("qor11.wb2(5)"));
+  ASSERT_NE(cell, nullptr);
+  const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
+  QWheelEvent e(at, cell->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(cell, &e);
+  EXPECT_EQ(user->get<plat::ScrollBar>("qor11.gd").value(), 20);
+  EXPECT_EQ(user->caption("qor11.wg1"), "C103");
 }
 
 // The depreciation tables and the registers share the list's columns.

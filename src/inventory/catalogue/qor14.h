@@ -37,7 +37,7 @@ class Qor14 : public plat::Form {
   static constexpr int kMaxDocumentLineRecords = 32766;
   static constexpr const char* kDocumentFileFull = "本月单据分录已达上限，不能再保存。";
   // The window's width in twips; the detail table's frame (the whole window) is wider.
-  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000;
+  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000, kDocumentWidth = 13560;
 
   // The counted quantity of an item without a period-end count.
   static constexpr double kNoCount = -0.111;

@@ -16,8 +16,10 @@ void Qor14::Form_Activate() {
   editingExisting = 0;
 
   const std::int16_t code = m_.commandCode;
-  // The detail table's frame is the whole window and wider than the other frames.
-  move(left(), top(), code == kDetailTable ? kDetailTableWidth : kWindowWidth, height());
+  // The detail table's frame is the whole window and wider than the other frames;
+  // the document frame is wider too, for its figures at their widest.
+  move(left(), top(),
+       code == kDetailTable ? kDetailTableWidth : code == kDocuments ? kDocumentWidth : kWindowWidth, height());
   if (code == kCategories || code == kIssuingDepartments || code == kSellingDepartments) setUpList();
   if (code == kPassword || code == kPasswordChange) setUpPassword();
   if (code == kCarry) carryMonth();

@@ -18,14 +18,14 @@ void Qor10::endPrint() {
 void Qor10::dy1_Click() {
   if (!confirmPrint("打印工资条", false)) return;
   app().printer().setDocumentName("工资条");
-  dy11();
+  printPaySlips();
   endPrint();
 }
 
 void Qor10::dy2_Click() {
   if (!confirmPrint("打印工资表", false)) return;
   app().printer().setDocumentName("工资表");
-  dy21();
+  printWageTable();
   endPrint();
 }
 
@@ -47,7 +47,7 @@ void Qor10::dy3_Click() {
       tableTitle = "工资汇总表";
     }
     buildUnitRows();
-    dy21();
+    printWageTable();
     p.newPage();
   }
   p.endDoc();
@@ -67,7 +67,7 @@ void Qor10::dy4_Click() {
     // A department whose rows are teams has no slips of its own.
     if (m.commandCode == kLevel2 && unitTest742()) continue;
     buildUnitRows();
-    dy11();
+    printPaySlips();
     p.newPage();
   }
   p.endDoc();

@@ -491,7 +491,7 @@ void Qor11::wg_Click(int row) {
       Fm33.setVisible(false);
       fm1.setVisible(true);
       m_.scratchI = i;
-      kap();
+      loadListRowCard();
       break;
     }
   }

@@ -123,12 +123,12 @@ class Qor11 : public plat::Form {
   // This month's depreciation of the card fields into rowLastAmounts(scratchI), and
   // the accumulated depreciation into rowAccumulatedDepreciation(scratchI); the
   // start-use year and month in scratchL and scratchH.
-  void tzj();
-  void ljzj();
+  void computeMonthDepreciation();
+  void computeAccumulatedDepreciation();
   // Loads the card of list row scratchI into the card frame.
-  void kap();
+  void loadListRowCard();
   // Ends a full page of the register printout and prints the next page's head.
-  void gtz();
+  void breakRegisterPage();
   // Writes the remaining cards of the asset file to records 1 to n in code order.
   void compactAssetFile();
 

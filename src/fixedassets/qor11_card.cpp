@@ -298,7 +298,7 @@ void Qor11::Tx16_LostFocus() { cardRemarks = plat::trim(Tx16.text()); }
 
 // ---- loading a card of the list ----
 
-void Qor11::kap() {
+void Qor11::loadListRowCard() {
   const int r = m_.scratchI;
   cardRecord = rowRecords.at(r);
   cardRow = static_cast<std::int16_t>(r);
@@ -397,7 +397,7 @@ void Qor11::saveChanged() {
   m_.scratchL = plat::yearOf(cardStartDate);
   m_.scratchH = plat::monthOf(cardStartDate);
   m_.scratchI = c;
-  ljzj();
+  computeAccumulatedDepreciation();
   if (cardUsefulLife * 12 < monthsOfUse(cardStartDate))
     rowAccumulatedDepreciation[c] = cardOriginalValue - cardOriginalValue * cardSalvageRate;
   rowLastAmounts[c] = cardOriginalValue - rowAccumulatedDepreciation.at(c);

@@ -40,7 +40,7 @@ void Qor11::buildAssetList() {
     rowLives[i] = rec.usefulLifeYears;
     rowMethodNames[i] = methodName(rec.depreciationMethod);
     rowDepartmentNames[i] = departmentNameOf(rec.departmentCode);
-    ljzj();
+    computeAccumulatedDepreciation();
     if (monthsOfUse(rec.startDate) > rec.usefulLifeYears * 12)
       rowAccumulatedDepreciation[i] = rec.originalValue - rec.originalValue * rec.salvageRate;
     rowLastAmounts[i] = rec.originalValue - rowAccumulatedDepreciation.at(i);

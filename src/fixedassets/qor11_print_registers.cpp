@@ -45,7 +45,7 @@ void Qor11::printRegisterHead() {
   m_.scratchL = 1;
 }
 
-void Qor11::gtz() {
+void Qor11::breakRegisterPage() {
   ++pageNumber;
   app().printer().newPage();
   printJobStart(285);
@@ -98,7 +98,7 @@ void Qor11::printRegisters() {
 
     ++m_.scratchL;
     // The last row never opens a page of its own: it goes as a 43rd row.
-    if (m_.scratchL == 43 && j + 1 < n) gtz();
+    if (m_.scratchL == 43 && j + 1 < n) breakRegisterPage();
   }
 
   const double top = (m_.scratchL + 6) * h;

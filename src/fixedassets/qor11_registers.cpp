@@ -68,7 +68,7 @@ void Qor11::buildRegister(bool allAssets) {
     const std::int16_t code = departmentRegister() ? rec.departmentCode : rec.categoryCode;
     if (!allAssets && code != chosenEntryCode) continue;
     loadForDepreciation(rec, i);
-    ljzj();
+    computeAccumulatedDepreciation();
     double accumulated = rowAccumulatedDepreciation.at(i);
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears)
       accumulated = rec.originalValue - rec.originalValue * rec.salvageRate;

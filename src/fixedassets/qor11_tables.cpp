@@ -14,11 +14,11 @@ void Qor11::buildDetail() {
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
     loadForDepreciation(rec, i);
-    ljzj();
+    computeAccumulatedDepreciation();
     const double accumulated = rowAccumulatedDepreciation.at(i);
     // Nothing so far, fully depreciated, or a blank record.
     if (isZeroInCents(accumulated)) continue;
-    tzj();
+    computeMonthDepreciation();
     const double month = rowLastAmounts.at(i);
     const int t = tableRowCount;
     rowTexts[t] = plat::trim(rec.assetCode);
@@ -113,12 +113,12 @@ void Qor11::buildGroups() {
         break;
       }
     }
-    ljzj();
+    computeAccumulatedDepreciation();
     const double accumulated = rowAccumulatedDepreciation.at(i);
     m_.amountList2[g] += accumulated;
     // The original value counts once the asset has depreciation.
     if (!isZeroInCents(accumulated)) m_.amountList1[g] += rec.originalValue;
-    tzj();
+    computeMonthDepreciation();
     m_.amountList3[g] += rowLastAmounts.at(i);
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) {
       fullyDepreciatedOriginalValue += rec.originalValue;

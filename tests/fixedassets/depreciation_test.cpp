@@ -1,6 +1,6 @@
 // The three depreciation methods of the fixed-asset window with worked numbers:
-// this month's depreciation (tzj) and the accumulated depreciation (ljzj) for a
-// start of use M months before the selected month.
+// this month's depreciation and the accumulated depreciation for a start of use
+// M months before the selected month.
 #include <gtest/gtest.h>
 
 #include "assets_fixture.h"
@@ -29,8 +29,8 @@ class DepreciationTest : public AssetsTest {
     state().scratchL = (total - 1) / 12;
     state().scratchH = (total - 1) % 12 + 1;
     state().scratchI = 7;
-    w.ljzj();
-    w.tzj();
+    w.computeAccumulatedDepreciation();
+    w.computeMonthDepreciation();
     return {w.rowLastAmounts.at(7), w.rowAccumulatedDepreciation.at(7)};
   }
 };
@@ -77,7 +77,7 @@ TEST_F(DepreciationTest, WorkedNumbersOfTheThreeMethods) {
       {"DDB life 1 start", 3, 1200, 0.1, 1, 0, 1, 0, 540},
       {"DDB life 1 month 6", 3, 1200, 0.1, 1, 6, 1, 45, 540 + 6 * 45},
       {"DDB life 1 month 12", 3, 1200, 0.1, 1, 12, 1, 45, 1080},
-      // Usage status: only tzj looks at it.
+      // Usage status: only computeMonthDepreciation looks at it.
       {"status 2", 1, 1200, 0.1, 5, 7, 2, 18, 126},
       {"status 3", 1, 1200, 0.1, 5, 7, 3, 0, 126},
       {"status 3 DDB", 3, 1000, 0.05, 5, 30, 3, 0, 712},

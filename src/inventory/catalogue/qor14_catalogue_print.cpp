@@ -31,7 +31,7 @@ void pageHead(plat::Printer& p, int page) {
 }
 }  // namespace
 
-void Qor14::dye() {
+void Qor14::breakCataloguePage() {
   plat::Printer& p = app().printer();
   p.newPage();
   ++m_.scratchI;
@@ -82,7 +82,7 @@ void Qor14::dy1_Click() {
              plat::alignRight(plat::formatFixed(catalogue.workValue1[e], 2), 9)});
     ruledLine(p);
     m_.scratchL += 2;
-    if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) dye();
+    if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) breakCataloguePage();
   }
   p.newPage();
   p.endDoc();

@@ -86,7 +86,7 @@ void Qor11::computeMonthDepreciation() {
         break;
     }
   }
-  rowLastAmounts[m_.scratchI] = result;
+  assetRows[m_.scratchI].lastAmount = result;
 }
 
 void Qor11::computeAccumulatedDepreciation() {
@@ -131,5 +131,5 @@ void Qor11::computeAccumulatedDepreciation() {
         break;
     }
   }
-  rowAccumulatedDepreciation[m_.scratchI] = result;
+  assetRows[m_.scratchI].accumulatedDepreciation = result;
 }

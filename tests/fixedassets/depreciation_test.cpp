@@ -31,7 +31,7 @@ class DepreciationTest : public AssetsTest {
     state().scratchI = 7;
     w.computeAccumulatedDepreciation();
     w.computeMonthDepreciation();
-    return {w.rowLastAmounts.at(7), w.rowAccumulatedDepreciation.at(7)};
+    return {w.assetRows.at(7).lastAmount, w.assetRows.at(7).accumulatedDepreciation};
   }
 };
 
@@ -185,8 +185,8 @@ TEST_F(DepreciationTest, NothingIsRoundedOrStored) {
   menu("CD541");
   // 1000 x 0.97 x 3/6 / 12 = 40.416666... a month.
   EXPECT_EQ(plat::trim(caption("qor11.wb11(1)")), "40.42");
-  EXPECT_NEAR(qor11().rowLastAmounts.at(1), 970.0 * 3 / 6 / 12, 1e-12);
-  EXPECT_NEAR(qor11().rowAccumulatedDepreciation.at(1), 3 * 970.0 * 3 / 6 / 12, 1e-12);
+  EXPECT_NEAR(qor11().assetRows.at(1).lastAmount, 970.0 * 3 / 6 / 12, 1e-12);
+  EXPECT_NEAR(qor11().assetRows.at(1).accumulatedDepreciation, 3 * 970.0 * 3 / 6 / 12, 1e-12);
   user->click("qor11.an5");
   EXPECT_EQ(fileBytes(kGzc3), before);
 }

@@ -187,10 +187,13 @@ class Qor14 : public plat::Form {
   // The catalogue screen's own working state: its set-up starts it afresh, so nothing
   // a processing run or another screen left behind reaches a box or a row.
   struct CatalogueScreen {
-    // The listed items in code order: code, name, model, unit, planned price, CHM record.
-    WorkList<std::string> workText1, workText2, workText3, workText4;
-    WorkList<double> workValue1;
-    WorkList<std::int16_t> workNumber1;
+    // The listed items in code order.
+    struct Item {
+      std::string code, name, model, unit;
+      double plannedPrice = 0;
+      std::int16_t record = 0;  // the item's CHM record
+    };
+    WorkList<Item> items;
     std::int16_t nextWorkEntry = 1;
     // The item under entry: code, name, model, unit, planned price; the item opened.
     std::string workString, itemNameEntry, itemModelEntry, itemUnitEntry;

@@ -74,6 +74,16 @@ class Qor15 : public plat::Form {
   std::optional<ListRow> listRowKind() const;
   // Totals line of a receipt list of the given kind.
   void showReceiptTotals(int kind);
+  // The kinds of printed detail list, one for each sheet layout.
+  enum class PrintedList {
+    purchaseReceipts,  // receipt kind 1
+    productReceipts,   // receipt kind 3
+    countAdjustments,  // receipt kind 4
+    countResults,      // receipt kind 5
+    valuedReceipts,    // receipt kinds 2 and 6
+    issues,
+    sales,
+  };
   // Stock-ledger row scratchI into grid row scratchL; ends the caller's loop after
   // the 14th grid row.
   void paintLedgerRow();
@@ -210,13 +220,7 @@ class Qor15 : public plat::Form {
   // Printed detail lists (in the printing folder).
   void printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab);
   void printRule(double x0, int count);
-  void printPurchaseReceipts();
-  void printProductReceipts();
-  void printCountAdjustments();
-  void printCountResults();
-  void printValuedReceipts();
-  void printIssueList();
-  void printSalesList();
+  void printList(PrintedList kind);
   void printIssueOrSalesHead(const std::string& title);
   void ledgerBand(int k);
 

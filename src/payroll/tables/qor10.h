@@ -208,8 +208,8 @@ class Qor10 : public plat::Form {
 
   // Unit tables (qor10_units.cpp).
   void selectUnit(int entry);
-  // 742: whether one of the chosen department's level-2 nodes has sub-nodes.
-  bool unitTest742() const;
+  // Whether one of the chosen department's level-2 nodes has sub-nodes.
+  bool unitHasSubNodeLevels() const;
   // The rows of the chosen unit, with nextTableRow, the name width and the totals.
   void buildUnitRows();
 

@@ -42,7 +42,7 @@ void Qor10::dy3_Click() {
     zeroTotals();
     nameColumnHead = "姓 名";
     tableTitle = "工资表";
-    if (m.commandCode == kLevel2 && unitTest742()) {
+    if (m.commandCode == kLevel2 && unitHasSubNodeLevels()) {
       nameColumnHead = "单 位";
       tableTitle = "工资汇总表";
     }
@@ -65,7 +65,7 @@ void Qor10::dy4_Click() {
     selectUnit(printAllIndex + 1);
     zeroTotals();
     // A department whose rows are teams has no slips of its own.
-    if (m.commandCode == kLevel2 && unitTest742()) continue;
+    if (m.commandCode == kLevel2 && unitHasSubNodeLevels()) continue;
     buildUnitRows();
     printPaySlips();
     p.newPage();

@@ -57,7 +57,7 @@ void Qor14::runInventoryProcessing() {
     deptFigure3[j] = deptFigure4[j] = 0;
   }
   documentLinesBlanked = 0;
-  jzg();
+  processOpenMonth();
   for (int j = 1; j < workCount; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
     m_.chbBuffer.categoryOpeningEstimatedAmount = categoryFigure1[j];

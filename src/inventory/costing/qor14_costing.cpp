@@ -28,7 +28,7 @@ void Qor14::blankLine(ChdRecord& line) {
   documentLinesBlanked = -1;
 }
 
-void Qor14::jzg() {
+void Qor14::processOpenMonth() {
   plat::FileTable& f = m_.files;
   const int items = m_.nextItemRecord - 1;
   const int lines = m_.nextDocumentLineRecord - 1;

@@ -91,7 +91,7 @@ void Qor7::computeEmployee(GxRecord& r) {
   // tax row the first tax; it always lowers the pay, whoever bears it.
   for (int j = 1; j <= kDeductionCount; ++j) {
     if (flag(9 + j) != "2") continue;
-    aa4();
+    computeIncomeTax();
     take(j, incomeTax, true);
   }
   afterTaxPay = runningPay;

@@ -287,6 +287,8 @@ void Qor14::setUpDocuments() {
   for (int i = 1; i < m_.nextItemRecord; ++i) {
     if (order[i] == 0) continue;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, order[i]);
+    // An item deleted in a catalogue visit the program never left is no choice.
+    if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
     documents.workText1[documents.nextWorkEntry] = m_.chmBuffer.itemCode;
     documents.workText3[documents.nextWorkEntry] = m_.chmBuffer.itemName;
     documents.workText4[documents.nextWorkEntry] = m_.chmBuffer.model;
@@ -300,6 +302,13 @@ void Qor14::setUpDocuments() {
   int n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
+    // A line deleted in a visit that never got to its exit (the program was stopped)
+    // is still counted, blank: it names no document, and this exit compacts it. An
+    // earlier month is only looked at.
+    if (plat::trim(m_.chdBuffer.itemCode).empty()) {
+      if (m_.inventoryHistoryMode != -1) documentLinesBlanked = -1;
+      continue;
+    }
     if (plat::trim(m_.chdBuffer.documentNumber) != documentNumber) {
       documents.workText2[n] = m_.chdBuffer.documentNumber;
       documents.workNumber2[n] = static_cast<std::int16_t>(i);

@@ -198,42 +198,6 @@ void writeInventory(const Month& month) {
   if (!plat::replaceFile(periodFileName("CHD", 2009, 3), bytes)) throw std::runtime_error("cannot write CHD");
 }
 
-// The payroll nodes into the month's GX records (their definition parts, written by
-// starting the books, stay), the count into gxfs, the computation pending.
-void writePayroll(const Month& month) {
-  const std::string gx = periodFileName("GX", 2009, 3);
-  plat::FileTable t;
-  t.open(1, gx, GxRecord::kLength);
-  for (size_t i = 0; i < month.nodes.size(); ++i) {
-    const Node& n = month.nodes[i];
-    GxRecord node = GxRecord::decode(std::string(GxRecord::kLength, '\0'));
-    node.setText(node.nodeCode, n.code);
-    node.setText(node.nodeName, n.name);
-    node.setText(node.sex, " ");
-    node.setText(node.idNumber, "");
-    node.setText(node.address, "");
-    node.setText(node.phone, "");
-    node.amount(GxAmount::itemBase, 1) = n.pay;
-    node.amount(GxAmount::itemAttendance, 1) = 1;
-    node.amount(GxAmount::itemCoefficient, 1) = 1;
-    GxRecord r = t.get<GxRecord>(1, static_cast<long>(i + 1));
-    r.copyNodePartFrom(node);
-    t.put(1, static_cast<long>(i + 1), r);
-  }
-  // Wage item 1 is the monthly pay itself: attendance over a divisor of 1.
-  GxRecord divisor = t.get<GxRecord>(1, 16);
-  divisor.slotValue = 1;
-  t.put(1, 16, divisor);
-  t.open(2, "财务数据库\\gxfs", GxfsRecord::kLength);
-  GxfsRecord g = t.get<GxfsRecord>(2, 1);
-  g.nextNodeRecord = static_cast<std::int16_t>(month.nodes.size() + 1);
-  t.put(2, 1, g);
-  GxfsRecord pending = t.get<GxfsRecord>(2, 2);
-  pending.latestPeriodOrPending = -1;
-  t.put(2, 2, pending);
-  t.closeAll();
-}
-
 }  // namespace
 
 void writeBooks(const Month& month) {
@@ -291,7 +255,41 @@ void writeBooks(const Month& month) {
   t.write(1, 1, first.encode());
   t.closeAll();
   writeInventory(month);
-  writePayroll(month);
+  writePayroll(month.nodes);
+}
+
+void writePayroll(const std::vector<Node>& nodes) {
+  const std::string gx = periodFileName("GX", 2009, 3);
+  plat::FileTable t;
+  t.open(1, gx, GxRecord::kLength);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Node& n = nodes[i];
+    GxRecord node = GxRecord::decode(std::string(GxRecord::kLength, '\0'));
+    node.setText(node.nodeCode, n.code);
+    node.setText(node.nodeName, n.name);
+    node.setText(node.sex, " ");
+    node.setText(node.idNumber, "");
+    node.setText(node.address, "");
+    node.setText(node.phone, "");
+    node.amount(GxAmount::itemBase, 1) = n.pay;
+    node.amount(GxAmount::itemAttendance, 1) = 1;
+    node.amount(GxAmount::itemCoefficient, 1) = 1;
+    GxRecord r = t.get<GxRecord>(1, static_cast<long>(i + 1));
+    r.copyNodePartFrom(node);
+    t.put(1, static_cast<long>(i + 1), r);
+  }
+  // Wage item 1 is the monthly pay itself: attendance over a divisor of 1.
+  GxRecord divisor = t.get<GxRecord>(1, 16);
+  divisor.slotValue = 1;
+  t.put(1, 16, divisor);
+  t.open(2, "财务数据库\\gxfs", GxfsRecord::kLength);
+  GxfsRecord g = t.get<GxfsRecord>(2, 1);
+  g.nextNodeRecord = static_cast<std::int16_t>(nodes.size() + 1);
+  t.put(2, 1, g);
+  GxfsRecord pending = t.get<GxfsRecord>(2, 2);
+  pending.latestPeriodOrPending = -1;
+  t.put(2, 2, pending);
+  t.closeAll();
 }
 
 std::string ledgerJournal(const Month& month) {

@@ -77,6 +77,11 @@ Month makeMonth(const Size& size);
 // nodes (not yet computed) with their counts.
 void writeBooks(const Month& month);
 
+// The payroll nodes into March's GX records (their definition parts, written by
+// starting the books, stay), wage item 1 as each node's pay, the count into gxfs,
+// the computation pending.
+void writePayroll(const std::vector<Node>& nodes);
+
 // The month as a `ledger` journal: one transaction a voucher, accounts named by
 // their code path ("科目:1001:100101:10010101").
 std::string ledgerJournal(const Month& month);

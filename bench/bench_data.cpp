@@ -71,11 +71,16 @@ Month makeMonth(const Size& size) {
   std::uniform_int_distribution<int> day(1, 31), leaf(0, static_cast<int>(leaves.size()) - 1);
   std::uniform_int_distribution<long long> cents(100, 5'000'000);
   std::uniform_int_distribution<int> summary(0, 7);
+  // As in real books a few accounts take a fixed share of the vouchers, so that the
+  // books of one account grow with the month: the cash and bank journals an eighth
+  // each, one receivable-like leaf in the middle of the chart a quarter.
+  const std::string& busy = leaves[leaves.size() / 2];
   for (int v = 1; v <= size.vouchers; ++v) {
     const int d = day(rng);
     const std::string text = kSummaries[summary(rng)];
-    auto add = [&](long long debit, long long credit) {
-      m.lines.push_back({d, v, text, leaves[static_cast<size_t>(leaf(rng))], debit, credit});
+    auto add = [&](long long debit, long long credit, const std::string* account = nullptr) {
+      const std::string& drawn = leaves[static_cast<size_t>(leaf(rng))];
+      m.lines.push_back({d, v, text, account ? *account : drawn, debit, credit});
     };
     if (v == size.vouchers) {  // the last voucher fills the file to its capacity
       const long long a = cents(rng);
@@ -85,26 +90,29 @@ Month makeMonth(const Size& size) {
     }
     const long long a = cents(rng), b = cents(rng);
     const long long c = (a + b) / 3;
-    add(a, 0);
+    add(a, 0, v % 4 == 0 ? &busy : nullptr);
     add(b, 0);
-    add(0, c);
+    add(0, c, v % 8 == 1 ? &leaves[0] : v % 8 == 5 ? &leaves[1] : nullptr);
     add(0, a + b - c);
   }
 
   // The catalogue; the document lines name items in the top sixth of the codes,
-  // after most items.
+  // after most items, and every eighth line the last item.
   for (int i = 1; i <= size.items; ++i) m.itemCodes.push_back("W" + std::to_string(100000 + i));
-  const int busy = std::max(1, size.items / 6);
-  std::uniform_int_distribution<int> item(size.items - busy + 1, size.items);
+  const int top = std::max(1, size.items / 6);
+  std::uniform_int_distribution<int> item(size.items - top + 1, size.items);
   std::uniform_int_distribution<int> quantity(1, 20);
   for (int k = 0; k < size.documentLines; ++k) {
     DocumentLine d;
-    d.type = (k / 4) % 3 == 2 ? 4 : 1;  // two purchase documents to a sale
+    // Documents in turn: a purchase, a sale, a purchase, a requisition.
+    static constexpr int kTypes[4] = {1, 4, 1, 6};
+    d.type = kTypes[(k / 4) % 4];
     d.day = 1 + (k * 31) / std::max(1, size.documentLines);
     d.number = k / 4 + 1;
     d.item = item(rng);
+    if (k % 8 == 0) d.item = size.items;
     d.quantity = quantity(rng);
-    d.price = d.type == 1 ? 10 + (k % 7) : 18;
+    d.price = d.type == 1 ? 10 + (k % 7) : d.type == 4 ? 18 : 15;
     m.documentLines.push_back(d);
   }
 

@@ -45,7 +45,7 @@ struct Account {
   bool journal = false;  // a journal account (flag "R"): the first two leaves
 };
 
-// An inventory document line: purchases (1) and sales (4) of an item.
+// An inventory document line: a purchase (1), sale (4) or requisition (6) of an item.
 struct DocumentLine {
   int type = 1, day = 1, number = 1;
   int item = 1;  // catalogue record

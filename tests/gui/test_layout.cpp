@@ -47,6 +47,9 @@ const Designed kDesigned[] = {
     {"qor14", "wqHead(3)/wqHead(4)", "overlap", "fixed columns"},
     {"qor14", "wq19/wq22", "overlap", "fixed totals"},
     {"qor14", "wq22/wq20", "overlap", "fixed totals"},
+    // The document title's two rule labels lie one over the other, so that their
+    // rule characters make a double line.
+    {"qor14", "wa37/wa38", "overlap", "double rule"},
 };
 
 

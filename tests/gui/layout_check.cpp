@@ -223,9 +223,13 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const Control& b = *seen[j];
       const QRect rb = windowRect(b);
       const QRect both = ra.intersected(rb);
-      // Two labels side by side whose texts meet read as one: "9,876,543.211122".
-      if (a.kind() == Kind::Label && b.kind() == Kind::Label && showsText(a) && showsText(b) &&
-          (both.width() <= 1 || both.height() <= 1)) {
+      // Two labels side by side whose texts meet read as one: "9,876,543.211122". A
+      // label of one character is a unit that belongs to its figure: "2009年".
+      auto unit = [](const Control& c) {
+        return QString::fromStdString(static_cast<const plat::Label&>(c).caption()).trimmed().size() == 1;
+      };
+      if (a.kind() == Kind::Label && b.kind() == Kind::Label && showsText(a) && showsText(b) && !unit(a) &&
+          !unit(b) && (both.width() <= 1 || both.height() <= 1)) {
         const QRect ta = drawnText(a), tb = drawnText(b);
         const int rowShared = std::min(ta.bottom(), tb.bottom()) - std::max(ta.top(), tb.top());
         const int gap = std::max(ta.left(), tb.left()) - std::min(ta.right(), tb.right()) - 1;

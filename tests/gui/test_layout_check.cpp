@@ -54,6 +54,8 @@ TEST(LayoutCheckTest, AGapOrLeadingBlanksKeepTextsApart) {
   EXPECT_EQ(touching(1560, "1122"), std::vector<std::string>{});
   EXPECT_EQ(touching(1440, "  1122"), std::vector<std::string>{});
   EXPECT_EQ(touching(1440, "　负债"), std::vector<std::string>{});
+  // A unit after its figure reads as one with it, as it should.
+  EXPECT_EQ(touching(1440, "元"), std::vector<std::string>{});
 }
 
 // A pick list over a grid cell, with entries of a given text.

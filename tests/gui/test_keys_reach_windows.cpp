@@ -100,6 +100,22 @@ TEST_F(KeysReachWindowsTest, TheComparisonTableTakesKeysAndTheWheelEachTimeItOpe
   }
 }
 
+// The wheel over the voucher window's line rows moves its line bar, whichever cell of
+// a row it is over.
+TEST_F(KeysReachWindowsTest, TheWheelOverTheVoucherRowsMovesTheirBar) {
+  menu("cd21");
+  ASSERT_EQ(shown(), "qor4");
+  const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
+  int expected = bar.value();
+  for (const char* cell : {"qor4.wb8(1)", "qor4.wb6(3)", "qor4.wb7(5)"}) {
+    wheel(widgetOf(cell), 1);
+    expected += bar.smallChange();
+    EXPECT_EQ(bar.value(), expected) << cell;
+  }
+  wheel(widgetOf("qor4.wb8(2)"), -2);
+  EXPECT_EQ(bar.value(), expected - 2 * bar.smallChange());
+}
+
 // Every command button on screen is drawn as a button: a push button whose edge
 // stands out from its face.
 TEST_F(KeysReachWindowsTest, CommandButtonsAreDrawnAsButtons) {

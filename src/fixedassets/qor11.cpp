@@ -469,7 +469,7 @@ void Qor11::paintRowLabels(int lastDataRow) {
   // earlier, longer table.
   for (int s = 1; s <= kScreenRows; ++s) {
     const int d = grid.dataRow(s);
-    wg(s).setCaption(d >= 1 && d <= lastDataRow ? rowTexts.at(d) : "");
+    wg(s).setCaption(d >= 1 && d <= lastDataRow ? assetRows.at(d).text : "");
   }
 }
 
@@ -517,11 +517,11 @@ void Qor11::wg_Click(int row) {
   // A blank label is no card, even when a blanked record is still listed.
   if (code.empty()) return;
   for (int i = 1; i < tableRowCount; ++i) {
-    if (rowTexts.at(i) == code) {
+    if (assetRows.at(i).text == code) {
       Fm33.setVisible(false);
       fm1.setVisible(true);
       m_.scratchI = i;
-      kap();
+      loadListRowCard();
       break;
     }
   }
@@ -533,13 +533,7 @@ void Qor11::wg_MouseUp(int row) { wg(row).setBackColor(plat::kWhite); }
 
 void Qor11::clearTableState() {
   blankScreenRows();
-  for (auto* l : {&rowTexts, &rowNames, &rowModels, &rowCategoryNames, &rowQuantities,
-                  &rowMethodNames, &rowDepartmentNames})
-    l->clear();
-  for (auto* l : {&rowOriginalValues, &rowStartDates, &rowAccumulatedDepreciation, &rowLastAmounts})
-    l->clear();
-  rowLives.clear();
-  rowRecords.clear();
+  assetRows.clear();
   for (auto* l : {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4}) l->clear();
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = totalMonthDepreciation = 0;
   for (plat::Label* l : {&bb6, &bb10, &bb11, &bb12}) l->setCaption("");

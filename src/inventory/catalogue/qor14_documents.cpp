@@ -352,7 +352,7 @@ void Qor14::showDepartmentBox(bool show) {
   for (plat::Control* c : std::initializer_list<plat::Control*>{&wa12, &wh6, &ww2}) c->setVisible(show);
 }
 
-void Qor14::lka() {
+void Qor14::setUpDocumentType() {
   clearTypeCaptions();
   departmentNumber = 0;
   showDepartmentBox(false);
@@ -521,7 +521,7 @@ void Qor14::wh5_LostFocus() {
     return;
   }
   wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-  xw1();
+  focusAwaitedCell();
 }
 
 void Qor14::wh6_Click() {
@@ -553,7 +553,7 @@ void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 // ---- lists ----
 
 void Qor14::Li2_Click() {
-  if (editingExisting != -1 && entryStep == 0) lka();
+  if (editingExisting != -1 && entryStep == 0) setUpDocumentType();
 }
 
 void Qor14::Li2_KeyDown(int& keyCode, int) {
@@ -569,7 +569,7 @@ void Qor14::Li3_Click() {
   Li3.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -578,7 +578,7 @@ void Qor14::Li3_KeyDown(int& keyCode, int) {
   Li3.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -591,7 +591,7 @@ void Qor14::Li4_Click() {
   Li4.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -600,7 +600,7 @@ void Qor14::Li4_KeyDown(int& keyCode, int) {
   Li4.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -614,14 +614,14 @@ void Qor14::Li7_Click() {
   openedFirstRecord = documents.workNumber2[p + 1];
   openedListIndex = static_cast<std::int16_t>(p);
   editingExisting = -1;
-  lkc();
+  loadOpenedDocument();
 }
 
 void Qor14::Li7_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) Li7_Click();
 }
 
-void Qor14::lkc() {
+void Qor14::loadOpenedDocument() {
   plat::FileTable& f = m_.files;
   clearTypeCaptions();
   showDepartmentBox(false);
@@ -683,7 +683,7 @@ void Qor14::lkc() {
   wh7.setText(documents.workString);
   clearRows();
   for (int r = 1; r <= 5 && r <= j; ++r) paintRow(r, r);
-  xw2();
+  totalDocument();
 }
 
 // ---- buttons ----

@@ -45,6 +45,9 @@ void Qor14::runInventoryProcessing() {
       std::max({m_.nextInventoryCategory + 1, static_cast<int>(m_.nextIssuingDepartment),
                 static_cast<int>(m_.nextSellingDepartment)}));
   plat::FileTable& f = m_.files;
+  // Pending before any figure changes and cleared last: whatever part of the run
+  // reaches the files, the month shows as not processed until all of it does.
+  setProcessingPending();
   for (int j = 1; j < workCount; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
     categoryFirstCodes[j] = m_.chbBuffer.firstItemCode;
@@ -57,7 +60,7 @@ void Qor14::runInventoryProcessing() {
     deptFigure3[j] = deptFigure4[j] = 0;
   }
   documentLinesBlanked = 0;
-  jzg();
+  processOpenMonth();
   for (int j = 1; j < workCount; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
     m_.chbBuffer.categoryOpeningEstimatedAmount = categoryFigure1[j];
@@ -73,4 +76,5 @@ void Qor14::runInventoryProcessing() {
     m_.chbBuffer.sellingMonthCost = deptFigure4[j];
     f.put(kFileCHB, j, m_.chbBuffer);
   }
+  setProcessingPending(0);
 }

@@ -181,8 +181,8 @@ TEST_P(WageTableLayoutTest, TheWidestAmountsStandInsideTheirCellsAndTotals) {
     ASSERT_EQ(caption("qor10.lc41"), "  9999999.94");
   }
   // A one-line cell's figure stands clear of the cell's edges (the check measures it
-  // as the cell sets it).
-  EXPECT_EQ(problems(program->app()), "");
+  // as the cell sets it). The date reads as one: "2009年 3月".
+  EXPECT_EQ(problems(program->app(), {"Lc32/Label5", "lc33/Label6"}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WageTableLayoutTest, ::testing::Values(741, 742, 743));

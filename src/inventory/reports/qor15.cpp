@@ -162,8 +162,8 @@ void Qor15::layOut() {
   eq17.move(240, 600, 4800, 300);
   eq1.move(5400, 600, 600, 300);
   eq16.move(6120, 600, 360, 300);
-  // The item heading: each caption before its box; a code of 8 characters, a name
-  // of 18 bytes, a model of 15, a unit of 4.
+  // The item heading: each caption a blank before its box; a code of 8
+  // characters, a name of 18 bytes, a model of 15, a unit of 4.
   const std::pair<const char*, plat::Label*> itemLine[] = {
       {"存货编码:", &eq3}, {"存货名称:", &eq4}, {"规格型号:", &eq5}, {"单位：元 、", &eq6}};
   const int itemWidth[] = {810, 1800, 1440, 450};
@@ -173,7 +173,7 @@ void Qor15::layOut() {
     plat::Label& caption = eqCaption.load(k + 1);
     caption.setContainer(&fm44);
     caption.setCaption(text);
-    const int w = k == 3 ? 990 : 810;
+    const int w = k == 3 ? 1080 : 900;
     caption.move(x, 900, w, 300);
     caption.setVisible(true);
     box->move(x + w, 900, itemWidth[k], 300);

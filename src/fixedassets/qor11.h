@@ -312,6 +312,10 @@ class Qor11 : public plat::Form {
   void paintRowLabels(int lastDataRow);
   // The screen row's cell in column wbN (N from 2 to 12).
   void setCell(int wbColumn, int screenRow, const std::string& text);
+  // The last column holds a name (left) or, in the group tables and the registers,
+  // a figure (right, like its head and total); the row labels hold a code, or in
+  // the group tables a group's name.
+  void shapeColumns(bool figuresLast, bool groupRows);
   void clearTableState();
   // Name of a table entry by code; blank when no entry has the code.
   std::string categoryNameOf(std::int16_t code) const;

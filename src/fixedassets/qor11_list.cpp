@@ -13,6 +13,7 @@ void Qor11::buildAssetList() {
   ww16.setCaption("固定资产情况表");
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  折余价值");
+  shapeColumns(false, false);
   // An earlier month is only looked at: no save, no delete.
   if (m_.assetHistoryMode == -1) {
     an1.setVisible(false);

@@ -51,6 +51,7 @@ void Qor11::registerHeads() {
   ww10.setCaption("   原值");
   ww11.setCaption("  累计折旧");
   ww12.setCaption("   净值");
+  shapeColumns(true, false);
 }
 
 void Qor11::showRegisterTotals() {

@@ -9,6 +9,7 @@ void Qor11::buildDetail() {
   ww16.setCaption("固定资产折旧明细表");
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  本月折旧");
+  shapeColumns(false, false);
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
   tableRowCount = 1;
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
@@ -44,6 +45,7 @@ void Qor11::buildFullyDepreciated() {
   ww16.setCaption("已提足折旧固定资产情况表");
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  净残值");
+  shapeColumns(false, false);
   tableRowCount = 1;
   // From 0 whatever the screen before this one left.
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
@@ -90,6 +92,7 @@ void Qor11::buildGroups() {
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  本月折旧");
   ww12.setCaption("  净值 ");
+  shapeColumns(true, true);
 
   const int n = byDepartment ? m_.nextAssetDepartment : m_.nextAssetCategory;
   tableRowCount = static_cast<std::int16_t>(n);

@@ -37,7 +37,7 @@ class Qor14 : public plat::Form {
   static constexpr int kMaxDocumentLineRecords = 32766;
   static constexpr const char* kDocumentFileFull = "本月单据分录已达上限，不能再保存。";
   // The window's width in twips; the detail table's frame (the whole window) is wider.
-  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000;
+  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000, kDocumentWidth = 13560;
 
   // The counted quantity of an item without a period-end count.
   static constexpr double kNoCount = -0.111;
@@ -133,7 +133,7 @@ class Qor14 : public plat::Form {
   // The data-processing run over the open month (figures, unit costs, links, totals).
   void processOpenMonth();
   // Loads the CHB lists, processes the open month and writes the category and
-  // department figures.
+  // department figures, pending from before the first change to after the last.
   void runInventoryProcessing();
   // Orders the document lines by code and by date and writes both links; the first
   // ordering of a run also clears every line's unit cost.
@@ -431,7 +431,8 @@ class Qor14 : public plat::Form {
   void insertCategory();
   // Any change of the month's catalogue, documents or lists: the processed figures
   // are stale until the next processing run (lpfs record 2 and the program state).
-  void setProcessingPending();
+  // The processing run sets it first and clears it (flag 0) last.
+  void setProcessingPending(std::int16_t flag = -1);
   // The processing walks.
   void blankLine(ChdRecord& line);
   double& itemFigure(int k) { return m_.chmBuffer.figures[static_cast<std::size_t>(k)]; }

@@ -71,22 +71,15 @@ void Qor11::printRegisters() {
     const double top = (m_.scratchL + 6) * h;
     for (double x : kRules) p.line(x, top, x, top + h);
 
-    // The model gives up one of its eight characters for each two-byte one (at
-    // most four), the quantity is cut to nine and pushed right when short.
-    const std::string model = rowModels.at(j);
-    const size_t used = plat::len(plat::trim(plat::left(model, 8)));
-    size_t wide = 0;
-    for (char32_t c : plat::toU32(plat::left(model, used)))
-      if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++wide;
-    if (wide > 4) wide = 4;
-    doubleByteCount = static_cast<std::int16_t>(wide);
+    // The model is cut to eight columns, the quantity to nine characters and pushed
+    // right when short.
     rowQuantities[j] = plat::left(plat::trim(rowQuantities.at(j)), 9);
     if (plat::len(plat::trim(rowQuantities.at(j))) < 6) rowQuantities[j] = "   " + rowQuantities.at(j);
 
     const double y = top + 90;
     at(p, 240, y, {rowTexts.at(j)});
     at(p, 1340, y, {plat::left(rowNames.at(j), 6)});
-    at(p, 2500, y, {plat::left(model, 8 - wide)});
+    at(p, 2500, y, {plat::leftColumns(rowModels.at(j), 8)});
     at(p, 3300, y, {rowQuantities.at(j)});
     at(p, 4180, y, {dateCell(rowStartDates.at(j))});
     at(p, 5140, y, {plat::alignRight(std::to_string(rowLives.at(j)), 4) + "年"});

@@ -14,22 +14,6 @@
 
 namespace {
 
-// The start of a text cut so that it takes at most `width` print columns: one
-// character less for each double-byte character among its first characters.
-std::string cutToPrintWidth(const std::string& text, int width) {
-  const std::string head = plat::trim(plat::left(text, static_cast<std::size_t>(width)));
-  std::size_t count = 0, n = 0;
-  for (std::size_t i = 0; i < head.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(head[i]);
-    if ((c & 0xC0) == 0x80) continue;  // continuation byte of a UTF-8 character
-    ++count;
-    if (c >= 0x80) ++n;
-  }
-  (void)count;
-  n = std::min<std::size_t>(n, static_cast<std::size_t>(width / 2));
-  return plat::left(text, static_cast<std::size_t>(width) - n);
-}
-
 // From 1000 on: two decimals with digit grouping in 10 characters, so that a price of
 // a million or more is grouped whole ("1,234,567.50") and not cut into the mask.
 std::string printedPrice(double x) {
@@ -165,7 +149,7 @@ void Qor15::printPurchaseReceipts() {
         .at(12, plat::trim(rowText1.at(j)))
         .at(19, rowText2.at(j))
         .at(28, plat::left(rowText3.at(j), 5))
-        .at(39, cutToPrintWidth(rowText4.at(j), 8))
+        .at(39, plat::leftColumns(rowText4.at(j), 8))
         .at(48, plain(q, 9))
         .at(58, plat::left(rowText5.at(j), 2))
         .at(62, printedPrice(pr));
@@ -362,7 +346,7 @@ void Qor15::printIssueList() {
         .at(12, rowText1.at(j))
         .at(20, rowText2.at(j))
         .at(30, plat::left(rowText3.at(j), 5))
-        .at(41, cutToPrintWidth(rowText4.at(j), 10))
+        .at(41, plat::leftColumns(rowText4.at(j), 10))
         .at(52, plain(q, 9))
         .at(62, plat::left(rowText5.at(j), 2))
         .at(67, printedPrice(pr));
@@ -404,7 +388,7 @@ void Qor15::printSalesList() {
         .at(12, plat::trim(rowText1.at(j)))
         .at(19, rowText2.at(j))
         .at(28, plat::left(rowText3.at(j), 5))
-        .at(39, cutToPrintWidth(rowText4.at(j), 8))
+        .at(39, plat::leftColumns(rowText4.at(j), 8))
         .at(48, plain(q, 9))
         .at(58, plat::left(rowText5.at(j), 2));
     if (pr != 0) line.at(62, printedPrice(pr));

@@ -38,6 +38,15 @@ bool isZeroInCents(double x);
 // Two decimals with digit grouping, right-aligned in width characters; "" when the
 // amount is zero in cents.
 std::string formatAmount(double x, std::size_t width);
+// The same, also for zero ("0.00"): the amount columns of printouts and totals.
+std::string amountText(double x, std::size_t width);
+
+// The side of a balance and its mark: "(借)" for the debit, "(贷)" for the credit.
+enum class Side { debit, credit };
+const char* sideMark(Side side);
+// amountText(amount, width) followed by the side's mark. Each caller decides the side
+// by its own rule and passes the amount as it shows (its absolute value).
+std::string amountWithSide(double amount, Side side, std::size_t width);
 
 // A signed balance: its absolute value with two decimals and digit grouping,
 // right-aligned in width characters, followed by "(借)" for a debit (positive) or

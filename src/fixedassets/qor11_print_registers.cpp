@@ -1,6 +1,7 @@
 // The asset register on paper (551, 552): a ruled table of ten columns, 42 rows to a
 // page (43 on the last), each page under the head with its page number and the page
 // total, and the total row after the last register row.
+#include "common/helpers.h"
 #include "fixedassets/qor11.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -15,9 +16,6 @@ void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>
   p.setCurrentY(y);
   p.print(items, endLine);
 }
-
-// An amount with grouping right-aligned in width characters; a zero prints as 0.00.
-std::string printedAmount(double v, size_t width) { return plat::alignRight(plat::formatGrouped(v), width); }
 
 }  // namespace
 
@@ -84,9 +82,9 @@ void Qor11::printRegisters() {
     at(p, 4180, y, {dateCell(rowStartDates.at(j))});
     at(p, 5140, y, {plat::alignRight(std::to_string(rowLives.at(j)), 4) + "年"});
     at(p, 5900, y, {plat::left(rowMethodNames.at(j), 4)});
-    at(p, 6630, y, {printedAmount(rowOriginalValues.at(j), 15)});
-    at(p, 8130, y, {printedAmount(rowAccumulatedDepreciation.at(j), 14)});
-    at(p, 9530, y, {printedAmount(rowLastAmounts.at(j), 14)}, true);
+    at(p, 6630, y, {amountText(rowOriginalValues.at(j), 15)});
+    at(p, 8130, y, {amountText(rowAccumulatedDepreciation.at(j), 14)});
+    at(p, 9530, y, {amountText(rowLastAmounts.at(j), 14)}, true);
     p.line(kLeft, top + h, kRight, top + h);
 
     ++m_.scratchL;
@@ -98,9 +96,9 @@ void Qor11::printRegisters() {
   for (double x : {200.0, 6600.0, 8100.0, 9500.0, 10900.0}) p.line(x, top, x, top + h + 100);
   const double y = top + 190;
   at(p, 1580, y, {"合 计"});
-  at(p, 6630, y, {printedAmount(totalOriginalValue, 15)});
-  at(p, 8130, y, {printedAmount(totalAccumulatedDepreciation, 14)});
-  at(p, 9530, y, {printedAmount(totalLastAmount, 14)}, true);
+  at(p, 6630, y, {amountText(totalOriginalValue, 15)});
+  at(p, 8130, y, {amountText(totalAccumulatedDepreciation, 14)});
+  at(p, 9530, y, {amountText(totalLastAmount, 14)}, true);
   p.line(kLeft, top + h + 100, kRight, top + h + 100);
   p.newPage();
   p.endDoc();

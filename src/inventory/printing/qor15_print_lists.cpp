@@ -21,7 +21,6 @@ std::string printedPrice(double x) {
   return plat::alignRight(plat::formatGrouped(x, 2), 10);
 }
 
-std::string printedAmount(double x, std::size_t w) { return plat::alignRight(plat::formatGrouped(x, 2), w); }
 std::string dateText(int month, int day) { return std::to_string(month) + "." + std::to_string(day); }
 // The model cut by characters, not by columns.
 std::string modelText(const std::string& model, std::size_t n) { return plat::trim(plat::left(model, n)); }
@@ -153,9 +152,9 @@ void Qor15::printPurchaseReceipts() {
         .at(48, plain(q, 9))
         .at(58, plat::left(rowText5.at(j), 2))
         .at(62, printedPrice(pr));
-    if (pr * q != 0) line.at(72, printedAmount(roundToCents(pr * q), 13));
-    if (o != 0) line.at(85, printedAmount(o, 13));
-    line.at(98, printedAmount(roundToCents(pr * q) + o, 14));
+    if (pr * q != 0) line.at(72, amountText(roundToCents(pr * q), 13));
+    if (o != 0) line.at(85, amountText(o, 13));
+    line.at(98, amountText(roundToCents(pr * q) + o, 14));
     if (vat != 0)
       line.at(112, fixed2(vat, 10));
     else
@@ -165,9 +164,9 @@ void Qor15::printPurchaseReceipts() {
   printRule(360, 58);
   PrintLine totals;
   totals.at(7, "      合计");
-  if (reportTotal3 != 0) totals.at(72, printedAmount(reportTotal3, 13));
-  if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
-  totals.at(98, printedAmount(reportTotal3 + reportTotal2, 14));
+  if (reportTotal3 != 0) totals.at(72, amountText(reportTotal3, 13));
+  if (reportTotal2 != 0) totals.at(85, amountText(reportTotal2, 13));
+  totals.at(98, amountText(reportTotal3 + reportTotal2, 14));
   if (reportTotal4 != 0) {
     totals.at(112, fixed2(reportTotal4, 10));
     totals.print(p);
@@ -199,17 +198,17 @@ void Qor15::printProductReceipts() {
         .at(52, plain(q, 9))
         .at(62, plat::left(rowText5.at(j), 2))
         .at(67, printedPrice(pr));
-    if (pr * q != 0) line.at(78, printedAmount(roundToCents(pr * q), 13));
-    if (o != 0) line.at(92, printedAmount(o, 13));
-    line.at(106, printedAmount(roundToCents(pr * q) + o, 15));
+    if (pr * q != 0) line.at(78, amountText(roundToCents(pr * q), 13));
+    if (o != 0) line.at(92, amountText(o, 13));
+    line.at(106, amountText(roundToCents(pr * q) + o, 15));
     line.print(p);
   }
   printRule(360, 58);
   PrintLine totals;
   totals.at(7, "      合计");
-  if (reportTotal3 != 0) totals.at(78, printedAmount(reportTotal3, 13));
-  if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
-  totals.at(106, printedAmount(reportTotal3 + reportTotal2, 15));
+  if (reportTotal3 != 0) totals.at(78, amountText(reportTotal3, 13));
+  if (reportTotal2 != 0) totals.at(92, amountText(reportTotal2, 13));
+  totals.at(106, amountText(reportTotal3 + reportTotal2, 15));
   totals.print(p);
 }
 
@@ -235,12 +234,12 @@ void Qor15::printCountAdjustments() {
         .at(56, plain(q, 9))
         .at(66, plat::left(rowText5.at(j), 2))
         .at(71, printedPrice(pr));
-    if (pr * q != 0) line.at(82, printedAmount(roundToCents(pr * q), 13));
+    if (pr * q != 0) line.at(82, amountText(roundToCents(pr * q), 13));
     line.at(96, printedPrice(rowValue3.at(j)));
     line.print(p);
   }
   printRule(540, 50);
-  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
+  PrintLine().at(11, "      合计").at(82, amountText(reportTotal1, 13)).print(p);
 }
 
 void Qor15::printCountResults() {
@@ -264,12 +263,12 @@ void Qor15::printCountResults() {
         .at(56, plain(rowValue2.at(j), 9))
         .at(66, plat::left(rowText5.at(j), 2))
         .at(71, printedPrice(rowValue3.at(j)));
-    if (rowValue4.at(j) != 0) line.at(82, printedAmount(rowValue4.at(j), 13));
+    if (rowValue4.at(j) != 0) line.at(82, amountText(rowValue4.at(j), 13));
     line.at(96, plain(rowValue5.at(j), 10));
     line.print(p);
   }
   printRule(540, 50);
-  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
+  PrintLine().at(11, "      合计").at(82, amountText(reportTotal1, 13)).print(p);
 }
 
 void Qor15::printValuedReceipts() {
@@ -294,12 +293,12 @@ void Qor15::printValuedReceipts() {
         .at(56, plain(q, 9))
         .at(66, plat::left(rowText5.at(j), 2))
         .at(71, printedPrice(pr));
-    if (pr * q != 0) line.at(82, printedAmount(roundToCents(pr * q), 13));
+    if (pr * q != 0) line.at(82, amountText(roundToCents(pr * q), 13));
     line.then(" ");
     line.print(p);
   }
   printRule(540, 44);
-  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
+  PrintLine().at(11, "      合计").at(82, amountText(reportTotal1, 13)).print(p);
 }
 
 void Qor15::printIssueOrSalesHead(const std::string& title) {
@@ -350,17 +349,17 @@ void Qor15::printIssueList() {
         .at(52, plain(q, 9))
         .at(62, plat::left(rowText5.at(j), 2))
         .at(67, printedPrice(pr));
-    if (pr * q != 0) line.at(78, printedAmount(roundToCents(pr * q), 13));
-    if (q * cost != 0) line.at(92, printedAmount(roundToCents(q * cost), 13));
-    line.at(106, printedAmount(roundToCents(pr * q) - roundToCents(q * cost), 15));
+    if (pr * q != 0) line.at(78, amountText(roundToCents(pr * q), 13));
+    if (q * cost != 0) line.at(92, amountText(roundToCents(q * cost), 13));
+    line.at(106, amountText(roundToCents(pr * q) - roundToCents(q * cost), 15));
     line.print(p);
   }
   printRule(360, 58);
   PrintLine totals;
   totals.at(7, "          合计");
-  if (reportTotal1 != 0) totals.at(78, printedAmount(reportTotal1, 13));
-  if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
-  totals.at(106, printedAmount(reportTotal1 - reportTotal2, 15));
+  if (reportTotal1 != 0) totals.at(78, amountText(reportTotal1, 13));
+  if (reportTotal2 != 0) totals.at(92, amountText(reportTotal2, 13));
+  totals.at(106, amountText(reportTotal1 - reportTotal2, 15));
   totals.print(p);
 }
 
@@ -392,9 +391,9 @@ void Qor15::printSalesList() {
         .at(48, plain(q, 9))
         .at(58, plat::left(rowText5.at(j), 2));
     if (pr != 0) line.at(62, printedPrice(pr));
-    if (showS) line.at(72, printedAmount(S, 13));
-    if (q * cost != 0) line.at(85, printedAmount(C, 13));
-    line.at(98, printedAmount(S - C, 14));
+    if (showS) line.at(72, amountText(S, 13));
+    if (q * cost != 0) line.at(85, amountText(C, 13));
+    line.at(98, amountText(S - C, 14));
     if (vat != 0)
       line.at(112, fixed2(vat, 10));
     else
@@ -404,9 +403,9 @@ void Qor15::printSalesList() {
   printRule(360, 58);
   PrintLine totals;
   totals.at(7, "          合计");
-  if (reportTotal1 != 0) totals.at(72, printedAmount(reportTotal1, 13));
-  if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
-  totals.at(98, printedAmount(reportTotal1 - reportTotal2, 14));
+  if (reportTotal1 != 0) totals.at(72, amountText(reportTotal1, 13));
+  if (reportTotal2 != 0) totals.at(85, amountText(reportTotal2, 13));
+  totals.at(98, amountText(reportTotal1 - reportTotal2, 14));
   if (reportTotal3 != 0) {
     totals.at(112, fixed2(reportTotal3, 10));
     totals.print(p);

@@ -37,11 +37,15 @@ std::string storedItemCode(const std::string& code) {
   return plat::spaces(kBytes - plat::byteLength(t)) + t;
 }
 
+std::string categoryKey(const std::string& category) { return plat::fixedText(plat::left(category, 3), 3); }
+
 double roundToCents(double x) { return plat::vbInt(x * 100 + 0.5) / 100; }
 
 double roundToFourDecimals(double x) { return plat::vbInt(x * 10000 + 0.5) / 10000; }
 
 bool isZeroInCents(double x) { return plat::vbInt(x * 100 + 0.5) == 0; }
+
+bool equalInCents(double a, double b) { return plat::vbInt(a * 100 + 0.5) == plat::vbInt(b * 100 + 0.5); }
 
 std::string formatAmount(double x, std::size_t width) {
   if (isZeroInCents(x)) return "";

@@ -28,12 +28,18 @@ double takeTypedAmount(plat::TextBox& box, const std::string& zeroText = "");
 // its four bytes).
 std::string storedItemCode(const std::string& code);
 
+// A voucher category as its first three characters, blank-padded: the key by which
+// categories are told apart.
+std::string categoryKey(const std::string& category);
+
 // Int(x * 100 + 0.5) / 100: a half goes up, also below zero (-0.125 gives -0.12).
 double roundToCents(double x);
 // Int(x * 10000 + 0.5) / 10000, for inventory costing amounts and quantities.
 double roundToFourDecimals(double x);
 // Int(x * 100 + 0.5) = 0: the value shows as no amount.
 bool isZeroInCents(double x);
+// Int(a * 100 + 0.5) = Int(b * 100 + 0.5): the two agree in whole cents.
+bool equalInCents(double a, double b);
 
 // Two decimals with digit grouping, right-aligned in width characters; "" when the
 // amount is zero in cents.

@@ -355,7 +355,7 @@ void Qor11::an1_Click() {
   bq2.setCaption("");
   // A life of no years or a salvage rate that is no fraction (5 typed for 0.05)
   // cannot be depreciated: such a card is as incomplete as one without a life.
-  if (cardCode.empty() || cardStartDate == 0 || plat::vbInt(cardOriginalValue * 100 + 0.5) == 0 ||
+  if (cardCode.empty() || cardStartDate == 0 || isZeroInCents(cardOriginalValue) ||
       cardMethod == 0 || cardUsefulLife <= 0 || cardStatus == 0 || !(cardSalvageRate >= 0 && cardSalvageRate <= 1)) {
     bq2.setCaption(kCardIncomplete);
     return;

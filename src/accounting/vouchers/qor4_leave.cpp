@@ -6,6 +6,7 @@
 
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
+#include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

@@ -12,11 +12,6 @@
 
 namespace {
 
-// A voucher's category is known by its first three characters.
-std::string categoryKey(const std::string& category) {
-  return plat::fixedText(plat::left(category, 3), 3);
-}
-
 // The list's amounts: two decimals with grouping in 14 characters, zero shown as 0.00.
 std::string listAmount(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 14); }
 

@@ -66,9 +66,7 @@ void Qor2::submitPassword() {
     case kCmdMonthEndClose:
     case kCmdVoucherAudit: {
       m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 2);
-      typedPassword = password_.takeEntry();
-      const bool ok = PasswordFrame::matches(typedPassword, m_.lbfsBuffer.password);
-      typedPassword = PasswordFrame::blank();
+      const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
       if (!ok) {
         ww1.setFocus();
         break;

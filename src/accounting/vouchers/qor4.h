@@ -128,7 +128,7 @@ class Qor4 : public plat::Form {
   WorkList<double> lineDebit, lineCredit;
   WorkList<std::int16_t> lineInUse, lineRecord;
   double debitTotal = 0, creditTotal = 0;
-  std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0, accountAccepted = 0;
+  std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0;
   std::int16_t editingExisting = 0, nextLoadedLine = 0, loadedListIndex = 0;
   WorkList<std::string> listCategory;
   WorkList<std::int16_t> listNumber, listFirstRecord, listLineCount;

@@ -63,7 +63,6 @@ void Qor4::an3_Click() {
   voucherNumber = 0;
   voucherDay = 0;
   entryStep = 0;
-  accountAccepted = 0;
   bq24.setCaption(kCapitals);
   // Nothing of the voucher stays for the next visit.
   currentLineNumber = 0;

@@ -50,7 +50,6 @@ void Qor4::clearGridRows() {
 void Qor4::clearForNextVoucher() {
   clearLineArrays();
   clearGridRows();
-  accountAccepted = 0;
   wb3.setText("");
   wb41.setText("");
   wb43.setText("");
@@ -79,7 +78,6 @@ void Qor4::clearScreen(bool keepStatus) {
   auditorName.clear();
   debitTotal = creditTotal = 0;
   attachmentCount = 0;
-  accountAccepted = 0;
   lineGridRow = 0;
   currentLineNumber = 0;
   nextLoadedLine = 0;

@@ -1,5 +1,6 @@
 #include "data/records.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstring>
 #include <type_traits>
@@ -16,17 +17,13 @@ class Reader {
   const std::string& bytes() const { return b_; }
 
   void i16(std::int16_t& v) {
-    auto lo = static_cast<unsigned char>(b_[pos_]);
-    auto hi = static_cast<unsigned char>(b_[pos_ + 1]);
+    v = fieldI16(b_.data(), {pos_, 2});
     pos_ += 2;
-    v = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
   }
 
   void f64(double& v) {
-    std::uint64_t u = 0;
-    for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(b_[pos_ + k]);
+    v = fieldF64(b_.data(), {pos_, 8});
     pos_ += 8;
-    std::memcpy(&v, &u, sizeof v);
   }
 
   void text(std::string& v, size_t n) {
@@ -68,9 +65,9 @@ class Writer {
   std::string take() { return std::move(out_); }
 
   void i16(std::int16_t v) {
-    auto u = static_cast<std::uint16_t>(v);
-    out_.push_back(static_cast<char>(u & 0xFF));
-    out_.push_back(static_cast<char>(u >> 8));
+    char b[2];
+    putFieldI16(b, {0, 2}, v);
+    out_.append(b, 2);
   }
 
   void f64(double d) {
@@ -136,6 +133,32 @@ class Locator {
   size_t pos_ = 0;
   bool found_ = false;
   size_t offset_ = 0, width_ = 0;
+};
+
+// Finds where any field lies in the record, by its address.
+class SpanFinder {
+ public:
+  explicit SpanFinder(const void* target) : target_(target) {}
+
+  FieldSpan span() const { return span_; }
+
+  void i16(const std::int16_t& f) { step(&f, 2); }
+  void f64(const double& f) { step(&f, 8); }
+  void text(const std::string& f, size_t n) { step(&f, n); }
+  void raw(const std::string& f, size_t n) { step(&f, n); }
+  template <size_t N>
+  void f64s(const std::array<double, N>& a) {
+    step(&a, 8 * N);
+  }
+
+ private:
+  void step(const void* f, size_t n) {
+    if (f == target_) span_ = {pos_, n};
+    pos_ += n;
+  }
+  const void* target_;
+  size_t pos_ = 0;
+  FieldSpan span_;
 };
 
 template <class R, class T>
@@ -446,6 +469,48 @@ void setRecordText(R& x, std::string& field, const std::string& text) {
 }
 
 }  // namespace
+
+template <class R, class T>
+FieldSpan fieldSpan(T R::*field) {
+  static const R sample{};
+  SpanFinder f(&(sample.*field));
+  visit(sample, f);
+  return f.span();
+}
+template FieldSpan fieldSpan(std::int16_t PzRecord::*);
+template FieldSpan fieldSpan(double PzRecord::*);
+template FieldSpan fieldSpan(std::string PzRecord::*);
+
+std::int16_t fieldI16(const char* record, FieldSpan f) {
+  const auto lo = static_cast<unsigned char>(record[f.offset]);
+  const auto hi = static_cast<unsigned char>(record[f.offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+double fieldF64(const char* record, FieldSpan f) {
+  std::uint64_t u = 0;
+  for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(record[f.offset + static_cast<size_t>(k)]);
+  double v;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
+std::string fieldText(const char* record, FieldSpan f) {
+  const char* p = record + f.offset;
+  // Plain ASCII, as codes and numbers mostly are, needs no code-page conversion.
+  if (std::all_of(p, p + f.width, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string s(p, f.width);
+    std::replace(s.begin(), s.end(), '\0', ' ');
+    return s;
+  }
+  return plat::fromField(std::string(p, f.width));
+}
+
+void putFieldI16(char* record, FieldSpan f, std::int16_t v) {
+  const auto u = static_cast<std::uint16_t>(v);
+  record[f.offset] = static_cast<char>(u & 0xFF);
+  record[f.offset + 1] = static_cast<char>(u >> 8);
+}
 
 #define RECORD_CODEC(R)                                                                    \
   R R::decode(const std::string& bytes) { return decodeRecord<R>(bytes); }                 \

@@ -537,3 +537,21 @@ struct GxRecord {
   // slot part stays.
   void copyNodePartFrom(const GxRecord& other);
 };
+
+// ---------------------------------------------------------------------------
+// A few fields of many records read or written straight in their bytes, for commands
+// that walk a whole month of lines and need two or three fields of each: the same
+// values decode() gives and the same bytes encode() writes, without decoding every
+// field of every record.
+struct FieldSpan {
+  std::size_t offset = 0;
+  std::size_t width = 0;
+};
+// Where a field of R lies in its record, e.g. fieldSpan(&PzRecord::dateOrderLink).
+template <class R, class T>
+FieldSpan fieldSpan(T R::*field);
+std::int16_t fieldI16(const char* record, FieldSpan f);
+double fieldF64(const char* record, FieldSpan f);
+// A text field as decode() reads it (code page 936 as UTF-8, zero bytes as blanks).
+std::string fieldText(const char* record, FieldSpan f);
+void putFieldI16(char* record, FieldSpan f, std::int16_t v);

@@ -66,7 +66,9 @@ void Qor2::submitPassword() {
     case kCmdMonthEndClose:
     case kCmdVoucherAudit: {
       m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 2);
-      const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
+      typedPassword = password_.takeEntry();
+      const bool ok = PasswordFrame::matches(typedPassword, m_.lbfsBuffer.password);
+      typedPassword = PasswordFrame::blank();
       if (!ok) {
         ww1.setFocus();
         break;

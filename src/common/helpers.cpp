@@ -37,28 +37,40 @@ std::string storedItemCode(const std::string& code) {
   return plat::spaces(kBytes - plat::byteLength(t)) + t;
 }
 
+std::string categoryKey(const std::string& category) { return plat::fixedText(plat::left(category, 3), 3); }
+
 double roundToCents(double x) { return plat::vbInt(x * 100 + 0.5) / 100; }
 
 double roundToFourDecimals(double x) { return plat::vbInt(x * 10000 + 0.5) / 10000; }
 
 bool isZeroInCents(double x) { return plat::vbInt(x * 100 + 0.5) == 0; }
 
+bool equalInCents(double a, double b) { return plat::vbInt(a * 100 + 0.5) == plat::vbInt(b * 100 + 0.5); }
+
 std::string formatAmount(double x, std::size_t width) {
   if (isZeroInCents(x)) return "";
-  return plat::alignRight(plat::formatGrouped(x, 2), width);
+  return amountText(x, width);
+}
+
+std::string amountText(double x, std::size_t width) { return plat::alignRight(plat::formatGrouped(x, 2), width); }
+
+const char* sideMark(Side side) { return side == Side::debit ? "(借)" : "(贷)"; }
+
+std::string amountWithSide(double amount, Side side, std::size_t width) {
+  return amountText(amount, width) + sideMark(side);
 }
 
 std::string formatBalance(double x, std::size_t width) {
   if (isZeroInCents(x)) return "";
-  if (x > 0) return plat::alignRight(plat::formatGrouped(x, 2), width) + "(借)";
-  return plat::alignRight(plat::formatGrouped(-x, 2), width) + "(贷)";
+  if (x > 0) return amountWithSide(x, Side::debit, width);
+  return amountWithSide(-x, Side::credit, width);
 }
 
 namespace {
 
 std::string ledgerForm(double x) {
-  if (x > 0) return "(借)" + plat::alignRight(plat::formatGrouped(x, 2), 14);
-  if (x < 0) return "(贷)" + plat::alignRight(plat::formatGrouped(-x, 2), 14);
+  if (x > 0) return sideMark(Side::debit) + amountText(x, 14);
+  if (x < 0) return sideMark(Side::credit) + amountText(-x, 14);
   return "";
 }
 
@@ -69,8 +81,8 @@ std::string formatLedgerBalance(double x) { return isZeroInCents(x) ? "" : ledge
 std::string ledgerBalanceLabel(double x) { return ledgerForm(x); }
 
 std::string printedBalance(double x, std::size_t width) {
-  if (x < 0) return plat::alignRight(plat::formatGrouped(-x, 2), width) + "(贷)";
-  return plat::alignRight(plat::formatGrouped(std::fabs(x), 2), width) + "(借)";
+  if (x < 0) return amountWithSide(-x, Side::credit, width);
+  return amountWithSide(std::fabs(x), Side::debit, width);
 }
 
 std::string amountInCapitals(double amount) {

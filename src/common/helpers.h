@@ -28,16 +28,31 @@ double takeTypedAmount(plat::TextBox& box, const std::string& zeroText = "");
 // its four bytes).
 std::string storedItemCode(const std::string& code);
 
+// A voucher category as its first three characters, blank-padded: the key by which
+// categories are told apart.
+std::string categoryKey(const std::string& category);
+
 // Int(x * 100 + 0.5) / 100: a half goes up, also below zero (-0.125 gives -0.12).
 double roundToCents(double x);
 // Int(x * 10000 + 0.5) / 10000, for inventory costing amounts and quantities.
 double roundToFourDecimals(double x);
 // Int(x * 100 + 0.5) = 0: the value shows as no amount.
 bool isZeroInCents(double x);
+// Int(a * 100 + 0.5) = Int(b * 100 + 0.5): the two agree in whole cents.
+bool equalInCents(double a, double b);
 
 // Two decimals with digit grouping, right-aligned in width characters; "" when the
 // amount is zero in cents.
 std::string formatAmount(double x, std::size_t width);
+// The same, also for zero ("0.00"): the amount columns of printouts and totals.
+std::string amountText(double x, std::size_t width);
+
+// The side of a balance and its mark: "(借)" for the debit, "(贷)" for the credit.
+enum class Side { debit, credit };
+const char* sideMark(Side side);
+// amountText(amount, width) followed by the side's mark. Each caller decides the side
+// by its own rule and passes the amount as it shows (its absolute value).
+std::string amountWithSide(double amount, Side side, std::size_t width);
 
 // A signed balance: its absolute value with two decimals and digit grouping,
 // right-aligned in width characters, followed by "(借)" for a debit (positive) or

@@ -31,13 +31,9 @@ class RowGrid {
   void reset(int maximum);
   // A new maximum (at least N); the value stays unless the new range cuts it.
   void setMaximum(int maximum);
-  // The bar's bounds for a list of dataRows rows: maximum dataRows, at least N.
-  void resetForRows(int dataRows) { reset(dataRows); }
 
-  // Data row of screen row r (1 to N) and the first visible data row.
+  // Data row of screen row r (1 to N).
   int dataRow(int screenRow) const { return bar_.value() - rows_ + screenRow; }
-  int firstVisible() const { return dataRow(1); }
-  int lastVisible() const { return bar_.value(); }
   // Screen row of a data row, 0 when it is not visible.
   int screenRow(int dataRow) const;
 

@@ -99,7 +99,7 @@ struct Module1 {
   GzcRecord gzcBuffer, gzcBuffer2;
   LpfsRecord lpfsBuffer;
   ChmRecord chmBuffer, chmBuffer2;
-  ChdRecord chdBuffer, chdBuffer2;
+  ChdRecord chdBuffer;
   ChbRecord chbBuffer, chbBuffer2;
   GxfsRecord gxfsBuffer;
   GxRecord gxBuffer;

@@ -165,8 +165,6 @@ class Qor11 : public plat::Form {
          cardSalvageRate = 0;
   std::int16_t cardRecord = 0, cardRow = 0;
   std::int16_t cardsChanged = 0;
-  std::int16_t doubleByteCount = 0;
-  std::string workText, workFilePath;
 
   // Password frame.
   std::int16_t passwordStage = 0;

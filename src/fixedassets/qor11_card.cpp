@@ -10,13 +10,6 @@
 
 namespace {
 
-size_t doubleByteCharacters(const std::string& s) {
-  size_t k = 0;
-  for (char32_t c : plat::toU32(s))
-    if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++k;
-  return k;
-}
-
 // A date box's text as a day count; 0 when it is not a valid "####-##-##" date.
 double typedDate(const plat::TextBox& box) { return plat::parseDate(plat::trim(box.text())).value_or(0); }
 
@@ -148,7 +141,7 @@ void Qor11::Tx1_KeyDown(int& keyCode, int) {
 void Qor11::Tx1_LostFocus() {
   bq2.setCaption("");
   const std::string typed = plat::trim(Tx1.text());
-  size_t k = doubleByteCharacters(typed);
+  size_t k = plat::doubleByteCount(typed);
   if (k > 5) k = 6;
   // At most 12 bytes: a two-byte character takes the room of two.
   const std::string code = plat::trim(plat::left(typed, 12 - k));
@@ -362,7 +355,7 @@ void Qor11::an1_Click() {
   bq2.setCaption("");
   // A life of no years or a salvage rate that is no fraction (5 typed for 0.05)
   // cannot be depreciated: such a card is as incomplete as one without a life.
-  if (cardCode.empty() || cardStartDate == 0 || plat::vbInt(cardOriginalValue * 100 + 0.5) == 0 ||
+  if (cardCode.empty() || cardStartDate == 0 || isZeroInCents(cardOriginalValue) ||
       cardMethod == 0 || cardUsefulLife <= 0 || cardStatus == 0 || !(cardSalvageRate >= 0 && cardSalvageRate <= 1)) {
     bq2.setCaption(kCardIncomplete);
     return;

@@ -16,7 +16,6 @@ void Qor11::carryMonth() {
     const std::int16_t year = static_cast<std::int16_t>(m_.assetMonth == 12 ? m_.assetYear + 1 : m_.assetYear);
     const std::int16_t month = static_cast<std::int16_t>(m_.assetMonth == 12 ? 1 : m_.assetMonth + 1);
     const std::string path = periodFileName("GZC", year, month);
-    workFilePath = path;
 
     // Cards and both tables keep their record numbers; every byte is copied.
     const int m = std::max({m_.nextAssetRecord, m_.nextAssetCategory, m_.nextAssetDepartment}) - 1;

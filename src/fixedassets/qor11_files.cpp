@@ -28,11 +28,7 @@ namespace {
 // The code padded with blanks to a display width of 12, a two-byte character
 // counting twice (at most six of them).
 std::u32string sortKey(const std::string& code) {
-  size_t doubleByte = 0;
-  for (char32_t c : plat::toU32(code))
-    if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++doubleByte;
-  if (doubleByte > 5) doubleByte = 6;
-  const size_t width = plat::len(code) + doubleByte;
+  const size_t width = plat::len(code) + std::min<size_t>(plat::doubleByteCount(code), 6);
   std::u32string key = plat::toU32(code);
   if (width < 12) key.append(12 - width, U' ');
   return key;

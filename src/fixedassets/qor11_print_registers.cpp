@@ -1,6 +1,7 @@
 // The asset register on paper (551, 552): a ruled table of ten columns, 42 rows to a
 // page (43 on the last), each page under the head with its page number and the page
 // total, and the total row after the last register row.
+#include "common/helpers.h"
 #include "fixedassets/qor11.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -15,9 +16,6 @@ void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>
   p.setCurrentY(y);
   p.print(items, endLine);
 }
-
-// An amount with grouping right-aligned in width characters; a zero prints as 0.00.
-std::string printedAmount(double v, size_t width) { return plat::alignRight(plat::formatGrouped(v), width); }
 
 }  // namespace
 
@@ -71,29 +69,22 @@ void Qor11::printRegisters() {
     const double top = (m_.scratchL + 6) * h;
     for (double x : kRules) p.line(x, top, x, top + h);
 
-    // The model gives up one of its eight characters for each two-byte one (at
-    // most four), the quantity is cut to nine and pushed right when short.
-    const std::string model = assetRows.at(j).model;
-    const size_t used = plat::len(plat::trim(plat::left(model, 8)));
-    size_t wide = 0;
-    for (char32_t c : plat::toU32(plat::left(model, used)))
-      if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++wide;
-    if (wide > 4) wide = 4;
-    doubleByteCount = static_cast<std::int16_t>(wide);
+    // The model is cut to eight columns, the quantity to nine characters and pushed
+    // right when short.
     assetRows[j].quantity = plat::left(plat::trim(assetRows.at(j).quantity), 9);
     if (plat::len(plat::trim(assetRows.at(j).quantity)) < 6) assetRows[j].quantity = "   " + assetRows.at(j).quantity;
 
     const double y = top + 90;
     at(p, 240, y, {assetRows.at(j).text});
     at(p, 1340, y, {plat::left(assetRows.at(j).name, 6)});
-    at(p, 2500, y, {plat::left(model, 8 - wide)});
+    at(p, 2500, y, {plat::leftColumns(assetRows.at(j).model, 8)});
     at(p, 3300, y, {assetRows.at(j).quantity});
     at(p, 4180, y, {dateCell(assetRows.at(j).startDate)});
     at(p, 5140, y, {plat::alignRight(std::to_string(assetRows.at(j).life), 4) + "年"});
     at(p, 5900, y, {plat::left(assetRows.at(j).methodName, 4)});
-    at(p, 6630, y, {printedAmount(assetRows.at(j).originalValue, 15)});
-    at(p, 8130, y, {printedAmount(assetRows.at(j).accumulatedDepreciation, 14)});
-    at(p, 9530, y, {printedAmount(assetRows.at(j).lastAmount, 14)}, true);
+    at(p, 6630, y, {amountText(assetRows.at(j).originalValue, 15)});
+    at(p, 8130, y, {amountText(assetRows.at(j).accumulatedDepreciation, 14)});
+    at(p, 9530, y, {amountText(assetRows.at(j).lastAmount, 14)}, true);
     p.line(kLeft, top + h, kRight, top + h);
 
     ++m_.scratchL;
@@ -105,9 +96,9 @@ void Qor11::printRegisters() {
   for (double x : {200.0, 6600.0, 8100.0, 9500.0, 10900.0}) p.line(x, top, x, top + h + 100);
   const double y = top + 190;
   at(p, 1580, y, {"合 计"});
-  at(p, 6630, y, {printedAmount(totalOriginalValue, 15)});
-  at(p, 8130, y, {printedAmount(totalAccumulatedDepreciation, 14)});
-  at(p, 9530, y, {printedAmount(totalLastAmount, 14)}, true);
+  at(p, 6630, y, {amountText(totalOriginalValue, 15)});
+  at(p, 8130, y, {amountText(totalAccumulatedDepreciation, 14)});
+  at(p, 9530, y, {amountText(totalLastAmount, 14)}, true);
   p.line(kLeft, top + h + 100, kRight, top + h + 100);
   p.newPage();
   p.endDoc();

@@ -17,9 +17,6 @@ void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>
   p.print(items, endLine);
 }
 
-// An amount with grouping right-aligned in width characters, 0.00 when zero.
-std::string printedAmount(double v, size_t width) { return plat::alignRight(plat::formatGrouped(v), width); }
-
 void tableFrame(plat::Printer& p, double top, double height) {
   p.line(kTableRuleLeft, top, kTableRuleRight, top);
   for (double x : kTableColumns) p.line(x, top, x, top + height);
@@ -92,7 +89,7 @@ void Qor11::printTables() {
     at(p, 3230, y, {formatAmount(m_.amountList1.at(j), 18)});
     at(p, 5030, y, {formatAmount(m_.amountList2.at(j), 16)});
     at(p, 6630, y, {formatAmount(m_.amountList4.at(j), 16)});
-    at(p, 8230, y, {printedAmount(m_.amountList3.at(j), 14)}, true);
+    at(p, 8230, y, {amountText(m_.amountList3.at(j), 14)}, true);
   }
 
   // The fully depreciated assets are outside the rows' figures; they join the printed
@@ -108,9 +105,9 @@ void Qor11::printTables() {
     if (fullyDepreciatedOriginalValue != 0) {
       const double y = top + 160;
       at(p, 1060, y, {"附：已提足折旧"});
-      at(p, 3230, y, {printedAmount(fullyDepreciatedOriginalValue, 18)});
-      at(p, 5030, y, {printedAmount(fullyDepreciatedOriginalValue - fullyDepreciatedSalvageValue, 16)});
-      at(p, 6630, y, {printedAmount(fullyDepreciatedSalvageValue, 16)}, true);
+      at(p, 3230, y, {amountText(fullyDepreciatedOriginalValue, 18)});
+      at(p, 5030, y, {amountText(fullyDepreciatedOriginalValue - fullyDepreciatedSalvageValue, 16)});
+      at(p, 6630, y, {amountText(fullyDepreciatedSalvageValue, 16)}, true);
     }
     ++place;
   }
@@ -120,10 +117,10 @@ void Qor11::printTables() {
   tableFrame(p, top, h + 100);
   const double y = top + 260;
   at(p, 1060, y, {"      合计"});
-  at(p, 3230, y, {printedAmount(printedOriginalValue, 18)});
-  at(p, 5030, y, {printedAmount(printedAccumulatedDepreciation, 16)});
-  at(p, 6630, y, {printedAmount(printedNetValue, 16)});
-  at(p, 8230, y, {printedAmount(totalMonthDepreciation, 14)}, true);
+  at(p, 3230, y, {amountText(printedOriginalValue, 18)});
+  at(p, 5030, y, {amountText(printedAccumulatedDepreciation, 16)});
+  at(p, 6630, y, {amountText(printedNetValue, 16)});
+  at(p, 8230, y, {amountText(totalMonthDepreciation, 14)}, true);
   p.line(kTableRuleLeft, top + h + 100, kTableRuleRight, top + h + 100);
   p.newPage();
   p.endDoc();

@@ -26,6 +26,8 @@ bool folderExists(const std::string& path);
 bool createFolder(const std::string& path);
 // Deletes the folder with everything in it.
 bool deleteFolder(const std::string& path);
+// Deletes the file; false, and nothing done, when there is none (so a caller need not
+// ask first).
 bool deleteFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 long long fileSize(const std::string& path);  // -1 when missing

@@ -386,6 +386,21 @@ std::string fitBytes(const std::string& utf8, size_t n) {
   return utf8.substr(0, end);
 }
 
+size_t doubleByteCount(const std::string& utf8) {
+  size_t n = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t k = charLength(utf8, i);
+    if (byteLength(utf8.substr(i, k)) == 2) ++n;
+    i += k;
+  }
+  return n;
+}
+
+std::string leftColumns(const std::string& utf8, size_t n) {
+  const size_t wide = std::min(doubleByteCount(left(utf8, n)), n / 2);
+  return left(utf8, n - wide);
+}
+
 // ---- strings by character ----
 
 size_t len(const std::string& s) {

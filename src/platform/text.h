@@ -20,6 +20,13 @@ size_t byteLength(const std::string& utf8);
 // The leading characters of the text that fit in n bytes of code page 936: the text
 // a field of n bytes gives back, without its padding.
 std::string fitBytes(const std::string& utf8, size_t n);
+// How many characters of the text take two bytes in code page 936 (a character it
+// cannot hold takes the one byte "?").
+size_t doubleByteCount(const std::string& utf8);
+// The start of the text cut to a print width of n single-width columns, as the
+// screens and printouts cut a name, model or number: of its first n characters one
+// less for each double-byte character among them, at most n / 2 less.
+std::string leftColumns(const std::string& utf8, size_t n);
 
 // ---- strings by character ----
 size_t len(const std::string& s);

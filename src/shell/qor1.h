@@ -23,9 +23,6 @@ class Qor1 : public plat::Form {
   void an2_MouseDown();
   void an2_MouseUp();
 
-  // Whether this run holds the data folder (false when another copy had it).
-  bool holdsFolder() const { return lock_.held(); }
-
   plat::Label cxm{*this, "cxm", "Ostrana"};
   plat::Frame mm1{*this, "mm1", ""};
   plat::Shape Shape1{*this, "Shape1"};

@@ -7,11 +7,6 @@
 #include "shell/qor2.h"
 #include "shell/shell_files.h"
 
-namespace {
-void deleteIfExists(const std::string& path) {
-  if (!path.empty() && plat::fileExists(path)) plat::deleteFile(path);
-}
-}  // namespace
 
 void Qor2::cd80_Click() {
   Module1& m = m_;
@@ -30,32 +25,32 @@ void Qor2::cd80_Click() {
   f.close(kFileZH);
   f.close(kFileCB);
   // Under pre-processing the open chart is the next month's, built by it.
-  if (m.preprocessingMode == -1) deleteIfExists(m.zhPath);
+  if (m.preprocessingMode == -1) plat::deleteFile(m.zhPath);
   for (int n : {kFilePZ, kFileLbfs, kFileGzfy, kFileGZC, kFileLpfs, kFileCHM, kFileCHD, kFileCHB,
                 kFileHG, kFileGX, kFileGxfs})
     f.close(n);
 
   // Fixed assets.
   if (m.nextAssetCategory == 1 && m.nextAssetDepartment == 1 && m.nextAssetRecord == 1) {
-    deleteIfExists(m.gzcPath);
-    if (m.latestAssetPeriod == 1 && !assetPassword) deleteIfExists(kGzfyPath);
+    plat::deleteFile(m.gzcPath);
+    if (m.latestAssetPeriod == 1 && !assetPassword) plat::deleteFile(kGzfyPath);
   }
   // Accounting.
-  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) deleteIfExists(m.hgPath);
+  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) plat::deleteFile(m.hgPath);
   if (m.nextAccountRecord == 1) {
-    deleteIfExists(m.zhPath);
-    deleteIfExists(m.cbPath);
+    plat::deleteFile(m.zhPath);
+    plat::deleteFile(m.cbPath);
   }
-  if (m.nextVoucherRecord == 1) deleteIfExists(m.pzPath);
+  if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
   // Inventory.
-  if (m.nextItemRecord == 1) deleteIfExists(m.chmPath);
-  if (m.nextDocumentLineRecord == 1) deleteIfExists(m.chdPath);
+  if (m.nextItemRecord == 1) plat::deleteFile(m.chmPath);
+  if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
   const bool noLists =
       m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1;
-  if (noLists) deleteIfExists(m.chbPath);
+  if (noLists) plat::deleteFile(m.chbPath);
   if (noLists && m.nextItemRecord == 1 && m.nextDocumentLineRecord == 1 && m.latestInventoryPeriod == 1 &&
       !inventoryPassword)
-    deleteIfExists(kLpfsPath);
+    plat::deleteFile(kLpfsPath);
   // Payroll files always stay.
 
   if (m.accountingYear == 0) removeUnstartedDataFolder();

@@ -190,7 +190,6 @@ void Qor2::purgeHistory() {
   // retention below one year (only from a damaged file) purges nothing, so the
   // purge never reaches the selected month.
   auto lastPurged = [](int selected, int years) { return years < 1 ? 0 : selected - 12 * years; };
-  auto purge = [](const std::string& path) { return plat::fileExists(path) && plat::deleteFile(path); };
 
   if (f.isOpen(kFileLbfs) && booksState != 99) {
     const int y = m.accountingRetentionYears;
@@ -198,16 +197,16 @@ void Qor2::purgeHistory() {
       m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, j);
       const LbfsRecord& r = m.lbfsBuffer;
       if (r.periodYear >= m.accountingYear - y) continue;
-      if (purge(periodFileName("ZH", r.periodYear, r.periodMonth))) {
+      if (plat::deleteFile(periodFileName("ZH", r.periodYear, r.periodMonth))) {
         m.lbfsBuffer.nextAccountRecord = 0;
         f.put(kFileLbfs, j, m.lbfsBuffer);
       }
-      if (purge(periodFileName("PZ", r.periodYear, r.periodMonth))) {
+      if (plat::deleteFile(periodFileName("PZ", r.periodYear, r.periodMonth))) {
         m.lbfsBuffer.nextVoucherRecord = 0;
         f.put(kFileLbfs, j, m.lbfsBuffer);
       }
-      purge(periodFileName("CB", r.periodYear, r.periodMonth));
-      purge(periodFileName("HG", r.periodYear, r.periodMonth));
+      plat::deleteFile(periodFileName("CB", r.periodYear, r.periodMonth));
+      plat::deleteFile(periodFileName("HG", r.periodYear, r.periodMonth));
     }
   }
   if (f.isOpen(kFileGzfy)) {
@@ -216,7 +215,7 @@ void Qor2::purgeHistory() {
       m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, j);
       const GzfyRecord& r = m.gzfyBuffer;
       if (r.periodYear >= m.assetYear - y) continue;
-      if (purge(periodFileName("GZC", r.periodYear, r.periodMonth))) {
+      if (plat::deleteFile(periodFileName("GZC", r.periodYear, r.periodMonth))) {
         m.gzfyBuffer.nextAssetRecord = 0;
         f.put(kFileGzfy, j, m.gzfyBuffer);
       }
@@ -228,15 +227,15 @@ void Qor2::purgeHistory() {
       m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, j);
       const LpfsRecord& r = m.lpfsBuffer;
       if (r.periodYear >= m.inventoryYear - y) continue;
-      if (purge(periodFileName("CHM", r.periodYear, r.periodMonth))) {
+      if (plat::deleteFile(periodFileName("CHM", r.periodYear, r.periodMonth))) {
         m.lpfsBuffer.nextItemRecord = 0;
         f.put(kFileLpfs, j, m.lpfsBuffer);
       }
-      if (purge(periodFileName("CHD", r.periodYear, r.periodMonth))) {
+      if (plat::deleteFile(periodFileName("CHD", r.periodYear, r.periodMonth))) {
         m.lpfsBuffer.nextLineRecord = 0;
         f.put(kFileLpfs, j, m.lpfsBuffer);
       }
-      purge(periodFileName("CHB", r.periodYear, r.periodMonth));
+      plat::deleteFile(periodFileName("CHB", r.periodYear, r.periodMonth));
     }
   }
   if (f.isOpen(kFileGxfs)) {
@@ -245,7 +244,7 @@ void Qor2::purgeHistory() {
       m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, j);
       const GxfsRecord& r = m.gxfsBuffer;
       if (r.periodYear >= m.payrollYear - y) continue;
-      if (purge(periodFileName("GX", r.periodYear, r.periodMonth))) {
+      if (plat::deleteFile(periodFileName("GX", r.periodYear, r.periodMonth))) {
         m.gxfsBuffer.nextNodeRecord = 0;
         f.put(kFileGxfs, j, m.gxfsBuffer);
       }

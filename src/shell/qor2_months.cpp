@@ -10,11 +10,6 @@
 #include "platform/files.h"
 #include "shell/qor2.h"
 
-namespace {
-void deleteIfExists(const std::string& path) {
-  if (!path.empty() && plat::fileExists(path)) plat::deleteFile(path);
-}
-}  // namespace
 
 void Qor2::openMonthList(MenuCommand code) {
   Module1& m = m_;
@@ -130,8 +125,8 @@ void Qor2::switchAccountingMonth(const PeriodEntry& e) {
   for (int n : {kFileZH, kFilePZ, kFileCB, kFileHG}) f.close(n);
   // The month left keeps its chart and statements; its empty voucher and
   // management files go.
-  if (m.nextVoucherRecord == 1) deleteIfExists(m.pzPath);
-  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) deleteIfExists(m.hgPath);
+  if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
+  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) plat::deleteFile(m.hgPath);
   openAccountingFiles();
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
   loadAccountingCounters(m_);
@@ -170,10 +165,10 @@ void Qor2::switchInventoryMonth(const PeriodEntry& e) {
   m.inventoryPeriod = e.period;
   m.monthsAfterSelected = static_cast<std::int16_t>(m.latestInventoryPeriod - m.inventoryPeriod);
   for (int n : {kFileCHM, kFileCHD, kFileCHB}) f.close(n);
-  if (m.nextItemRecord == 1) deleteIfExists(m.chmPath);
-  if (m.nextDocumentLineRecord == 1) deleteIfExists(m.chdPath);
+  if (m.nextItemRecord == 1) plat::deleteFile(m.chmPath);
+  if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
   if (m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1)
-    deleteIfExists(m.chbPath);
+    plat::deleteFile(m.chbPath);
   m.chmPath = periodFileName("CHM", m.inventoryYear, m.inventoryMonth);
   m.chdPath = periodFileName("CHD", m.inventoryYear, m.inventoryMonth);
   m.chbPath = periodFileName("CHB", m.inventoryYear, m.inventoryMonth);

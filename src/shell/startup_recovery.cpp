@@ -54,7 +54,7 @@ void removeUncommittedNextMonth() {
   f.close(kFileLbfs);
   for (const char* prefix : {"ZH", "CB", "HG"}) {
     const std::string path = periodFileName(prefix, year, month);
-    if (plat::fileExists(path)) plat::deleteFile(path);
+    plat::deleteFile(path);
   }
 }
 

@@ -103,6 +103,14 @@ TEST(FormatBalance, LedgerScreenPutsTheMarkFirst) {
   EXPECT_EQ(ledgerBalanceLabel(2500.5), "(借)      2,500.50");
 }
 
+// The one amount form under every balance form: zero shows as 0.00, the mark follows.
+TEST(FormatBalance, AmountWithSideShowsTheAmountAsGivenAndTheMark) {
+  EXPECT_EQ(amountText(0, 6), "  0.00");
+  EXPECT_EQ(amountText(-1234.5, 10), " -1,234.50");
+  EXPECT_EQ(amountWithSide(1234.5, Side::credit, 10), "  1,234.50(贷)");
+  EXPECT_EQ(amountWithSide(0, Side::debit, 6), "  0.00(借)");
+}
+
 TEST(FormatBalance, PrintedFormIsNeverBlank) {
   EXPECT_EQ(printedBalance(0), "            0.00(借)");
   EXPECT_EQ(printedBalance(1234.5), "        1,234.50(借)");

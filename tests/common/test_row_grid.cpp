@@ -63,7 +63,7 @@ TEST_F(RowGridTest, BoundsFollowTheDataRowsButNeverFallBelowTheScreen) {
   EXPECT_EQ(w.bar.max(), 9);
   EXPECT_EQ(w.bar.value(), 4);
   w.bar.setValue(9);
-  EXPECT_EQ(w.grid.firstVisible(), 6);
+  EXPECT_EQ(w.grid.dataRow(1), 6);
   EXPECT_EQ(w.grid.dataRow(4), 9);
   EXPECT_EQ(w.grid.screenRow(7), 2);
   EXPECT_EQ(w.grid.screenRow(5), 0);

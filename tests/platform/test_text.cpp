@@ -478,6 +478,35 @@ TEST(FitBytes, KeepsTheCharactersThatFitTheField) {
   EXPECT_EQ(plat::fitBytes("中", 1), "");
 }
 
+// A character counts as double-byte by what code page 936 stores: the euro sign is
+// one byte there, a character it cannot hold is stored as the one byte "?".
+TEST(DoubleByteCount, CountsTheCharactersStoredInTwoBytes) {
+  EXPECT_EQ(plat::doubleByteCount("ab中文c"), 2u);
+  EXPECT_EQ(plat::doubleByteCount("１２"), 2u);
+  EXPECT_EQ(plat::doubleByteCount("€"), 0u);
+  EXPECT_EQ(plat::doubleByteCount("\U0001F600"), 0u);
+  EXPECT_EQ(plat::doubleByteCount(""), 0u);
+}
+
+TEST(LeftColumns, GivesUpACharacterForEachDoubleByteOneAmongTheFirst) {
+  struct Case {
+    const char* text;
+    size_t width;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"abcdefghij", 8, "abcdefgh"},
+      {"中文abcdef", 8, "中文abcd"},
+      {"ab中中中中", 6, "ab中"},      // four among the first six, three given up
+      {"中中中中中中", 6, "中中中"},
+      {"aa中中", 4, "aa"},            // the rule counts among the first four, not bytes
+      {"a\U0001F600bcd", 4, "a\U0001F600bc"},  // "?" in code page 936: one column
+      {"€€€€", 4, "€€€€"},             // the euro sign is one byte
+      {"ab", 8, "ab"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::leftColumns(c.text, c.width), c.cut) << c.text;
+}
+
 TEST(LeadingNumber, TellsAnOverflowFromAnUnderflow) {
   struct Case {
     const char* text;

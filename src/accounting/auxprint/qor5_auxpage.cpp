@@ -40,9 +40,7 @@ void Qor5::auxRowStart(int j) {
           false);
 }
 
-// The first page down to the opening line and its rule; the page counters and the
-// running totals start here.
-void Qor5::auxFirstPageHead(const std::string& title, const std::string& label) {
+void Qor5::auxPageHead(const std::string& title, const std::string& nameLine) {
   plat::Printer& p = app().printer();
   p.print({" "});
   p.print({" "});
@@ -56,11 +54,17 @@ void Qor5::auxFirstPageHead(const std::string& title, const std::string& label) 
   p.setFontSize(9);
   p.print({" "});
   p.print({" "});
-  p.print({plat::Tab{11}, label + m_.selectedCode + " " + m_.selectedName, plat::Tab{89}, "单位：元",
-           plat::Tab{113}, "第    页"});
+  p.print({plat::Tab{11}, nameLine, plat::Tab{89}, "单位：元", plat::Tab{113}, "第    页"});
   characterRule();
   auxColumnHeads();
   characterRule();
+}
+
+// The first page down to the opening line and its rule; the page counters and the
+// running totals start here.
+void Qor5::auxFirstPageHead(const std::string& title, const std::string& label) {
+  plat::Printer& p = app().printer();
+  auxPageHead(title, label + m_.selectedCode + " " + m_.selectedName);
   p.print({plat::Tab{11},
            std::to_string(m_.accountingYear) + "." + std::to_string(m_.accountingMonth),
            plat::Tab{37}, "月初余额", plat::Tab{101}, printedBalance(m_.bookOpeningBalance)});
@@ -79,23 +83,9 @@ void Qor5::breakAuxLedgerPage() {
   auxTotalLine(41, "过次页", runningDebit, runningCredit, balance);
   characterRule();
   p.newPage();
-  p.print({" "});
-  p.print({" "});
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
-  p.setCurrentX(4600);
-  p.print({m_.commandCode == kUnitLedger ? "应收应付辅助账" : "费用损益辅助账"});
-  p.setFontBold(false);
-  p.setFontSize(9);
-  p.print({" "});
-  p.print({" "});
-  p.print({plat::Tab{11}, "单位：" + m_.selectedCode + m_.selectedName, plat::Tab{89}, "单位：元",
-           plat::Tab{113}, "第    页"});
-  characterRule();
-  auxColumnHeads();
-  characterRule();
+  // The following pages name the unit or item as "单位：" and the code and name joined.
+  auxPageHead(m_.commandCode == kUnitLedger ? "应收应付辅助账" : "费用损益辅助账",
+              "单位：" + m_.selectedCode + m_.selectedName);
   auxTotalLine(41, "承前页", runningDebit, runningCredit, balance);
   characterRule();
   m_.scratchL = 13;

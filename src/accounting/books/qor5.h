@@ -280,6 +280,9 @@ class Qor5 : public plat::Form {
   // Printed auxiliary ledgers and journal (src/accounting/auxprint).
   void characterRule();
   void auxColumnHeads();
+  // A page's head down to the rule under the column heads: the title, then the line
+  // naming the unit or item with the unit of money and the page.
+  void auxPageHead(const std::string& title, const std::string& nameLine);
   void auxRowStart(int j);
   // A total line: the label at its column, both running amounts and a balance.
   void auxTotalLine(int labelColumn, const std::string& label, double debit, double credit, double balance);

@@ -18,7 +18,7 @@ bool validCodeLength(size_t n, size_t l1) { return n == l1 || n == l1 + 2 || n =
 // An account's own amounts allow deleting it: its opening pair nets to zero in cents
 // and its month and year-to-date amounts are zero in cents.
 bool amountsClear(const ZhRecord& z) {
-  return plat::vbInt(z.openingDebit * 100 + 0.5) - plat::vbInt(z.openingCredit * 100 + 0.5) == 0 &&
+  return equalInCents(z.openingDebit, z.openingCredit) &&
          isZeroInCents(z.monthDebit) && isZeroInCents(z.monthCredit) &&
          isZeroInCents(z.priorMonthsDebit) && isZeroInCents(z.priorMonthsCredit);
 }

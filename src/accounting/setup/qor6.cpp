@@ -1,5 +1,6 @@
 // The list window's voucher categories and common summaries.
 #include "accounting/setup/qor6.h"
+#include "common/helpers.h"
 
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -82,13 +83,6 @@ void Qor6::Form_Activate() {
       break;
   }
 }
-
-namespace {
-
-// A category is known by its first 3 characters, blank-padded.
-std::string categoryKey(const std::string& name) { return plat::fixedText(plat::left(name, 3), 3); }
-
-}  // namespace
 
 void Qor6::bk4_KeyDown(int& keyCode, int) {
   const bool categories = m_.commandCode == kCategories;

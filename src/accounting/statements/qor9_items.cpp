@@ -120,7 +120,7 @@ void Qor9::Li1_Click() {
   wq7.setCaption(formatAmount(columnTotal2, 13));
   // The net totals always show, a zero one as 0.00 on the debit side.
   const auto netTotal = [](double x) {
-    return isZeroInCents(x) ? plat::alignRight("0.00", 13) + "(借)" : formatBalance(x, 13);
+    return isZeroInCents(x) ? amountWithSide(0, Side::debit, 13) : formatBalance(x, 13);
   };
   wq8.setCaption(netTotal(columnTotal3));
   lq5.setCaption(netTotal(cumulativeNetTotal));

@@ -18,8 +18,8 @@ constexpr double kTotalsExtra = 100;
 // A net amount on its side: zero or more in cents on the debit side with its own
 // sign, below zero its absolute value on the credit side.
 std::string netText(double x) {
-  if (roundToCents(x) >= 0) return plat::alignRight(plat::formatGrouped(x, 2), 14) + "(借)";
-  return plat::alignRight(plat::formatGrouped(-x, 2), 14) + "(贷)";
+  if (roundToCents(x) >= 0) return amountWithSide(x, Side::debit, 14);
+  return amountWithSide(-x, Side::credit, 14);
 }
 
 }  // namespace

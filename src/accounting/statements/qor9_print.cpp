@@ -18,8 +18,8 @@ constexpr double kLeft = 600, kRight = 10600;
 // A balance column of a table line: the side of the larger figure, tested on the
 // exact difference; nothing when both are equal.
 std::string sideText(double debit, double credit) {
-  if (debit - credit > 0) return plat::alignRight(plat::formatGrouped(debit - credit, 2), 16) + "(借)";
-  if (credit - debit > 0) return plat::alignRight(plat::formatGrouped(credit - debit, 2), 16) + "(贷)";
+  if (debit - credit > 0) return amountWithSide(debit - credit, Side::debit, 16);
+  if (credit - debit > 0) return amountWithSide(credit - debit, Side::credit, 16);
   return "";
 }
 

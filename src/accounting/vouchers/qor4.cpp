@@ -365,7 +365,6 @@ void Qor4::setUpEntry() {
   wb1.setFocus();
 }
 
-std::string Qor4::categoryKey(const std::string& s) { return plat::fixedText(plat::left(s, 3), 3); }
 
 // The month's vouchers: each run of consecutive lines of one category and number is
 // an entry, ordered by number (file order among equal numbers) and, with categories,

@@ -128,7 +128,7 @@ class Qor4 : public plat::Form {
   WorkList<double> lineDebit, lineCredit;
   WorkList<std::int16_t> lineInUse, lineRecord;
   double debitTotal = 0, creditTotal = 0;
-  std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0, accountAccepted = 0;
+  std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0;
   std::int16_t editingExisting = 0, nextLoadedLine = 0, loadedListIndex = 0;
   WorkList<std::string> listCategory;
   WorkList<std::int16_t> listNumber, listFirstRecord, listLineCount;
@@ -236,8 +236,6 @@ class Qor4 : public plat::Form {
   plat::TextBox* summaryCell(int r) const { return summaryCells_[r]; }
   plat::TextBox* codeCell(int r) const { return codeCells_[r]; }
   plat::Label* unitLabel(int r) const { return unitLabels_[r]; }
-  // A category is known by its first 3 characters, blank-padded.
-  static std::string categoryKey(const std::string& category);
   // The voucher line shown in screen row r.
   int rowLine(int r) const { return gd.value() < 5 ? r : gd.value() - 5 + r; }
 

@@ -21,10 +21,6 @@
 
 namespace {
 
-bool sameCents(double a, double b) {
-  return plat::vbInt(a * 100 + 0.5) == plat::vbInt(b * 100 + 0.5);
-}
-
 // The bytes of record r (from 1) of a file read whole; zero bytes past its end.
 std::string recordOf(const std::vector<std::string>& records, long r, int length) {
   if (r >= 1 && static_cast<size_t>(r) <= records.size()) return records[static_cast<size_t>(r - 1)];
@@ -84,7 +80,7 @@ std::vector<ZhRecord> Qor4::nextMonthChart(const std::string& nextZhPath, bool c
     for (size_t i = 0; i < chart.size(); ++i) {
       const std::string code = plat::trim(chart[i].accountCode);
       if (plat::len(code) != l1 || chart[i].managementFlag != "z" ||
-          !sameCents(chart[i].openingDebit, chart[i].openingCredit))
+          !equalInCents(chart[i].openingDebit, chart[i].openingCredit))
         continue;
       for (size_t j = i; j < chart.size(); ++j) {
         if (j > i && plat::left(plat::trim(chart[j].accountCode), l1) != code) continue;
@@ -138,7 +134,7 @@ void Qor4::fm2_MouseMove() {
       debit += z.openingDebit;
       credit += z.openingCredit;
     }
-    if (!sameCents(debit, credit)) {
+    if (!equalInCents(debit, credit)) {
       closeBlocked = 44;
       yz2.setText(kOpeningUnbalanced);
     }

@@ -7,6 +7,7 @@
 
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
+#include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -63,7 +64,6 @@ void Qor4::an3_Click() {
   voucherNumber = 0;
   voucherDay = 0;
   entryStep = 0;
-  accountAccepted = 0;
   bq24.setCaption(kCapitals);
   // Nothing of the voucher stays for the next visit.
   currentLineNumber = 0;

@@ -81,7 +81,6 @@ void Qor4::loadVoucher() {
   bq22.setCaption("");
   bq24.setCaption(kCapitals);
   entryStep = 0;
-  accountAccepted = 0;
 
   long k = 1;
   for (long r = first; r <= last; ++r) {
@@ -124,7 +123,6 @@ void Qor4::loadVoucher() {
     attachmentCount = p.attachmentCount;
     debitTotal += p.debitAmount;
     creditTotal += p.creditAmount;
-    accountAccepted = 99;
     ++k;
   }
 

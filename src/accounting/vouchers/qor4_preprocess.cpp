@@ -15,7 +15,7 @@ void Qor4::runPreprocessing() {
 
   const bool noLines = m.nextVoucherRecord == 1;
   f.close(kFilePZ);
-  if (noLines && plat::fileExists(m.pzPath)) plat::deleteFile(m.pzPath);
+  if (noLines) plat::deleteFile(m.pzPath);
 
   setNextMonth();
   const std::string nextZh = periodFileName("ZH", nextYear, nextMonth);

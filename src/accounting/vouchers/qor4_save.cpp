@@ -13,12 +13,6 @@
 namespace {
 // Record numbers are 16-bit: the file holds at most this many line records.
 constexpr long kMaxVoucherRecords = 32766;
-
-// The signed totals agree in whole cents: a red-ink voucher has both sides below zero,
-// and a debit against a negative credit is no balance.
-bool balanced(double debit, double credit) {
-  return plat::vbInt(debit * 100 + 0.5) == plat::vbInt(credit * 100 + 0.5);
-}
 }  // namespace
 
 std::int16_t Qor4::whole(const std::string& text) const {
@@ -56,7 +50,6 @@ void Qor4::clearGridRows() {
 void Qor4::clearForNextVoucher() {
   clearLineArrays();
   clearGridRows();
-  accountAccepted = 0;
   wb3.setText("");
   wb41.setText("");
   wb43.setText("");
@@ -85,7 +78,6 @@ void Qor4::clearScreen(bool keepStatus) {
   auditorName.clear();
   debitTotal = creditTotal = 0;
   attachmentCount = 0;
-  accountAccepted = 0;
   lineGridRow = 0;
   currentLineNumber = 0;
   nextLoadedLine = 0;
@@ -164,7 +156,9 @@ void Qor4::saveNewVoucher() {
     bq22.setCaption(kDayWrong);
     return;
   }
-  if (!balanced(debitTotal, creditTotal)) {
+  // The signed totals agree in whole cents: a red-ink voucher has both sides below
+  // zero, and a debit against a negative credit is no balance.
+  if (!equalInCents(debitTotal, creditTotal)) {
     bq22.setCaption(kUnbalanced);
     return;
   }
@@ -230,7 +224,7 @@ void Qor4::saveLoadedVoucher() {
     bq22.setCaption(kLoadedDayWrong);
     return;
   }
-  if (!balanced(debitTotal, creditTotal)) {
+  if (!equalInCents(debitTotal, creditTotal)) {
     bq22.setCaption(kUnbalanced);
     return;
   }

@@ -11,8 +11,7 @@ void Qor4::showTotals() {
   bq13.setCaption(plat::alignRight(plat::formatGrouped(creditTotal, 2), 13));
   // The capitals are those of the credit total once the two sides agree in cents,
   // else of zero.
-  const bool agree = plat::vbInt(std::abs(debitTotal) * 100 + 0.5) ==
-                     plat::vbInt(std::abs(creditTotal) * 100 + 0.5);
+  const bool agree = equalInCents(std::abs(debitTotal), std::abs(creditTotal));
   const double amount = agree ? creditTotal : 0;
   capitalsText = amountInCapitals(amount);
   bq24.setCaption(capitalsCaption(amount));

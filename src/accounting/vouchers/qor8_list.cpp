@@ -5,17 +5,13 @@
 #include <numeric>
 #include <vector>
 
+#include "accounting/vouchers/posting.h"
 #include "accounting/vouchers/qor8.h"
 #include "common/account_names.h"
 #include "common/helpers.h"
 #include "platform/text.h"
 
 namespace {
-
-// A voucher's category is known by its first three characters.
-std::string categoryKey(const std::string& category) {
-  return plat::fixedText(plat::left(category, 3), 3);
-}
 
 // The list's amounts: two decimals with grouping in 14 characters, zero shown as 0.00.
 std::string listAmount(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 14); }
@@ -61,36 +57,19 @@ void Qor8::setAuditControls(bool audit) {
 
 void Qor8::buildLeafAccounts() {
   const long n = m_.nextAccountRecord - 1;
-  const size_t l1 = m_.level1CodeLength > 0 ? static_cast<size_t>(m_.level1CodeLength) : 0;
-  auto loadChart = [&] {
-    for (long k = 1; k <= n; ++k) {
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, k);
-      m_.codeList[k] = plat::trim(m_.zhBuffer.accountCode);
-      m_.nameList[k] = accountShortName(m_.zhBuffer.accountName);
-    }
-  };
-  loadChart();
-
-  // Blank every parent: first the accounts followed by one with the same level-one
-  // code, then, over what is left, the same with the level-two code. Each walk steps
-  // over the sub-accounts of a parent it found.
-  for (size_t width : {l1, l1 + 2}) {
-    for (long k = 1; k <= n - 1; ++k) {
-      const std::string prefix = plat::left(m_.codeList.at(k), width);
-      if (prefix != plat::left(m_.codeList.at(k + 1), width)) continue;
-      m_.codeList[k] = "";
-      m_.nameList[k] = "";
-      long j = k + 1;
-      while (j <= n && plat::left(m_.codeList.at(j), width) == prefix) ++j;
-      k = j - 1;
-    }
+  for (long k = 1; k <= n; ++k) {
+    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, k);
+    m_.codeList[k] = plat::trim(m_.zhBuffer.accountCode);
+    m_.nameList[k] = accountShortName(m_.zhBuffer.accountName);
   }
 
+  // The leaves are those posting finds.
+  std::vector<std::string> codes;
+  for (long k = 1; k <= n; ++k) codes.push_back(m_.codeList.at(k));
   m_.auxCodeList.clear();
   m_.auxNameList.clear();
   long leaves = 0;
-  for (long k = 1; k <= n; ++k) {
-    if (m_.codeList.at(k).empty()) continue;
+  for (long k : leafPositions(codes, m_.level1CodeLength)) {
     ++leaves;
     m_.auxCodeList[leaves] = m_.codeList.at(k);
     m_.auxNameList[leaves] = m_.nameList.at(k);
@@ -99,7 +78,6 @@ void Qor8::buildLeafAccounts() {
 
   // The full names take the parents' names from the whole chart; a parent the chart
   // lacks is left out of the name.
-  loadChart();
   const ChartCodeIndex chart(m_.codeList, n);
   leafFullName.clear();
   for (long j = 1; j <= leaves; ++j)

@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string categoryKey(const std::string& category) {
-  return plat::fixedText(plat::left(category, 3), 3);
-}
-
 // Totals: two decimals with grouping in 13 characters, zero shown as 0.00.
 std::string totalText(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 13); }
 

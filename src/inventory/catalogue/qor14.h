@@ -399,7 +399,7 @@ class Qor14 : public plat::Form {
   void takeItem(int line, int row, int entry);
   void startLine();
   void leaveCell(int column, int row);
-  bool readCell(int column, int row, int line);
+  void readCell(int column, int row, int line);
   void lineComplete();
   void writeLine(ChdRecord& r, int line);
   void blankDocumentLine(int record);

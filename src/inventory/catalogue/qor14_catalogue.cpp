@@ -10,17 +10,6 @@
 namespace {
 constexpr int kRows = 12;
 
-// The text with blanks trimmed, cut to at most n bytes: its first n - d characters,
-// d being the double-byte characters among them (at most n / 2).
-std::string cutToBytes(const std::string& typed, size_t n) {
-  const std::string t = plat::trim(typed);
-  const std::string head = plat::left(t, n);
-  size_t wide = 0;
-  for (char32_t c : plat::toU32(head))
-    if (c > 0x7f) ++wide;
-  wide = std::min(wide, n / 2);
-  return plat::left(t, n - wide);
-}
 
 std::string priceText(double price) { return price == 0 ? "" : plat::numberText(price); }
 }  // namespace
@@ -120,7 +109,7 @@ void Qor14::Tx1_KeyDown(int& keyCode, int) {
 }
 
 void Qor14::Tx1_LostFocus() {
-  catalogue.workString = cutToBytes(Tx1.text(), 8);
+  catalogue.workString = plat::leftColumns(plat::trim(Tx1.text()), 8);
   Tx1.setText(catalogue.workString);
   if (editingExisting == -1 && catalogue.workString.empty()) {
     catalogue.workString = plat::trim(catalogue.items[catalogue.editedItemEntry].code);
@@ -146,7 +135,7 @@ void Qor14::Tx3_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) Tx4.setFocus();
 }
 void Qor14::Tx3_LostFocus() {
-  catalogue.itemModelEntry = cutToBytes(Tx3.text(), 12);
+  catalogue.itemModelEntry = plat::leftColumns(plat::trim(Tx3.text()), 12);
   Tx3.setText(catalogue.itemModelEntry);
 }
 void Qor14::Tx4_KeyDown(int& keyCode, int) {

@@ -440,15 +440,11 @@ void Qor14::wh4_LostFocus() {
   wa16.setCaption("");
   documentNumber = plat::trim(wh4.text());
   if (!documentNumber.empty()) {
-    const std::u32string first6 = plat::toU32(plat::trim(plat::left(documentNumber, 6)));
-    int wide = 0;
-    for (char32_t ch : first6)
-      if (plat::byteLength(plat::fromCodePoint(ch)) == 2) ++wide;
-    if (wide > 3) wide = 3;
-    documentNumber = plat::left(documentNumber, static_cast<size_t>(6 - wide));
+    // Cut to six columns and right-aligned in them by what the cut number takes.
+    documentNumber = plat::leftColumns(documentNumber, 6);
     wh4.setText(documentNumber);
-    const int length = static_cast<int>(plat::len(documentNumber));
-    if (length + wide < 6) documentNumber = plat::spaces(static_cast<size_t>(6 - length - wide)) + documentNumber;
+    const size_t width = plat::len(documentNumber) + plat::doubleByteCount(documentNumber);
+    if (width < 6) documentNumber = plat::spaces(6 - width) + documentNumber;
   }
   if (documentType == 0) {
     wa16.setCaption("未确定单据类别");

@@ -202,7 +202,7 @@ void Qor14::Li8_KeyDown(int& keyCode, int) {
 
 // ---- quantity, price, other amount and VAT cells ----
 
-bool Qor14::readCell(int column, int row, int line) {
+void Qor14::readCell(int column, int row, int line) {
   plat::TextBox& box = cell(column, row);
   const double x = takeTypedAmount(box);
   switch (column) {
@@ -225,8 +225,7 @@ bool Qor14::readCell(int column, int row, int line) {
   }
   lineAmounts[line] = roundToCents(lineUnitPrices[line] * lineQuantities[line]) + lineOtherAmounts[line] +
                       lineVatAmounts[line];
-  wa8[row].setCaption(plat::alignRight(plat::formatGrouped(lineAmounts[line], 2), 14));
-  return true;
+  wa8[row].setCaption(amountText(lineAmounts[line], 14));
 }
 
 void Qor14::leaveCell(int column, int row) {

@@ -12,14 +12,12 @@
 
 void Qor14::compactItems() {
   plat::FileTable& f = m_.files;
-  workFilePath = periodFileName("BHM", m_.inventoryYear, m_.inventoryMonth);
   std::string contents;
   std::int16_t j = 1;
   for (int r = 1; r < m_.nextItemRecord; ++r) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
     if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
-    m_.chmBuffer2 = m_.chmBuffer;
-    contents += m_.chmBuffer2.encode();
+    contents += m_.chmBuffer.encode();
     ++j;
   }
   // The file is replaced before the counter names its new length.
@@ -32,14 +30,12 @@ void Qor14::compactItems() {
 
 void Qor14::compactDocumentLines() {
   plat::FileTable& f = m_.files;
-  workFilePath = periodFileName("BHD", m_.inventoryYear, m_.inventoryMonth);
   std::string contents;
   std::int16_t n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
     if (plat::trim(m_.chdBuffer.itemCode).empty()) continue;
-    m_.chdBuffer2 = m_.chdBuffer;
-    contents += m_.chdBuffer2.encode();
+    contents += m_.chdBuffer.encode();
     ++n;
   }
   f.replaceOpen(kFileCHD, contents);

@@ -23,7 +23,6 @@ constexpr Column kColumns[] = {
     {13080, 1455, "库存金额"}};
 
 std::string quantity(double x) { return plat::alignRight(plat::numberText(roundToFourDecimals(x)), 11); }
-std::string amount(double x, size_t width) { return plat::alignRight(plat::formatGrouped(x, 2), width); }
 std::string plain(double x, size_t width) { return plat::alignRight(plat::formatFixed(x, 2), width); }
 bool nonZeroAtFourDecimals(double x) { return plat::vbInt(x * 10000 + 0.5) != 0; }
 }  // namespace
@@ -98,13 +97,13 @@ void Qor14::setUpDetailTable() {
   m_.chmBuffer = f.get<ChmRecord>(kFileCHM, n + 1);
   using F = ChmFigure;
   const ChmRecord& t = m_.chmBuffer;
-  wq17.setCaption(amount(t.figure(F::openingAmount), 26));
-  wq18.setCaption(amount(t.figure(F::estimatedAmount) + t.figure(F::openingEstimatedAmount), 26));
+  wq17.setCaption(amountText(t.figure(F::openingAmount), 26));
+  wq18.setCaption(amountText(t.figure(F::estimatedAmount) + t.figure(F::openingEstimatedAmount), 26));
   wq19.setCaption(plain(t.figure(F::purchaseAmount) - t.figure(F::purchaseReturnAmount) + t.figure(F::productReceiptAmount), 13));
   wq22.setCaption(plain(t.figure(F::salesCost) - t.figure(F::salesReturnCost) + t.figure(F::issueCost) -
                             t.figure(F::materialReturnCost), 13));
-  wq20.setCaption(amount(t.figure(F::countDifferenceAmount), 26));
-  wq21.setCaption(amount(t.figure(F::estimatedAmount) + t.figure(F::closingAmount) + t.figure(F::openingEstimatedAmount), 27));
+  wq20.setCaption(amountText(t.figure(F::countDifferenceAmount), 26));
+  wq21.setCaption(amountText(t.figure(F::estimatedAmount) + t.figure(F::closingAmount) + t.figure(F::openingEstimatedAmount), 27));
 }
 
 void Qor14::paintDetailRow() {
@@ -116,21 +115,21 @@ void Qor14::paintDetailRow() {
   wq2[r].setCaption(c.itemName);
   wq3[r].setCaption(plat::trim(c.unit));
   if (F_(F::openingQuantity) != 0) wq4[r].setCaption(quantity(F_(F::openingQuantity)));
-  if (nonZeroAtFourDecimals(F_(F::openingAmount))) wq5[r].setCaption(amount(F_(F::openingAmount), 14));
+  if (nonZeroAtFourDecimals(F_(F::openingAmount))) wq5[r].setCaption(amountText(F_(F::openingAmount), 14));
   const double estQ = F_(F::openingEstimatedQuantity) + F_(F::estimatedQuantity);
   if (estQ != 0) wq6[r].setCaption(quantity(estQ));
   const double estA = F_(F::openingEstimatedAmount) + F_(F::estimatedAmount);
-  if (estA != 0) wq7[r].setCaption(amount(estA, 14));
+  if (estA != 0) wq7[r].setCaption(amountText(estA, 14));
   const double inQ = F_(F::purchaseQuantity) - F_(F::purchaseReturnQuantity) + F_(F::productReceiptQuantity);
   if (inQ != 0) wq8[r].setCaption(quantity(inQ));
   const double outQ = F_(F::salesQuantity) - F_(F::salesReturnQuantity) + F_(F::issueQuantity) - F_(F::materialReturnQuantity);
   if (outQ != 0) wq9[r].setCaption(quantity(outQ));
   if (F_(F::countDifferenceQuantity) != 0) wq10[r].setCaption(quantity(F_(F::countDifferenceQuantity)));
-  if (F_(F::countDifferenceAmount) != 0) wq11[r].setCaption(amount(F_(F::countDifferenceAmount), 14));
+  if (F_(F::countDifferenceAmount) != 0) wq11[r].setCaption(amountText(F_(F::countDifferenceAmount), 14));
   const double closeQ = F_(F::closingQuantity) + F_(F::estimatedQuantity) + F_(F::openingEstimatedQuantity);
   if (nonZeroAtFourDecimals(closeQ)) wq12[r].setCaption(quantity(closeQ));
   const double closeA = F_(F::closingAmount) + F_(F::estimatedAmount) + F_(F::openingEstimatedAmount);
-  if (nonZeroAtFourDecimals(closeA)) wq13[r].setCaption(amount(closeA, 15));
+  if (nonZeroAtFourDecimals(closeA)) wq13[r].setCaption(amountText(closeA, 15));
 }
 
 void Qor14::clearDetailRows() {

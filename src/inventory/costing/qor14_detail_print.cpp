@@ -53,14 +53,6 @@ void footer(plat::Printer& p, double y) {
   text(p, 8000, y, " 制表：");
 }
 
-// The item's model fitted into ten single-width places.
-std::string fittedModel(const std::string& model) {
-  const size_t l = plat::len(plat::trim(plat::left(model, 10)));
-  int wide = 0;
-  for (char32_t c : plat::toU32(plat::left(model, l)))
-    if (c > 0x7f) ++wide;
-  return plat::left(model, static_cast<size_t>(10 - std::min(wide, 5)));
-}
 }  // namespace
 
 void Qor14::printDetailHead() {
@@ -124,7 +116,7 @@ void Qor14::dy3_Click() {
     double y = r * kPitch + 80;
     text(p, 240, y, plat::trim(c.itemCode));
     text(p, 1010, y, plat::left(plat::trim(c.itemName), 5));
-    text(p, 1990, y, fittedModel(c.model));
+    text(p, 1990, y, plat::leftColumns(c.model, 10));
     text(p, 2940, y, plat::left(plat::trim(c.unit), 2));
     for (size_t k = 0; k < 6; ++k) {
       const bool always = k == 0 || k == 5;

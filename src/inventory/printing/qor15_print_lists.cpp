@@ -14,22 +14,6 @@
 
 namespace {
 
-// The start of a text cut so that it takes at most `width` print columns: one
-// character less for each double-byte character among its first characters.
-std::string cutToPrintWidth(const std::string& text, int width) {
-  const std::string head = plat::trim(plat::left(text, static_cast<std::size_t>(width)));
-  std::size_t count = 0, n = 0;
-  for (std::size_t i = 0; i < head.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(head[i]);
-    if ((c & 0xC0) == 0x80) continue;  // continuation byte of a UTF-8 character
-    ++count;
-    if (c >= 0x80) ++n;
-  }
-  (void)count;
-  n = std::min<std::size_t>(n, static_cast<std::size_t>(width / 2));
-  return plat::left(text, static_cast<std::size_t>(width) - n);
-}
-
 // From 1000 on: two decimals with digit grouping in 10 characters, so that a price of
 // a million or more is grouped whole ("1,234,567.50") and not cut into the mask.
 std::string printedPrice(double x) {
@@ -37,7 +21,6 @@ std::string printedPrice(double x) {
   return plat::alignRight(plat::formatGrouped(x, 2), 10);
 }
 
-std::string printedAmount(double x, std::size_t w) { return plat::alignRight(plat::formatGrouped(x, 2), w); }
 std::string dateText(int month, int day) { return std::to_string(month) + "." + std::to_string(day); }
 // The model cut by characters, not by columns.
 std::string modelText(const std::string& model, std::size_t n) { return plat::trim(plat::left(model, n)); }
@@ -221,50 +204,50 @@ void Qor15::printList(PrintedList kind) {
         .at(L.number, L.trimNumber ? plat::trim(rowText1.at(j)) : rowText1.at(j))
         .at(L.code, rowText2.at(j))
         .at(L.name, plat::left(rowText3.at(j), 5))
-        .at(L.model, L.modelByPrintColumns ? cutToPrintWidth(model, L.modelWidth)
+        .at(L.model, L.modelByPrintColumns ? plat::leftColumns(model, static_cast<std::size_t>(L.modelWidth))
                                            : modelText(model, static_cast<std::size_t>(L.modelWidth)))
         .at(L.quantity, plain(kind == K::countResults ? rowValue2.at(j) : q, 9))
         .at(L.unit, plat::left(rowText5.at(j), 2));
     if (kind != K::sales || pr != 0) line.at(L.price, printedPrice(kind == K::countResults ? cost : pr));
     switch (kind) {
       case K::purchaseReceipts:
-        if (pr * q != 0) line.at(72, printedAmount(goods, 13));
-        if (o != 0) line.at(85, printedAmount(o, 13));
-        line.at(98, printedAmount(goods + o, 14));
+        if (pr * q != 0) line.at(72, amountText(goods, 13));
+        if (o != 0) line.at(85, amountText(o, 13));
+        line.at(98, amountText(goods + o, 14));
         if (vat != 0)
           line.at(112, fixed2(vat, 10));
         else
           line.then(" ");
         break;
       case K::productReceipts:
-        if (pr * q != 0) line.at(78, printedAmount(goods, 13));
-        if (o != 0) line.at(92, printedAmount(o, 13));
-        line.at(106, printedAmount(goods + o, 15));
+        if (pr * q != 0) line.at(78, amountText(goods, 13));
+        if (o != 0) line.at(92, amountText(o, 13));
+        line.at(106, amountText(goods + o, 15));
         break;
       case K::countAdjustments:
-        if (pr * q != 0) line.at(82, printedAmount(goods, 13));
+        if (pr * q != 0) line.at(82, amountText(goods, 13));
         line.at(96, printedPrice(cost));
         break;
       case K::countResults:
-        if (rowValue4.at(j) != 0) line.at(82, printedAmount(rowValue4.at(j), 13));
+        if (rowValue4.at(j) != 0) line.at(82, amountText(rowValue4.at(j), 13));
         line.at(96, plain(q, 10));
         break;
       case K::valuedReceipts:
-        if (pr * q != 0) line.at(82, printedAmount(goods, 13));
+        if (pr * q != 0) line.at(82, amountText(goods, 13));
         line.then(" ");
         break;
       case K::issues:
-        if (pr * q != 0) line.at(78, printedAmount(goods, 13));
-        if (q * cost != 0) line.at(92, printedAmount(roundToCents(q * cost), 13));
-        line.at(106, printedAmount(goods - roundToCents(q * cost), 15));
+        if (pr * q != 0) line.at(78, amountText(goods, 13));
+        if (q * cost != 0) line.at(92, amountText(roundToCents(q * cost), 13));
+        line.at(106, amountText(goods - roundToCents(q * cost), 15));
         break;
       case K::sales: {
         const double S = salesSummary ? rowValue9.at(j) : goods + o;
         const bool showS = salesSummary ? rowValue9.at(j) != 0 : pr * q + o != 0;
         const double C = roundToCents(q * cost);
-        if (showS) line.at(72, printedAmount(S, 13));
-        if (q * cost != 0) line.at(85, printedAmount(C, 13));
-        line.at(98, printedAmount(S - C, 14));
+        if (showS) line.at(72, amountText(S, 13));
+        if (q * cost != 0) line.at(85, amountText(C, 13));
+        line.at(98, amountText(S - C, 14));
         if (vat != 0)
           line.at(112, fixed2(vat, 10));
         else
@@ -280,9 +263,9 @@ void Qor15::printList(PrintedList kind) {
   switch (kind) {
     case K::purchaseReceipts:
       totals.at(7, "      合计");
-      if (reportTotal3 != 0) totals.at(72, printedAmount(reportTotal3, 13));
-      if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
-      totals.at(98, printedAmount(reportTotal3 + reportTotal2, 14));
+      if (reportTotal3 != 0) totals.at(72, amountText(reportTotal3, 13));
+      if (reportTotal2 != 0) totals.at(85, amountText(reportTotal2, 13));
+      totals.at(98, amountText(reportTotal3 + reportTotal2, 14));
       if (reportTotal4 == 0) {
         // Left open: the job end closes it.
         totals.print(p, false);
@@ -292,26 +275,26 @@ void Qor15::printList(PrintedList kind) {
       break;
     case K::productReceipts:
       totals.at(7, "      合计");
-      if (reportTotal3 != 0) totals.at(78, printedAmount(reportTotal3, 13));
-      if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
-      totals.at(106, printedAmount(reportTotal3 + reportTotal2, 15));
+      if (reportTotal3 != 0) totals.at(78, amountText(reportTotal3, 13));
+      if (reportTotal2 != 0) totals.at(92, amountText(reportTotal2, 13));
+      totals.at(106, amountText(reportTotal3 + reportTotal2, 15));
       break;
     case K::countAdjustments:
     case K::countResults:
     case K::valuedReceipts:
-      totals.at(11, "      合计").at(82, printedAmount(reportTotal1, 13));
+      totals.at(11, "      合计").at(82, amountText(reportTotal1, 13));
       break;
     case K::issues:
       totals.at(7, "          合计");
-      if (reportTotal1 != 0) totals.at(78, printedAmount(reportTotal1, 13));
-      if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
-      totals.at(106, printedAmount(reportTotal1 - reportTotal2, 15));
+      if (reportTotal1 != 0) totals.at(78, amountText(reportTotal1, 13));
+      if (reportTotal2 != 0) totals.at(92, amountText(reportTotal2, 13));
+      totals.at(106, amountText(reportTotal1 - reportTotal2, 15));
       break;
     case K::sales:
       totals.at(7, "          合计");
-      if (reportTotal1 != 0) totals.at(72, printedAmount(reportTotal1, 13));
-      if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
-      totals.at(98, printedAmount(reportTotal1 - reportTotal2, 14));
+      if (reportTotal1 != 0) totals.at(72, amountText(reportTotal1, 13));
+      if (reportTotal2 != 0) totals.at(85, amountText(reportTotal2, 13));
+      totals.at(98, amountText(reportTotal1 - reportTotal2, 14));
       if (reportTotal3 == 0) {
         totals.print(p, false);
         return;

@@ -171,7 +171,6 @@ class Qor7 : public plat::Form {
   std::array<double, kTaxBracketCount + 1> quickDeductions{};  // 2 to 10
   std::array<double, 26> groupTotals{};
   std::int16_t passwordStep = 0;
-  std::string typedPassword;
 
   // ---- password frame ----
   plat::Frame Fm8{*this, "Fm8", ""};

@@ -18,21 +18,18 @@ void Qor7::passwordSteps(bool submit) {
     // Every attempt locks the module first.
     m_.payrollPasswordAccepted = 0;
     m_.gxfsBuffer = m_.files.get<GxfsRecord>(kFileGxfs, 1);
-    typedPassword = password_.entry();
     if (submit) {
       if (password_.check(m_.gxfsBuffer.passwordOrSignature)) {
         m_.payrollPasswordAccepted = -1;
-        typedPassword.clear();
         password_.hide();
         hide();
         app().show("qor2");
       }
-      typedPassword.clear();
     }
   }
   if (m_.commandCode == kPasswordNew && passwordStep == -1) {
     if (!submit) return;
-    typedPassword = password_.takeEntry();
+    const std::string typedPassword = password_.takeEntry();
     // Read again just before the write, so that only the password of record 1 changes.
     m_.gxfsBuffer = m_.files.get<GxfsRecord>(kFileGxfs, 1);
     m_.gxfsBuffer.setText(m_.gxfsBuffer.passwordOrSignature, typedPassword);
@@ -42,15 +39,12 @@ void Qor7::passwordSteps(bool submit) {
     hide();
     app().show("qor2");
     passwordStep = 0;
-    typedPassword.clear();
     return;
   }
   if (m_.commandCode == kPasswordChange) {
     m_.gxfsBuffer = m_.files.get<GxfsRecord>(kFileGxfs, 1);
-    typedPassword = password_.entry();
     if (!submit) return;
     const bool ok = password_.check(m_.gxfsBuffer.passwordOrSignature);
-    typedPassword.clear();
     if (ok) {
       passwordStep = -1;
       m_.commandCode = kPasswordNew;
@@ -67,7 +61,6 @@ void Qor7::bq7_Click() {
   // Whatever was typed goes with the frame: a password left in the box would let the
   // next user in with a bare Enter.
   wb29.setText("");
-  typedPassword.clear();
   password_.hide();
   hide();
   app().show("qor2");

@@ -342,10 +342,7 @@ void Qor10::applyNameWidth() {
   // Six characters filling twelve display columns, a two-byte character taking two.
   for (int j = 1; j <= nextTableRow - 1; ++j) {
     const std::string six = plat::fixedText(rowName.at(j), 6);
-    size_t doubleByte = 0;
-    for (char32_t c : plat::toU32(six))
-      if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++doubleByte;
-    rowName[j] = six + plat::spaces(6 - doubleByte);
+    rowName[j] = six + plat::spaces(6 - plat::doubleByteCount(six));
   }
 }
 

@@ -65,6 +65,19 @@ TEST_F(CatalogueTest, ItemsAreSavedRightAlignedAndListedInCodeOrderAfterTheExit)
   EXPECT_EQ(codes(), (std::vector<std::string>{"100", "300"}));
 }
 
+// The model box keeps twelve columns: a double-byte character takes two, the euro
+// sign (one byte in code page 936) only one.
+TEST_F(CatalogueTest, ModelIsCutToTwelveColumnsByWhatCodePage936Stores) {
+  startedBooks();
+  runUnlocked();
+  menu("cd62");
+  user->focus("qor14.Tx1");
+  item("1", "甲", "€€€€€€€€€€€€€€", "个", "1");
+  item("2", "乙", "型号ABCDEFGHIJ", "个", "1");
+  EXPECT_EQ(record<ChmRecord>(chm(), 1).model, "€€€€€€€€€€€€   ");
+  EXPECT_EQ(record<ChmRecord>(chm(), 2).model, "型号ABCDEFGH   ");
+}
+
 TEST_F(CatalogueTest, DeletedItemLeavesTheFileAtTheExitAndUsedItemsStay) {
   startedBooks();
   writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙", 5, 10}, {"3", "丙"}}, {});

@@ -16,17 +16,13 @@ class Reader {
   const std::string& bytes() const { return b_; }
 
   void i16(std::int16_t& v) {
-    auto lo = static_cast<unsigned char>(b_[pos_]);
-    auto hi = static_cast<unsigned char>(b_[pos_ + 1]);
+    v = int16At(b_, {pos_, 2});
     pos_ += 2;
-    v = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
   }
 
   void f64(double& v) {
-    std::uint64_t u = 0;
-    for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(b_[pos_ + k]);
+    v = doubleAt(b_, {pos_, 8});
     pos_ += 8;
-    std::memcpy(&v, &u, sizeof v);
   }
 
   void text(std::string& v, size_t n) {
@@ -106,36 +102,38 @@ class Writer {
   std::string out_;
 };
 
-// Finds where a text field lies in the record.
+// Finds where a field lies in the record.
 class Locator {
  public:
-  explicit Locator(const std::string* target) : target_(target) {}
+  explicit Locator(const void* target) : target_(target) {}
 
   bool found() const { return found_; }
-  size_t offset() const { return offset_; }
-  size_t width() const { return width_; }
+  bool isText() const { return text_; }
+  FieldSpan span() const { return span_; }
 
-  void i16(const std::int16_t&) { pos_ += 2; }
-  void f64(const double&) { pos_ += 8; }
-  void text(const std::string& f, size_t n) {
-    if (&f == target_) {
-      found_ = true;
-      offset_ = pos_;
-      width_ = n;
-    }
-    pos_ += n;
-  }
-  void raw(const std::string&, size_t n) { pos_ += n; }  // written as given anyway
+  void i16(const std::int16_t& f) { at(&f, 2, false); }
+  void f64(const double& f) { at(&f, 8, false); }
+  void text(const std::string& f, size_t n) { at(&f, n, true); }
+  void raw(const std::string& f, size_t n) { at(&f, n, false); }
   template <size_t N>
-  void f64s(const std::array<double, N>&) {
-    pos_ += 8 * N;
+  void f64s(const std::array<double, N>& a) {
+    at(&a, 8 * N, false);
   }
 
  private:
-  const std::string* target_;
+  void at(const void* field, size_t width, bool text) {
+    if (field == target_) {
+      found_ = true;
+      text_ = text;
+      span_ = {pos_, width};
+    }
+    pos_ += width;
+  }
+
+  const void* target_;
   size_t pos_ = 0;
-  bool found_ = false;
-  size_t offset_ = 0, width_ = 0;
+  bool found_ = false, text_ = false;
+  FieldSpan span_;
 };
 
 template <class R, class T>
@@ -441,18 +439,62 @@ void setRecordText(R& x, std::string& field, const std::string& text) {
   field = text;
   // The stored bytes of the field become those of the new text, so the text is
   // written even where the old bytes read the same (blanks over zero bytes).
-  if (l.found() && x.storedBytes.size() == static_cast<size_t>(R::kLength))
-    x.storedBytes.replace(l.offset(), l.width(), fieldBytes(text, l.width()));
+  if (l.found() && l.isText() && x.storedBytes.size() == static_cast<size_t>(R::kLength))
+    x.storedBytes.replace(l.span().offset, l.span().width, fieldBytes(text, l.span().width));
 }
 
 }  // namespace
+
+template <class R>
+FieldSpan locateField(const R& record, const void* field) {
+  Locator l(field);
+  visit(record, l);
+  return l.span();
+}
+
+template <class R>
+std::string textBytes(const R& record, const std::string& field) {
+  const FieldSpan at = locateField(record, &field);
+  return record.encode().substr(at.offset, at.width);
+}
+
+template <class R>
+void setTextBytes(R& record, std::string& field, const std::string& bytes) {
+  const FieldSpan at = locateField(record, &field);
+  std::string exact = bytes.substr(0, at.width);
+  exact.resize(at.width, '\0');
+  if (record.storedBytes.size() != static_cast<size_t>(R::kLength)) record.storedBytes = record.encode();
+  record.storedBytes.replace(at.offset, at.width, exact);
+  field = plat::fromField(exact);
+}
+
+std::string textAt(std::string_view record, FieldSpan at) {
+  return plat::fromField(std::string(record.substr(at.offset, at.width)));
+}
+
+double doubleAt(std::string_view record, FieldSpan at) {
+  std::uint64_t u = 0;
+  for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(record[at.offset + static_cast<size_t>(k)]);
+  double v;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
+std::int16_t int16At(std::string_view record, FieldSpan at) {
+  const auto lo = static_cast<unsigned char>(record[at.offset]);
+  const auto hi = static_cast<unsigned char>(record[at.offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
 
 #define RECORD_CODEC(R)                                                                    \
   R R::decode(const std::string& bytes) { return decodeRecord<R>(bytes); }                 \
   std::string R::encode() const { return encodeRecord(*this); }                            \
   void R::setText(std::string& field, const std::string& text) {                           \
     setRecordText(*this, field, text);                                                      \
-  }
+  }                                                                                        \
+  template FieldSpan locateField<R>(const R&, const void*);                                \
+  template std::string textBytes<R>(const R&, const std::string&);                         \
+  template void setTextBytes<R>(R&, std::string&, const std::string&);
 
 RECORD_CODEC(LbfsRecord)
 RECORD_CODEC(ZhRecord)

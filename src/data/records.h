@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // ---------------------------------------------------------------------------
 // lbfs: accounting periods, settings, voucher categories, common summaries.
@@ -537,3 +538,33 @@ struct GxRecord {
   // slot part stays.
   void copyNodePartFrom(const GxRecord& other);
 };
+
+// ---------------------------------------------------------------------------
+// Single fields of a record.
+//
+// Where a field lies in its record's bytes: a command that needs a few fields of
+// every record of a large file reads them straight from the file's bytes with the
+// readers below, which give what decode() gives, without decoding the rest.
+struct FieldSpan {
+  std::size_t offset = 0;
+  std::size_t width = 0;
+};
+template <class R>
+FieldSpan locateField(const R& record, const void* field);
+template <class R, class T>
+FieldSpan fieldSpan(T R::*field) {
+  static const R sample{};
+  return locateField(sample, &(sample.*field));
+}
+std::string textAt(std::string_view record, FieldSpan at);
+double doubleAt(std::string_view record, FieldSpan at);
+std::int16_t int16At(std::string_view record, FieldSpan at);
+
+// The bytes a text field of the record is written as.
+template <class R>
+std::string textBytes(const R& record, const std::string& field);
+// Gives a text field of the record exactly these bytes (cut to its width, zero bytes
+// after them): for carrying a field byte for byte where its text alone would not
+// keep zero bytes or bytes that are no code page 936.
+template <class R>
+void setTextBytes(R& record, std::string& field, const std::string& bytes);

@@ -111,9 +111,9 @@ class Qor4 : public plat::Form {
   void fm2_MouseMove();  // the month-end close
 
   // ---- public methods ----
-  void an3b();  // loads the chart's leaf accounts
+  void loadLeafAccounts();
   // Posts the month; returns the voucher-line records that could not be booked.
-  std::vector<long> an3a();
+  std::vector<long> postMonth();
   void ho1();   // totals and amount in capitals
   void ho2();   // the focus back to the awaited cell of the line being entered
 
@@ -297,9 +297,17 @@ class Qor4 : public plat::Form {
 
   // Close and pre-processing (qor4_close.cpp, qor4_preprocess.cpp).
   void setUpClose();
+  bool openingBalancesDiffer();
   bool closeUnbookable();
   std::vector<ZhRecord> nextMonthChart(const std::string& nextZhPath, bool clearZeroExpenses);
   void runClose();
+  // The files the close builds, in the order it builds them.
+  std::vector<HgRecord> writeMonthUnitFigures();
+  void writeNextChart();
+  void writeNextStatementLayout();
+  void writeNextUnitsAndItems(std::vector<HgRecord> records);
+  void recordNewPeriod();
+  void moveToNewMonth();
   void runPreprocessing();
   void setNextMonth();
 

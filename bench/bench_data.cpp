@@ -71,11 +71,16 @@ Month makeMonth(const Size& size) {
   std::uniform_int_distribution<int> day(1, 31), leaf(0, static_cast<int>(leaves.size()) - 1);
   std::uniform_int_distribution<long long> cents(100, 5'000'000);
   std::uniform_int_distribution<int> summary(0, 7);
+  // As in real books a few accounts take a fixed share of the vouchers, so that the
+  // books of one account grow with the month: the cash and bank journals an eighth
+  // each, one receivable-like leaf in the middle of the chart a quarter.
+  const std::string& busy = leaves[leaves.size() / 2];
   for (int v = 1; v <= size.vouchers; ++v) {
     const int d = day(rng);
     const std::string text = kSummaries[summary(rng)];
-    auto add = [&](long long debit, long long credit) {
-      m.lines.push_back({d, v, text, leaves[static_cast<size_t>(leaf(rng))], debit, credit});
+    auto add = [&](long long debit, long long credit, const std::string* account = nullptr) {
+      const std::string& drawn = leaves[static_cast<size_t>(leaf(rng))];
+      m.lines.push_back({d, v, text, account ? *account : drawn, debit, credit});
     };
     if (v == size.vouchers) {  // the last voucher fills the file to its capacity
       const long long a = cents(rng);
@@ -85,26 +90,29 @@ Month makeMonth(const Size& size) {
     }
     const long long a = cents(rng), b = cents(rng);
     const long long c = (a + b) / 3;
-    add(a, 0);
+    add(a, 0, v % 4 == 0 ? &busy : nullptr);
     add(b, 0);
-    add(0, c);
+    add(0, c, v % 8 == 1 ? &leaves[0] : v % 8 == 5 ? &leaves[1] : nullptr);
     add(0, a + b - c);
   }
 
   // The catalogue; the document lines name items in the top sixth of the codes,
-  // after most items.
+  // after most items, and every eighth line the last item.
   for (int i = 1; i <= size.items; ++i) m.itemCodes.push_back("W" + std::to_string(100000 + i));
-  const int busy = std::max(1, size.items / 6);
-  std::uniform_int_distribution<int> item(size.items - busy + 1, size.items);
+  const int top = std::max(1, size.items / 6);
+  std::uniform_int_distribution<int> item(size.items - top + 1, size.items);
   std::uniform_int_distribution<int> quantity(1, 20);
   for (int k = 0; k < size.documentLines; ++k) {
     DocumentLine d;
-    d.type = (k / 4) % 3 == 2 ? 4 : 1;  // two purchase documents to a sale
+    // Documents in turn: a purchase, a sale, a purchase, a requisition.
+    static constexpr int kTypes[4] = {1, 4, 1, 6};
+    d.type = kTypes[(k / 4) % 4];
     d.day = 1 + (k * 31) / std::max(1, size.documentLines);
     d.number = k / 4 + 1;
     d.item = item(rng);
+    if (k % 8 == 0) d.item = size.items;
     d.quantity = quantity(rng);
-    d.price = d.type == 1 ? 10 + (k % 7) : 18;
+    d.price = d.type == 1 ? 10 + (k % 7) : d.type == 4 ? 18 : 15;
     m.documentLines.push_back(d);
   }
 
@@ -190,42 +198,6 @@ void writeInventory(const Month& month) {
   if (!plat::replaceFile(periodFileName("CHD", 2009, 3), bytes)) throw std::runtime_error("cannot write CHD");
 }
 
-// The payroll nodes into the month's GX records (their definition parts, written by
-// starting the books, stay), the count into gxfs, the computation pending.
-void writePayroll(const Month& month) {
-  const std::string gx = periodFileName("GX", 2009, 3);
-  plat::FileTable t;
-  t.open(1, gx, GxRecord::kLength);
-  for (size_t i = 0; i < month.nodes.size(); ++i) {
-    const Node& n = month.nodes[i];
-    GxRecord node = GxRecord::decode(std::string(GxRecord::kLength, '\0'));
-    node.setText(node.nodeCode, n.code);
-    node.setText(node.nodeName, n.name);
-    node.setText(node.sex, " ");
-    node.setText(node.idNumber, "");
-    node.setText(node.address, "");
-    node.setText(node.phone, "");
-    node.amount(GxAmount::itemBase, 1) = n.pay;
-    node.amount(GxAmount::itemAttendance, 1) = 1;
-    node.amount(GxAmount::itemCoefficient, 1) = 1;
-    GxRecord r = t.get<GxRecord>(1, static_cast<long>(i + 1));
-    r.copyNodePartFrom(node);
-    t.put(1, static_cast<long>(i + 1), r);
-  }
-  // Wage item 1 is the monthly pay itself: attendance over a divisor of 1.
-  GxRecord divisor = t.get<GxRecord>(1, 16);
-  divisor.slotValue = 1;
-  t.put(1, 16, divisor);
-  t.open(2, "财务数据库\\gxfs", GxfsRecord::kLength);
-  GxfsRecord g = t.get<GxfsRecord>(2, 1);
-  g.nextNodeRecord = static_cast<std::int16_t>(month.nodes.size() + 1);
-  t.put(2, 1, g);
-  GxfsRecord pending = t.get<GxfsRecord>(2, 2);
-  pending.latestPeriodOrPending = -1;
-  t.put(2, 2, pending);
-  t.closeAll();
-}
-
 }  // namespace
 
 void writeBooks(const Month& month) {
@@ -283,7 +255,41 @@ void writeBooks(const Month& month) {
   t.write(1, 1, first.encode());
   t.closeAll();
   writeInventory(month);
-  writePayroll(month);
+  writePayroll(month.nodes);
+}
+
+void writePayroll(const std::vector<Node>& nodes) {
+  const std::string gx = periodFileName("GX", 2009, 3);
+  plat::FileTable t;
+  t.open(1, gx, GxRecord::kLength);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Node& n = nodes[i];
+    GxRecord node = GxRecord::decode(std::string(GxRecord::kLength, '\0'));
+    node.setText(node.nodeCode, n.code);
+    node.setText(node.nodeName, n.name);
+    node.setText(node.sex, " ");
+    node.setText(node.idNumber, "");
+    node.setText(node.address, "");
+    node.setText(node.phone, "");
+    node.amount(GxAmount::itemBase, 1) = n.pay;
+    node.amount(GxAmount::itemAttendance, 1) = 1;
+    node.amount(GxAmount::itemCoefficient, 1) = 1;
+    GxRecord r = t.get<GxRecord>(1, static_cast<long>(i + 1));
+    r.copyNodePartFrom(node);
+    t.put(1, static_cast<long>(i + 1), r);
+  }
+  // Wage item 1 is the monthly pay itself: attendance over a divisor of 1.
+  GxRecord divisor = t.get<GxRecord>(1, 16);
+  divisor.slotValue = 1;
+  t.put(1, 16, divisor);
+  t.open(2, "财务数据库\\gxfs", GxfsRecord::kLength);
+  GxfsRecord g = t.get<GxfsRecord>(2, 1);
+  g.nextNodeRecord = static_cast<std::int16_t>(nodes.size() + 1);
+  t.put(2, 1, g);
+  GxfsRecord pending = t.get<GxfsRecord>(2, 2);
+  pending.latestPeriodOrPending = -1;
+  t.put(2, 2, pending);
+  t.closeAll();
 }
 
 std::string ledgerJournal(const Month& month) {

@@ -45,7 +45,7 @@ struct Account {
   bool journal = false;  // a journal account (flag "R"): the first two leaves
 };
 
-// An inventory document line: purchases (1) and sales (4) of an item.
+// An inventory document line: a purchase (1), sale (4) or requisition (6) of an item.
 struct DocumentLine {
   int type = 1, day = 1, number = 1;
   int item = 1;  // catalogue record
@@ -76,6 +76,11 @@ Month makeMonth(const Size& size);
 // inventory month (catalogue, document lines, not yet processed) and the payroll
 // nodes (not yet computed) with their counts.
 void writeBooks(const Month& month);
+
+// The payroll nodes into March's GX records (their definition parts, written by
+// starting the books, stay), wage item 1 as each node's pay, the count into gxfs,
+// the computation pending.
+void writePayroll(const std::vector<Node>& nodes);
 
 // The month as a `ledger` journal: one transaction a voucher, accounts named by
 // their code path ("科目:1001:100101:10010101").

@@ -175,16 +175,6 @@ long long documentAmount(const Month& month, int type) {
   return cents;
 }
 
-// The catalogue record with the most document lines.
-int busiestItem(const Month& month) {
-  std::map<int, int> count;
-  for (const DocumentLine& l : month.documentLines) ++count[l.item];
-  int best = 1, most = -1;
-  for (const auto& [item, n] : count)
-    if (n > most) most = n, best = item;
-  return best;
-}
-
 // A report of the report window opened after processing: the opening timed.
 Result report(const Month&, const std::string& entry, const std::function<bool(Session&, std::string&)>& check) {
   Result r;
@@ -229,12 +219,14 @@ Result monthSales(const Month& month) {
 }
 
 Result monthIssues(const Month& month) {
-  // The month has no issues: the one row of all issues at zero.
+  // No issuing departments: the one row of all issues, the month's requisitions at
+  // their requisition prices.
+  const long long issued = documentAmount(month, 6);
   return report(month, "cd647", [&](Session& s, std::string& note) {
     const std::string title = s.user.caption("qor15.Lq21");
-    const long long shown = s.cents("qor15.lq12");
-    note = title + ", issued " + std::to_string(shown) + " cents";
-    return title == "本月领用汇总表" && shown == 0 && month.documentLines.size() > 0;
+    const long long shown = s.cents("qor15.lq12"), cost = s.cents("qor15.lq13");
+    note = title + ", issued " + compared(shown, issued) + ", cost " + std::to_string(cost) + " cents";
+    return title == "本月领用汇总表" && issued > 0 && shown == issued && cost > 0;
   });
 }
 
@@ -257,11 +249,18 @@ Result receiptList(const Month& month) { return listTotal(month, "cd644", 1, "qo
 Result salesList(const Month& month) { return listTotal(month, "cd645", 4, "qor15.dq12"); }
 
 Result issueList(const Month& month) {
+  // No issuing departments: "全部领用", every requisition of the month, one row a line.
+  const long long issued = documentAmount(month, 6);
+  long long lines = 0;
+  for (const DocumentLine& l : month.documentLines) lines += l.type == 6;
   return report(month, "cd648", [&](Session& s, std::string& note) {
     const auto entries = s.user.get<plat::ListBox>("qor15.bk3").items();
-    note = std::to_string(entries.size()) + " lists, first row " + plat::trim(s.user.caption("qor15.cq2(1)"));
-    return entries == std::vector<std::string>{"全部领用"} && plat::trim(s.user.caption("qor15.cq2(1)")).empty() &&
-           month.documentLines.size() > 0;
+    const long long shown = s.cents("qor15.dq12");
+    const long long rows = formOf<Qor15>(s, "qor15").nextListRow - 1;
+    note = std::to_string(entries.size()) + " lists, " + std::to_string(rows) + " rows of " + std::to_string(lines) +
+           ", amount " + compared(shown, issued);
+    return entries == std::vector<std::string>{"全部领用"} && lines > 0 && rows == lines && shown == issued &&
+           !plat::trim(s.user.caption("qor15.cq2(1)")).empty();
   });
 }
 

@@ -37,6 +37,15 @@ std::string busiestAccount(const Month& month) {
   return best;
 }
 
+int busiestItem(const Month& month) {
+  std::map<int, int> count;
+  for (const DocumentLine& l : month.documentLines) ++count[l.item];
+  int best = 1, most = -1;
+  for (const auto& [item, n] : count)
+    if (n > most) most = n, best = item;
+  return best;
+}
+
 long long debitUnder(const Month& month, const std::string& prefix) {
   long long d = 0;
   for (const Line& l : month.lines)

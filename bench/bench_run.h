@@ -66,6 +66,8 @@ Result paySlipsPrinted(const Month& month);
 
 // The leaf with the most lines that is not a journal account.
 std::string busiestAccount(const Month& month);
+// The catalogue record with the most document lines.
+int busiestItem(const Month& month);
 // The debit of the month's lines whose account code starts with the prefix, in cents.
 long long debitUnder(const Month& month, const std::string& prefix);
 // Processing and computation after the module passwords, as the report commands

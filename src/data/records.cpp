@@ -1,5 +1,6 @@
 #include "data/records.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstring>
 #include <type_traits>
@@ -16,12 +17,12 @@ class Reader {
   const std::string& bytes() const { return b_; }
 
   void i16(std::int16_t& v) {
-    v = int16At(b_, {pos_, 2});
+    v = fieldI16(b_.data(), {pos_, 2});
     pos_ += 2;
   }
 
   void f64(double& v) {
-    v = doubleAt(b_, {pos_, 8});
+    v = fieldF64(b_.data(), {pos_, 8});
     pos_ += 8;
   }
 
@@ -64,9 +65,9 @@ class Writer {
   std::string take() { return std::move(out_); }
 
   void i16(std::int16_t v) {
-    auto u = static_cast<std::uint16_t>(v);
-    out_.push_back(static_cast<char>(u & 0xFF));
-    out_.push_back(static_cast<char>(u >> 8));
+    char b[2];
+    putFieldI16(b, {0, 2}, v);
+    out_.append(b, 2);
   }
 
   void f64(double d) {
@@ -102,37 +103,61 @@ class Writer {
   std::string out_;
 };
 
-// Finds where a field lies in the record.
+// Finds where a text field lies in the record.
 class Locator {
  public:
-  explicit Locator(const void* target) : target_(target) {}
+  explicit Locator(const std::string* target) : target_(target) {}
 
   bool found() const { return found_; }
-  bool isText() const { return text_; }
-  FieldSpan span() const { return span_; }
+  size_t offset() const { return offset_; }
+  size_t width() const { return width_; }
 
-  void i16(const std::int16_t& f) { at(&f, 2, false); }
-  void f64(const double& f) { at(&f, 8, false); }
-  void text(const std::string& f, size_t n) { at(&f, n, true); }
-  void raw(const std::string& f, size_t n) { at(&f, n, false); }
+  void i16(const std::int16_t&) { pos_ += 2; }
+  void f64(const double&) { pos_ += 8; }
+  void text(const std::string& f, size_t n) {
+    if (&f == target_) {
+      found_ = true;
+      offset_ = pos_;
+      width_ = n;
+    }
+    pos_ += n;
+  }
+  void raw(const std::string&, size_t n) { pos_ += n; }  // written as given anyway
   template <size_t N>
-  void f64s(const std::array<double, N>& a) {
-    at(&a, 8 * N, false);
+  void f64s(const std::array<double, N>&) {
+    pos_ += 8 * N;
   }
 
  private:
-  void at(const void* field, size_t width, bool text) {
-    if (field == target_) {
-      found_ = true;
-      text_ = text;
-      span_ = {pos_, width};
-    }
-    pos_ += width;
+  const std::string* target_;
+  size_t pos_ = 0;
+  bool found_ = false;
+  size_t offset_ = 0, width_ = 0;
+};
+
+// Finds where any field lies in the record, by its address.
+class SpanFinder {
+ public:
+  explicit SpanFinder(const void* target) : target_(target) {}
+
+  FieldSpan span() const { return span_; }
+
+  void i16(const std::int16_t& f) { step(&f, 2); }
+  void f64(const double& f) { step(&f, 8); }
+  void text(const std::string& f, size_t n) { step(&f, n); }
+  void raw(const std::string& f, size_t n) { step(&f, n); }
+  template <size_t N>
+  void f64s(const std::array<double, N>& a) {
+    step(&a, 8 * N);
   }
 
+ private:
+  void step(const void* f, size_t n) {
+    if (f == target_) span_ = {pos_, n};
+    pos_ += n;
+  }
   const void* target_;
   size_t pos_ = 0;
-  bool found_ = false, text_ = false;
   FieldSpan span_;
 };
 
@@ -439,28 +464,32 @@ void setRecordText(R& x, std::string& field, const std::string& text) {
   field = text;
   // The stored bytes of the field become those of the new text, so the text is
   // written even where the old bytes read the same (blanks over zero bytes).
-  if (l.found() && l.isText() && x.storedBytes.size() == static_cast<size_t>(R::kLength))
-    x.storedBytes.replace(l.span().offset, l.span().width, fieldBytes(text, l.span().width));
+  if (l.found() && x.storedBytes.size() == static_cast<size_t>(R::kLength))
+    x.storedBytes.replace(l.offset(), l.width(), fieldBytes(text, l.width()));
 }
 
 }  // namespace
 
-template <class R>
-FieldSpan locateField(const R& record, const void* field) {
-  Locator l(field);
-  visit(record, l);
-  return l.span();
+template <class R, class T>
+FieldSpan fieldSpan(T R::*field) {
+  static const R sample{};
+  SpanFinder f(&(sample.*field));
+  visit(sample, f);
+  return f.span();
 }
 
 template <class R>
 std::string textBytes(const R& record, const std::string& field) {
-  const FieldSpan at = locateField(record, &field);
-  return record.encode().substr(at.offset, at.width);
+  SpanFinder f(&field);
+  visit(record, f);
+  return record.encode().substr(f.span().offset, f.span().width);
 }
 
 template <class R>
 void setTextBytes(R& record, std::string& field, const std::string& bytes) {
-  const FieldSpan at = locateField(record, &field);
+  SpanFinder f(&field);
+  visit(record, f);
+  const FieldSpan at = f.span();
   std::string exact = bytes.substr(0, at.width);
   exact.resize(at.width, '\0');
   if (record.storedBytes.size() != static_cast<size_t>(R::kLength)) record.storedBytes = record.encode();
@@ -468,22 +497,35 @@ void setTextBytes(R& record, std::string& field, const std::string& bytes) {
   field = plat::fromField(exact);
 }
 
-std::string textAt(std::string_view record, FieldSpan at) {
-  return plat::fromField(std::string(record.substr(at.offset, at.width)));
+std::int16_t fieldI16(const char* record, FieldSpan f) {
+  const auto lo = static_cast<unsigned char>(record[f.offset]);
+  const auto hi = static_cast<unsigned char>(record[f.offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
 }
 
-double doubleAt(std::string_view record, FieldSpan at) {
+double fieldF64(const char* record, FieldSpan f) {
   std::uint64_t u = 0;
-  for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(record[at.offset + static_cast<size_t>(k)]);
+  for (int k = 7; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(record[f.offset + static_cast<size_t>(k)]);
   double v;
   std::memcpy(&v, &u, sizeof v);
   return v;
 }
 
-std::int16_t int16At(std::string_view record, FieldSpan at) {
-  const auto lo = static_cast<unsigned char>(record[at.offset]);
-  const auto hi = static_cast<unsigned char>(record[at.offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+std::string fieldText(const char* record, FieldSpan f) {
+  const char* p = record + f.offset;
+  // Plain ASCII, as codes and numbers mostly are, needs no code-page conversion.
+  if (std::all_of(p, p + f.width, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string s(p, f.width);
+    std::replace(s.begin(), s.end(), '\0', ' ');
+    return s;
+  }
+  return plat::fromField(std::string(p, f.width));
+}
+
+void putFieldI16(char* record, FieldSpan f, std::int16_t v) {
+  const auto u = static_cast<std::uint16_t>(v);
+  record[f.offset] = static_cast<char>(u & 0xFF);
+  record[f.offset + 1] = static_cast<char>(u >> 8);
 }
 
 #define RECORD_CODEC(R)                                                                    \
@@ -492,7 +534,9 @@ std::int16_t int16At(std::string_view record, FieldSpan at) {
   void R::setText(std::string& field, const std::string& text) {                           \
     setRecordText(*this, field, text);                                                      \
   }                                                                                        \
-  template FieldSpan locateField<R>(const R&, const void*);                                \
+  template FieldSpan fieldSpan(std::int16_t R::*);                                         \
+  template FieldSpan fieldSpan(double R::*);                                               \
+  template FieldSpan fieldSpan(std::string R::*);                                          \
   template std::string textBytes<R>(const R&, const std::string&);                         \
   template void setTextBytes<R>(R&, std::string&, const std::string&);
 

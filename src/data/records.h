@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // ---------------------------------------------------------------------------
 // lbfs: accounting periods, settings, voucher categories, common summaries.
@@ -540,25 +539,22 @@ struct GxRecord {
 };
 
 // ---------------------------------------------------------------------------
-// Single fields of a record.
-//
-// Where a field lies in its record's bytes: a command that needs a few fields of
-// every record of a large file reads them straight from the file's bytes with the
-// readers below, which give what decode() gives, without decoding the rest.
+// A few fields of many records read or written straight in their bytes, for commands
+// that walk a whole month of lines and need two or three fields of each: the same
+// values decode() gives and the same bytes encode() writes, without decoding every
+// field of every record.
 struct FieldSpan {
   std::size_t offset = 0;
   std::size_t width = 0;
 };
-template <class R>
-FieldSpan locateField(const R& record, const void* field);
+// Where a field of R lies in its record, e.g. fieldSpan(&PzRecord::dateOrderLink).
 template <class R, class T>
-FieldSpan fieldSpan(T R::*field) {
-  static const R sample{};
-  return locateField(sample, &(sample.*field));
-}
-std::string textAt(std::string_view record, FieldSpan at);
-double doubleAt(std::string_view record, FieldSpan at);
-std::int16_t int16At(std::string_view record, FieldSpan at);
+FieldSpan fieldSpan(T R::*field);
+std::int16_t fieldI16(const char* record, FieldSpan f);
+double fieldF64(const char* record, FieldSpan f);
+// A text field as decode() reads it (code page 936 as UTF-8, zero bytes as blanks).
+std::string fieldText(const char* record, FieldSpan f);
+void putFieldI16(char* record, FieldSpan f, std::int16_t v);
 
 // The bytes a text field of the record is written as.
 template <class R>

@@ -52,12 +52,25 @@ plat::Label& Qor11::wg(int row) {
   return this->*kRows[row - 1];
 }
 
+namespace {
+// The list is as wide as its columns at their widest figures; the card, entry and
+// password frames stand in the middle of it.
+constexpr int kWindowWidth = 15480;
+constexpr int kFrameLeft = (kWindowWidth - 120 - 11880) / 2;
+// The table's columns: every column as wide as its widest text (a code of 12
+// characters, a name of 20 bytes, the first 10 characters of the model, entry names
+// of 8 characters, the figures in their fields of 11, 5 and 13 characters, the
+// longest method name), each with a blank after it.
+constexpr int kColumnWidth[] = {1170, 1890, 1170, 1530, 900, 1080, 990, 810, 1350, 1260, 1260, 1530};
+constexpr int kGap = 90;
+}  // namespace
+
 void Qor11::layOut() {
-  move(0, 0, 12000, 8400);
+  move(0, 0, kWindowWidth, 8400);
 
   // Card frame: one caption and box per card field, the arrow boxes of the five
   // fields with a pick list, the lists beside them, the buttons on the right.
-  fm1.move(0, 0, 11880, 7920);
+  fm1.move(kFrameLeft, 0, 11880, 7920);
   fm1.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &Label1, &bq1, &La16, &Label17, &La17, &Label18, &Label2, &Tx1, &Label3, &Tx2,
@@ -120,7 +133,7 @@ void Qor11::layOut() {
   an3.move(9600, 4800, 1320, 420);
 
   // Entry list frame.
-  fm2.move(0, 0, 11880, 7920);
+  fm2.move(kFrameLeft, 0, 11880, 7920);
   fm2.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &bq4, &bq5, &Li1, &bq11, &Te1, &bq12, &Te2, &bq3, &bq9, &am1})
@@ -146,7 +159,7 @@ void Qor11::layOut() {
   am1.move(4560, 5700, 1320, 420);
 
   // Password frame.
-  fm4.move(3600, 2400, 4800, 2880);
+  fm4.move(kFrameLeft + 3600, 2400, 4800, 2880);
   fm4.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&bq8, &bq6, &wb29, &an6, &bq7})
     c->setContainer(&fm4);
@@ -165,14 +178,14 @@ void Qor11::layOut() {
 
   // Table frame: the head, the column heads, 18 rows of a code label and eleven
   // cells, the total row, the scroll bar and the buttons.
-  Fm33.move(0, 0, 11880, 7920);
+  Fm33.move(0, 0, kWindowWidth - 120, 7920);
   Fm33.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &ww16, &ww17, &ww18, &Label19, &ww19, &Label20, &Label21, &bb19, &ww20, &ww21, &ww1,
            &ww2, &ww3, &ww4, &ww5, &ww6, &ww7, &ww8, &ww9, &ww10, &ww11, &ww12, &bb1, &bb6,
            &bb10, &bb11, &bb12, &gd, &an5, &dy1})
     c->setContainer(&Fm33);
-  ww16.move(4200, 120, 3600, 420);
+  ww16.move((kWindowWidth - 120 - 3600) / 2, 120, 3600, 420);
   ww16.setFontSize(14);
   ww16.setFontBold(true);
   ww17.move(240, 600, 3600, 300);
@@ -180,41 +193,46 @@ void Qor11::layOut() {
   Label19.move(5700, 600, 240, 300);
   ww19.move(5940, 600, 300, 300);
   Label20.move(6240, 600, 240, 300);
-  Label21.move(10320, 600, 1200, 300);
+  Label21.move(kWindowWidth - 1680, 600, 1200, 300);
   bb19.move(240, 900, 3600, 300);
   ww20.move(4200, 900, 1200, 300);
   ww21.move(5400, 900, 2400, 300);
-  // Figures as wide as their text with a blank between columns; the names show
-  // their beginning.
-  const int w[] = {1080, 1080, 810, 720, 720, 1080, 990, 540, 720, 1260, 1260, 1170};
+  // Figures and their heads stand at the right.
+  const int* w = kColumnWidth;
   int x[12];
   for (int c = 0, left = 120; c < 12; left += w[c++]) x[c] = left;
   plat::Label* heads[] = {&ww1, &ww2, &ww3, &ww4, &ww5, &ww6, &ww7, &ww8, &ww9, &ww10, &ww11, &ww12};
-  for (int c = 0; c < 12; ++c) heads[c]->move(x[c], 1200, w[c], 360);
+  const bool figure[] = {false, false, false, false, false, true, false, true, false, true, true, false};
+  for (int c = 0; c < 12; ++c) {
+    heads[c]->move(x[c], 1200, w[c] - kGap, 360);
+    if (figure[c]) heads[c]->setAlignment(plat::Align::Right);
+  }
   for (int r = 1; r <= kScreenRows; ++r) {
     const int y = 1560 + (r - 1) * 300;
     plat::Label& code = wg(r);
     code.setContainer(&Fm33);
-    code.move(x[0], y, w[0], 300);
+    code.move(x[0], y, w[0] - kGap, 300);
     code.setBackColor(plat::kWhite);
     code.setBackStyleOpaque(true);
     for (int c = 1; c <= 11; ++c) {
       auto& cell = static_cast<plat::Label&>(grid.cell(c, r));
       cell.setContainer(&Fm33);
-      cell.move(x[c], y, w[c], 300);
+      cell.move(x[c], y, w[c] - kGap, 300);
       cell.setVisible(true);
+      if (figure[c]) cell.setAlignment(plat::Align::Right);
     }
   }
   const int totalsY = 1560 + kScreenRows * 300 + 60;
   bb1.move(x[0], totalsY, 3600, 300);
-  // Each total ends where its column ends.
-  bb6.move(x[6] - 1710, totalsY, 1710, 300);
-  bb10.move(x[10] - 1980, totalsY, 1980, 300);
-  bb11.move(x[10], totalsY, w[10], 300);
-  bb12.move(x[11], totalsY, w[11], 300);
-  gd.move(11600, 1560, 240, kScreenRows * 300);
-  an5.move(9600, 7380, 1320, 420);
-  dy1.move(7800, 7380, 1320, 420);
+  // Each total ends where its column's figures end.
+  bb6.move(x[6] - kGap - 1710, totalsY, 1710, 300);
+  bb10.move(x[10] - kGap - 1980, totalsY, 1980, 300);
+  bb11.move(x[10], totalsY, w[10] - kGap, 300);
+  bb12.move(x[11], totalsY, w[11] - kGap, 300);
+  for (plat::Label* total : {&bb6, &bb10, &bb11}) total->setAlignment(plat::Align::Right);
+  gd.move(x[11] + w[11], 1560, 240, kScreenRows * 300);
+  an5.move(kWindowWidth - 2400, 7380, 1320, 420);
+  dy1.move(kWindowWidth - 4200, 7380, 1320, 420);
   dy1.setVisible(false);
 }
 
@@ -429,6 +447,18 @@ void Qor11::setCell(int wbColumn, int screenRow, const std::string& text) {
   grid.setText(wbColumn - 1, screenRow, text);
 }
 
+void Qor11::shapeColumns(bool figuresLast, bool groupRows) {
+  const plat::Align a = figuresLast ? plat::Align::Right : plat::Align::Left;
+  ww12.setAlignment(a);
+  bb12.setAlignment(a);
+  // A group's name takes the code column and the name column, which stays empty.
+  const int rowLabelWidth = kColumnWidth[0] + (groupRows ? kColumnWidth[1] : 0) - kGap;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    static_cast<plat::Label&>(grid.cell(11, r)).setAlignment(a);
+    wg(r).setWidth(rowLabelWidth);
+  }
+}
+
 void Qor11::blankScreenRows() {
   grid.clear();
   for (int r = 1; r <= kScreenRows; ++r) wg(r).setCaption("");
@@ -439,7 +469,7 @@ void Qor11::paintRowLabels(int lastDataRow) {
   // earlier, longer table.
   for (int s = 1; s <= kScreenRows; ++s) {
     const int d = grid.dataRow(s);
-    wg(s).setCaption(d >= 1 && d <= lastDataRow ? rowTexts.at(d) : "");
+    wg(s).setCaption(d >= 1 && d <= lastDataRow ? assetRows.at(d).text : "");
   }
 }
 
@@ -487,11 +517,11 @@ void Qor11::wg_Click(int row) {
   // A blank label is no card, even when a blanked record is still listed.
   if (code.empty()) return;
   for (int i = 1; i < tableRowCount; ++i) {
-    if (rowTexts.at(i) == code) {
+    if (assetRows.at(i).text == code) {
       Fm33.setVisible(false);
       fm1.setVisible(true);
       m_.scratchI = i;
-      kap();
+      loadListRowCard();
       break;
     }
   }
@@ -503,13 +533,7 @@ void Qor11::wg_MouseUp(int row) { wg(row).setBackColor(plat::kWhite); }
 
 void Qor11::clearTableState() {
   blankScreenRows();
-  for (auto* l : {&rowTexts, &rowNames, &rowModels, &rowCategoryNames, &rowQuantities,
-                  &rowMethodNames, &rowDepartmentNames})
-    l->clear();
-  for (auto* l : {&rowOriginalValues, &rowStartDates, &rowAccumulatedDepreciation, &rowLastAmounts})
-    l->clear();
-  rowLives.clear();
-  rowRecords.clear();
+  assetRows.clear();
   for (auto* l : {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4}) l->clear();
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = totalMonthDepreciation = 0;
   for (plat::Label* l : {&bb6, &bb10, &bb11, &bb12}) l->setCaption("");

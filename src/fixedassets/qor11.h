@@ -120,24 +120,28 @@ class Qor11 : public plat::Form {
   void dy1_Click();
 
   // ---- public methods, called only by the window itself ----
-  // This month's depreciation of the card fields into rowLastAmounts(scratchI), and
-  // the accumulated depreciation into rowAccumulatedDepreciation(scratchI); the
+  // This month's depreciation of the card fields into row scratchI's lastAmount, and
+  // the accumulated depreciation into its accumulatedDepreciation; the
   // start-use year and month in scratchL and scratchH.
-  void tzj();
-  void ljzj();
+  void computeMonthDepreciation();
+  void computeAccumulatedDepreciation();
   // Loads the card of list row scratchI into the card frame.
-  void kap();
+  void loadListRowCard();
   // Ends a full page of the register printout and prints the next page's head.
-  void gtz();
+  void breakRegisterPage();
   // Writes the remaining cards of the asset file to records 1 to n in code order.
   void compactAssetFile();
 
   // ---- window-level state ----
   // Row arrays of the list, the tables and the registers.
-  WorkList<std::string> rowTexts, rowNames, rowModels, rowCategoryNames, rowQuantities,
-      rowMethodNames, rowDepartmentNames;
-  WorkList<double> rowOriginalValues, rowStartDates, rowAccumulatedDepreciation, rowLastAmounts;
-  WorkList<std::int16_t> rowLives, rowRecords;
+  struct AssetRow {
+    std::string text;  // the asset code, or the entry name of a summary table row
+    std::string name, model, categoryName, quantity, methodName, departmentName;
+    double originalValue = 0, startDate = 0, accumulatedDepreciation = 0, lastAmount = 0;
+    std::int16_t life = 0;    // useful life in years
+    std::int16_t record = 0;  // the card's record in the asset file
+  };
+  WorkList<AssetRow> assetRows;
   std::int16_t tableRowCount = 0;
   double totalOriginalValue = 0, totalAccumulatedDepreciation = 0, totalLastAmount = 0;
   double totalMonthDepreciation = 0, totalNetValue = 0;
@@ -303,11 +307,15 @@ class Qor11 : public plat::Form {
   void loadTables(bool withListItems);
   plat::Label& wg(int row);
   // Screen rows: every cell and row label blanked; the row labels of the visible data
-  // rows (up to lastDataRow) set from rowTexts.
+  // rows (up to lastDataRow) set from the rows' texts.
   void blankScreenRows();
   void paintRowLabels(int lastDataRow);
   // The screen row's cell in column wbN (N from 2 to 12).
   void setCell(int wbColumn, int screenRow, const std::string& text);
+  // The last column holds a name (left) or, in the group tables and the registers,
+  // a figure (right, like its head and total); the row labels hold a code, or in
+  // the group tables a group's name.
+  void shapeColumns(bool figuresLast, bool groupRows);
   void clearTableState();
   // Name of a table entry by code; blank when no entry has the code.
   std::string categoryNameOf(std::int16_t code) const;

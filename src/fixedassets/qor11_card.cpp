@@ -29,7 +29,7 @@ void Qor11::setUpAdd() {
   an4.setVisible(true);
   an1.setVisible(true);
   an2.setVisible(false);
-  for (int r = 1; r < m_.nextAssetRecord; ++r) rowTexts[r] = plat::trim(readCard(r).assetCode);
+  for (int r = 1; r < m_.nextAssetRecord; ++r) assetRows[r].text = plat::trim(readCard(r).assetCode);
   tableRowCount = m_.nextAssetRecord;
 }
 
@@ -157,7 +157,7 @@ void Qor11::Tx1_LostFocus() {
   if (code.empty()) return;
   for (int i = 1; i < tableRowCount; ++i) {
     if (m_.commandCode == kEdit && i == cardRow) continue;
-    if (rowTexts.at(i) == code) {
+    if (assetRows.at(i).text == code) {
       cardCode.clear();
       Tx1.setText("");
       bq2.setCaption(kDuplicateCode);
@@ -298,9 +298,9 @@ void Qor11::Tx16_LostFocus() { cardRemarks = plat::trim(Tx16.text()); }
 
 // ---- loading a card of the list ----
 
-void Qor11::kap() {
+void Qor11::loadListRowCard() {
   const int r = m_.scratchI;
-  cardRecord = rowRecords.at(r);
+  cardRecord = assetRows.at(r).record;
   cardRow = static_cast<std::int16_t>(r);
   m_.scratchI = tableRowCount - 1;
   const GzcRecord rec = readCard(cardRecord);
@@ -381,29 +381,29 @@ void Qor11::saveChanged() {
   cardsChanged = -1;
 
   const int c = cardRow;
-  rowTexts[c] = cardCode;
-  rowNames[c] = cardName;
-  rowModels[c] = plat::left(cardModel, 10);
-  rowCategoryNames[c] = categoryNameOf(cardCategoryCode);
-  rowDepartmentNames[c] = departmentNameOf(cardDepartmentCode);
-  rowQuantities[c] = quantityText(cardQuantity, cardUnit);
-  totalOriginalValue -= rowOriginalValues.at(c);
-  totalAccumulatedDepreciation -= rowAccumulatedDepreciation.at(c);
-  totalLastAmount -= rowLastAmounts.at(c);
-  rowOriginalValues[c] = cardOriginalValue;
-  rowStartDates[c] = cardStartDate;
-  rowLives[c] = cardUsefulLife;
-  rowMethodNames[c] = methodName(cardMethod);
+  assetRows[c].text = cardCode;
+  assetRows[c].name = cardName;
+  assetRows[c].model = plat::left(cardModel, 10);
+  assetRows[c].categoryName = categoryNameOf(cardCategoryCode);
+  assetRows[c].departmentName = departmentNameOf(cardDepartmentCode);
+  assetRows[c].quantity = quantityText(cardQuantity, cardUnit);
+  totalOriginalValue -= assetRows.at(c).originalValue;
+  totalAccumulatedDepreciation -= assetRows.at(c).accumulatedDepreciation;
+  totalLastAmount -= assetRows.at(c).lastAmount;
+  assetRows[c].originalValue = cardOriginalValue;
+  assetRows[c].startDate = cardStartDate;
+  assetRows[c].life = cardUsefulLife;
+  assetRows[c].methodName = methodName(cardMethod);
   m_.scratchL = plat::yearOf(cardStartDate);
   m_.scratchH = plat::monthOf(cardStartDate);
   m_.scratchI = c;
-  ljzj();
+  computeAccumulatedDepreciation();
   if (cardUsefulLife * 12 < monthsOfUse(cardStartDate))
-    rowAccumulatedDepreciation[c] = cardOriginalValue - cardOriginalValue * cardSalvageRate;
-  rowLastAmounts[c] = cardOriginalValue - rowAccumulatedDepreciation.at(c);
-  totalOriginalValue += rowOriginalValues.at(c);
-  totalAccumulatedDepreciation += rowAccumulatedDepreciation.at(c);
-  totalLastAmount += rowLastAmounts.at(c);
+    assetRows[c].accumulatedDepreciation = cardOriginalValue - cardOriginalValue * cardSalvageRate;
+  assetRows[c].lastAmount = cardOriginalValue - assetRows.at(c).accumulatedDepreciation;
+  totalOriginalValue += assetRows.at(c).originalValue;
+  totalAccumulatedDepreciation += assetRows.at(c).accumulatedDepreciation;
+  totalLastAmount += assetRows.at(c).lastAmount;
 
   fm1.setVisible(false);
   hidePickLists();
@@ -419,7 +419,7 @@ void Qor11::saveNew() {
   setCardFields(r);
   writeCard(record, r);
   cardsChanged = -1;
-  rowTexts[tableRowCount] = plat::trim(cardCode);
+  assetRows[tableRowCount].text = plat::trim(cardCode);
   ++tableRowCount;
   m_.nextAssetRecord = static_cast<std::int16_t>(record + 1);
   storeGzfyCount(&GzfyRecord::nextAssetRecord, m_.nextAssetRecord);
@@ -442,22 +442,8 @@ void Qor11::an2_Click() {
 
   // The row leaves the list; the later rows move up.
   const int last = tableRowCount - 1;
-  for (int i = cardRow; i < last; ++i) {
-    rowTexts[i] = rowTexts.at(i + 1);
-    rowNames[i] = rowNames.at(i + 1);
-    rowModels[i] = rowModels.at(i + 1);
-    rowCategoryNames[i] = rowCategoryNames.at(i + 1);
-    rowQuantities[i] = rowQuantities.at(i + 1);
-    rowOriginalValues[i] = rowOriginalValues.at(i + 1);
-    rowStartDates[i] = rowStartDates.at(i + 1);
-    rowLives[i] = rowLives.at(i + 1);
-    rowMethodNames[i] = rowMethodNames.at(i + 1);
-    rowAccumulatedDepreciation[i] = rowAccumulatedDepreciation.at(i + 1);
-    rowLastAmounts[i] = rowLastAmounts.at(i + 1);
-    rowDepartmentNames[i] = rowDepartmentNames.at(i + 1);
-    rowRecords[i] = rowRecords.at(i + 1);
-  }
-  rowTexts[last] = "";
+  for (int i = cardRow; i < last; ++i) assetRows[i] = assetRows.at(i + 1);
+  assetRows[last].text = "";
   --tableRowCount;
   grid.setMaximum(tableRowCount - 1);
 

@@ -1,6 +1,6 @@
-// The three depreciation methods: this month's depreciation (tzj) and the
-// accumulated depreciation (ljzj) of the card fields, for the selected fixed-asset
-// month. Unrounded doubles throughout; nothing is stored.
+// The three depreciation methods: this month's depreciation and the accumulated
+// depreciation of the card fields, for the selected fixed-asset month. Unrounded
+// doubles throughout; nothing is stored.
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +48,7 @@ DecliningCap decliningCap(double value, double rate, int life) {
 
 }  // namespace
 
-void Qor11::tzj() {
+void Qor11::computeMonthDepreciation() {
   const int life = cardUsefulLife;
   const int months = (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH);
   const double value = cardOriginalValue, rate = cardSalvageRate;
@@ -86,10 +86,10 @@ void Qor11::tzj() {
         break;
     }
   }
-  rowLastAmounts[m_.scratchI] = result;
+  assetRows[m_.scratchI].lastAmount = result;
 }
 
-void Qor11::ljzj() {
+void Qor11::computeAccumulatedDepreciation() {
   const int life = cardUsefulLife;
   const int months = (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH);
   const double value = cardOriginalValue, rate = cardSalvageRate;
@@ -131,5 +131,5 @@ void Qor11::ljzj() {
         break;
     }
   }
-  rowAccumulatedDepreciation[m_.scratchI] = result;
+  assetRows[m_.scratchI].accumulatedDepreciation = result;
 }

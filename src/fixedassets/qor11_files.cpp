@@ -50,9 +50,9 @@ void Qor11::compactAssetFile() {
   std::vector<Row> rows;
   for (int i = 1; i <= c; ++i) {
     const GzcRecord r = readCard(i);
-    rowTexts[i] = plat::trim(r.assetCode);
-    rowRecords[i] = static_cast<std::int16_t>(i);
-    rows.push_back({sortKey(rowTexts.at(i)), i});
+    assetRows[i].text = plat::trim(r.assetCode);
+    assetRows[i].record = static_cast<std::int16_t>(i);
+    rows.push_back({sortKey(assetRows.at(i).text), i});
   }
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
 
@@ -74,7 +74,7 @@ void Qor11::compactAssetFile() {
     const std::string table = f.read(kFileGZC, k).substr(GzcRecord::kCardHalfLength);
     contents += (k <= n ? kept[static_cast<size_t>(k - 1)] : noCard) + table;
   }
-  for (int i = 1; i <= c; ++i) rowTexts[i] = "";
+  for (int i = 1; i <= c; ++i) assetRows[i].text = "";
 
   // The new file replaces the old one whole before the count shrinks: whatever
   // moment an interruption comes, every card is in the file under the stored count.

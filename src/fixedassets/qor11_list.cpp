@@ -13,6 +13,7 @@ void Qor11::buildAssetList() {
   ww16.setCaption("固定资产情况表");
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  折余价值");
+  shapeColumns(false, false);
   // An earlier month is only looked at: no save, no delete.
   if (m_.assetHistoryMode == -1) {
     an1.setVisible(false);
@@ -30,24 +31,24 @@ void Qor11::buildAssetList() {
     const int i = r;
     const GzcRecord rec = readCard(r);
     loadForDepreciation(rec, i);
-    rowTexts[i] = plat::trim(rec.assetCode);
-    rowNames[i] = rec.assetName;
-    rowModels[i] = plat::left(rec.model, 10);
-    rowCategoryNames[i] = categoryNameOf(rec.categoryCode);
-    rowQuantities[i] = quantityText(rec.quantity, rec.unit);
-    rowOriginalValues[i] = rec.originalValue;
-    rowStartDates[i] = rec.startDate;
-    rowLives[i] = rec.usefulLifeYears;
-    rowMethodNames[i] = methodName(rec.depreciationMethod);
-    rowDepartmentNames[i] = departmentNameOf(rec.departmentCode);
-    ljzj();
+    assetRows[i].text = plat::trim(rec.assetCode);
+    assetRows[i].name = rec.assetName;
+    assetRows[i].model = plat::left(rec.model, 10);
+    assetRows[i].categoryName = categoryNameOf(rec.categoryCode);
+    assetRows[i].quantity = quantityText(rec.quantity, rec.unit);
+    assetRows[i].originalValue = rec.originalValue;
+    assetRows[i].startDate = rec.startDate;
+    assetRows[i].life = rec.usefulLifeYears;
+    assetRows[i].methodName = methodName(rec.depreciationMethod);
+    assetRows[i].departmentName = departmentNameOf(rec.departmentCode);
+    computeAccumulatedDepreciation();
     if (monthsOfUse(rec.startDate) > rec.usefulLifeYears * 12)
-      rowAccumulatedDepreciation[i] = rec.originalValue - rec.originalValue * rec.salvageRate;
-    rowLastAmounts[i] = rec.originalValue - rowAccumulatedDepreciation.at(i);
-    totalOriginalValue += rowOriginalValues.at(i);
-    totalAccumulatedDepreciation += rowAccumulatedDepreciation.at(i);
-    totalLastAmount += rowLastAmounts.at(i);
-    rowRecords[i] = static_cast<std::int16_t>(r);
+      assetRows[i].accumulatedDepreciation = rec.originalValue - rec.originalValue * rec.salvageRate;
+    assetRows[i].lastAmount = rec.originalValue - assetRows.at(i).accumulatedDepreciation;
+    totalOriginalValue += assetRows.at(i).originalValue;
+    totalAccumulatedDepreciation += assetRows.at(i).accumulatedDepreciation;
+    totalLastAmount += assetRows.at(i).lastAmount;
+    assetRows[i].record = static_cast<std::int16_t>(r);
   }
   tableRowCount = static_cast<std::int16_t>(rows + 1);
   showListTotals();
@@ -69,18 +70,18 @@ std::string Qor11::amountCell(double v, size_t width, bool blankZero) {
 std::string Qor11::dateCell(double date) { return date != 0 ? plat::formatDate(date) : ""; }
 
 void Qor11::paintListRow(int d, int s, bool blankZeros) {
-  setCell(2, s, rowNames.at(d));
-  setCell(3, s, rowModels.at(d));
-  setCell(4, s, rowCategoryNames.at(d));
-  setCell(5, s, rowQuantities.at(d));
-  setCell(6, s, amountCell(rowOriginalValues.at(d), 11, blankZeros));
-  setCell(7, s, dateCell(rowStartDates.at(d)));
-  const int life = rowLives.at(d);
+  setCell(2, s, assetRows.at(d).name);
+  setCell(3, s, assetRows.at(d).model);
+  setCell(4, s, assetRows.at(d).categoryName);
+  setCell(5, s, assetRows.at(d).quantity);
+  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
+  setCell(7, s, dateCell(assetRows.at(d).startDate));
+  const int life = assetRows.at(d).life;
   setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
-  setCell(9, s, rowMethodNames.at(d));
-  setCell(10, s, amountCell(rowAccumulatedDepreciation.at(d), 13, blankZeros));
-  setCell(11, s, amountCell(rowLastAmounts.at(d), 13, blankZeros));
-  setCell(12, s, rowDepartmentNames.at(d));
+  setCell(9, s, assetRows.at(d).methodName);
+  setCell(10, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
+  setCell(11, s, amountCell(assetRows.at(d).lastAmount, 13, blankZeros));
+  setCell(12, s, assetRows.at(d).departmentName);
 }
 
 void Qor11::paintList(bool blankZeros) {

@@ -45,7 +45,7 @@ void Qor11::printRegisterHead() {
   m_.scratchL = 1;
 }
 
-void Qor11::gtz() {
+void Qor11::breakRegisterPage() {
   ++pageNumber;
   app().printer().newPage();
   printJobStart(285);
@@ -73,32 +73,32 @@ void Qor11::printRegisters() {
 
     // The model gives up one of its eight characters for each two-byte one (at
     // most four), the quantity is cut to nine and pushed right when short.
-    const std::string model = rowModels.at(j);
+    const std::string model = assetRows.at(j).model;
     const size_t used = plat::len(plat::trim(plat::left(model, 8)));
     size_t wide = 0;
     for (char32_t c : plat::toU32(plat::left(model, used)))
       if (plat::byteLength(plat::fromCodePoint(c)) == 2) ++wide;
     if (wide > 4) wide = 4;
     doubleByteCount = static_cast<std::int16_t>(wide);
-    rowQuantities[j] = plat::left(plat::trim(rowQuantities.at(j)), 9);
-    if (plat::len(plat::trim(rowQuantities.at(j))) < 6) rowQuantities[j] = "   " + rowQuantities.at(j);
+    assetRows[j].quantity = plat::left(plat::trim(assetRows.at(j).quantity), 9);
+    if (plat::len(plat::trim(assetRows.at(j).quantity)) < 6) assetRows[j].quantity = "   " + assetRows.at(j).quantity;
 
     const double y = top + 90;
-    at(p, 240, y, {rowTexts.at(j)});
-    at(p, 1340, y, {plat::left(rowNames.at(j), 6)});
+    at(p, 240, y, {assetRows.at(j).text});
+    at(p, 1340, y, {plat::left(assetRows.at(j).name, 6)});
     at(p, 2500, y, {plat::left(model, 8 - wide)});
-    at(p, 3300, y, {rowQuantities.at(j)});
-    at(p, 4180, y, {dateCell(rowStartDates.at(j))});
-    at(p, 5140, y, {plat::alignRight(std::to_string(rowLives.at(j)), 4) + "年"});
-    at(p, 5900, y, {plat::left(rowMethodNames.at(j), 4)});
-    at(p, 6630, y, {printedAmount(rowOriginalValues.at(j), 15)});
-    at(p, 8130, y, {printedAmount(rowAccumulatedDepreciation.at(j), 14)});
-    at(p, 9530, y, {printedAmount(rowLastAmounts.at(j), 14)}, true);
+    at(p, 3300, y, {assetRows.at(j).quantity});
+    at(p, 4180, y, {dateCell(assetRows.at(j).startDate)});
+    at(p, 5140, y, {plat::alignRight(std::to_string(assetRows.at(j).life), 4) + "年"});
+    at(p, 5900, y, {plat::left(assetRows.at(j).methodName, 4)});
+    at(p, 6630, y, {printedAmount(assetRows.at(j).originalValue, 15)});
+    at(p, 8130, y, {printedAmount(assetRows.at(j).accumulatedDepreciation, 14)});
+    at(p, 9530, y, {printedAmount(assetRows.at(j).lastAmount, 14)}, true);
     p.line(kLeft, top + h, kRight, top + h);
 
     ++m_.scratchL;
     // The last row never opens a page of its own: it goes as a 43rd row.
-    if (m_.scratchL == 43 && j + 1 < n) gtz();
+    if (m_.scratchL == 43 && j + 1 < n) breakRegisterPage();
   }
 
   const double top = (m_.scratchL + 6) * h;
@@ -112,7 +112,7 @@ void Qor11::printRegisters() {
   p.newPage();
   p.endDoc();
 
-  for (int j = 1; j <= n; ++j) rowTexts[j] = "";
+  for (int j = 1; j <= n; ++j) assetRows[j].text = "";
   dy1.setVisible(false);
   Fm33.setVisible(false);
   if (registerOfAllAssets == -1) {

@@ -88,7 +88,7 @@ void Qor11::printTables() {
     const double top = (place + 5) * h;
     tableFrame(p, top, h);
     const double y = top + 160;
-    at(p, 1060, y, {plat::left(rowTexts.at(j), 10)});
+    at(p, 1060, y, {plat::left(assetRows.at(j).text, 10)});
     at(p, 3230, y, {formatAmount(m_.amountList1.at(j), 18)});
     at(p, 5030, y, {formatAmount(m_.amountList2.at(j), 16)});
     at(p, 6630, y, {formatAmount(m_.amountList4.at(j), 16)});

@@ -51,6 +51,7 @@ void Qor11::registerHeads() {
   ww10.setCaption("   原值");
   ww11.setCaption("  累计折旧");
   ww12.setCaption("   净值");
+  shapeColumns(true, false);
 }
 
 void Qor11::showRegisterTotals() {
@@ -68,21 +69,21 @@ void Qor11::buildRegister(bool allAssets) {
     const std::int16_t code = departmentRegister() ? rec.departmentCode : rec.categoryCode;
     if (!allAssets && code != chosenEntryCode) continue;
     loadForDepreciation(rec, i);
-    ljzj();
-    double accumulated = rowAccumulatedDepreciation.at(i);
+    computeAccumulatedDepreciation();
+    double accumulated = assetRows.at(i).accumulatedDepreciation;
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears)
       accumulated = rec.originalValue - rec.originalValue * rec.salvageRate;
     const int t = nextRegisterRow;
-    rowTexts[t] = plat::trim(rec.assetCode);
-    rowNames[t] = rec.assetName;
-    rowModels[t] = plat::left(rec.model, 10);
-    rowQuantities[t] = quantityText(rec.quantity, rec.unit);
-    rowOriginalValues[t] = rec.originalValue;
-    rowStartDates[t] = rec.startDate;
-    rowLives[t] = rec.usefulLifeYears;
-    rowMethodNames[t] = methodName(rec.depreciationMethod);
-    rowAccumulatedDepreciation[t] = accumulated;
-    rowLastAmounts[t] = rec.originalValue - accumulated;
+    assetRows[t].text = plat::trim(rec.assetCode);
+    assetRows[t].name = rec.assetName;
+    assetRows[t].model = plat::left(rec.model, 10);
+    assetRows[t].quantity = quantityText(rec.quantity, rec.unit);
+    assetRows[t].originalValue = rec.originalValue;
+    assetRows[t].startDate = rec.startDate;
+    assetRows[t].life = rec.usefulLifeYears;
+    assetRows[t].methodName = methodName(rec.depreciationMethod);
+    assetRows[t].accumulatedDepreciation = accumulated;
+    assetRows[t].lastAmount = rec.originalValue - accumulated;
     totalOriginalValue += rec.originalValue;
     totalAccumulatedDepreciation += accumulated;
     totalLastAmount += rec.originalValue - accumulated;
@@ -91,16 +92,16 @@ void Qor11::buildRegister(bool allAssets) {
 }
 
 void Qor11::paintRegisterRow(int d, int s, bool blankZeros) {
-  setCell(2, s, rowNames.at(d));
-  setCell(3, s, rowModels.at(d));
-  setCell(5, s, rowQuantities.at(d));
-  setCell(7, s, dateCell(rowStartDates.at(d)));
-  const int life = rowLives.at(d);
+  setCell(2, s, assetRows.at(d).name);
+  setCell(3, s, assetRows.at(d).model);
+  setCell(5, s, assetRows.at(d).quantity);
+  setCell(7, s, dateCell(assetRows.at(d).startDate));
+  const int life = assetRows.at(d).life;
   setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
-  setCell(9, s, rowMethodNames.at(d));
-  setCell(10, s, amountCell(rowOriginalValues.at(d), 13, blankZeros));
-  setCell(11, s, amountCell(rowAccumulatedDepreciation.at(d), 13, blankZeros));
-  setCell(12, s, amountCell(rowLastAmounts.at(d), 11, blankZeros));
+  setCell(9, s, assetRows.at(d).methodName);
+  setCell(10, s, amountCell(assetRows.at(d).originalValue, 13, blankZeros));
+  setCell(11, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
+  setCell(12, s, amountCell(assetRows.at(d).lastAmount, 11, blankZeros));
 }
 
 void Qor11::chooseRegisterEntry(int k) {

@@ -9,30 +9,31 @@ void Qor11::buildDetail() {
   ww16.setCaption("固定资产折旧明细表");
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  本月折旧");
+  shapeColumns(false, false);
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
   tableRowCount = 1;
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
     loadForDepreciation(rec, i);
-    ljzj();
-    const double accumulated = rowAccumulatedDepreciation.at(i);
+    computeAccumulatedDepreciation();
+    const double accumulated = assetRows.at(i).accumulatedDepreciation;
     // Nothing so far, fully depreciated, or a blank record.
     if (isZeroInCents(accumulated)) continue;
-    tzj();
-    const double month = rowLastAmounts.at(i);
+    computeMonthDepreciation();
+    const double month = assetRows.at(i).lastAmount;
     const int t = tableRowCount;
-    rowTexts[t] = plat::trim(rec.assetCode);
-    rowNames[t] = rec.assetName;
-    rowModels[t] = plat::left(rec.model, 10);
-    rowCategoryNames[t] = categoryNameOf(rec.categoryCode);
-    rowQuantities[t] = quantityText(rec.quantity, rec.unit);
-    rowOriginalValues[t] = rec.originalValue;
-    rowStartDates[t] = rec.startDate;
-    rowLives[t] = rec.usefulLifeYears;
-    rowMethodNames[t] = methodName(rec.depreciationMethod);
-    rowAccumulatedDepreciation[t] = accumulated;
-    rowLastAmounts[t] = month;
-    rowDepartmentNames[t] = departmentNameOf(rec.departmentCode);
+    assetRows[t].text = plat::trim(rec.assetCode);
+    assetRows[t].name = rec.assetName;
+    assetRows[t].model = plat::left(rec.model, 10);
+    assetRows[t].categoryName = categoryNameOf(rec.categoryCode);
+    assetRows[t].quantity = quantityText(rec.quantity, rec.unit);
+    assetRows[t].originalValue = rec.originalValue;
+    assetRows[t].startDate = rec.startDate;
+    assetRows[t].life = rec.usefulLifeYears;
+    assetRows[t].methodName = methodName(rec.depreciationMethod);
+    assetRows[t].accumulatedDepreciation = accumulated;
+    assetRows[t].lastAmount = month;
+    assetRows[t].departmentName = departmentNameOf(rec.departmentCode);
     totalOriginalValue += rec.originalValue;
     totalAccumulatedDepreciation += accumulated;
     totalLastAmount += month;
@@ -44,6 +45,7 @@ void Qor11::buildFullyDepreciated() {
   ww16.setCaption("已提足折旧固定资产情况表");
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  净残值");
+  shapeColumns(false, false);
   tableRowCount = 1;
   // From 0 whatever the screen before this one left.
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
@@ -53,18 +55,18 @@ void Qor11::buildFullyDepreciated() {
     if (!(monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) || isZeroInCents(v)) continue;
     const double accumulated = v - rec.salvageRate * v;
     const int t = tableRowCount;
-    rowTexts[t] = plat::trim(rec.assetCode);
-    rowNames[t] = rec.assetName;
-    rowModels[t] = plat::left(rec.model, 10);
-    rowCategoryNames[t] = categoryNameOf(rec.categoryCode);
-    rowQuantities[t] = quantityText(rec.quantity, rec.unit);
-    rowOriginalValues[t] = v;
-    rowStartDates[t] = rec.startDate;
-    rowLives[t] = rec.usefulLifeYears;
-    rowMethodNames[t] = methodName(rec.depreciationMethod);
-    rowAccumulatedDepreciation[t] = accumulated;
-    rowLastAmounts[t] = v - accumulated;
-    rowDepartmentNames[t] = departmentNameOf(rec.departmentCode);
+    assetRows[t].text = plat::trim(rec.assetCode);
+    assetRows[t].name = rec.assetName;
+    assetRows[t].model = plat::left(rec.model, 10);
+    assetRows[t].categoryName = categoryNameOf(rec.categoryCode);
+    assetRows[t].quantity = quantityText(rec.quantity, rec.unit);
+    assetRows[t].originalValue = v;
+    assetRows[t].startDate = rec.startDate;
+    assetRows[t].life = rec.usefulLifeYears;
+    assetRows[t].methodName = methodName(rec.depreciationMethod);
+    assetRows[t].accumulatedDepreciation = accumulated;
+    assetRows[t].lastAmount = v - accumulated;
+    assetRows[t].departmentName = departmentNameOf(rec.departmentCode);
     totalOriginalValue += v;
     totalAccumulatedDepreciation += accumulated;
     totalLastAmount += v - accumulated;
@@ -90,17 +92,18 @@ void Qor11::buildGroups() {
   ww10.setCaption("  累计折旧");
   ww11.setCaption("  本月折旧");
   ww12.setCaption("  净值 ");
+  shapeColumns(true, true);
 
   const int n = byDepartment ? m_.nextAssetDepartment : m_.nextAssetCategory;
   tableRowCount = static_cast<std::int16_t>(n);
   for (int j = 1; j < n; ++j) {
     const GzcRecord rec = readCard(j);
     departmentCodes[j] = byDepartment ? rec.departmentEntryCode : rec.categoryEntryCode;
-    rowTexts[j] = plat::trim(byDepartment ? rec.departmentEntryName : rec.categoryEntryName);
+    assetRows[j].text = plat::trim(byDepartment ? rec.departmentEntryName : rec.categoryEntryName);
   }
   for (int j = 1; j <= n; ++j)
     m_.amountList1[j] = m_.amountList2[j] = m_.amountList3[j] = m_.amountList4[j] = 0;
-  rowTexts[n] = n == 1 ? "全部" : "其他";
+  assetRows[n].text = n == 1 ? "全部" : "其他";
 
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
@@ -113,13 +116,13 @@ void Qor11::buildGroups() {
         break;
       }
     }
-    ljzj();
-    const double accumulated = rowAccumulatedDepreciation.at(i);
+    computeAccumulatedDepreciation();
+    const double accumulated = assetRows.at(i).accumulatedDepreciation;
     m_.amountList2[g] += accumulated;
     // The original value counts once the asset has depreciation.
     if (!isZeroInCents(accumulated)) m_.amountList1[g] += rec.originalValue;
-    tzj();
-    m_.amountList3[g] += rowLastAmounts.at(i);
+    computeMonthDepreciation();
+    m_.amountList3[g] += assetRows.at(i).lastAmount;
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) {
       fullyDepreciatedOriginalValue += rec.originalValue;
       fullyDepreciatedSalvageValue += rec.salvageRate * rec.originalValue;
@@ -153,22 +156,22 @@ void Qor11::showTable() {
 }
 
 void Qor11::paintDetailRow(int d, int s, bool blankZeros) {
-  setCell(2, s, rowNames.at(d));
-  setCell(3, s, rowModels.at(d));
-  setCell(4, s, rowCategoryNames.at(d));
-  setCell(5, s, rowQuantities.at(d));
-  setCell(6, s, amountCell(rowOriginalValues.at(d), 11, blankZeros));
-  setCell(7, s, dateCell(rowStartDates.at(d)));
-  const int life = rowLives.at(d);
+  setCell(2, s, assetRows.at(d).name);
+  setCell(3, s, assetRows.at(d).model);
+  setCell(4, s, assetRows.at(d).categoryName);
+  setCell(5, s, assetRows.at(d).quantity);
+  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
+  setCell(7, s, dateCell(assetRows.at(d).startDate));
+  const int life = assetRows.at(d).life;
   setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
-  setCell(9, s, rowMethodNames.at(d));
-  setCell(10, s, amountCell(rowAccumulatedDepreciation.at(d), 13, blankZeros));
-  setCell(11, s, amountCell(rowLastAmounts.at(d), 13, blankZeros));
-  setCell(12, s, rowDepartmentNames.at(d));
+  setCell(9, s, assetRows.at(d).methodName);
+  setCell(10, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
+  setCell(11, s, amountCell(assetRows.at(d).lastAmount, 13, blankZeros));
+  setCell(12, s, assetRows.at(d).departmentName);
 }
 
 void Qor11::paintGroupRow(int d, int s) {
-  if (!rowTexts.at(d).empty()) setCell(3, s, plat::str(m_.assetYear) + "-" + plat::str(m_.assetMonth));
+  if (!assetRows.at(d).text.empty()) setCell(3, s, plat::str(m_.assetYear) + "-" + plat::str(m_.assetMonth));
   setCell(6, s, amountCell(m_.amountList1.at(d), 11, true));
   setCell(10, s, amountCell(m_.amountList2.at(d), 13, true));
   setCell(11, s, amountCell(m_.amountList3.at(d), 13, true));

@@ -90,28 +90,6 @@ std::set<FileTable*>& tables() {
 
 bool statOf(const std::string& path, struct stat* st) { return ::stat(nativePath(path).c_str(), st) == 0; }
 
-// Writes all of data at the current position; a short write continues, EINTR retries.
-// The fault hook, when set, is asked before each step.
-bool writeAll(int fd, const std::string& data, bool useHook) {
-  constexpr size_t kStep = 64 * 1024;
-  size_t done = 0;
-  while (done < data.size()) {
-    if (useHook && faultHook() && !faultHook()(done)) {
-      errno = EIO;
-      return false;
-    }
-    const size_t n = std::min(kStep, data.size() - done);
-    if (!mayChangeDisk()) return true;
-    const ssize_t w = ::write(fd, data.data() + done, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(w);
-  }
-  return true;
-}
-
 std::string folderOf(const std::string& native) {
   const size_t slash = native.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -150,10 +128,14 @@ void syncFolder(const std::string& native) {
 bool readWhole(const std::string& native, std::string& out) {
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  out.clear();
-  char buf[64 * 1024];
+  // Read into one buffer of the file's size; a file that grows meanwhile goes on in steps.
+  struct stat info;
+  size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  out.resize(size + 1);
+  size_t done = 0;
   for (;;) {
-    const ssize_t r = ::read(fd, buf, sizeof buf);
+    if (done == out.size()) out.resize(out.size() + 64 * 1024);
+    const ssize_t r = ::read(fd, out.data() + done, out.size() - done);
     if (r < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -162,8 +144,9 @@ bool readWhole(const std::string& native, std::string& out) {
       return false;
     }
     if (r == 0) break;
-    out.append(buf, static_cast<size_t>(r));
+    done += static_cast<size_t>(r);
   }
+  out.resize(done);
   ::close(fd);
   return true;
 }
@@ -201,14 +184,64 @@ Staged& overwritten(const std::string& native) {
   return st;
 }
 
-// One step of a commit: a file's new contents, or its removal.
+// A stretch of a file.
+struct Range {
+  size_t at, length;
+  size_t end() const { return at + length; }
+};
+
+// Adds a stretch after the last one, as one with it when the gap is under `join` bytes.
+void addRange(std::vector<Range>& ranges, size_t from, size_t to, size_t join) {
+  if (!ranges.empty() && from - ranges.back().end() < join) ranges.back().length = to - ranges.back().at;
+  else ranges.push_back({from, to - from});
+}
+
+// Where the new contents differ from the old (bytes past the old end all differ),
+// stretches closer than `join` bytes taken as one.
+std::vector<Range> differences(const std::string& was, const std::string& now, size_t join) {
+  std::vector<Range> out;
+  const size_t common = std::min(was.size(), now.size());
+  const char* a = was.data();
+  const char* b = now.data();
+  size_t i = 0;
+  while (i < common) {
+    while (i + 8 <= common && std::memcmp(a + i, b + i, 8) == 0) i += 8;
+    while (i < common && a[i] == b[i]) ++i;
+    if (i == common) break;
+    const size_t from = i;
+    while (i < common && a[i] != b[i]) ++i;
+    addRange(out, from, i, join);
+  }
+  if (now.size() > common) addRange(out, common, now.size(), join);
+  return out;
+}
+
+// The stretches again, those closer than `join` bytes taken as one.
+std::vector<Range> joined(const std::vector<Range>& ranges, size_t join) {
+  std::vector<Range> out;
+  for (const Range& r : ranges) addRange(out, r.at, r.end(), join);
+  return out;
+}
+
+// A stretch in the journal costs its two numbers: closer stretches go as one.
+constexpr size_t kJournalJoin = 16;
+// Written in place, stretches within a page of each other go in one write.
+constexpr size_t kWriteJoin = 4096;
+
+// One step of a commit: a file's new contents and where they differ from the file
+// on the disk, or its removal.
 struct Step {
   std::string native;
   bool exists;
   std::string bytes;
+  std::vector<Range> changed;
 };
 
-constexpr const char kJournalMagic[] = "OSTRANA COMMIT 1\n";
+// The journal holds each changed file's new size and only its changed stretches; the
+// rest of the file is on the disk as it was, since nothing touches the data files
+// before the journal is in place. Version 1 journals held whole contents.
+constexpr const char kJournalMagic[] = "OSTRANA COMMIT 2\n";
+constexpr const char kJournalMagicWhole[] = "OSTRANA COMMIT 1\n";
 constexpr const char kJournalEnd[] = "END\n";
 
 void putNumber(std::string& out, unsigned long long v) {
@@ -223,23 +256,57 @@ bool takeNumber(const std::string& in, size_t& at, unsigned long long& v) {
 }
 
 std::string encodeJournal(const std::vector<Step>& steps) {
-  std::string j = kJournalMagic;
+  size_t size = sizeof kJournalMagic + sizeof kJournalEnd + 8;
+  for (const Step& st : steps) {
+    size += 1 + 24 + st.native.size();
+    for (const Range& r : st.changed) size += 16 + r.length;
+  }
+  std::string j;
+  j.reserve(size);
+  j += kJournalMagic;
   putNumber(j, steps.size());
   for (const Step& st : steps) {
     j.push_back(st.exists ? 'W' : 'D');
     putNumber(j, st.native.size());
     j += st.native;
+    if (!st.exists) continue;
     putNumber(j, st.bytes.size());
-    j += st.bytes;
+    putNumber(j, st.changed.size());
+    for (const Range& r : st.changed) {
+      putNumber(j, r.at);
+      putNumber(j, r.length);
+      j.append(st.bytes, r.at, r.length);
+    }
   }
   j += kJournalEnd;
   return j;
 }
 
+// A file's changes as the journal holds them.
+struct Patch {
+  size_t at;
+  std::string bytes;
+};
+struct JournalStep {
+  std::string native;
+  bool exists;
+  unsigned long long size = 0;
+  std::vector<Patch> patches;
+};
+
+bool takeText(const std::string& j, size_t& at, std::string& out) {
+  unsigned long long len = 0;
+  if (!takeNumber(j, at, len) || j.size() - at < len) return false;
+  out = j.substr(at, len);
+  at += len;
+  return true;
+}
+
 // False when the journal is not whole.
-bool decodeJournal(const std::string& j, std::vector<Step>& steps) {
-  const std::string magic = kJournalMagic;
-  if (j.compare(0, magic.size(), magic) != 0) return false;
+bool decodeJournal(const std::string& j, std::vector<JournalStep>& steps) {
+  const std::string magic = kJournalMagic, whole = kJournalMagicWhole;
+  const bool ranges = j.compare(0, magic.size(), magic) == 0;
+  if (!ranges && j.compare(0, whole.size(), whole) != 0) return false;
   size_t at = magic.size();
   unsigned long long n = 0;
   if (!takeNumber(j, at, n)) return false;
@@ -247,21 +314,63 @@ bool decodeJournal(const std::string& j, std::vector<Step>& steps) {
     if (at >= j.size()) return false;
     const char op = j[at++];
     if (op != 'W' && op != 'D') return false;
-    unsigned long long len = 0;
-    if (!takeNumber(j, at, len) || j.size() - at < len) return false;
-    Step st{j.substr(at, len), op == 'W', {}};
-    at += len;
-    if (!takeNumber(j, at, len) || j.size() - at < len) return false;
-    st.bytes = j.substr(at, len);
-    at += len;
+    JournalStep st;
+    st.exists = op == 'W';
+    if (!takeText(j, at, st.native)) return false;
+    if (!ranges) {
+      // Version 1: the whole new contents, for writes and removals alike.
+      Patch p{0, {}};
+      if (!takeText(j, at, p.bytes)) return false;
+      st.size = p.bytes.size();
+      if (st.exists) st.patches.push_back(std::move(p));
+    } else if (st.exists) {
+      unsigned long long count = 0;
+      if (!takeNumber(j, at, st.size) || !takeNumber(j, at, count)) return false;
+      for (unsigned long long k = 0; k < count; ++k) {
+        unsigned long long from = 0;
+        Patch p{0, {}};
+        if (!takeNumber(j, at, from) || !takeText(j, at, p.bytes) || from + p.bytes.size() > st.size) return false;
+        p.at = static_cast<size_t>(from);
+        st.patches.push_back(std::move(p));
+      }
+    }
     steps.push_back(std::move(st));
   }
   return j.compare(at, std::string::npos, kJournalEnd) == 0;
 }
 
-// Writes each step in place (a file's new contents, flushed) or removes the file.
-// Running it again gives the same files, so a journal can be completed any number of
-// times.
+// Writes the stretches of bytes at their places; the fault hook, when set, is asked
+// before each step with the bytes written so far.
+bool writeStretches(int fd, const std::string& bytes, const std::vector<Range>& stretches) {
+  constexpr size_t kStep = 64 * 1024;
+  size_t written = 0;
+  for (const Range& r : stretches) {
+    size_t done = 0;
+    while (done < r.length) {
+      if (faultHook() && !faultHook()(written)) {
+        errno = EIO;
+        return false;
+      }
+      const size_t n = std::min(kStep, r.length - done);
+      if (!mayChangeDisk()) return true;
+      const ssize_t w = ::pwrite(fd, bytes.data() + r.at + done, n, static_cast<off_t>(r.at + done));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += static_cast<size_t>(w);
+      written += static_cast<size_t>(w);
+    }
+  }
+  return true;
+}
+
+// Writes all of data from the start of the file.
+bool writeAll(int fd, const std::string& data) { return writeStretches(fd, data, {Range{0, data.size()}}); }
+
+// Writes each step in place (a file's changed stretches and its size, flushed) or
+// removes the file. Running it again gives the same files, so a journal can be
+// completed any number of times.
 void applySteps(const std::vector<Step>& steps) {
   for (const Step& st : steps) {
     if (!st.exists) {
@@ -270,13 +379,33 @@ void applySteps(const std::vector<Step>& steps) {
     }
     const int fd = ::open(st.native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) fail("cannot write", st.native, errno);
-    bool ok = writeAll(fd, st.bytes, true) && ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) == 0 &&
-              ::fdatasync(fd) == 0;
+    bool ok = writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin)) &&
+              ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) == 0 && ::fdatasync(fd) == 0;
     const int err = errno;
     if (::close(fd) != 0) ok = false;
     if (!ok) fail("cannot write", st.native, err);
   }
   if (!steps.empty()) syncFolder(steps.front().native);
+}
+
+// A journal's step as a step to apply: the file as it is on the disk with the
+// journal's stretches written over it, at the journal's size.
+Step completed(JournalStep&& js) {
+  Step st{std::move(js.native), js.exists, {}, {}};
+  if (!st.exists) return st;
+  const bool whole = js.patches.size() == 1 && js.patches[0].at == 0 && js.patches[0].bytes.size() == js.size;
+  if (whole) {
+    st.bytes = std::move(js.patches[0].bytes);
+  } else {
+    if (!readWhole(st.native, st.bytes)) {
+      if (errno != ENOENT) fail("cannot read", st.native, errno);
+      st.bytes.clear();
+    }
+    st.bytes.resize(static_cast<size_t>(js.size), '\0');
+    for (const Patch& p : js.patches) st.bytes.replace(p.at, p.bytes.size(), p.bytes);
+  }
+  if (!st.bytes.empty()) st.changed.push_back({0, st.bytes.size()});
+  return st;
 }
 
 void writeCommit(const std::vector<Step>& steps) {
@@ -287,7 +416,7 @@ void writeCommit(const std::vector<Step>& steps) {
     const std::string temp = journal + ".tmp~";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) fail("cannot write", temp, errno);
-    bool ok = writeAll(fd, encodeJournal(steps), true) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, encodeJournal(steps)) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0) ok = false;
     if (ok && !renameNative(temp, journal)) {
@@ -328,7 +457,15 @@ void commitBatch() {
   std::vector<Step> steps;
   for (const std::string& native : b.order) {
     Staged& st = b.files.at(native);
-    if (st.changed()) steps.push_back(Step{native, st.exists, std::move(st.bytes)});
+    if (!st.changed()) continue;
+    Step step{native, st.exists, std::move(st.bytes), {}};
+    // Only where a file read from the disk differs from it is written; a file whose
+    // old contents were never read is written whole.
+    if (step.exists) {
+      if (st.existed && st.originalKnown) step.changed = differences(st.original, step.bytes, kJournalJoin);
+      else if (!step.bytes.empty()) step.changed.push_back({0, step.bytes.size()});
+    }
+    steps.push_back(std::move(step));
   }
   b.files.clear();
   b.order.clear();
@@ -345,10 +482,14 @@ bool finishInterruptedCommit() {
   if (::stat(journal.c_str(), &info) != 0) return false;
   std::string bytes;
   if (!readWhole(journal, bytes)) fail("cannot read", journal, errno);
-  std::vector<Step> steps;
+  std::vector<JournalStep> journalSteps;
   // Only a whole journal is ever renamed into place; anything else is not a commit.
-  const bool whole = decodeJournal(bytes, steps);
-  if (whole) applySteps(steps);
+  const bool whole = decodeJournal(bytes, journalSteps);
+  if (whole) {
+    std::vector<Step> steps;
+    for (JournalStep& js : journalSteps) steps.push_back(completed(std::move(js)));
+    applySteps(steps);
+  }
   unlinkNative(journal);
   syncFolder(journal);
   for (FileTable* t : tables()) t->reopenMissing();
@@ -471,7 +612,7 @@ bool replaceFile(const std::string& path, const std::string& contents) {
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, true) && ::fsync(fd) == 0;
+  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok || !renameNative(temp, target)) {
     const int err = errno;
@@ -611,12 +752,21 @@ std::string FileTable::readRecords(int fileNo, long firstRecord, long count) con
 }
 
 void FileTable::write(int fileNo, long recordNo, const std::string& bytes) {
-  Open& f = find(fileNo);
+  const Open& f = find(fileNo);
   if (bytes.size() != static_cast<size_t>(f.recordLength)) {
     throw FileError("record of " + std::to_string(bytes.size()) + " bytes for \"" + f.path + "\" of record length " +
                     std::to_string(f.recordLength));
   }
-  const off_t offset = recordOffset(recordNo, f.recordLength, f.path);
+  writeRecords(fileNo, recordNo, bytes);
+}
+
+void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& bytes) {
+  Open& f = find(fileNo);
+  if (bytes.empty() || bytes.size() % static_cast<size_t>(f.recordLength) != 0) {
+    throw FileError(std::to_string(bytes.size()) + " bytes are no whole records for \"" + f.path +
+                    "\" of record length " + std::to_string(f.recordLength));
+  }
+  const off_t offset = recordOffset(firstRecord, f.recordLength, f.path);
   if (batchOpen()) {
     Staged& st = loaded(nativePath(f.path));
     const auto at = static_cast<size_t>(offset);
@@ -636,7 +786,7 @@ void FileTable::write(int fileNo, long recordNo, const std::string& bytes) {
     const ssize_t w = ::pwrite(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (w < 0) {
       if (errno == EINTR) continue;
-      fail("cannot write record " + std::to_string(recordNo) + " of", f.path, errno);
+      fail("cannot write record " + std::to_string(firstRecord) + " of", f.path, errno);
     }
     done += static_cast<size_t>(w);
   }

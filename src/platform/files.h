@@ -49,11 +49,13 @@ void setWriteFaultHook(std::function<bool(size_t written)> hook);
 // them) is kept in memory: each file touched is read once and then served from
 // memory, so the command reads what it wrote. When the outermost batch ends, the
 // changed files go to disk in this order:
-//   1. the new contents of every changed file and the list of deleted files are
-//      written whole to the commit journal's temporary file ("<journal>.tmp~") and
-//      flushed;
+//   1. for every changed file its new size and the stretches where its new contents
+//      differ from the file on the disk (a file never read or new: all of it), and
+//      the list of deleted files, are written to the commit journal's temporary file
+//      ("<journal>.tmp~") and flushed;
 //   2. the temporary file is renamed to the journal: this rename commits;
-//   3. every changed file is written in place and flushed, deleted files removed;
+//   3. every changed file gets its changed stretches written in place, its new size
+//      and a flush; deleted files are removed;
 //   4. the journal is removed.
 // A kill before 2 leaves every data file as before the action; a kill after it leaves
 // the journal, which finishInterruptedCommit completes at the next start. Batches
@@ -68,7 +70,9 @@ void commitBatch();
 void abandonBatch();
 bool batchOpen();
 // At start-up: removes an unfinished journal's temporary file and completes a commit
-// whose journal is in place. Returns whether one was completed.
+// whose journal is in place (the journal's stretches written over the files as they
+// are, whatever of them the interrupted commit had written). Returns whether one was
+// completed.
 bool finishInterruptedCommit();
 
 // ---- Kill points, for tests ----
@@ -117,6 +121,8 @@ class FileTable {
   // when the number is not open, n < 1, bytes is not exactly one record long or the
   // write fails.
   void write(int fileNo, long recordNo, const std::string& bytes);
+  // Writes whole records from firstRecord on in one go, as write() does each.
+  void writeRecords(int fileNo, long firstRecord, const std::string& bytes);
   // Flushes the file's data to disk (fdatasync).
   void sync(int fileNo);
 

@@ -1,6 +1,6 @@
 // The chart window under 初始化余额与累计发生额 (command 13): which boxes each period
-// offers, how typed figures are taken, what a save writes, and the closing balances
-// and the parent roll-up when the screen is left.
+// offers, how typed figures are taken, and what a save writes: the account's figures
+// with the closing balances and the parents' roll-up.
 #include <gtest/gtest.h>
 
 #include "accounting/rollup.h"
@@ -71,7 +71,7 @@ TEST_F(BalancesTest, JanuaryOffersTheOpeningBalancesOnly) {
   user->key("qor3.wb4", plat::kKeyReturn);  // gives the focus up to the next control
   EXPECT_EQ(user->focusedRef(), "qor3.an1");
   user->click("qor3.an1");
-  auto expected = withOpening(chart[0], 300, 0);
+  auto expected = withClosing(withOpening(chart[0], 300, 0), 300, 0);
   EXPECT_EQ(readRecord<ZhRecord>("财务数据库\\ZH2009.1", 1).encode(), expected.encode());
 }
 
@@ -89,7 +89,7 @@ TEST_F(BalancesTest, LaterPeriodsOfTheStartingYearTakeTheYearToDateAmountsOnly) 
   user->pick("qor3.Li1", 0);
   EXPECT_EQ(user->focusedRef(), "qor3.wb5");
   save(0, "", "", "40", "15");
-  auto expected = withPrior(chart[0], 40, 15);
+  auto expected = withClosing(withPrior(chart[0], 40, 15), 100, 0);
   EXPECT_EQ(readRecord<ZhRecord>("财务数据库\\ZH2009.5", 1).encode(), expected.encode());
 }
 
@@ -106,7 +106,7 @@ TEST_F(BalancesTest, APastFirstMonthTakesTheYearToDateAmountsIntoItsOwnChart) {
   save(0, "", "", "12", "3");
   EXPECT_EQ(readRecord<ZhRecord>(kZh3, 1).encode(), withPrior(smallChart()[0], 12, 3).encode());
   EXPECT_EQ(fileBytes(kZh4), encodeAll(smallChart()));
-  // Leaving after the save rolls March up; April stays as it was.
+  // The save rolled March up; leaving keeps it, and April stays as it was.
   user->click("qor3.an3");
   EXPECT_EQ(readRecord<ZhRecord>(kZh3, 1).priorMonthsDebit, 12);
   EXPECT_EQ(fileBytes(kZh4), encodeAll(smallChart()));
@@ -127,7 +127,7 @@ TEST_F(BalancesTest, TypedFiguresAreRoundedToCentsAndTheOpeningBalanceIsOneSided
   EXPECT_EQ(user->focusedRef(), "qor3.an1");
   user->click("qor3.an1");
   EXPECT_EQ(readRecord<ZhRecord>(kZh3, 1).encode(),
-            withPrior(withOpening(smallChart()[0], 0, 50), 12.35, -20).encode());
+            withClosing(withPrior(withOpening(smallChart()[0], 0, 50), 12.35, -20), 0, 50).encode());
   EXPECT_EQ(user->focusedRef(), "qor3.Li1");
   EXPECT_EQ(user->text("qor3.wb4"), "");
 
@@ -159,13 +159,15 @@ TEST_F(BalancesTest, ChoosingAnotherAccountTakesItsOwnFigures) {
   EXPECT_EQ(user->text("qor3.wb3"), "");
   user->click("qor3.an1");
   EXPECT_EQ(readRecord<ZhRecord>(kZh3, 3).encode(), chart[2].encode());
-  EXPECT_EQ(readRecord<ZhRecord>(kZh3, 1).encode(), chart[0].encode());
+  // The save computed every closing pair: 1001's from its own opening figure.
+  EXPECT_EQ(readRecord<ZhRecord>(kZh3, 1).encode(), withClosing(chart[0], 500, 0).encode());
 }
 
 // The fixture chart of three levels: every parent ends with the sums of its
 // sub-accounts, the opening and closing pairs netted to one side, the month and
-// year-to-date pairs gross; every account keeps its flags.
-TEST_F(BalancesTest, LeavingRollsOpeningBalancesAndYearToDateAmountsUpToEveryAncestor) {
+// year-to-date pairs gross; every account keeps its flags. Each save rolls up at
+// once, so the chart is whole before the window is left, and leaving changes nothing.
+TEST_F(BalancesTest, EachSaveRollsOpeningBalancesAndYearToDateAmountsUpToEveryAncestor) {
   auto chart = smallChart();
   chart[1] = withClosing(withPrior(withOpening(chart[1], 999, 0), 9, 9), 1, 1);  // stale parent
   chart[2] = withMonth(chart[2], 25, 0);  // posted earlier in the month
@@ -179,9 +181,6 @@ TEST_F(BalancesTest, LeavingRollsOpeningBalancesAndYearToDateAmountsUpToEveryAnc
   save(5, "", "400", "", "");
   save(6, "", "", "30", "");
   save(7, "", "", "40", "2");
-  EXPECT_EQ(qor3().balancesChanged, -1);
-  user->click("qor3.an3");
-  EXPECT_EQ(shown(), "qor2");
 
   auto e = smallChart();
   e[0] = withClosing(withOpening(e[0], 1000, 0), 1000, 0);
@@ -196,6 +195,20 @@ TEST_F(BalancesTest, LeavingRollsOpeningBalancesAndYearToDateAmountsUpToEveryAnc
   e[9] = withPrior(e[9], 30, 0);
   e[10] = withPrior(e[10], 40, 2);
   e[8] = withPrior(e[8], 70, 2);  // 6602: openings net to 0 on both sides
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(e));
+  user->click("qor3.an3");
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(e));
+}
+
+// A leaf's first save: its closing pair and every ancestor follow in the same save.
+TEST_F(BalancesTest, ASavedLeafHasItsParentsRolledUpBeforeTheWindowIsLeft) {
+  open(smallChart());
+  save(2, "500", "", "", "");  // 10020201
+  auto e = smallChart();
+  e[4] = withClosing(withOpening(e[4], 500, 0), 500, 0);
+  e[3] = withClosing(withOpening(e[3], 500, 0), 500, 0);  // 100202
+  e[1] = withClosing(withOpening(e[1], 500, 0), 500, 0);  // 1002
   EXPECT_EQ(fileBytes(kZh3), encodeAll(e));
 }
 
@@ -271,26 +284,25 @@ TEST(RollupTest, NettingKeepsTheLargerSide) {
   EXPECT_EQ(c, 0);
 }
 
-// Leaving the window rolls the saved openings up to every ancestor: killed at any of
-// its writes, the parents are rolled up with their leaves or not at all.
-TEST_F(BalancesTest, TheRollUpIsWholeAtEveryKillPoint) {
+// A save writes the leaf, the closing balances and the parents' roll-up: killed at any
+// of its writes, the parents are rolled up with their leaf or the leaf is not saved.
+TEST_F(BalancesTest, ASaveIsWholeAtEveryKillPoint) {
   open(smallChart());
+  save(1, "100", "", "10", "1");  // 100201
   endProgram();
   KillPointCase c;
   c.lead = [&] {
     run();
     menu("cd13");
-    save(2, "100", "", "10", "1");
-    save(4, "200", "", "", "");
   };
-  c.command = [&] { user->click("qor3.an3"); };
+  c.command = [&] { save(2, "200", "", "", ""); };  // 10020201
   c.end = [&] {
     dialogs.dropPending();
     endProgram();
   };
   c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
-  EXPECT_EQ(readChart()[1].openingDebit, 100);  // 1002 over 10020201
+  EXPECT_EQ(readChart()[1].openingDebit, 300);  // 1002 over 100201 and 10020201
 }
 
 }  // namespace

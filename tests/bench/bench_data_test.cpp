@@ -37,6 +37,51 @@ TEST(BenchData, FullSizeIsAMonthAtItsCapacities) {
   EXPECT_EQ(half.vouchers * 2, full.vouchers);
 }
 
+// Each command's own lines grow with the month, so that full over half measures how
+// a command grows with its data: the busiest account and its parents, the journal
+// account, the busiest item, the requisitions.
+TEST(BenchData, EachCommandsLinesDoubleFromHalfToFull) {
+  const bench::Month full = bench::makeMonth(bench::fullSize()), half = bench::makeMonth(bench::halfSize());
+  auto linesOf = [](const bench::Month& m, size_t prefix) {
+    const std::string code = bench::busiestAccount(m).substr(0, prefix);
+    long n = 0;
+    for (const auto& l : m.lines) n += l.account.rfind(code, 0) == 0;
+    return n;
+  };
+  auto journalLines = [](const bench::Month& m) {
+    long n = 0;
+    for (const auto& l : m.lines) n += l.account == m.chart[2].code;
+    return n;
+  };
+  auto itemLines = [](const bench::Month& m) {
+    const int item = bench::busiestItem(m);
+    long n = 0;
+    for (const auto& l : m.documentLines) n += l.item == item;
+    return n;
+  };
+  auto requisitions = [](const bench::Month& m) {
+    long n = 0;
+    for (const auto& l : m.documentLines) n += l.type == 6;
+    return n;
+  };
+  ASSERT_TRUE(full.chart[2].journal);
+  ASSERT_TRUE(half.chart[2].journal);
+  const struct {
+    const char* what;
+    long full, half;
+  } cases[] = {{"busiest account", linesOf(full, 8), linesOf(half, 8)},
+               {"its level-two parent", linesOf(full, 6), linesOf(half, 6)},
+               {"its level-one parent", linesOf(full, 4), linesOf(half, 4)},
+               {"journal account", journalLines(full), journalLines(half)},
+               {"busiest item", itemLines(full), itemLines(half)},
+               {"requisition lines", requisitions(full), requisitions(half)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(c.half, 100);
+    EXPECT_NEAR(static_cast<double>(c.full) / static_cast<double>(c.half), 2.0, 0.15);
+  }
+}
+
 TEST(BenchData, EveryVoucherBalancesOnLeavesAndTheSeedFixesTheMonth) {
   const bench::Month m = bench::makeMonth(small());
   ASSERT_EQ(m.chart.size(), static_cast<size_t>(small().accounts()));

@@ -221,7 +221,7 @@ FieldSpec<R> i16(const char* name, size_t offset, std::int16_t R::*m) {
             return hex("34 12");
           },
           spanCheck(name, offset, 2, m, [name](const std::string& b, FieldSpan at, std::int16_t decoded) {
-            EXPECT_EQ(int16At(b, at), decoded) << name;
+            EXPECT_EQ(fieldI16(b.data(), at), decoded) << name;
           })};
 }
 
@@ -234,7 +234,7 @@ FieldSpec<R> f64(const char* name, size_t offset, double R::*m) {
           },
           spanCheck(name, offset, 8, m, [name](const std::string& b, FieldSpan at, double decoded) {
             // Bit for bit: random bytes may be a NaN.
-            const double read = doubleAt(b, at);
+            const double read = fieldF64(b.data(), at);
             EXPECT_EQ(std::memcmp(&read, &decoded, sizeof read), 0) << name;
           })};
 }
@@ -252,7 +252,7 @@ FieldSpec<R> txt(const char* name, size_t offset, size_t width, std::string R::*
             return hex("CF D6") + blanks(width - 2);
           },
           spanCheck(name, offset, width, m, [name](const std::string& b, FieldSpan at, const std::string& decoded) {
-            EXPECT_EQ(textAt(b, at), decoded) << name;
+            EXPECT_EQ(fieldText(b.data(), at), decoded) << name;
           })};
 }
 
@@ -819,3 +819,38 @@ TEST(IndexEnumerations, ChmFiguresLieAtTheirOffsets) {
 }
 
 }  // namespace
+
+// Posting and the vacant-number list read a few fields of every line straight from
+// its bytes and write the date-order link in place: the same values as decode() and
+// the same bytes as a decoded record changed and encoded again.
+TEST(RecordFieldsInPlace, ReadAndWrittenAsTheWholeRecordCodecDoes) {
+  EXPECT_EQ(fieldSpan(&PzRecord::voucherCategory).offset, 2u);
+  EXPECT_EQ(fieldSpan(&PzRecord::voucherCategory).width, 8u);
+  EXPECT_EQ(fieldSpan(&PzRecord::creditAmount).offset, 78u);
+  EXPECT_EQ(fieldSpan(&PzRecord::dateOrderLink).offset, 123u);
+  EXPECT_EQ(fieldSpan(&PzRecord::voucherMonth).offset, 127u);
+
+  PzRecord hand;
+  hand.voucherCategory = "收";
+  hand.accountCode = "1001";
+  hand.debitAmount = 1000.25;
+  std::vector<std::string> samples = {hand.encode(), std::string(PzRecord::kLength, '\0'),
+                                      std::string(PzRecord::kLength, '\xFF')};
+  for (unsigned seed = 30; seed < 40; ++seed) samples.push_back(randomBytes(PzRecord::kLength, seed));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::string bytes = samples[i];
+    const PzRecord p = PzRecord::decode(bytes);
+    EXPECT_EQ(fieldText(bytes.data(), fieldSpan(&PzRecord::voucherCategory)), p.voucherCategory);
+    EXPECT_EQ(fieldText(bytes.data(), fieldSpan(&PzRecord::accountCode)), p.accountCode);
+    EXPECT_EQ(fieldI16(bytes.data(), fieldSpan(&PzRecord::voucherNumber)), p.voucherNumber);
+    const double credit = fieldF64(bytes.data(), fieldSpan(&PzRecord::creditAmount));
+    EXPECT_EQ(std::memcmp(&credit, &p.creditAmount, sizeof credit), 0);
+
+    PzRecord linked = p;
+    linked.dateOrderLink = static_cast<std::int16_t>(-300 + static_cast<int>(i) * 97);
+    putFieldI16(bytes.data(), fieldSpan(&PzRecord::dateOrderLink), linked.dateOrderLink);
+    EXPECT_EQ(bytes, linked.encode());
+  }
+  EXPECT_EQ(fieldText(samples[0].data(), fieldSpan(&PzRecord::voucherCategory)), "收" + blanks(6));
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "assets_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -284,6 +285,46 @@ TEST_F(CardTest, ACardWithoutCategoryShowsNoCategoryName) {
   menu("cd53");
   EXPECT_EQ(caption("qor11.wg1"), "Z1");
   EXPECT_EQ(caption("qor11.wb4(1)"), "");
+}
+
+// A card saved under 52 is appended with its count; leaving compacts the cards into
+// code order: killed at any write of either, the month's cards are as before the
+// command or as after it.
+TEST_F(CardTest, SavingACardAndLeavingAreWholeAtEveryKillPoint) {
+  addEntries("cd511", {{1, "一"}, {2, "二"}, {3, "三"}});
+  endProgram();
+  KillPointCase c;
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+
+  SCOPED_TRACE("saving a new card");
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd52");
+    typeCard("B1", "2009-01-01", "10", 0, "5", 0);
+  };
+  c.command = [&] { typeCard("A", "2009-02-01", "20", 1, "4", 0); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(period().nextAssetRecord, 3);
+  EXPECT_EQ(plat::trim(gzc(2).assetCode), "A");
+
+  SCOPED_TRACE("leaving after the saves");
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd52");
+    typeCard("C", "2009-01-01", "30", 0, "5", 0);
+  };
+  c.command = [&] {
+    user->click("qor11.an3");
+    ASSERT_EQ(shown(), "qor2");
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(period().nextAssetRecord, 4);
+  const char* order[] = {"A", "B1", "C"};
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(plat::trim(gzc(i).assetCode), order[i - 1]) << i;
 }
 
 }  // namespace

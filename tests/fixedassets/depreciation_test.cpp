@@ -1,6 +1,6 @@
 // The three depreciation methods of the fixed-asset window with worked numbers:
-// this month's depreciation (tzj) and the accumulated depreciation (ljzj) for a
-// start of use M months before the selected month.
+// this month's depreciation and the accumulated depreciation for a start of use
+// M months before the selected month.
 #include <gtest/gtest.h>
 
 #include "assets_fixture.h"
@@ -29,9 +29,9 @@ class DepreciationTest : public AssetsTest {
     state().scratchL = (total - 1) / 12;
     state().scratchH = (total - 1) % 12 + 1;
     state().scratchI = 7;
-    w.ljzj();
-    w.tzj();
-    return {w.rowLastAmounts.at(7), w.rowAccumulatedDepreciation.at(7)};
+    w.computeAccumulatedDepreciation();
+    w.computeMonthDepreciation();
+    return {w.assetRows.at(7).lastAmount, w.assetRows.at(7).accumulatedDepreciation};
   }
 };
 
@@ -77,7 +77,7 @@ TEST_F(DepreciationTest, WorkedNumbersOfTheThreeMethods) {
       {"DDB life 1 start", 3, 1200, 0.1, 1, 0, 1, 0, 540},
       {"DDB life 1 month 6", 3, 1200, 0.1, 1, 6, 1, 45, 540 + 6 * 45},
       {"DDB life 1 month 12", 3, 1200, 0.1, 1, 12, 1, 45, 1080},
-      // Usage status: only tzj looks at it.
+      // Usage status: only computeMonthDepreciation looks at it.
       {"status 2", 1, 1200, 0.1, 5, 7, 2, 18, 126},
       {"status 3", 1, 1200, 0.1, 5, 7, 3, 0, 126},
       {"status 3 DDB", 3, 1000, 0.05, 5, 30, 3, 0, 712},
@@ -185,8 +185,8 @@ TEST_F(DepreciationTest, NothingIsRoundedOrStored) {
   menu("CD541");
   // 1000 x 0.97 x 3/6 / 12 = 40.416666... a month.
   EXPECT_EQ(plat::trim(caption("qor11.wb11(1)")), "40.42");
-  EXPECT_NEAR(qor11().rowLastAmounts.at(1), 970.0 * 3 / 6 / 12, 1e-12);
-  EXPECT_NEAR(qor11().rowAccumulatedDepreciation.at(1), 3 * 970.0 * 3 / 6 / 12, 1e-12);
+  EXPECT_NEAR(qor11().assetRows.at(1).lastAmount, 970.0 * 3 / 6 / 12, 1e-12);
+  EXPECT_NEAR(qor11().assetRows.at(1).accumulatedDepreciation, 3 * 970.0 * 3 / 6 / 12, 1e-12);
   user->click("qor11.an5");
   EXPECT_EQ(fileBytes(kGzc3), before);
 }

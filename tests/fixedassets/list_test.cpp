@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -320,6 +321,67 @@ TEST_F(ListTest, CodeLabelsChangeColourWhilePressed) {
   EXPECT_EQ(user->get<plat::Label>("qor11.wg1").backColor(), plat::kWhite);
   user->click("qor11.wg1");
   EXPECT_TRUE(user->visible("qor11.Fm33")) << "only 53 opens a card";
+}
+
+// Under 53 a corrected card is written back, a deleted one blanked, and leaving after
+// a deletion compacts the file and stores the count: killed at any write of each,
+// the month's cards are as before the command or as after it.
+TEST_F(ListTest, CorrectingDeletingAndLeavingAreWholeAtEveryKillPoint) {
+  installAssets({fullCard(), card("K2", "车床", 1200, "2009-01-01", 1, 5, 0.1), card("K3", "刨床", 800, "2008-01-01", 1, 6)},
+                {{1, "一"}, {2, "二"}}, {{1, "甲"}});
+  KillPointCase c;
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+
+  SCOPED_TRACE("correcting a card");
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd53");
+    user->click("qor11.wg1");
+    clearBox("qor11.Tx10");
+    user->type("qor11.Tx10", "6000");
+  };
+  c.command = [&] {
+    user->answer(plat::vbYes);
+    user->click("qor11.an1");
+    user->expectMsgBox("是否保存修改？", "固定资产卡片");
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(gzc(1).originalValue, 6000);
+
+  SCOPED_TRACE("deleting a card");
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd53");
+    user->click("qor11.wg2");
+  };
+  c.command = [&] {
+    user->answer(plat::vbYes);
+    user->click("qor11.an2");
+    user->expectMsgBox("确实要删除吗？", "固定资产卡片");
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(plat::trim(gzc(2).assetCode), "");
+
+  SCOPED_TRACE("leaving after a deletion");
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd53");
+    user->click("qor11.wg1");
+    user->answer(plat::vbYes);
+    user->click("qor11.an2");
+    user->expectMsgBox("确实要删除吗？", "固定资产卡片");
+  };
+  c.command = [&] {
+    user->click("qor11.an5");
+    ASSERT_EQ(shown(), "qor2");
+  };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(period().nextAssetRecord, 2);
+  EXPECT_EQ(plat::trim(gzc(1).assetCode), "K3");
 }
 
 }  // namespace

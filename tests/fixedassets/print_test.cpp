@@ -331,7 +331,7 @@ TEST_F(RegisterPrintTest, ARegisterOfTwoRowsIsLaidOutItemByItem) {
   EXPECT_TRUE(user->visible("qor11.fm2"));
   EXPECT_FALSE(user->visible("qor11.Fm33"));
   EXPECT_FALSE(user->get<plat::CommandButton>("qor11.dy1").visible());
-  EXPECT_EQ(qor11().rowTexts.at(1), "");
+  EXPECT_EQ(qor11().assetRows.at(1).text, "");
   user->click("qor11.am1");
   EXPECT_EQ(shown(), "qor2");
 }

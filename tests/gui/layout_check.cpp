@@ -79,6 +79,30 @@ bool isExit(const Control& c) {
   return (c.kind() == Kind::CommandButton || c.kind() == Kind::Label || c.kind() == Kind::Menu) && squeezed.find("退出") != std::string::npos;
 }
 
+// Where a label draws its text, in window pixels: the lines' width placed as the
+// label aligns them, over the height they take in the box.
+QRect drawnText(const Control& c) {
+  const auto& l = static_cast<const plat::Label&>(c);
+  const QRect r = windowRect(c);
+  const int border = l.borderStyle() ? 2 : 0;
+  const QRect inner = r.adjusted(border, border, -border, -border);
+  const gui::LabelLines lines = gui::layOutLabel(gui::screenFont(c.fontName(), c.fontSize(), c.fontBold()),
+                                                 QString::fromStdString(l.caption()), l.alignment(), inner.width(),
+                                                 inner.height());
+  int x = inner.left();
+  if (l.alignment() == plat::Align::Right) x = inner.right() + 1 - lines.width;
+  else if (l.alignment() == plat::Align::Center) x = inner.left() + (inner.width() - lines.width) / 2;
+  // Blanks (half or full width) in front of a line draw nothing.
+  int lead = lines.width;
+  const QFontMetrics fm(gui::screenFont(c.fontName(), c.fontSize(), c.fontBold()));
+  for (const QString& line : lines.lines) {
+    qsizetype n = 0;
+    while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QChar(0x3000))) ++n;
+    if (n < line.size()) lead = std::min(lead, fm.horizontalAdvance(line.left(n)));
+  }
+  return QRect(x + lead, inner.top(), lines.width - lead, std::min(inner.height(), lines.height));
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
@@ -181,6 +205,15 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const Control& b = *seen[j];
       const QRect rb = windowRect(b);
       const QRect both = ra.intersected(rb);
+      // Two labels side by side whose texts meet read as one: "9,876,543.211122".
+      if (a.kind() == Kind::Label && b.kind() == Kind::Label && showsText(a) && showsText(b) &&
+          (both.width() <= 1 || both.height() <= 1)) {
+        const QRect ta = drawnText(a), tb = drawnText(b);
+        const int rowShared = std::min(ta.bottom(), tb.bottom()) - std::max(ta.top(), tb.top());
+        const int gap = std::max(ta.left(), tb.left()) - std::min(ta.right(), tb.right()) - 1;
+        if (rowShared > 4 && gap >= 0 && gap < 3)
+          out.push_back({"touching", a.id() + "/" + b.id(), "their texts " + std::to_string(gap) + " px apart"});
+      }
       if (both.width() <= 1 || both.height() <= 1) continue;
       // One inside the other is a design (a caption over its box); the same place
       // twice is two controls piled up.

@@ -1,6 +1,7 @@
 // Checks a window's layout as the Qt view shows it, with Qt's font metrics: every
 // visible control inside the window's client area and inside its frame; no two
-// visible controls that show text overlapping (unless one holds the other); no
+// visible controls that show text overlapping (unless one holds the other); no two
+// labels side by side whose texts meet; no
 // frame lying over a control it does not hold; every visible caption and text
 // fitting its control; and an exit button on screen.
 #pragma once
@@ -13,7 +14,7 @@
 namespace guitour {
 
 struct LayoutProblem {
-  std::string what;     // "outside", "outside-frame", "overlap", "covered", "cut", "no-exit"
+  std::string what;     // "outside", "outside-frame", "overlap", "touching", "covered", "cut", "no-exit"
   std::string control;  // "name(i)", or "a/b" for a pair
   std::string detail;
   std::string text() const { return what + " " + control + ": " + detail; }

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "data/module1.h"
+#include "gui/widest_books.h"
 #include "platform/dialogs.h"
 #include "platform/forms/input.h"
 #include "platform/printer.h"
 #include "program.h"
+#include "support/user_driver.h"
 
 namespace guitour {
 
@@ -70,6 +72,11 @@ struct Run {
     in.key(*program.app().form("qor1").find("mm3"), plat::kKeyReturn);
     settle();
   }
+  // The module passwords taken as given.
+  void unlock() {
+    Module1& s = program.state();
+    s.assetPasswordAccepted = s.inventoryPasswordAccepted = s.payrollPasswordAccepted = -1;
+  }
   void menu(plat::Menu& m) {
     plat::UserInput in(program.app());
     in.menu(m);
@@ -100,18 +107,109 @@ bool lockedCommand(const plat::Form& main, const std::string& name) {
   return m->name() == "cd50" || m->name() == "cd60" || m->name() == "cd70";
 }
 
+// What a user does in a window to reach one of its further screens.
+using Reach = std::function<void(UserDriver&, SafeDialogs&)>;
+
+// The screens behind a window's first screen: a command, then what a user does in
+// the window to reach the screen. The label names the window, the command and the
+// screen.
+struct Deeper {
+  const char* command;
+  const char* screen;
+  Reach reach;
+};
+
+void typeEnter(UserDriver& u, const std::string& box, const std::string& text) {
+  u.retype(box, text);
+  u.key(box, plat::kKeyReturn);
+}
+
+// A new voucher begun in the voucher window: its day and a number of four digits.
+void startVoucher(UserDriver& u) {
+  typeEnter(u, "qor4.wb1", "31");
+  typeEnter(u, "qor4.wb3", "9998");
+}
+
+Reach pick(const char* list, int entry) {
+  return [=](UserDriver& u, SafeDialogs&) { u.pick(list, entry); };
+}
+Reach click(const char* control) {
+  return [=](UserDriver& u, SafeDialogs&) { u.click(control); };
+}
+
+const std::vector<Deeper>& deeperScreens() {
+  static const std::vector<Deeper> screens = {
+      // Accounting.
+      {"cd11", "account", pick("qor3.Li1", 3)},
+      {"cd21", "entry", [](UserDriver& u, SafeDialogs&) { startVoucher(u); }},
+      {"cd21", "account_pick",
+       [](UserDriver& u, SafeDialogs&) {
+         startVoucher(u);
+         typeEnter(u, "qor4.wd41", "收到北京海淀区客户支付的货款");
+         u.click("qor4.wb61");
+       }},
+      {"cd21", "unit_pick",
+       [](UserDriver& u, SafeDialogs&) {
+         startVoucher(u);
+         typeEnter(u, "qor4.wd41", "收到北京海淀区客户支付的货款");
+         typeEnter(u, "qor4.wb51", "1122");
+       }},
+      {"cd21", "correction",
+       [](UserDriver& u, SafeDialogs& d) {
+         d.sayYes(true);
+         u.pick("qor4.Li1", 0);
+       }},
+      {"cd21", "correction_scrolled",
+       [](UserDriver& u, SafeDialogs& d) {
+         d.sayYes(true);
+         u.pick("qor4.Li1", 0);
+         u.scroll("qor4.gd", 8);
+       }},
+      {"cd16", "warning", [](UserDriver& u, SafeDialogs&) { u.key("qor2.ww1", plat::kKeyReturn); }},
+      {"CD22", "audit", [](UserDriver& u, SafeDialogs&) { u.key("qor2.ww1", plat::kKeyReturn); }},
+      {"CD22", "audit_voucher",
+       [](UserDriver& u, SafeDialogs&) {
+         u.key("qor2.ww1", plat::kKeyReturn);
+         u.click("qor8.wb1");
+       }},
+      {"cd35", "voucher", click("qor8.wb1")},
+      {"cd42", "general", pick("qor5.bk", 0)},
+      {"cd44", "detail", pick("qor5.bk", 0)},
+      {"cd45", "journal", pick("qor5.bk", 0)},
+      {"cd412", "unit", pick("qor5.bk", 0)},
+      {"cd414", "item", pick("qor5.bk", 0)},
+      {"CD32", "table", pick("qor5.bk", 0)},
+      {"cd33", "table", pick("qor5.bk", 0)},
+      {"cd413", "summary", pick("qor9.Li1", 0)},
+      {"cd361", "computed", click("qor12.an3")},
+      {"cd363", "computed", click("qor13.an3")},
+      // Fixed assets.
+      {"cd53", "card", click("qor11.wg1")},
+      // Inventory.
+      {"cd631", "document", pick("qor14.Li7", 0)},
+      {"cd644", "list", pick("qor15.bk3", 0)},
+      {"cd645", "list", pick("qor15.bk3", 0)},
+      {"cd648", "list", pick("qor15.bk3", 0)},
+      {"cd646", "ledger", pick("qor15.bk4", 0)},
+      // Payroll.
+      {"cd721", "node", pick("qor7.Li1", 2)},
+      {"cd731", "person", pick("qor7.Li5", 2)},
+      {"cd743", "units", pick("qor10.Li7", 0)},
+  };
+  return screens;
+}
+
 }  // namespace
 
 void tour(const std::function<void(const Stop&)>& visit) {
   std::vector<std::string> commands;
   {
-    // The first start: the login window, then the books started in March 2009.
+    // The books at their widest values, then the login window and the main window.
+    writeWidestBooks();
     Run r;
     visit(r.stop("qor1_start"));
     r.login();
     visit(r.stop("qor2_start"));
-    r.dialogs.inputs.push_back("2009.3");
-    r.menu(r.entry("cd152"));
     leaves(r.program.app().form("qor2").menuBar(), commands);
   }
   for (const std::string& cmd : commands) {
@@ -128,11 +226,22 @@ void tour(const std::function<void(const Stop&)>& visit) {
     if (!locked) continue;
     Run r;
     r.login();
-    Module1& s = r.program.state();
-    s.assetPasswordAccepted = s.inventoryPasswordAccepted = s.payrollPasswordAccepted = -1;
+    r.unlock();
     r.menu(r.entry(cmd));
     if (!r.program.app().ended() && r.program.app().visibleForm())
       visit(r.stop(r.program.app().visibleForm()->name() + "_" + cmd));
+  }
+  for (const Deeper& d : deeperScreens()) {
+    Run r;
+    r.login();
+    r.unlock();
+    r.menu(r.entry(d.command));
+    UserDriver user(r.program);
+    d.reach(user, r.dialogs);
+    r.dialogs.sayYes(false);
+    settle();
+    if (!r.program.app().ended() && r.program.app().visibleForm())
+      visit(r.stop(r.program.app().visibleForm()->name() + "_" + d.command + "_" + d.screen));
   }
 }
 

@@ -1,7 +1,9 @@
-// A walk through every window of the program in the Qt view, offscreen: the login
-// window, then every command of the main menu, each from a fresh start of the
-// program on the same books, once with the module password still to give and once
-// with it given. The screenshot tool and the layout test both take it.
+// A walk through every window of the program in the Qt view, offscreen, on books at
+// their widest values (widest_books.h): the login window, then every command of the
+// main menu, each from a fresh start of the program on the same books, once with the
+// module password still to give and once with it given, then the screens behind a
+// window's first screen (a voucher corrected, a ledger after a pick, ...). The
+// screenshot tool and the layout test both take it.
 #pragma once
 
 #include <functional>
@@ -13,7 +15,8 @@
 namespace guitour {
 
 struct Stop {
-  // "<window>_<command>", e.g. "qor15_cd641" or "qor2_cd641_locked".
+  // "<window>_<command>[_<screen>]", e.g. "qor15_cd641", "qor2_cd641_locked" or
+  // "qor5_cd44_detail".
   std::string label;
   plat::Application& app;
   gui::QtView& view;

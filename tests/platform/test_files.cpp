@@ -404,6 +404,78 @@ TEST_F(FilesCommit, KilledAtAnyChangeTheFilesAreBeforeOrCompletedAfter) {
   }
 }
 
+// A commit writes only what changed: two stretches of a large file far apart and a
+// file cut shorter. The journal holds those stretches and the sizes; killed anywhere,
+// the files are as before or completed byte for byte.
+TEST_F(FilesCommit, OnlyTheChangedStretchesAreJournalledAndEveryKillPointEndsWhole) {
+  const std::string zh = record(5000, 'a') + record(5000, 'h') + record(5000, 'o');
+  const std::string pz = record(1000, 'A');
+  auto change = [&] {
+    plat::beginBatch();
+    t.open(1, "财务数据库\\ZH", 5000);
+    std::string first = t.read(1, 1), last = t.read(1, 3);
+    first[10] = '#';
+    last[4990] = '$';
+    last[4991] = '$';
+    t.write(1, 1, first);
+    t.write(1, 3, last);
+    t.open(2, "财务数据库\\PZ", 100);
+    std::string shorter = t.readRecords(2, 1, 6);
+    shorter[300] = '%';
+    EXPECT_TRUE(plat::replaceFile("财务数据库\\PZ", shorter));
+    plat::commitBatch();
+  };
+  std::string zhAfter = zh, pzAfter = pz.substr(0, 600);
+  zhAfter[10] = '#';
+  zhAfter[14990] = zhAfter[14991] = '$';
+  pzAfter[300] = '%';
+
+  auto reset = [&] {
+    t.closeAll();
+    for (const std::string& name : names()) fs::remove("财务数据库/" + name);
+    spit("财务数据库/ZH", zh);
+    spit("财务数据库/PZ", pz);
+  };
+  reset();
+  plat::setKillPoint(0);
+  change();
+  EXPECT_EQ(slurp("财务数据库/ZH"), zhAfter);
+  EXPECT_EQ(slurp("财务数据库/PZ"), pzAfter);
+  const long points = plat::diskChangeCount();
+  // The journal's write and rename, ZH's two stretches, PZ's one, the journal removed.
+  EXPECT_EQ(points, 6);
+  for (long n = 1; n <= points; ++n) {
+    SCOPED_TRACE(n);
+    reset();
+    plat::setKillPoint(n);
+    EXPECT_THROW(change(), plat::Killed);
+    plat::abandonBatch();
+    plat::setKillPoint(0);
+    if (n == 3) {
+      EXPECT_LT(fs::file_size("财务数据库/commit~"), 200u) << "only the changed stretches";
+    }
+    EXPECT_EQ(plat::finishInterruptedCommit(), n > 2);
+    EXPECT_EQ(slurp("财务数据库/ZH"), n > 2 ? zhAfter : zh);
+    EXPECT_EQ(slurp("财务数据库/PZ"), n > 2 ? pzAfter : pz);
+    EXPECT_EQ(names(), (std::vector<std::string>{"PZ", "ZH"})) << "no journal left";
+  }
+}
+
+// A journal of the earlier form, holding whole contents, is still completed.
+TEST_F(FilesCommit, AWholeContentsJournalIsCompleted) {
+  auto number = [](unsigned long long v) {
+    std::string s;
+    for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return s;
+  };
+  const std::string zh = "财务数据库/ZH", hg = "财务数据库/HG";
+  spit("财务数据库/commit~", "OSTRANA COMMIT 1\n" + number(2) + "W" + number(zh.size()) + zh + number(3) + "new" + "D" +
+                                 number(hg.size()) + hg + number(0) + "END\n");
+  EXPECT_TRUE(plat::finishInterruptedCommit());
+  EXPECT_EQ(slurp("财务数据库/ZH"), "new");
+  EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
+}
+
 TEST_F(FilesCommit, AJournalThatIsNotWholeIsNoCommit) {
   spit("财务数据库/commit~", "OSTRANA COMMIT 1\n\x01");
   spit("财务数据库/commit~.tmp~", "partial");

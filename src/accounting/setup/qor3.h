@@ -95,7 +95,6 @@ class Qor3 : public plat::Form {
   std::string typedCode, typedName, level1Prefix, level2Prefix;
   double enteredOpeningDebit = 0, enteredOpeningCredit = 0, enteredPriorDebit = 0,
          enteredPriorCredit = 0;
-  std::int16_t balancesChanged = 0;
   std::int16_t nextManagedAccount = 0;
   std::int16_t nextManagementRow = 0;
 

@@ -1,6 +1,6 @@
-// The chart window under command 13: opening balances and year-to-date amounts, and
-// the exit of the account screen (commands 11, 13, 17 and 141), which after a change
-// of balances recomputes the closing balances and rolls the parents up.
+// The chart window under command 13: opening balances and year-to-date amounts, each
+// save with the closing balances and the parents' roll-up that go with it, and the
+// exit of the account screen (commands 11, 13, 17 and 141).
 #include <initializer_list>
 
 #include "accounting/rollup.h"
@@ -70,7 +70,6 @@ void Qor3::saveBalances() {
   const long r = listRecord.at(chosenRow);
   const bool first = firstPeriodOpen();
   const bool january = m_.accountingMonth == 1;
-  bool written = false;
   if (first || priorMonthsOpen()) {
     m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
     if (first) {
@@ -87,9 +86,11 @@ void Qor3::saveBalances() {
       rowPriorCredit[chosenRow] = enteredPriorCredit;
     }
     m_.files.put(kFileZH, r, m_.zhBuffer);
-    written = true;
+    // The save is one commit with the closing balances and the parents' roll-up, so
+    // the chart on disk is never a leaf's new figures beside its parents' old ones.
+    recomputeClosingBalances();
+    rollUpParents(m_, RollupScope::WithPriorMonths);
   }
-  if (written) balancesChanged = -1;
   Li1.setFocus();
   finalReset();
 }
@@ -125,10 +126,6 @@ void Qor3::an3_Click() {
 }
 
 void Qor3::leaveAccountFrame() {
-  if (m_.commandCode == kOpeningBalances && balancesChanged == -1) {
-    recomputeClosingBalances();
-    rollUpParents(m_, RollupScope::WithPriorMonths);
-  }
   Li1.clear();
   typedName.clear();
   typedCode.clear();
@@ -137,7 +134,6 @@ void Qor3::leaveAccountFrame() {
   enteredOpeningDebit = enteredOpeningCredit = enteredPriorDebit = enteredPriorCredit = 0;
   for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6}) b->setText("");
   chosenRow = 0;
-  balancesChanged = 0;
   nextListRow = 0;
   for (WorkList<std::string>* l : {&m_.codeList, &m_.nameList, &m_.auxCodeList, &m_.auxNameList})
     l->clear();

@@ -78,7 +78,8 @@ void Qor12::layOut() {
   for (plat::Label* head : {&Label6, &Label7, &Label10, &Label11}) head->setAlignment(plat::Align::Right);
   gd.move(12000, kTop, 255, kScreenRows * kRowHeight);
 
-  bq15.move(12360, kTop, 2640, 3660);
+  // The instructions' longest line (24 characters) in full.
+  bq15.move(12300, kTop, 2790, 3660);
   an3.move(13020, 5580, 1260, 420);
   an2.move(13020, 6120, 1260, 420);
   an1.move(13020, 6660, 1260, 420);

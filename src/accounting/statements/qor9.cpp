@@ -18,7 +18,7 @@ void Qor9::layOut() {
   move(0, 0, 12780, 7740);
 
   // ---- comparison screen ----
-  bq29.move(2400, 240, 8000, 420);
+  bq29.move(2400, 180, 8000, 420);
   bq29.setFontSize(15);
   bq29.setFontBold(true);
   bq30.move(7800, 600, 4400, 240);
@@ -29,28 +29,29 @@ void Qor9::layOut() {
   Label2.move(6300, 880, 300, 240);
   Label3.move(10800, 880, 1200, 240);
 
-  // Columns: code, name, then the six amounts; the rows lie 240 twips apart.
+  // Columns: code, name, then the six amounts; the rows lie 240 twips apart. The name
+  // column takes a unit's 16 characters, each amount column a 14-character amount.
   struct Column {
     plat::ControlArray<plat::Label>* cells;
     plat::Label* total;
     int left, width;
   };
   const Column columns[] = {
-      {&bq1, nullptr, 100, 900},  {&bq2, nullptr, 1000, 2000}, {&bq3, &bq11, 3000, 1455},
-      {&bq4, &bq12, 4455, 1575},  {&bq5, &bq13, 6030, 1575},   {&bq6, &bq14, 7605, 1575},
-      {&bq7, &bq15, 9180, 1455},  {&bq8, &bq16, 10635, 1575},
+      {&bq1, nullptr, 100, 900},  {&bq2, nullptr, 1000, 2900}, {&bq3, &bq11, 3900, 1380},
+      {&bq4, &bq12, 5280, 1380},  {&bq5, &bq13, 6660, 1380},   {&bq6, &bq14, 8040, 1380},
+      {&bq7, &bq15, 9420, 1380},  {&bq8, &bq16, 10800, 1380},
   };
   constexpr int kTop = 1680, kPitch = 240, kTotals = kTop + kTableRows * kPitch;
-  bq9.move(100, 1200, 2900, 480);
-  Label4.move(3000, 1200, 3030, 240);
-  Label5.move(6030, 1200, 3150, 240);
-  Label6.move(9180, 1200, 3030, 240);
-  Label7.move(3000, 1440, 1455, 240);
-  Label8.move(4455, 1440, 1575, 240);
-  Label9.move(6030, 1440, 1575, 240);
-  Label10.move(7605, 1440, 1575, 240);
-  Label11.move(9180, 1440, 1455, 240);
-  Label12.move(10635, 1440, 1575, 240);
+  bq9.move(100, 1200, 3800, 480);
+  Label4.move(3900, 1200, 2760, 240);
+  Label5.move(6660, 1200, 2760, 240);
+  Label6.move(9420, 1200, 2760, 240);
+  Label7.move(3900, 1440, 1380, 240);
+  Label8.move(5280, 1440, 1380, 240);
+  Label9.move(6660, 1440, 1380, 240);
+  Label10.move(8040, 1440, 1380, 240);
+  Label11.move(9420, 1440, 1380, 240);
+  Label12.move(10800, 1440, 1380, 240);
   for (const Column& c : columns) {
     for (int r = 1; r <= kTableRows; ++r) {
       plat::Label& cell = (*c.cells)[r];
@@ -59,7 +60,7 @@ void Qor9::layOut() {
     }
     if (c.total) c.total->move(c.left, kTotals, c.width, kPitch);
   }
-  Label13.move(100, kTotals, 2900, kPitch);
+  Label13.move(100, kTotals, 3800, kPitch);
   gd.move(12240, kTop, 255, kTableRows * kPitch);
   dy1.move(9600, 6720, 1200, 420);
   an1.move(10920, 6720, 1200, 420);

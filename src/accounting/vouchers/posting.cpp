@@ -131,8 +131,41 @@ void loadLeafAccounts(Module1& m, LeafList& leaves) {
   }
 }
 
+std::vector<PostingLine> postingLines(const std::string& records) {
+  static const FieldSpan code = fieldSpan(&PzRecord::accountCode), debit = fieldSpan(&PzRecord::debitAmount),
+                         credit = fieldSpan(&PzRecord::creditAmount), month = fieldSpan(&PzRecord::voucherMonth),
+                         day = fieldSpan(&PzRecord::voucherDay), number = fieldSpan(&PzRecord::voucherNumber);
+  constexpr size_t kLength = PzRecord::kLength;
+  std::vector<PostingLine> lines(records.size() / kLength);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const char* r = records.data() + k * kLength;
+    PostingLine& l = lines[k];
+    l.accountCode = plat::trim(fieldText(r, code));
+    l.debit = fieldF64(r, debit);
+    l.credit = fieldF64(r, credit);
+    l.month = fieldI16(r, month);
+    l.day = fieldI16(r, day);
+    l.number = fieldI16(r, number);
+  }
+  return lines;
+}
+
+std::vector<PostingLine> postingLines(const std::vector<PzRecord>& records) {
+  std::vector<PostingLine> lines;
+  lines.reserve(records.size());
+  for (const PzRecord& p : records)
+    lines.push_back({plat::trim(p.accountCode), p.debitAmount, p.creditAmount, p.voucherMonth, p.voucherDay,
+                     p.voucherNumber});
+  return lines;
+}
+
 MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>& lines,
                        int level1CodeLength, int workingMonth) {
+  return postChartLines(chart, postingLines(lines), level1CodeLength, workingMonth);
+}
+
+MonthPosting postChartLines(std::vector<ZhRecord>& chart, const std::vector<PostingLine>& lines,
+                            int level1CodeLength, int workingMonth) {
   MonthPosting out;
   std::vector<std::string> codes;
   codes.reserve(chart.size());
@@ -150,15 +183,15 @@ MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>
 
   // Sums in record order.
   for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string code = plat::trim(lines[k].accountCode);
+    const std::string& code = lines[k].accountCode;
     if (code.empty()) continue;  // a blanked record
     auto it = leafOf.find(code);
     if (it == leafOf.end()) {
       out.unpostedRecords.push_back(static_cast<long>(k + 1));
       continue;
     }
-    out.leafDebits[it->second] += lines[k].debitAmount;
-    out.leafCredits[it->second] += lines[k].creditAmount;
+    out.leafDebits[it->second] += lines[k].debit;
+    out.leafCredits[it->second] += lines[k].credit;
   }
 
   for (size_t j = 0; j < out.leaves.size(); ++j) {
@@ -179,9 +212,8 @@ MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>
   std::vector<Entry> order;
   order.reserve(lines.size());
   for (size_t k = 0; k < lines.size(); ++k) {
-    const PzRecord& p = lines[k];
-    order.push_back({p.voucherMonth == 0 ? workingMonth : p.voucherMonth, p.voucherDay,
-                     p.voucherNumber, static_cast<std::int16_t>(k + 1)});
+    const PostingLine& p = lines[k];
+    order.push_back({p.month == 0 ? workingMonth : p.month, p.day, p.number, static_cast<std::int16_t>(k + 1)});
   }
   std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
     return a.month * 100 + a.day < b.month * 100 + b.day;
@@ -200,32 +232,39 @@ MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>
 }
 
 std::vector<long> postMonth(Module1& m, LeafList& leaves) {
-  std::vector<ZhRecord> chart = loadChart(m);
-  std::vector<PzRecord> lines = loadVoucherLines(m);
-  for (size_t i = 0; i < chart.size(); ++i) {
-    const long r = static_cast<long>(i + 1);
-    leaves.accountFlags[r] = chart[i].managementFlag;
-    m.auxCodeList[r] = plat::trim(chart[i].accountCode);
-  }
+  // Part of the action's commit; on its own (at start-up) a commit of its own.
+  plat::beginBatch();
+  try {
+    std::vector<ZhRecord> chart = loadChart(m);
+    const long count = m.nextVoucherRecord - 1;
+    // The lines as their bytes: posting reads a few fields and writes only the links.
+    std::string records = count > 0 ? m.files.readRecords(kFilePZ, 1, count) : std::string();
+    for (size_t i = 0; i < chart.size(); ++i) {
+      const long r = static_cast<long>(i + 1);
+      leaves.accountFlags[r] = chart[i].managementFlag;
+      m.auxCodeList[r] = plat::trim(chart[i].accountCode);
+    }
 
-  MonthPosting posted = postChart(chart, lines, m.level1CodeLength, m.accountingMonth);
-  for (size_t j = 0; j < posted.leaves.size(); ++j) {
-    m.amountList1[static_cast<long>(j + 1)] = posted.leafDebits[j];
-    m.amountList2[static_cast<long>(j + 1)] = posted.leafCredits[j];
-  }
+    const MonthPosting posted = postChartLines(chart, postingLines(records), m.level1CodeLength, m.accountingMonth);
+    for (size_t j = 0; j < posted.leaves.size(); ++j) {
+      m.amountList1[static_cast<long>(j + 1)] = posted.leafDebits[j];
+      m.amountList2[static_cast<long>(j + 1)] = posted.leafCredits[j];
+    }
 
-  // Each file whole: its records as posted, and whatever lies beyond the count as it is.
-  auto rewrite = [&m](int fileNo, std::string contents, size_t written) {
-    const std::vector<std::string> stored = readOpenRecords(m, fileNo);
-    for (size_t r = written; r < stored.size(); ++r) contents += stored[r];
-    m.files.replaceOpen(fileNo, contents);
-  };
-  if (!chart.empty()) rewrite(kFileZH, encodeRecords(chart), chart.size());
-  if (!lines.empty()) {
-    for (size_t k = 0; k < lines.size(); ++k) lines[k].dateOrderLink = posted.links[k];
-    rewrite(kFilePZ, encodeRecords(lines), lines.size());
+    // Records beyond the counts stay as they are.
+    if (!chart.empty()) m.files.writeRecords(kFileZH, 1, encodeRecords(chart));
+    if (count > 0) {
+      static const FieldSpan link = fieldSpan(&PzRecord::dateOrderLink);
+      for (size_t k = 0; k < posted.links.size(); ++k)
+        putFieldI16(records.data() + k * PzRecord::kLength, link, posted.links[k]);
+      m.files.writeRecords(kFilePZ, 1, records);
+    }
+    plat::commitBatch();
+    return posted.unpostedRecords;
+  } catch (...) {
+    plat::abandonBatch();
+    throw;
   }
-  return posted.unpostedRecords;
 }
 
 bool postUnpostedVoucherLines(Module1& m) {

@@ -43,6 +43,17 @@ void loadLeafAccounts(Module1& m, LeafList& leaves);
 // or, among what is left, its level-two code.
 std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength);
 
+// A voucher line as posting books it.
+struct PostingLine {
+  std::string accountCode;  // trimmed; empty for a blanked record
+  double debit = 0, credit = 0;
+  int month = 0, day = 0, number = 0;
+};
+// The lines of voucher records given as their bytes, one record after the other;
+// only the fields posting uses are read.
+std::vector<PostingLine> postingLines(const std::string& records);
+std::vector<PostingLine> postingLines(const std::vector<PzRecord>& records);
+
 // What posting computed for a chart held in memory and the month's lines.
 struct MonthPosting {
   std::vector<std::int16_t> links;          // dateOrderLink of line record k at index k - 1
@@ -60,10 +71,11 @@ struct MonthPosting {
 // dropped silently, and the caller refuses or reports.
 MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>& lines,
                        int level1CodeLength, int workingMonth);
+MonthPosting postChartLines(std::vector<ZhRecord>& chart, const std::vector<PostingLine>& lines,
+                            int level1CodeLength, int workingMonth);
 
-// Posts the open month (ZH under file number 1, PZ under 2). Each file is
-// written whole through its replacement, so an interruption leaves it as it was or
-// posted. Leaves amountList1 and amountList2 with the leaf sums, auxCodeList with the
+// Posts the open month (ZH under file number 1, PZ under 2). Both files are
+// changed in one commit, so an interruption leaves them as they were or posted. Leaves amountList1 and amountList2 with the leaf sums, auxCodeList with the
 // codes of the full chart and the leaf list's accountFlags with every account's flag.
 // Returns the PZ records that could not be booked.
 std::vector<long> postMonth(Module1& m, LeafList& leaves);

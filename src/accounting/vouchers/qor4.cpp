@@ -42,16 +42,16 @@ void Qor4::setFieldLimits() {
 }
 
 void Qor4::layOut() {
-  move(0, 0, 12000, 5900);
+  move(0, 0, 13500, 5900);
 
   // The entry screen: header, grid, totals, footer, buttons, and the voucher list at
   // the right.
-  fm1.move(0, 0, 11880, 5460);
+  fm1.move(0, 0, 13380, 5460);
   fm1.setVisible(false);
   for (plat::Control* c : controls())
     if (c != &fm1 && c != &hm1 && c != &fm2 && c->container() == nullptr) c->setContainer(&fm1);
 
-  bq1.move(3960, 120, 2880, 450);
+  bq1.move(5250, 120, 2880, 450);
   bq1.setFontSize(17);
   bq1.setFontBold(true);
   La1.move(360, 720, 3480, 300);
@@ -71,17 +71,19 @@ void Qor4::layOut() {
   wb3.move(9000, 690, 720, 330);
   wb3.setMaxLength(4);
   for (plat::TextBox* b : {&wb1, &wb3}) b->setToolTipText("\"回车\"键确认");
-  bq23.move(10200, 120, 1440, 240);
-  bk5.move(10200, 360, 1440, 840);
+  bq23.move(11820, 120, 1440, 240);
+  bk5.move(11820, 360, 1440, 840);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&bq4, &wb2, &bq23, &bk5})
     c->setVisible(false);
 
-  // The grid: heads at 1320, rows of 375 at a pitch of 360 from 1680.
+  // The grid: heads at 1320, rows of 375 at a pitch of 360 from 1680. The name
+  // column takes a level-three account's full name (35 characters) in two lines;
+  // the amount columns the widest total with room between them.
   xh.move(360, 1320, 495, 360);
   bq6.move(840, 1320, 2655, 360);
-  bq7.move(3480, 1320, 3975, 360);
-  bq8.move(7440, 1320, 1215, 360);
-  bq9.move(8640, 1320, 1215, 360);
+  bq7.move(3480, 1320, 5400, 360);
+  bq8.move(8880, 1320, 1305, 360);
+  bq9.move(10170, 1320, 1305, 360);
   for (int r = 1; r <= 5; ++r) {
     const int top = 1680 + (r - 1) * 360;
     xh1[r].move(360, top, 495, 375);
@@ -92,11 +94,11 @@ void Qor4::layOut() {
     codeCells_[r]->setMaxLength(8);
     codeCells_[r]->setToolTipText("\"回车\"键确认");
     codePicks_[r]->move(4500, top + 200, 180, 160);
-    wb8[r].move(4680, top, 1815, 375);
-    unitLabels_[r]->move(6480, top, 975, 375);
-    unitPicks_[r]->move(7260, top + 200, 180, 160);
-    wb6[r].move(7440, top, 1215, 375);
-    wb7[r].move(8640, top, 1215, 375);
+    wb8[r].move(4680, top, 3255, 375);
+    unitLabels_[r]->move(7920, top, 975, 375);
+    unitPicks_[r]->move(8700, top + 200, 180, 160);
+    wb6[r].move(8880, top, 1305, 375);
+    wb7[r].move(10170, top, 1305, 375);
     for (plat::Control* c : std::initializer_list<plat::Control*>{&xh1[r], &wb8[r], &wb6[r], &wb7[r]})
       c->setVisible(true);
     for (plat::TextBox* b : {summaryCells_[r], codeCells_[r], &wb6[r], &wb7[r]}) b->setBackColor(plat::kWhite);
@@ -109,16 +111,16 @@ void Qor4::layOut() {
   }
   wd41.setToolTipText("\"回车\"键确认");
   for (int r = 2; r <= 5; ++r) summaryCells_[r]->setToolTipText("键入\".\"复制上行摘要");
-  gd.move(9840, 1440, 255, 2295);
+  gd.move(11475, 1440, 255, 2295);
   gd.setMin(1);
   gd.setMax(81);
   gd.setValue(1);
   gd.setLargeChange(5);  // a page is the five rows
 
-  bq10.move(360, 3480, 7095, 375);
-  bq12.move(7440, 3480, 1215, 375);
-  bq13.move(8640, 3480, 1215, 375);
-  bq24.move(360, 3840, 9495, 375);
+  bq10.move(360, 3480, 8505, 375);
+  bq12.move(8880, 3480, 1305, 375);
+  bq13.move(10170, 3480, 1305, 375);
+  bq24.move(360, 3840, 11115, 375);
 
   struct Foot {
     plat::Label* label;
@@ -140,21 +142,23 @@ void Qor4::layOut() {
   bq22.move(360, 4800, 5880, 300);
   bq22.setForeColor(plat::kRed);
 
-  Label1.move(10200, 1260, 1440, 240);
-  Label2.move(10200, 1500, 1440, 240);
-  Li1.move(10200, 1740, 1440, 2880);
+  Label1.move(11820, 1260, 1440, 240);
+  Label2.move(11820, 1500, 1440, 240);
+  Li1.move(11820, 1740, 1440, 2880);
   Li1.setBackColor(plat::kWhite);
-  an1.move(6360, 4800, 900, 420);
-  an2.move(7320, 4800, 900, 420);
-  an5.move(8280, 4800, 900, 420);
-  dy1.move(9240, 4800, 1380, 420);
-  an3.move(10680, 4800, 960, 420);
+  an1.move(7860, 4800, 900, 420);
+  an2.move(8820, 4800, 900, 420);
+  an5.move(9780, 4800, 900, 420);
+  dy1.move(10740, 4800, 1380, 420);
+  an3.move(12300, 4800, 960, 420);
 
   // The pick lists lie over the grid and show only when a cell asks for them.
   Li2.move(840, 1680, 2880, 1800);
   Li3.move(3480, 1680, 4320, 1800);
-  Li4.move(5160, 1680, 2880, 1800);
-  Li5.move(5160, 1680, 2880, 1800);
+  // The unit and item lists open over the unit and amount columns, leaving the
+  // account name beside them in view.
+  Li4.move(7920, 1680, 2880, 1800);
+  Li5.move(7920, 1680, 2880, 1800);
   Li2.setToolTipText("回车、双击确认输入");
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li5}) {
     l->setBackColor(plat::kWhite);
@@ -162,7 +166,7 @@ void Qor4::layOut() {
   }
 
   // The frames that the exit and the close show over the window.
-  hm1.move(3360, 960, 3480, 3360);
+  hm1.move(5010, 960, 3480, 3360);
   hm1.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&hm2, &hm3, &an4}) c->setContainer(&hm1);
   hm2.move(240, 240, 3000, 300);
@@ -170,7 +174,7 @@ void Qor4::layOut() {
   hm3.setBackColor(plat::kWhite);
   an4.move(1200, 2760, 1080, 420);
 
-  fm2.move(1800, 1200, 6600, 2400);
+  fm2.move(3450, 1200, 6600, 2400);
   fm2.setVisible(false);
   yz2.setContainer(&fm2);
   yz2.move(600, 600, 5400, 1200);

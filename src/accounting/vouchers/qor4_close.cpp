@@ -139,8 +139,8 @@ bool Qor4::openingBalancesDiffer() {
     // A leaf past the counted records reads as the zero record it would be.
     if (r < 1 || r > accounts) continue;
     const std::string_view z = all.substr(static_cast<size_t>(r - 1) * ZhRecord::kLength, ZhRecord::kLength);
-    debit += doubleAt(z, debitAt);
-    credit += doubleAt(z, creditAt);
+    debit += fieldF64(z.data(), debitAt);
+    credit += fieldF64(z.data(), creditAt);
   }
   return !sameCents(debit, credit);
 }
@@ -158,7 +158,7 @@ bool Qor4::closeUnbookable() {
     std::string stored(line.substr(codeAt.offset, codeAt.width));
     auto it = bookable.find(stored);
     if (it == bookable.end()) {
-      const std::string code = plat::trim(textAt(line, codeAt));
+      const std::string code = plat::trim(fieldText(line.data(), codeAt));
       it = bookable.emplace(std::move(stored), code.empty() || first.count(code) != 0).first;
     }
     found = found || !it->second;
@@ -245,14 +245,14 @@ std::vector<HgRecord> Qor4::writeMonthUnitFigures() {
   static const FieldSpan debitAt = fieldSpan(&PzRecord::debitAmount);
   static const FieldSpan creditAt = fieldSpan(&PzRecord::creditAmount);
   forEachLine(m.files, kFilePZ, m.nextVoucherRecord - 1, [&](std::string_view line) {
-    const std::string kind = textAt(line, kindAt);
+    const std::string kind = fieldText(line.data(), kindAt);
     const bool unit = kind == "x";
     if (!unit && kind != "z") return;
     const auto& of = unit ? unitOf : itemOf;
-    const auto it = of.find(textAt(line, codeAt));
+    const auto it = of.find(fieldText(line.data(), codeAt));
     if (it == of.end()) return;
-    (unit ? unitDebit : itemDebit)[it->second] += doubleAt(line, debitAt);
-    (unit ? unitCredit : itemCredit)[it->second] += doubleAt(line, creditAt);
+    (unit ? unitDebit : itemDebit)[it->second] += fieldF64(line.data(), debitAt);
+    (unit ? unitCredit : itemCredit)[it->second] += fieldF64(line.data(), creditAt);
   });
 
   for (size_t j = 0; j < units; ++j) {

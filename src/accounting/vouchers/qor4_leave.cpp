@@ -2,6 +2,7 @@
 // voucher lines compacted out of the file, the month posted when vouchers changed,
 // and the vacant voucher numbers of the month listed.
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "accounting/vouchers/month_files.h"
@@ -142,13 +143,20 @@ void Qor4::reportUnbooked(const std::vector<long>& records) {
 int Qor4::buildVacantNumbers() {
   Module1& m = m_;
   const long n = m.nextVoucherRecord - 1;
-  const std::vector<PzRecord> all = loadVoucherLines(m);
+  // Only the category and the number of each line are read from its bytes.
+  static const FieldSpan category = fieldSpan(&PzRecord::voucherCategory), number = fieldSpan(&PzRecord::voucherNumber);
+  constexpr size_t kLength = PzRecord::kLength;
+  const std::string records = n > 0 ? m.files.readRecords(kFilePZ, 1, n) : std::string();
   for (long r = 1; r <= n; ++r) {
-    listCategory[r] = all[static_cast<size_t>(r - 1)].voucherCategory;
-    listNumber[r] = all[static_cast<size_t>(r - 1)].voucherNumber;
+    const char* p = records.data() + static_cast<size_t>(r - 1) * kLength;
+    // The lines of a voucher share their category: its text is converted once.
+    const bool sameCategory = r > 1 && std::memcmp(p + category.offset, p - kLength + category.offset, category.width) == 0;
+    listCategory[r] = sameCategory ? listCategory.at(r - 1) : fieldText(p, category);
+    listNumber[r] = fieldI16(p, number);
   }
-  if (n > 0) m.pzBuffer = all.back();
+  if (n > 0) m.pzBuffer = PzRecord::decode(records.substr(static_cast<size_t>(n - 1) * kLength, kLength));
   std::vector<std::pair<std::string, int>> lines;
+  lines.reserve(static_cast<size_t>(std::max(n, 0L)));
   for (long r = 1; r <= n; ++r) lines.emplace_back(listCategory.at(r), listNumber.at(r));
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -170,11 +178,14 @@ int Qor4::buildVacantNumbers() {
     for (const auto& l : lines) numbers.push_back(l.second);
     gaps(numbers, "");
   } else {
+    std::vector<std::string> keys;
+    keys.reserve(lines.size());
+    for (const auto& l : lines) keys.push_back(categoryKey(l.first));
     for (long c = 1; c < m.nextVoucherCategory; ++c) {
       const std::string key = categoryKey(m.categoryList.at(c));
       std::vector<int> numbers;
-      for (const auto& l : lines)
-        if (categoryKey(l.first) == key) numbers.push_back(l.second);
+      for (size_t i = 0; i < lines.size(); ++i)
+        if (keys[i] == key) numbers.push_back(lines[i].second);
       gaps(numbers, key + " ");
     }
   }

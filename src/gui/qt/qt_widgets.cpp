@@ -51,8 +51,8 @@ LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align al
   text.remove(QLatin1Char('\r'));
   if (!text.contains(QLatin1Char('\n'))) {
     const QChar blank(QLatin1Char(' '));
-    while (fm.horizontalAdvance(text) > width && align != plat::Align::Right && text.startsWith(blank))
-      text.remove(0, 1);
+    // Padding blanks that do not fit go first, so that a figure stays whole.
+    while (fm.horizontalAdvance(text) > width && text.startsWith(blank)) text.remove(0, 1);
     while (fm.horizontalAdvance(text) > width && align != plat::Align::Left && text.endsWith(blank)) text.chop(1);
   }
   text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -78,7 +78,9 @@ LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align al
   out.pitch = fm.lineSpacing();
   out.firstBaseline = fm.ascent();
   out.height = fm.height() + (n - 1) * out.pitch;
-  if (n > 1 && out.height > height) {
+  // Several lines higher than their box, or one line that would reach into the
+  // box's edge (a bordered grid cell one line high), are set solid.
+  if ((n > 1 && out.height > height) || (n == 1 && out.height > height + fm.descent())) {
     // Solid: the glyphs' tops at the box's top, one pixel size from line to line.
     const int px = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
     out.pitch = px;

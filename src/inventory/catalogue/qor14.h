@@ -37,7 +37,7 @@ class Qor14 : public plat::Form {
   static constexpr int kMaxDocumentLineRecords = 32766;
   static constexpr const char* kDocumentFileFull = "本月单据分录已达上限，不能再保存。";
   // The window's width in twips; the detail table's frame (the whole window) is wider.
-  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000;
+  static constexpr int kWindowWidth = 12000, kDetailTableWidth = 15000, kDocumentWidth = 13560;
 
   // The counted quantity of an item without a period-end count.
   static constexpr double kNoCount = -0.111;
@@ -131,8 +131,9 @@ class Qor14 : public plat::Form {
 
   // ---- public methods, called only by the window itself ----
   // The data-processing run over the open month (figures, unit costs, links, totals).
-  void jzg();
-  // Loads the CHB lists, runs jzg and writes the category and department figures.
+  void processOpenMonth();
+  // Loads the CHB lists, processes the open month and writes the category and
+  // department figures, pending from before the first change to after the last.
   void runInventoryProcessing();
   // Orders the document lines by code and by date and writes both links; the first
   // ordering of a run also clears every line's unit cost.
@@ -145,21 +146,21 @@ class Qor14 : public plat::Form {
   // Returns the CHM records in code order.
   std::vector<std::int16_t> sortItemLinks();
   // Paints the item in chmBuffer into detail-table row scratchI.
-  void fc();
+  void paintDetailRow();
   // Ends a full page of the printed detail table and starts the next.
-  void dyd();
+  void breakDetailTablePage();
   // Starts the next page of the printed catalogue.
-  void dye();
+  void breakCataloguePage();
   // The month-end carry of command 616.
   void carryMonth();
   // Sets the document screen up for the type chosen in Li2.
-  void lka();
+  void setUpDocumentType();
   // Loads the document opened from Li7.
-  void lkc();
+  void loadOpenedDocument();
   // Gives the focus to the cell that the line entry awaits.
-  void xw1();
+  void focusAwaitedCell();
   // Totals the document on screen.
-  void xw2();
+  void totalDocument();
 
   // ---- window-level state ----
   std::int16_t editingExisting = 0;
@@ -186,10 +187,13 @@ class Qor14 : public plat::Form {
   // The catalogue screen's own working state: its set-up starts it afresh, so nothing
   // a processing run or another screen left behind reaches a box or a row.
   struct CatalogueScreen {
-    // The listed items in code order: code, name, model, unit, planned price, CHM record.
-    WorkList<std::string> workText1, workText2, workText3, workText4;
-    WorkList<double> workValue1;
-    WorkList<std::int16_t> workNumber1;
+    // The listed items in code order.
+    struct Item {
+      std::string code, name, model, unit;
+      double plannedPrice = 0;
+      std::int16_t record = 0;  // the item's CHM record
+    };
+    WorkList<Item> items;
     std::int16_t nextWorkEntry = 1;
     // The item under entry: code, name, model, unit, planned price; the item opened.
     std::string workString, itemNameEntry, itemModelEntry, itemUnitEntry;
@@ -419,7 +423,8 @@ class Qor14 : public plat::Form {
   void insertCategory();
   // Any change of the month's catalogue, documents or lists: the processed figures
   // are stale until the next processing run (lpfs record 2 and the program state).
-  void setProcessingPending();
+  // The processing run sets it first and clears it (flag 0) last.
+  void setProcessingPending(std::int16_t flag = -1);
   // The processing walks.
   void blankLine(ChdRecord& line);
   double& itemFigure(int k) { return m_.chmBuffer.figures[static_cast<std::size_t>(k)]; }

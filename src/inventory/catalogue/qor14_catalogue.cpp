@@ -44,15 +44,15 @@ void Qor14::setUpCatalogue() {
   la6.setCaption("");
   plat::FileTable& f = m_.files;
   const int n = m_.nextItemRecord - 1;
-  for (int i = 1; i <= n; ++i) catalogue.workNumber1[i] = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, n);
+  for (int i = 1; i <= n; ++i) catalogue.items[i].record = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, n);
   for (int e = 1; e <= n; ++e) {
-    const int r = catalogue.workNumber1[e];
+    const int r = catalogue.items[e].record;
     m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, r);
-    catalogue.workText1[e] = m_.chmBuffer.itemCode;
-    catalogue.workText2[e] = m_.chmBuffer.itemName;
-    catalogue.workText3[e] = m_.chmBuffer.model;
-    catalogue.workText4[e] = m_.chmBuffer.unit;
-    catalogue.workValue1[e] = m_.chmBuffer.figure(ChmFigure::plannedPrice);
+    catalogue.items[e].code = m_.chmBuffer.itemCode;
+    catalogue.items[e].name = m_.chmBuffer.itemName;
+    catalogue.items[e].model = m_.chmBuffer.model;
+    catalogue.items[e].unit = m_.chmBuffer.unit;
+    catalogue.items[e].plannedPrice = m_.chmBuffer.figure(ChmFigure::plannedPrice);
   }
   catalogue.nextWorkEntry = static_cast<std::int16_t>(n + 1);
   gd1.setMin(kRows);
@@ -65,11 +65,11 @@ void Qor14::paintCatalogue() {
   for (int k = 1; k <= kRows; ++k) {
     const int e = v - kRows + k;
     const bool has = e >= 1 && e < catalogue.nextWorkEntry;
-    mb[static_cast<size_t>(k - 1)]->setCaption(has ? plat::trim(catalogue.workText1[e]) : "");
-    mq2[k].setCaption(has ? catalogue.workText2[e] : "");
-    mq3[k].setCaption(has ? catalogue.workText3[e] : "");
-    mq4[k].setCaption(has ? catalogue.workText4[e] : "");
-    mq5[k].setCaption(has && catalogue.workValue1[e] != 0 ? plat::alignRight(plat::formatFixed(catalogue.workValue1[e], 2), 9) : "");
+    mb[static_cast<size_t>(k - 1)]->setCaption(has ? plat::trim(catalogue.items[e].code) : "");
+    mq2[k].setCaption(has ? catalogue.items[e].name : "");
+    mq3[k].setCaption(has ? catalogue.items[e].model : "");
+    mq4[k].setCaption(has ? catalogue.items[e].unit : "");
+    mq5[k].setCaption(has && catalogue.items[e].plannedPrice != 0 ? plat::alignRight(plat::formatFixed(catalogue.items[e].plannedPrice, 2), 9) : "");
   }
 }
 
@@ -82,15 +82,15 @@ void Qor14::gd1_Change() { paintCatalogue(); }
 
 void Qor14::mb_Click(int row) {
   const int e = gd1.value() - kRows + row;
-  catalogue.editedItemRecord = catalogue.workNumber1[e];
+  catalogue.editedItemRecord = catalogue.items[e].record;
   catalogue.editedItemEntry = static_cast<std::int16_t>(e);
   editingExisting = -1;
   la6.setCaption("");
-  catalogue.workString = catalogue.workText1[e];
-  catalogue.itemNameEntry = catalogue.workText2[e];
-  catalogue.itemModelEntry = catalogue.workText3[e];
-  catalogue.itemUnitEntry = catalogue.workText4[e];
-  catalogue.plannedPriceHint = catalogue.workValue1[e];
+  catalogue.workString = catalogue.items[e].code;
+  catalogue.itemNameEntry = catalogue.items[e].name;
+  catalogue.itemModelEntry = catalogue.items[e].model;
+  catalogue.itemUnitEntry = catalogue.items[e].unit;
+  catalogue.plannedPriceHint = catalogue.items[e].plannedPrice;
   Tx1.setText(plat::trim(catalogue.workString));
   Tx2.setText(plat::trim(catalogue.itemNameEntry));
   Tx3.setText(plat::trim(catalogue.itemModelEntry));
@@ -113,16 +113,16 @@ void Qor14::Tx1_LostFocus() {
   catalogue.workString = cutToBytes(Tx1.text(), 8);
   Tx1.setText(catalogue.workString);
   if (editingExisting == -1 && catalogue.workString.empty()) {
-    catalogue.workString = plat::trim(catalogue.workText1[catalogue.editedItemEntry]);
+    catalogue.workString = plat::trim(catalogue.items[catalogue.editedItemEntry].code);
     Tx1.setText(catalogue.workString);
   }
   if (catalogue.workString.empty()) return;
   for (int e = 1; e < catalogue.nextWorkEntry; ++e) {
     if (editingExisting == -1 && e == catalogue.editedItemEntry) continue;
-    if (plat::trim(catalogue.workText1[e]) != catalogue.workString) continue;
+    if (plat::trim(catalogue.items[e].code) != catalogue.workString) continue;
     la6.setCaption("已有相同编码");
     catalogue.workString.clear();
-    Tx1.setText(editingExisting == -1 ? plat::trim(catalogue.workText1[catalogue.editedItemEntry]) : "");
+    Tx1.setText(editingExisting == -1 ? plat::trim(catalogue.items[catalogue.editedItemEntry].code) : "");
     Tx1.setFocus();
     return;
   }
@@ -209,12 +209,12 @@ void Qor14::an1_Click() {
     // The processed totals record was where the new item now stands.
     setProcessingPending();
     const int e = catalogue.nextWorkEntry;
-    catalogue.workText1[e] = code;
-    catalogue.workText2[e] = catalogue.itemNameEntry;
-    catalogue.workText3[e] = catalogue.itemModelEntry;
-    catalogue.workText4[e] = catalogue.itemUnitEntry;
-    catalogue.workValue1[e] = catalogue.plannedPriceHint;
-    catalogue.workNumber1[e] = r;
+    catalogue.items[e].code = code;
+    catalogue.items[e].name = catalogue.itemNameEntry;
+    catalogue.items[e].model = catalogue.itemModelEntry;
+    catalogue.items[e].unit = catalogue.itemUnitEntry;
+    catalogue.items[e].plannedPrice = catalogue.plannedPriceHint;
+    catalogue.items[e].record = r;
     ++catalogue.nextWorkEntry;
     if (catalogue.nextWorkEntry - 1 > kRows) gd1.setMax(catalogue.nextWorkEntry - 1);
     showCatalogueFromTop();
@@ -227,21 +227,21 @@ void Qor14::an1_Click() {
   ChmRecord& c = m_.chmBuffer;
   gd1.setValue(kRows);
   const int e = catalogue.editedItemEntry;
-  const bool sameCode = plat::trim(catalogue.workString) == plat::trim(catalogue.workText1[e]);
+  const bool sameCode = plat::trim(catalogue.workString) == plat::trim(catalogue.items[e].code);
   if (!sameCode && itemUsed(c)) {
     la6.setCaption("已使用编码不可修改");
-    catalogue.workString = plat::trim(catalogue.workText1[e]);
+    catalogue.workString = plat::trim(catalogue.items[e].code);
     Tx1.setText(catalogue.workString);
     return;
   }
   if (!sameCode) {
-    catalogue.workText1[e] = storedItemCode(plat::trim(catalogue.workString));
-    c.setText(c.itemCode, catalogue.workText1[e]);
+    catalogue.items[e].code = storedItemCode(plat::trim(catalogue.workString));
+    c.setText(c.itemCode, catalogue.items[e].code);
   }
-  catalogue.workText2[e] = catalogue.itemNameEntry;
-  catalogue.workText3[e] = catalogue.itemModelEntry;
-  catalogue.workText4[e] = catalogue.itemUnitEntry;
-  catalogue.workValue1[e] = catalogue.plannedPriceHint;
+  catalogue.items[e].name = catalogue.itemNameEntry;
+  catalogue.items[e].model = catalogue.itemModelEntry;
+  catalogue.items[e].unit = catalogue.itemUnitEntry;
+  catalogue.items[e].plannedPrice = catalogue.plannedPriceHint;
   c.setText(c.itemName, catalogue.itemNameEntry);
   c.setText(c.model, catalogue.itemModelEntry);
   c.setText(c.unit, catalogue.itemUnitEntry);
@@ -257,11 +257,11 @@ void Qor14::an1_Click() {
 void Qor14::an2_Click() {
   if (editingExisting != -1) return;
   const int e = catalogue.editedItemEntry;
-  Tx1.setText(plat::trim(catalogue.workText1[e]));
-  Tx2.setText(plat::trim(catalogue.workText2[e]));
-  Tx3.setText(plat::trim(catalogue.workText3[e]));
-  Tx4.setText(plat::trim(catalogue.workText4[e]));
-  Tx5.setText(priceText(catalogue.workValue1[e]));
+  Tx1.setText(plat::trim(catalogue.items[e].code));
+  Tx2.setText(plat::trim(catalogue.items[e].name));
+  Tx3.setText(plat::trim(catalogue.items[e].model));
+  Tx4.setText(plat::trim(catalogue.items[e].unit));
+  Tx5.setText(priceText(catalogue.items[e].plannedPrice));
   if (app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "存货目录") == plat::vbYes) {
     plat::FileTable& f = m_.files;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, catalogue.editedItemRecord);
@@ -274,18 +274,9 @@ void Qor14::an2_Click() {
       f.put(kFileCHM, catalogue.editedItemRecord, c);
       catalogue.catalogueRecordsBlanked = -1;
       setProcessingPending();
-      for (int i = e; i < catalogue.nextWorkEntry - 1; ++i) {
-        catalogue.workText1[i] = catalogue.workText1[i + 1];
-        catalogue.workText2[i] = catalogue.workText2[i + 1];
-        catalogue.workText3[i] = catalogue.workText3[i + 1];
-        catalogue.workText4[i] = catalogue.workText4[i + 1];
-        catalogue.workValue1[i] = catalogue.workValue1[i + 1];
-        catalogue.workNumber1[i] = catalogue.workNumber1[i + 1];
-      }
+      for (int i = e; i < catalogue.nextWorkEntry - 1; ++i) catalogue.items[i] = catalogue.items.at(i + 1);
       const int last = catalogue.nextWorkEntry - 1;
-      catalogue.workText1[last] = catalogue.workText2[last] = catalogue.workText3[last] = catalogue.workText4[last] = "";
-      catalogue.workValue1[last] = 0;
-      catalogue.workNumber1[last] = 0;
+      catalogue.items[last] = {};
       --catalogue.nextWorkEntry;
       gd1.setMax(std::max(catalogue.nextWorkEntry - 1, kRows));
       showCatalogueFromTop();

@@ -31,7 +31,7 @@ void pageHead(plat::Printer& p, int page) {
 }
 }  // namespace
 
-void Qor14::dye() {
+void Qor14::breakCataloguePage() {
   plat::Printer& p = app().printer();
   p.newPage();
   ++m_.scratchI;
@@ -50,22 +50,17 @@ void Qor14::dy1_Click() {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
     if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
     const int e = rebuilt.nextWorkEntry;
-    rebuilt.workText1[e] = m_.chmBuffer.itemCode;
-    rebuilt.workText2[e] = m_.chmBuffer.itemName;
-    rebuilt.workText3[e] = m_.chmBuffer.model;
-    rebuilt.workText4[e] = m_.chmBuffer.unit;
-    rebuilt.workValue1[e] = m_.chmBuffer.figure(ChmFigure::plannedPrice);
-    rebuilt.workNumber1[e] = r;
+    rebuilt.items[e].code = m_.chmBuffer.itemCode;
+    rebuilt.items[e].name = m_.chmBuffer.itemName;
+    rebuilt.items[e].model = m_.chmBuffer.model;
+    rebuilt.items[e].unit = m_.chmBuffer.unit;
+    rebuilt.items[e].plannedPrice = m_.chmBuffer.figure(ChmFigure::plannedPrice);
+    rebuilt.items[e].record = r;
     // The item open in the boxes keeps pointing at its own row in the new order.
     if (r == catalogue.editedItemRecord) rebuilt.editedItemEntry = static_cast<std::int16_t>(e);
     ++rebuilt.nextWorkEntry;
   }
-  catalogue.workText1 = rebuilt.workText1;
-  catalogue.workText2 = rebuilt.workText2;
-  catalogue.workText3 = rebuilt.workText3;
-  catalogue.workText4 = rebuilt.workText4;
-  catalogue.workValue1 = rebuilt.workValue1;
-  catalogue.workNumber1 = rebuilt.workNumber1;
+  catalogue.items = rebuilt.items;
   catalogue.nextWorkEntry = rebuilt.nextWorkEntry;
   catalogue.editedItemEntry = rebuilt.editedItemEntry;
   showCatalogueFromTop();
@@ -77,12 +72,12 @@ void Qor14::dy1_Click() {
   m_.scratchI = 1;
   pageHead(p, 1);
   for (int e = 1; e < catalogue.nextWorkEntry; ++e) {
-    p.print({plat::Tab{11}, plat::ltrim(catalogue.workText1[e]), plat::Tab{21}, plat::trim(catalogue.workText2[e]), plat::Tab{41},
-             catalogue.workText3[e], plat::Tab{58}, catalogue.workText4[e], plat::Tab{64},
-             plat::alignRight(plat::formatFixed(catalogue.workValue1[e], 2), 9)});
+    p.print({plat::Tab{11}, plat::ltrim(catalogue.items[e].code), plat::Tab{21}, plat::trim(catalogue.items[e].name), plat::Tab{41},
+             catalogue.items[e].model, plat::Tab{58}, catalogue.items[e].unit, plat::Tab{64},
+             plat::alignRight(plat::formatFixed(catalogue.items[e].plannedPrice, 2), 9)});
     ruledLine(p);
     m_.scratchL += 2;
-    if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) dye();
+    if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) breakCataloguePage();
   }
   p.newPage();
   p.endDoc();

@@ -54,11 +54,11 @@ std::optional<std::int16_t> typedWhole(const std::string& text) {
 }  // namespace
 
 void Qor14::layOutDocuments() {
-  fm5.move(0, 0, 11880, 7920);
+  fm5.move(0, 0, kDocumentWidth - 120, 7920);
   fm5.setVisible(false);
   // The saved-document list lies inside the document frame, beside the line grid.
   Fm6.setContainer(&fm5);
-  Fm6.move(10200, 600, 1600, 6600);
+  Fm6.move(kDocumentWidth - 1920, 600, 1600, 6600);
   Fm6.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &wa15, &wa36, &wa37, &wa38, &wa16, &wa30, &lbType, &wh1, &ww1, &Li2, &wh9, &lbYear, &wh10,
@@ -68,10 +68,13 @@ void Qor14::layOutDocuments() {
   for (plat::Control* c : std::initializer_list<plat::Control*>{&lbDocs, &lbDocs2, &lbDocs3, &Li7})
     c->setContainer(&Fm6);
   wa15.move(240, 120, 4000, 300);
-  wa36.move(4200, 120, 2400, 420);
+  // The title in the middle, its two rule labels a line high each, four pixels
+  // apart, so that their rule characters draw a double line under it.
+  const int titleLeft = (kDocumentWidth - 120 - 2400) / 2;
+  wa36.move(titleLeft, 60, 2400, 420);
   wa36.setFontSize(16);
-  wa37.move(4200, 480, 2400, 120);
-  wa38.move(4200, 560, 2400, 120);
+  wa37.move(titleLeft, 480, 2400, 255);
+  wa38.move(titleLeft, 545, 2400, 255);
   lbType.move(240, 840, 900, 300);
   wh1.move(1140, 800, 1500, 330);
   ww1.move(2640, 800, 300, 330);
@@ -108,11 +111,18 @@ void Qor14::layOutDocuments() {
     l->setBackColor(plat::kWhite);
   }
 
-  // Line grid: heads, five rows, totals; positions inside the frame.
-  fm51.move(120, 2400, 10080, 3600);
+  // Line grid: heads, five rows, totals; positions inside the frame. Each column
+  // is as wide as its widest text with a blank after it: a name of 18 bytes, a
+  // model of 15, a unit of 4, the longest head of a box column, the other amounts'
+  // and VAT totals in 13 and 11 characters, line amounts and the document total in
+  // 14. Figures stand at the right, under a head at the right.
+  constexpr int kName = 1940, kModel = 3650, kUnit = 5090, kQuantity = 5630, kPrice = 6530, kOther = 7430,
+                kVat = 8690, kAmount = 9770, kBar = 11120;
+  fm51.move(120, 2400, kBar + 280, 3600);
   const char* heads[] = {"序号", "存货编码", "   品名", "   规格 型号", "单位", "    总价款"};
-  const int headLeft[] = {60, 540, 1940, 3340, 4540, 8640};
-  const int headWidth[] = {480, 1400, 1400, 1200, 480, 1200};
+  const int headLeft[] = {60, 540, kName, kModel, kUnit, kAmount};
+  const int headWidth[] = {480, 1400, kModel - kName - 90, kUnit - kModel - 90, kQuantity - kUnit - 90,
+                           kBar - kAmount - 90};
   for (int k = 0; k < 6; ++k) {
     plat::Label& h = waHead.load(k + 1);
     h.setContainer(&fm51);
@@ -120,26 +130,30 @@ void Qor14::layOutDocuments() {
     h.setCaption(heads[k]);
     h.setVisible(true);
   }
+  waHead[6].setAlignment(plat::Align::Right);
   for (plat::Label* h : {&WA18, &wa11, &wa14, &wa19}) h->setContainer(&fm51);
-  WA18.move(5040, 60, 900, 300);
-  wa11.move(5940, 60, 900, 300);
-  wa14.move(6840, 60, 900, 300);
-  wa19.move(7740, 60, 900, 300);
+  WA18.move(kQuantity, 60, kPrice - kQuantity - 90, 300);
+  wa11.move(kPrice, 60, kOther - kPrice - 90, 300);
+  wa14.move(kOther, 60, kVat - kOther - 90, 300);
+  wa19.move(kVat, 60, kAmount - kVat - 90, 300);
   for (int r = 1; r <= 5; ++r) {
     const int top = 400 + (r - 1) * 420;
     struct LabelCol { plat::ControlArray<plat::Label>* array; int left, width; };
-    for (const LabelCol& c : {LabelCol{&wa1, 60, 420}, LabelCol{&wa3, 1940, 1400}, LabelCol{&wa4, 3340, 1200},
-                              LabelCol{&wa5, 4540, 480}, LabelCol{&wa8, 8640, 1200}}) {
+    for (const LabelCol& c : {LabelCol{&wa1, 60, 420}, LabelCol{&wa3, kName, kModel - kName - 90},
+                              LabelCol{&wa4, kModel, kUnit - kModel - 90}, LabelCol{&wa5, kUnit, kQuantity - kUnit - 90},
+                              LabelCol{&wa8, kAmount, kBar - kAmount - 90}}) {
       plat::Label& l = c.array->load(r);
       l.setContainer(&fm51);
       l.move(c.left, top, c.width, 330);
       l.setVisible(true);
     }
-    struct BoxCol { plat::ControlArray<plat::TextBox>* array; int left; };
-    for (const BoxCol& c : {BoxCol{&wa6, 5040}, BoxCol{&wa7, 5940}, BoxCol{&wa9, 6840}, BoxCol{&wa2, 7740}}) {
+    wa8[r].setAlignment(plat::Align::Right);
+    struct BoxCol { plat::ControlArray<plat::TextBox>* array; int left, right; };
+    for (const BoxCol& c : {BoxCol{&wa6, kQuantity, kPrice}, BoxCol{&wa7, kPrice, kOther},
+                            BoxCol{&wa9, kOther, kVat}, BoxCol{&wa2, kVat, kAmount}}) {
       plat::TextBox& t = c.array->load(r);
       t.setContainer(&fm51);
-      t.move(c.left, top, 900, 330);
+      t.move(c.left, top, c.right - c.left - 90, 330);
       t.setBackColor(plat::kWhite);
       t.setToolTipText("回车确认");
       t.setVisible(true);
@@ -160,11 +174,12 @@ void Qor14::layOutDocuments() {
   lbTotal.setContainer(&fm51);
   lbTotal.move(60, 2560, 2400, 300);
   for (plat::Label* t : {&wa10, &wa17, &wa29}) t->setContainer(&fm51);
-  wa17.move(6840, 2560, 900, 300);
-  wa29.move(7740, 2560, 900, 300);
-  wa10.move(8640, 2560, 1200, 300);
+  wa17.move(kOther, 2560, kVat - kOther - 90, 300);
+  wa29.move(kVat, 2560, kAmount - kVat - 90, 300);
+  wa10.move(kAmount, 2560, kBar - kAmount - 90, 300);
+  for (plat::Label* t : {&wa10, &wa17, &wa29}) t->setAlignment(plat::Align::Right);
   gd5.setContainer(&fm51);
-  gd5.move(9840, 400, 240, 2090);
+  gd5.move(kBar, 400, 240, 2090);
   gd5.setMin(1);
   gd5.setMax(5);
   gd5.setValue(1);
@@ -337,7 +352,7 @@ void Qor14::showDepartmentBox(bool show) {
   for (plat::Control* c : std::initializer_list<plat::Control*>{&wa12, &wh6, &ww2}) c->setVisible(show);
 }
 
-void Qor14::lka() {
+void Qor14::setUpDocumentType() {
   clearTypeCaptions();
   departmentNumber = 0;
   showDepartmentBox(false);
@@ -506,7 +521,7 @@ void Qor14::wh5_LostFocus() {
     return;
   }
   wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-  xw1();
+  focusAwaitedCell();
 }
 
 void Qor14::wh6_Click() {
@@ -538,7 +553,7 @@ void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 // ---- lists ----
 
 void Qor14::Li2_Click() {
-  if (editingExisting != -1 && entryStep == 0) lka();
+  if (editingExisting != -1 && entryStep == 0) setUpDocumentType();
 }
 
 void Qor14::Li2_KeyDown(int& keyCode, int) {
@@ -554,7 +569,7 @@ void Qor14::Li3_Click() {
   Li3.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -563,7 +578,7 @@ void Qor14::Li3_KeyDown(int& keyCode, int) {
   Li3.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -576,7 +591,7 @@ void Qor14::Li4_Click() {
   Li4.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -585,7 +600,7 @@ void Qor14::Li4_KeyDown(int& keyCode, int) {
   Li4.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   }
 }
 
@@ -599,14 +614,14 @@ void Qor14::Li7_Click() {
   openedFirstRecord = documents.workNumber2[p + 1];
   openedListIndex = static_cast<std::int16_t>(p);
   editingExisting = -1;
-  lkc();
+  loadOpenedDocument();
 }
 
 void Qor14::Li7_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) Li7_Click();
 }
 
-void Qor14::lkc() {
+void Qor14::loadOpenedDocument() {
   plat::FileTable& f = m_.files;
   clearTypeCaptions();
   showDepartmentBox(false);
@@ -668,7 +683,7 @@ void Qor14::lkc() {
   wh7.setText(documents.workString);
   clearRows();
   for (int r = 1; r <= 5 && r <= j; ++r) paintRow(r, r);
-  xw2();
+  totalDocument();
 }
 
 // ---- buttons ----

@@ -1,6 +1,6 @@
 // The line grid of the document screen: the five rows under gd5, the item look-up
 // and pick list, the step-by-step entry of a new document's lines, corrections in
-// place, the planned-price offer, the focus return (xw1) and the totals (xw2).
+// place, the planned-price offer, the focus return and the totals.
 #include <cmath>
 #include <string>
 
@@ -80,7 +80,7 @@ void Qor14::gd5_Change() {
   if (v <= 4) return;
   clearRows();
   for (int r = 1; r <= 5; ++r) paintRow(r, v - 5 + r);
-  xw2();
+  totalDocument();
 }
 
 bool Qor14::findItem(const std::string& code, int& entry) const {
@@ -129,8 +129,8 @@ void Qor14::waCode_KeyDown(int row, int& keyCode, int) {
   else if (currentLineNumber == rowLineNumber && entryStep == 1 && currentLineNumber < kMaxLines + 1)
     startLine();
   else
-    xw1();
-  xw2();
+    focusAwaitedCell();
+  totalDocument();
 }
 
 void Qor14::waCode_LostFocus(int row) {
@@ -166,8 +166,8 @@ void Qor14::startLine() {
     gd5.setMax(currentLineNumber);
     wa6[row].setFocus();
   }
-  xw1();
-  xw2();
+  focusAwaitedCell();
+  totalDocument();
 }
 
 void Qor14::waPick_Click(int row) {
@@ -190,8 +190,8 @@ void Qor14::Li8_DblClick() {
     else if (currentLineNumber == line && entryStep == 1 && currentLineNumber < kMaxLines + 1)
       startLine();
     else
-      xw1();
-    xw2();
+      focusAwaitedCell();
+    totalDocument();
   }
   Li8.setVisible(false);
 }
@@ -240,7 +240,7 @@ void Qor14::leaveCell(int column, int row) {
   }
   if (editingExisting == -1) {
     ah1.setFocus();
-    xw2();
+    totalDocument();
     return;
   }
   if (currentLineNumber - 1 == gd5.value() && entryStep == column && lineGridRow >= 2) {
@@ -276,11 +276,11 @@ void Qor14::leaveCell(int column, int row) {
     if (complete)
       lineComplete();
     else
-      xw1();
+      focusAwaitedCell();
   } else {
-    xw1();
+    focusAwaitedCell();
   }
-  xw2();
+  totalDocument();
 }
 
 void Qor14::lineComplete() {
@@ -291,8 +291,8 @@ void Qor14::lineComplete() {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
   else
     ah1.setFocus();
-  xw1();
-  xw2();
+  focusAwaitedCell();
+  totalDocument();
 }
 
 namespace {
@@ -340,16 +340,16 @@ void Qor14::wa72_Click() {
   if (currentLineNumber < kMaxLines + 1) {
     // Row 6 does not exist: the next line's row is numbered when the line completes.
     if (lineGridRow <= 5) wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    xw1();
+    focusAwaitedCell();
   } else {
     ah1.setFocus();
   }
-  xw2();
+  totalDocument();
 }
 
 // ---- focus return and totals ----
 
-void Qor14::xw1() {
+void Qor14::focusAwaitedCell() {
   if (entryStep == 1) {
     if (currentLineNumber == kMaxLines + 1 || lineGridRow < 1 || lineGridRow > 5) return;
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
@@ -362,7 +362,7 @@ void Qor14::xw1() {
   cell(entryStep, lineGridRow - 1).setFocus();
 }
 
-void Qor14::xw2() {
+void Qor14::totalDocument() {
   documentTotal = workAmount1 = workAmount2 = 0;
   for (plat::Label* l : {&wa10, &wa29, &wa17}) l->setCaption("");
   for (int i = 1; i < currentLineNumber; ++i) {

@@ -258,11 +258,11 @@ void Qor14::insertCategory() {
   bq12.setCaption("");
 }
 
-void Qor14::setProcessingPending() {
+void Qor14::setProcessingPending(std::int16_t flag) {
   m_.lpfsBuffer = m_.files.get<LpfsRecord>(kFileLpfs, 2);
-  m_.lpfsBuffer.latestPeriodOrPending = -1;
+  m_.lpfsBuffer.latestPeriodOrPending = flag;
   m_.files.put(kFileLpfs, 2, m_.lpfsBuffer);
-  m_.inventoryProcessingPending = -1;
+  m_.inventoryProcessingPending = flag;
 }
 
 void Qor14::Li1_Click() {

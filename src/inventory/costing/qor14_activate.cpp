@@ -16,8 +16,10 @@ void Qor14::Form_Activate() {
   editingExisting = 0;
 
   const std::int16_t code = m_.commandCode;
-  // The detail table's frame is the whole window and wider than the other frames.
-  move(left(), top(), code == kDetailTable ? kDetailTableWidth : kWindowWidth, height());
+  // The detail table's frame is the whole window and wider than the other frames;
+  // the document frame is wider too, for its figures at their widest.
+  move(left(), top(),
+       code == kDetailTable ? kDetailTableWidth : code == kDocuments ? kDocumentWidth : kWindowWidth, height());
   if (code == kCategories || code == kIssuingDepartments || code == kSellingDepartments) setUpList();
   if (code == kPassword || code == kPasswordChange) setUpPassword();
   if (code == kCarry) carryMonth();
@@ -43,6 +45,9 @@ void Qor14::runInventoryProcessing() {
       std::max({m_.nextInventoryCategory + 1, static_cast<int>(m_.nextIssuingDepartment),
                 static_cast<int>(m_.nextSellingDepartment)}));
   plat::FileTable& f = m_.files;
+  // Pending before any figure changes and cleared last: whatever part of the run
+  // reaches the files, the month shows as not processed until all of it does.
+  setProcessingPending();
   for (int j = 1; j < workCount; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
     categoryFirstCodes[j] = m_.chbBuffer.firstItemCode;
@@ -55,7 +60,7 @@ void Qor14::runInventoryProcessing() {
     deptFigure3[j] = deptFigure4[j] = 0;
   }
   documentLinesBlanked = 0;
-  jzg();
+  processOpenMonth();
   for (int j = 1; j < workCount; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
     m_.chbBuffer.categoryOpeningEstimatedAmount = categoryFigure1[j];
@@ -71,4 +76,5 @@ void Qor14::runInventoryProcessing() {
     m_.chbBuffer.sellingMonthCost = deptFigure4[j];
     f.put(kFileCHB, j, m_.chbBuffer);
   }
+  setProcessingPending(0);
 }

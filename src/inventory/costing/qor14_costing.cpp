@@ -28,7 +28,7 @@ void Qor14::blankLine(ChdRecord& line) {
   documentLinesBlanked = -1;
 }
 
-void Qor14::jzg() {
+void Qor14::processOpenMonth() {
   plat::FileTable& f = m_.files;
   const int items = m_.nextItemRecord - 1;
   const int lines = m_.nextDocumentLineRecord - 1;
@@ -256,13 +256,7 @@ void Qor14::jzg() {
   for (int k = 1; k <= 36; ++k) itemFigure(k) = totals[static_cast<size_t>(k)];
   f.put(kFileCHM, items + 1, m_.chmBuffer);
 
-  // 9. Processing is no longer pending.
-  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
-  m_.lpfsBuffer.latestPeriodOrPending = 0;
-  f.put(kFileLpfs, 2, m_.lpfsBuffer);
-  m_.inventoryProcessingPending = 0;
-
-  // 10. Count lines deleted by this run leave the file.
+  // 9. Count lines deleted by this run leave the file.
   if (documentLinesBlanked == -1) {
     compactDocumentLines();
     orderDocumentLines(false);

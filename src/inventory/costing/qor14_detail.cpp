@@ -93,7 +93,7 @@ void Qor14::setUpDetailTable() {
   for (int k = 1; k <= n && k <= kRows; ++k) {
     m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]);
     m_.scratchI = k;
-    fc();
+    paintDetailRow();
   }
   m_.chmBuffer = f.get<ChmRecord>(kFileCHM, n + 1);
   using F = ChmFigure;
@@ -107,7 +107,7 @@ void Qor14::setUpDetailTable() {
   wq21.setCaption(amount(t.figure(F::estimatedAmount) + t.figure(F::closingAmount) + t.figure(F::openingEstimatedAmount), 27));
 }
 
-void Qor14::fc() {
+void Qor14::paintDetailRow() {
   const int r = m_.scratchI;
   const ChmRecord& c = m_.chmBuffer;
   using F = ChmFigure;
@@ -147,7 +147,7 @@ void Qor14::gd3_Change() {
   for (int k = v - kRows + 1; k < m_.nextItemRecord && row <= kRows; ++k, ++row) {
     m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]);
     m_.scratchI = row;
-    fc();
+    paintDetailRow();
   }
 }
 

@@ -97,7 +97,7 @@ void Qor14::printDetailHead() {
   m_.scratchL = 7;
 }
 
-void Qor14::dyd() {
+void Qor14::breakDetailTablePage() {
   plat::Printer& p = app().printer();
   footer(p, m_.scratchL * kPitch + 180);
   p.newPage();
@@ -146,7 +146,7 @@ void Qor14::dy3_Click() {
     }
     p.line(200, r * kPitch, 10900, r * kPitch);
     m_.scratchL = static_cast<int>(r);
-    if (j + 1 < n && m_.scratchL >= 53) dyd();
+    if (j + 1 < n && m_.scratchL >= 53) breakDetailTablePage();
   }
   const int r = m_.scratchL;
   verticals(p, r * kPitch, (r + 1) * kPitch + 100);

@@ -1,6 +1,6 @@
 // The printed detail lists of the report window: the shared frame (confirmation,
-// head, rule lines, job end) and the purchase receipt list. The lists flow down
-// the sheets with no page breaks of their own.
+// head, rule lines, job end) and one block that prints every kind of list from its
+// layout. The lists flow down the sheets with no page breaks of their own.
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -78,6 +78,73 @@ class PrintLine {
   std::vector<plat::PrintItem> items_;
 };
 
+
+// The layout of one kind of printed detail list: its head, its rule, its column
+// heads and the tabs of the columns every kind prints (date, document number, item
+// code, name, model, quantity, unit, price). A model is cut to print columns or to
+// characters, as each kind's sheet was laid out.
+struct ListPrintLayout {
+  bool issueOrSalesHead;
+  const char* title;  // after the receipt kind's name, or the whole title
+  double titleX;
+  int companyTab, periodTab, unitTab;
+  double ruleX;
+  int ruleCount;
+  std::vector<std::pair<int, const char*>> heads;
+  int date, number, code, name, model, quantity, unit, price;
+  int modelWidth;
+  bool modelByPrintColumns, trimNumber;
+};
+
+const ListPrintLayout& layoutOf(Qor15::PrintedList kind) {
+  using K = Qor15::PrintedList;
+  static const ListPrintLayout purchases{
+      false, "明细表", 4600, 5, 58, 108, 360, 58,
+      {{5, "日期"}, {12, "单据号"}, {19, "存货编码"}, {28, "   品名"}, {39, "规格型号"}, {48, "   入库数量"},
+       {62, "   单价  "}, {72, "      货款 "}, {85, "  其它费用"}, {98, "   进货价款"}, {112, "进项增值税"}},
+      5, 12, 19, 28, 39, 48, 58, 62, 8, true, true};
+  static const ListPrintLayout products{
+      false, "明细表", 4600, 5, 58, 108, 360, 58,
+      {{5, "日期"}, {12, "单据号"}, {20, "存货编码"}, {30, "  品名"}, {41, "规格型号"}, {54, "入库数量"},
+       {67, "   单价"}, {78, "      货款"}, {96, "其它费用"}, {106, "     总价款"}},
+      5, 12, 20, 30, 41, 52, 62, 67, 10, false, false};
+  static const ListPrintLayout adjustments{
+      false, "明细表", 4000, 8, 52, 94, 540, 50,
+      {{8, "日期"}, {15, "单据号"}, {23, "存货编码"}, {32, "  品名"}, {43, "规格型号"}, {58, "盈亏(-)数量"},
+       {71, "   单价"}, {82, " 盈亏(-)金额"}, {96, " 库存单价"}},
+      8, 15, 23, 32, 43, 56, 66, 71, 12, false, false};
+  static const ListPrintLayout results{
+      false, "明细表", 4000, 7, 52, 94, 540, 50,
+      {{7, "日期"}, {15, "单据号"}, {23, "存货编码"}, {32, "  品名"}, {43, "规格型号"}, {58, "盈亏(-)数量"},
+       {71, "   单价"}, {82, "  盈亏(-)金额"}, {96, "  盘存数量 "}},
+      7, 15, 23, 32, 43, 56, 66, 71, 12, false, false};
+  static const ListPrintLayout valued{
+      false, "明细表", 3600, 7, 47, 84, 540, 44,
+      {{7, "日期"}, {15, "单据号"}, {23, "存货编码"}, {32, "  品名"}, {43, "规格型号"}, {58, "  数 量"},
+       {71, "  单 价"}, {82, "    金 额"}},
+      7, 15, 23, 32, 43, 56, 66, 71, 12, false, false};
+  static const ListPrintLayout issues{
+      true, "领用明细表", 0, 0, 0, 0, 360, 58,
+      {{5, "日期"}, {12, "单据号"}, {20, "存货编码"}, {30, " 品名"}, {41, "规格型号"}, {54, "  数量"},
+       {67, " 结算单价"}, {78, "    结算金额"}, {92, "    出库成本"}, {109, "    价 差"}},
+      5, 12, 20, 30, 41, 52, 62, 67, 10, true, false};
+  static const ListPrintLayout sales{
+      true, "销售明细表", 0, 0, 0, 0, 360, 58,
+      {{5, "日期"}, {12, "单据号"}, {19, "存货编码"}, {28, "   品名"}, {39, "规格型号"}, {48, "   销售数量"},
+       {62, " 结算单价"}, {72, "   结算金额"}, {85, "   出库成本"}, {98, "      价 差"}, {112, "销项增值税"}},
+      5, 12, 19, 28, 39, 48, 58, 62, 8, true, true};
+  switch (kind) {
+    case K::purchaseReceipts: return purchases;
+    case K::productReceipts: return products;
+    case K::countAdjustments: return adjustments;
+    case K::countResults: return results;
+    case K::valuedReceipts: return valued;
+    case K::issues: return issues;
+    case K::sales: break;
+  }
+  return sales;
+}
+
 }  // namespace
 
 void Qor15::printRule(double x0, int count) {
@@ -111,211 +178,148 @@ void Qor15::dy3_Click() {
   if (m.commandCode != kReceiptList && m.commandCode != kIssueList && m.commandCode != kSalesList) return;
   if (!confirmPrint("明细表", "明细表", plat::vbDefaultButton1)) return;
   plat::Printer& p = app().printer();
-  if (m.commandCode == kIssueList) {
-    printIssueList();
-    p.newPage();
-    p.endDoc();
-    return;
-  }
-  if (m.commandCode == kSalesList) {
-    printSalesList();
-    p.newPage();
-    p.endDoc();
-    return;
-  }
-  switch (listKindCode) {
-    case 1:
-      printPurchaseReceipts();
-      break;
-    case 3:
-      printProductReceipts();
-      break;
-    case 4:
-      printCountAdjustments();
-      break;
-    case 5:
-      printCountResults();
-      break;
-    case 2:
-    case 6:
-      printValuedReceipts();
-      break;
-    default:
-      break;
-  }
+  if (m.commandCode == kIssueList) printList(PrintedList::issues);
+  else if (m.commandCode == kSalesList) printList(PrintedList::sales);
+  else if (listKindCode == 1) printList(PrintedList::purchaseReceipts);
+  else if (listKindCode == 3) printList(PrintedList::productReceipts);
+  else if (listKindCode == 4) printList(PrintedList::countAdjustments);
+  else if (listKindCode == 5) printList(PrintedList::countResults);
+  else if (listKindCode == 2 || listKindCode == 6) printList(PrintedList::valuedReceipts);
   p.newPage();
   p.endDoc();
 }
 
-void Qor15::printPurchaseReceipts() {
+// One block for every kind of printed list: head, rule, column heads, rule, a line
+// for each data row, rule and the totals line. The common columns come from the
+// kind's layout; the figures after the price are the kind's own.
+void Qor15::printList(PrintedList kind) {
+  using K = PrintedList;
+  const ListPrintLayout& L = layoutOf(kind);
   plat::Printer& p = app().printer();
-  printListHead(4600, receiptKindName + "明细表", 5, 58, 108);
-  printRule(360, 58);
-  PrintLine()
-      .at(5, "日期").at(12, "单据号").at(19, "存货编码").at(28, "   品名").at(39, "规格型号").at(48, "   入库数量")
-      .at(62, "   单价  ").at(72, "      货款 ").at(85, "  其它费用").at(98, "   进货价款").at(112, "进项增值税")
-      .print(p);
-  printRule(360, 58);
-  Module1& m = m_;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
-    const int j = m.scratchJ;
-    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), vat = rowValue11.at(j);
-    PrintLine line;
-    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(12, plat::trim(rowText1.at(j)))
-        .at(19, rowText2.at(j))
-        .at(28, plat::left(rowText3.at(j), 5))
-        .at(39, cutToPrintWidth(rowText4.at(j), 8))
-        .at(48, plain(q, 9))
-        .at(58, plat::left(rowText5.at(j), 2))
-        .at(62, printedPrice(pr));
-    if (pr * q != 0) line.at(72, printedAmount(roundToCents(pr * q), 13));
-    if (o != 0) line.at(85, printedAmount(o, 13));
-    line.at(98, printedAmount(roundToCents(pr * q) + o, 14));
-    if (vat != 0)
-      line.at(112, fixed2(vat, 10));
-    else
-      line.then(" ");
-    line.print(p);
-  }
-  printRule(360, 58);
-  PrintLine totals;
-  totals.at(7, "      合计");
-  if (reportTotal3 != 0) totals.at(72, printedAmount(reportTotal3, 13));
-  if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
-  totals.at(98, printedAmount(reportTotal3 + reportTotal2, 14));
-  if (reportTotal4 != 0) {
-    totals.at(112, fixed2(reportTotal4, 10));
-    totals.print(p);
-  } else {
-    // Left open: the job end closes it.
-    totals.print(p, false);
-  }
-}
+  if (L.issueOrSalesHead)
+    printIssueOrSalesHead(L.title);
+  else
+    printListHead(L.titleX, receiptKindName + L.title, L.companyTab, L.periodTab, L.unitTab);
+  printRule(L.ruleX, L.ruleCount);
+  PrintLine heads;
+  for (const auto& [tab, text] : L.heads) heads.at(tab, text);
+  heads.print(p);
+  if (kind == K::sales) PrintLine().at(73, "(含其他费用)").print(p);
+  printRule(L.ruleX, L.ruleCount);
 
-void Qor15::printProductReceipts() {
-  plat::Printer& p = app().printer();
-  printListHead(4600, receiptKindName + "明细表", 5, 58, 108);
-  printRule(360, 58);
-  PrintLine()
-      .at(5, "日期").at(12, "单据号").at(20, "存货编码").at(30, "  品名").at(41, "规格型号").at(54, "入库数量")
-      .at(67, "   单价").at(78, "      货款").at(96, "其它费用").at(106, "     总价款")
-      .print(p);
-  printRule(360, 58);
   Module1& m = m_;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
-    const int j = m.scratchJ;
-    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j);
+  const bool salesSummary = listMode == -12 || listMode == -3;
+  // The count results walk the rows with scratchI, every other list with scratchJ.
+  int& row = kind == K::countResults ? m.scratchI : m.scratchJ;
+  for (row = 1; row <= nextListRow - 1; ++row) {
+    const int j = row;
+    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), cost = rowValue3.at(j);
+    const double vat = rowValue11.at(j), goods = roundToCents(pr * q);
+    const std::string& model = rowText4.at(j);
     PrintLine line;
-    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(12, rowText1.at(j))
-        .at(20, rowText2.at(j))
-        .at(30, plat::left(rowText3.at(j), 5))
-        .at(41, modelText(rowText4.at(j), 10))
-        .at(52, plain(q, 9))
-        .at(62, plat::left(rowText5.at(j), 2))
-        .at(67, printedPrice(pr));
-    if (pr * q != 0) line.at(78, printedAmount(roundToCents(pr * q), 13));
-    if (o != 0) line.at(92, printedAmount(o, 13));
-    line.at(106, printedAmount(roundToCents(pr * q) + o, 15));
+    line.at(L.date, dateText(rowNumber1.at(j), rowNumber2.at(j)))
+        .at(L.number, L.trimNumber ? plat::trim(rowText1.at(j)) : rowText1.at(j))
+        .at(L.code, rowText2.at(j))
+        .at(L.name, plat::left(rowText3.at(j), 5))
+        .at(L.model, L.modelByPrintColumns ? cutToPrintWidth(model, L.modelWidth)
+                                           : modelText(model, static_cast<std::size_t>(L.modelWidth)))
+        .at(L.quantity, plain(kind == K::countResults ? rowValue2.at(j) : q, 9))
+        .at(L.unit, plat::left(rowText5.at(j), 2));
+    if (kind != K::sales || pr != 0) line.at(L.price, printedPrice(kind == K::countResults ? cost : pr));
+    switch (kind) {
+      case K::purchaseReceipts:
+        if (pr * q != 0) line.at(72, printedAmount(goods, 13));
+        if (o != 0) line.at(85, printedAmount(o, 13));
+        line.at(98, printedAmount(goods + o, 14));
+        if (vat != 0)
+          line.at(112, fixed2(vat, 10));
+        else
+          line.then(" ");
+        break;
+      case K::productReceipts:
+        if (pr * q != 0) line.at(78, printedAmount(goods, 13));
+        if (o != 0) line.at(92, printedAmount(o, 13));
+        line.at(106, printedAmount(goods + o, 15));
+        break;
+      case K::countAdjustments:
+        if (pr * q != 0) line.at(82, printedAmount(goods, 13));
+        line.at(96, printedPrice(cost));
+        break;
+      case K::countResults:
+        if (rowValue4.at(j) != 0) line.at(82, printedAmount(rowValue4.at(j), 13));
+        line.at(96, plain(q, 10));
+        break;
+      case K::valuedReceipts:
+        if (pr * q != 0) line.at(82, printedAmount(goods, 13));
+        line.then(" ");
+        break;
+      case K::issues:
+        if (pr * q != 0) line.at(78, printedAmount(goods, 13));
+        if (q * cost != 0) line.at(92, printedAmount(roundToCents(q * cost), 13));
+        line.at(106, printedAmount(goods - roundToCents(q * cost), 15));
+        break;
+      case K::sales: {
+        const double S = salesSummary ? rowValue9.at(j) : goods + o;
+        const bool showS = salesSummary ? rowValue9.at(j) != 0 : pr * q + o != 0;
+        const double C = roundToCents(q * cost);
+        if (showS) line.at(72, printedAmount(S, 13));
+        if (q * cost != 0) line.at(85, printedAmount(C, 13));
+        line.at(98, printedAmount(S - C, 14));
+        if (vat != 0)
+          line.at(112, fixed2(vat, 10));
+        else
+          line.then(" ");
+        break;
+      }
+    }
     line.print(p);
   }
-  printRule(360, 58);
+  printRule(L.ruleX, L.ruleCount);
+
   PrintLine totals;
-  totals.at(7, "      合计");
-  if (reportTotal3 != 0) totals.at(78, printedAmount(reportTotal3, 13));
-  if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
-  totals.at(106, printedAmount(reportTotal3 + reportTotal2, 15));
+  switch (kind) {
+    case K::purchaseReceipts:
+      totals.at(7, "      合计");
+      if (reportTotal3 != 0) totals.at(72, printedAmount(reportTotal3, 13));
+      if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
+      totals.at(98, printedAmount(reportTotal3 + reportTotal2, 14));
+      if (reportTotal4 == 0) {
+        // Left open: the job end closes it.
+        totals.print(p, false);
+        return;
+      }
+      totals.at(112, fixed2(reportTotal4, 10));
+      break;
+    case K::productReceipts:
+      totals.at(7, "      合计");
+      if (reportTotal3 != 0) totals.at(78, printedAmount(reportTotal3, 13));
+      if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
+      totals.at(106, printedAmount(reportTotal3 + reportTotal2, 15));
+      break;
+    case K::countAdjustments:
+    case K::countResults:
+    case K::valuedReceipts:
+      totals.at(11, "      合计").at(82, printedAmount(reportTotal1, 13));
+      break;
+    case K::issues:
+      totals.at(7, "          合计");
+      if (reportTotal1 != 0) totals.at(78, printedAmount(reportTotal1, 13));
+      if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
+      totals.at(106, printedAmount(reportTotal1 - reportTotal2, 15));
+      break;
+    case K::sales:
+      totals.at(7, "          合计");
+      if (reportTotal1 != 0) totals.at(72, printedAmount(reportTotal1, 13));
+      if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
+      totals.at(98, printedAmount(reportTotal1 - reportTotal2, 14));
+      if (reportTotal3 == 0) {
+        totals.print(p, false);
+        return;
+      }
+      totals.at(112, fixed2(reportTotal3, 10));
+      break;
+  }
   totals.print(p);
-}
-
-void Qor15::printCountAdjustments() {
-  plat::Printer& p = app().printer();
-  printListHead(4000, receiptKindName + "明细表", 8, 52, 94);
-  printRule(540, 50);
-  PrintLine()
-      .at(8, "日期").at(15, "单据号").at(23, "存货编码").at(32, "  品名").at(43, "规格型号").at(58, "盈亏(-)数量")
-      .at(71, "   单价").at(82, " 盈亏(-)金额").at(96, " 库存单价")
-      .print(p);
-  printRule(540, 50);
-  Module1& m = m_;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
-    const int j = m.scratchJ;
-    const double q = rowValue5.at(j), pr = rowValue6.at(j);
-    PrintLine line;
-    line.at(8, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(15, rowText1.at(j))
-        .at(23, rowText2.at(j))
-        .at(32, plat::left(rowText3.at(j), 5))
-        .at(43, modelText(rowText4.at(j), 12))
-        .at(56, plain(q, 9))
-        .at(66, plat::left(rowText5.at(j), 2))
-        .at(71, printedPrice(pr));
-    if (pr * q != 0) line.at(82, printedAmount(roundToCents(pr * q), 13));
-    line.at(96, printedPrice(rowValue3.at(j)));
-    line.print(p);
-  }
-  printRule(540, 50);
-  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
-}
-
-void Qor15::printCountResults() {
-  plat::Printer& p = app().printer();
-  printListHead(4000, receiptKindName + "明细表", 7, 52, 94);
-  printRule(540, 50);
-  PrintLine()
-      .at(7, "日期").at(15, "单据号").at(23, "存货编码").at(32, "  品名").at(43, "规格型号").at(58, "盈亏(-)数量")
-      .at(71, "   单价").at(82, "  盈亏(-)金额").at(96, "  盘存数量 ")
-      .print(p);
-  printRule(540, 50);
-  Module1& m = m_;
-  for (m.scratchI = 1; m.scratchI <= nextListRow - 1; ++m.scratchI) {
-    const int j = m.scratchI;
-    PrintLine line;
-    line.at(7, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(15, rowText1.at(j))
-        .at(23, rowText2.at(j))
-        .at(32, plat::left(rowText3.at(j), 5))
-        .at(43, modelText(rowText4.at(j), 12))
-        .at(56, plain(rowValue2.at(j), 9))
-        .at(66, plat::left(rowText5.at(j), 2))
-        .at(71, printedPrice(rowValue3.at(j)));
-    if (rowValue4.at(j) != 0) line.at(82, printedAmount(rowValue4.at(j), 13));
-    line.at(96, plain(rowValue5.at(j), 10));
-    line.print(p);
-  }
-  printRule(540, 50);
-  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
-}
-
-void Qor15::printValuedReceipts() {
-  plat::Printer& p = app().printer();
-  printListHead(3600, receiptKindName + "明细表", 7, 47, 84);
-  printRule(540, 44);
-  PrintLine()
-      .at(7, "日期").at(15, "单据号").at(23, "存货编码").at(32, "  品名").at(43, "规格型号").at(58, "  数 量")
-      .at(71, "  单 价").at(82, "    金 额")
-      .print(p);
-  printRule(540, 44);
-  Module1& m = m_;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
-    const int j = m.scratchJ;
-    const double q = rowValue5.at(j), pr = rowValue6.at(j);
-    PrintLine line;
-    line.at(7, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(15, rowText1.at(j))
-        .at(23, rowText2.at(j))
-        .at(32, plat::left(rowText3.at(j), 5))
-        .at(43, modelText(rowText4.at(j), 12))
-        .at(56, plain(q, 9))
-        .at(66, plat::left(rowText5.at(j), 2))
-        .at(71, printedPrice(pr));
-    if (pr * q != 0) line.at(82, printedAmount(roundToCents(pr * q), 13));
-    line.then(" ");
-    line.print(p);
-  }
-  printRule(540, 44);
-  PrintLine().at(11, "      合计").at(82, printedAmount(reportTotal1, 13)).print(p);
 }
 
 void Qor15::printIssueOrSalesHead(const std::string& title) {
@@ -342,91 +346,4 @@ void Qor15::printIssueOrSalesHead(const std::string& title) {
   entry.emplace_back(plat::Tab{109});
   entry.emplace_back("单位：元");
   p.print(entry);
-}
-
-void Qor15::printIssueList() {
-  plat::Printer& p = app().printer();
-  printIssueOrSalesHead("领用明细表");
-  printRule(360, 58);
-  PrintLine()
-      .at(5, "日期").at(12, "单据号").at(20, "存货编码").at(30, " 品名").at(41, "规格型号").at(54, "  数量")
-      .at(67, " 结算单价").at(78, "    结算金额").at(92, "    出库成本").at(109, "    价 差")
-      .print(p);
-  printRule(360, 58);
-  Module1& m = m_;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
-    const int j = m.scratchJ;
-    const double q = rowValue5.at(j), pr = rowValue6.at(j), cost = rowValue3.at(j);
-    PrintLine line;
-    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(12, rowText1.at(j))
-        .at(20, rowText2.at(j))
-        .at(30, plat::left(rowText3.at(j), 5))
-        .at(41, cutToPrintWidth(rowText4.at(j), 10))
-        .at(52, plain(q, 9))
-        .at(62, plat::left(rowText5.at(j), 2))
-        .at(67, printedPrice(pr));
-    if (pr * q != 0) line.at(78, printedAmount(roundToCents(pr * q), 13));
-    if (q * cost != 0) line.at(92, printedAmount(roundToCents(q * cost), 13));
-    line.at(106, printedAmount(roundToCents(pr * q) - roundToCents(q * cost), 15));
-    line.print(p);
-  }
-  printRule(360, 58);
-  PrintLine totals;
-  totals.at(7, "          合计");
-  if (reportTotal1 != 0) totals.at(78, printedAmount(reportTotal1, 13));
-  if (reportTotal2 != 0) totals.at(92, printedAmount(reportTotal2, 13));
-  totals.at(106, printedAmount(reportTotal1 - reportTotal2, 15));
-  totals.print(p);
-}
-
-void Qor15::printSalesList() {
-  plat::Printer& p = app().printer();
-  printIssueOrSalesHead("销售明细表");
-  printRule(360, 58);
-  PrintLine()
-      .at(5, "日期").at(12, "单据号").at(19, "存货编码").at(28, "   品名").at(39, "规格型号").at(48, "   销售数量")
-      .at(62, " 结算单价").at(72, "   结算金额").at(85, "   出库成本").at(98, "      价 差").at(112, "销项增值税")
-      .print(p);
-  PrintLine().at(73, "(含其他费用)").print(p);
-  printRule(360, 58);
-  const bool summary = listMode == -12 || listMode == -3;
-  Module1& m = m_;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) {
-    const int j = m.scratchJ;
-    const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), cost = rowValue3.at(j);
-    const double vat = rowValue11.at(j);
-    const double S = summary ? rowValue9.at(j) : roundToCents(pr * q) + o;
-    const bool showS = summary ? rowValue9.at(j) != 0 : pr * q + o != 0;
-    const double C = roundToCents(q * cost);
-    PrintLine line;
-    line.at(5, dateText(rowNumber1.at(j), rowNumber2.at(j)))
-        .at(12, plat::trim(rowText1.at(j)))
-        .at(19, rowText2.at(j))
-        .at(28, plat::left(rowText3.at(j), 5))
-        .at(39, cutToPrintWidth(rowText4.at(j), 8))
-        .at(48, plain(q, 9))
-        .at(58, plat::left(rowText5.at(j), 2));
-    if (pr != 0) line.at(62, printedPrice(pr));
-    if (showS) line.at(72, printedAmount(S, 13));
-    if (q * cost != 0) line.at(85, printedAmount(C, 13));
-    line.at(98, printedAmount(S - C, 14));
-    if (vat != 0)
-      line.at(112, fixed2(vat, 10));
-    else
-      line.then(" ");
-    line.print(p);
-  }
-  printRule(360, 58);
-  PrintLine totals;
-  totals.at(7, "          合计");
-  if (reportTotal1 != 0) totals.at(72, printedAmount(reportTotal1, 13));
-  if (reportTotal2 != 0) totals.at(85, printedAmount(reportTotal2, 13));
-  totals.at(98, printedAmount(reportTotal1 - reportTotal2, 14));
-  if (reportTotal3 != 0) {
-    totals.at(112, fixed2(reportTotal3, 10));
-    totals.print(p);
-  } else {
-    totals.print(p, false);
-  }
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/module1.h"
@@ -53,28 +54,43 @@ class Qor15 : public plat::Form {
 
   // ---- public methods, called only by the window itself ----
   // Category summary row scratchJ into screen row scratchI.
-  void fq1();
+  void paintCategoryRow();
   // Summary row scratchJ into screen row scratchI.
-  void fq2();
-  // Detail-list painters: data row scratchJ into screen row scratchL; each adds 1
-  // to scratchL and ends the caller's loop after the last screen row.
-  void bk3a();  // issue lists
-  void bk3b();  // receipt kinds 2 and 6
-  void bk3c();  // receipt kinds 1 and 3
-  void bk3e();  // sales detail and department lists
-  void bk3f();  // sales month and day summaries
-  void fq4();   // receipt kind 4
-  void fq5();   // receipt kind 5
-  // Totals lines of the receipt lists.
-  void bk3d();  // kinds 1 and 3
-  void fq6();   // kinds 2, 4, 5 and 6
+  void paintSummaryRow();
+  // The kinds of detail-list row, one for each document kind the grid shows.
+  enum class ListRow {
+    issue,            // issue lists
+    sales,            // sales detail and department lists
+    salesSummary,     // sales month and day summaries
+    valuedReceipt,    // receipt kinds 2 and 6
+    costedReceipt,    // receipt kinds 1 and 3
+    countAdjustment,  // receipt kind 4
+    countResult,      // receipt kind 5
+  };
+  // Data row scratchJ into screen row scratchL as a row of that kind; adds 1 to
+  // scratchL and ends the caller's loop after the last screen row.
+  void paintListRow(ListRow kind);
+  // The kind of row of the list on screen; none when no list is chosen.
+  std::optional<ListRow> listRowKind() const;
+  // Totals line of a receipt list of the given kind.
+  void showReceiptTotals(int kind);
+  // The kinds of printed detail list, one for each sheet layout.
+  enum class PrintedList {
+    purchaseReceipts,  // receipt kind 1
+    productReceipts,   // receipt kind 3
+    countAdjustments,  // receipt kind 4
+    countResults,      // receipt kind 5
+    valuedReceipts,    // receipt kinds 2 and 6
+    issues,
+    sales,
+  };
   // Stock-ledger row scratchI into grid row scratchL; ends the caller's loop after
   // the 14th grid row.
-  void fq3();
+  void paintLedgerRow();
   // Appends the ledger lines of currentItemCode from the CHD file open as file 9.
-  void bk5();
+  void appendLedgerLines();
   // Ends a full page of the printed ledger with the carry line and starts the next.
-  void dyd4();
+  void breakLedgerPage();
 
   // Text forms of the grids.
   static std::string amountText(double x, std::size_t width = 15);
@@ -204,13 +220,7 @@ class Qor15 : public plat::Form {
   // Printed detail lists (in the printing folder).
   void printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab);
   void printRule(double x0, int count);
-  void printPurchaseReceipts();
-  void printProductReceipts();
-  void printCountAdjustments();
-  void printCountResults();
-  void printValuedReceipts();
-  void printIssueList();
-  void printSalesList();
+  void printList(PrintedList kind);
   void printIssueOrSalesHead(const std::string& title);
   void ledgerBand(int k);
 
@@ -227,7 +237,7 @@ class Qor15 : public plat::Form {
   // Reads the catalogue record of currentItemCode by the forward search from
   // position `from`; returns the position found (or `from` unchanged).
   int findItem(int from);
-  void showList(void (Qor15::*painter)());
+  void showList(ListRow kind);
 
   Module1& m_;
 };

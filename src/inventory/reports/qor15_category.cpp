@@ -88,7 +88,7 @@ void Qor15::setUpCategorySummary() {
   aq10.setCaption(amountText(reportTotal10, 17));
 }
 
-void Qor15::fq1() {
+void Qor15::paintCategoryRow() {
   Module1& m = m_;
   const int r = m.scratchJ;
   const int s = m.scratchI;
@@ -120,7 +120,7 @@ void Qor15::gd1_Change() {
   m.scratchI = 1;
   for (m.scratchJ = v - 10; m.scratchJ <= m.nextInventoryCategory; ++m.scratchJ) {
     if (m.scratchJ < 1) continue;
-    fq1();
+    paintCategoryRow();
     ++m.scratchI;
     if (m.scratchI == kCategoryRows + 1) m.scratchJ = m.nextInventoryCategory;
   }

@@ -116,7 +116,7 @@ void Qor15::bk4_Click() {
   nextLedgerRow = 1;
   rowValue9[0] = q0;
   rowValue10[0] = a0;
-  bk5();
+  appendLedgerLines();
   if (m.continuousMonthsMode == 66) walkFollowingMonths();
 
   gd4.setMin(kLedgerRows);
@@ -135,7 +135,7 @@ void Qor15::bk4_Click() {
   eq14.setCaption(amountText(rowValue10.at(n)));
 }
 
-void Qor15::bk5() {
+void Qor15::appendLedgerLines() {
   Module1& m = m_;
   for (int k = 1; k <= nextLedgerLine - 1; ++k) {
     if (lineItemCode.at(k) != currentItemCode || lineOrder.at(k) == 0) continue;
@@ -240,7 +240,7 @@ void Qor15::walkFollowingMonths() {
     m.inventoryMonth = m.lpfsBuffer.periodMonth;
     openLineFile(m.inventoryYear, m.inventoryMonth, m.lpfsBuffer.nextLineRecord);
     walked = true;
-    bk5();
+    appendLedgerLines();
   }
   m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
   m.inventoryYear = m.lpfsBuffer.periodYear;
@@ -248,7 +248,7 @@ void Qor15::walkFollowingMonths() {
   if (walked) openLineFile(m.inventoryYear, m.inventoryMonth, m.lpfsBuffer.nextLineRecord);
 }
 
-void Qor15::fq3() {
+void Qor15::paintLedgerRow() {
   Module1& m = m_;
   const int i = m.scratchI, s = m.scratchL;
   wq0[s].setCaption(std::to_string(rowNumber1.at(i)));
@@ -276,6 +276,6 @@ void Qor15::gd4_Change() {
   // The same rows as the first screen: a line that moves nothing is not painted.
   for (m.scratchI = v - 13; m.scratchI <= nextLedgerRow - 1; ++m.scratchI) {
     if (m.scratchI < 1) continue;
-    if (rowValue2.at(m.scratchI) != 0 || rowValue4.at(m.scratchI) != 0 || rowValue5.at(m.scratchI) != 0) fq3();
+    if (rowValue2.at(m.scratchI) != 0 || rowValue4.at(m.scratchI) != 0 || rowValue5.at(m.scratchI) != 0) paintLedgerRow();
   }
 }

@@ -215,18 +215,18 @@ void Qor15::takeLines(bool oneDay, double day) {
     nextListRow = static_cast<std::int16_t>(to);
   }
 
-  showList(!sales ? &Qor15::bk3a : (summary ? &Qor15::bk3f : &Qor15::bk3e));
+  showList(!sales ? ListRow::issue : (summary ? ListRow::salesSummary : ListRow::sales));
   if (reportTotal2 != 0) dq19.setCaption(amountText(reportTotal2));
   if (reportTotal1 != 0) dq12.setCaption(amountText(reportTotal1));
   if (reportTotal1 - reportTotal2 != 0) dq20.setCaption(amountText(reportTotal1 - reportTotal2));
 }
 
-void Qor15::showList(void (Qor15::*painter)()) {
+void Qor15::showList(ListRow kind) {
   Module1& m = m_;
   gd3.setMin(kListRows);
   gd3.setValue(kListRows);
   gd3.setMax(nextListRow - 1 > kListRows ? nextListRow - 1 : kListRows);
   clearListScreen();
   m.scratchL = 1;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) (this->*painter)();
+  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) paintListRow(kind);
 }

@@ -1,5 +1,7 @@
 // The detail-list grid: its text forms, the row painters of the sales, issue and
 // receipt lists, the totals lines of the receipt lists and the scrolling.
+#include <optional>
+
 #include "common/helpers.h"
 #include "inventory/reports/qor15.h"
 #include "platform/text.h"
@@ -23,14 +25,9 @@ void setIf(plat::Label& l, bool show, const std::string& text) {
 }
 }  // namespace
 
-// Ends the caller's loop once the last screen row is painted.
-#define QOR15_NEXT_ROW()                                       \
-  do {                                                         \
-    ++m.scratchL;                                              \
-    if (m.scratchL == kListRows + 1) m.scratchJ = nextListRow - 1; \
-  } while (0)
-
-void Qor15::bk3a() {
+// One painter for every kind of detail list: the five texts, then the kind's own
+// figures. A cell whose figure is zero is left as the caller blanked it.
+void Qor15::paintListRow(ListRow kind) {
   Module1& m = m_;
   const int j = m.scratchJ, s = m.scratchL;
   cq1[s].setCaption(rowText1.at(j));
@@ -38,146 +35,104 @@ void Qor15::bk3a() {
   cq3[s].setCaption(rowText3.at(j));
   cq4[s].setCaption(rowText4.at(j));
   cq5[s].setCaption(rowText5.at(j));
-  const double q = rowValue5.at(j), cost = rowValue3.at(j), price = rowValue6.at(j);
-  const double A = roundToCents(price * q), C = roundToCents(cost * q);
-  setIf(cq6[s], q != 0, quantityText(q));
-  cq7[s].setCaption(priceText(cost));
-  setIf(cq10[s], cost * q != 0, amountText(C));
-  cq8[s].setCaption(priceText(price));
-  setIf(cq9[s], price * q != 0, amountText(A));
-  setIf(cq11[s], q * price - q * cost != 0, amountText(A - C));
-  QOR15_NEXT_ROW();
+  const double q = rowValue5.at(j), cost = rowValue3.at(j), price = rowValue6.at(j), other = rowValue7.at(j);
+  switch (kind) {
+    case ListRow::issue: {
+      const double A = roundToCents(price * q), C = roundToCents(cost * q);
+      setIf(cq6[s], q != 0, quantityText(q));
+      cq7[s].setCaption(priceText(cost));
+      setIf(cq10[s], cost * q != 0, amountText(C));
+      cq8[s].setCaption(priceText(price));
+      setIf(cq9[s], price * q != 0, amountText(A));
+      setIf(cq11[s], q * price - q * cost != 0, amountText(A - C));
+      break;
+    }
+    case ListRow::sales: {
+      const double A = roundToCents(price * q), C = roundToCents(cost * q);
+      setIf(cq6[s], q != 0, quantityText(q));
+      setIf(cq7[s], cost != 0, priceText(cost));
+      setIf(cq10[s], cost * q != 0, amountText(C));
+      setIf(cq8[s], price != 0, amountText(price));
+      setIf(cq9[s], price * q + other != 0, amountText(A + other));
+      setIf(cq11[s], q * price + other - q * cost != 0, amountText(A + other - C));
+      break;
+    }
+    case ListRow::salesSummary: {
+      const double settlement = rowValue9.at(j), C = roundToCents(cost * q);
+      setIf(cq6[s], q != 0, quantityText(q));
+      setIf(cq7[s], cost != 0, priceText(cost));
+      setIf(cq10[s], cost * q != 0, amountText(C));
+      setIf(cq8[s], price != 0, amountText(price));
+      setIf(cq9[s], settlement != 0, amountText(settlement));
+      setIf(cq11[s], settlement - cost * q != 0, amountText(settlement - C));
+      break;
+    }
+    case ListRow::valuedReceipt:
+      setIf(cq6[s], q != 0, quantityText(q));
+      cq7[s].setCaption(priceText(price));
+      setIf(cq9[s], price * q != 0, amountText(roundToCents(price * q)));
+      break;
+    case ListRow::costedReceipt: {
+      const double A = roundToCents(price * q), vat = rowValue11.at(j);
+      setIf(cq6[s], q != 0, quantityText(q));
+      setIf(cq7[s], price != 0, priceText(price));
+      setIf(cq10[s], price * q != 0, amountText(A));
+      setIf(cq8[s], other != 0, amountText(other));
+      setIf(cq11[s], vat != 0, amountText(vat));
+      setIf(cq9[s], price * q + other != 0, amountText(A + other));
+      break;
+    }
+    case ListRow::countAdjustment:
+      setIf(cq6[s], q != 0, quantityText(q));
+      setIf(cq7[s], price != 0, priceText(price));
+      setIf(cq9[s], price * q != 0, amountText(roundToCents(price * q)));
+      setIf(cq11[s], cost != 0, priceText(cost));
+      break;
+    case ListRow::countResult:
+      cq6[s].setCaption(plat::numberText(rowValue2.at(j)));
+      setIf(cq7[s], cost != 0, priceText(cost));
+      setIf(cq9[s], rowValue4.at(j) != 0, amountText(rowValue4.at(j)));
+      setIf(cq11[s], q != 0, plat::alignRight(plat::numberText(q), 13));
+      break;
+  }
+  // Ends the caller's loop once the last screen row is painted.
+  ++m.scratchL;
+  if (m.scratchL == kListRows + 1) m.scratchJ = nextListRow - 1;
 }
 
-void Qor15::bk3e() {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
-  cq1[s].setCaption(rowText1.at(j));
-  cq2[s].setCaption(rowText2.at(j));
-  cq3[s].setCaption(rowText3.at(j));
-  cq4[s].setCaption(rowText4.at(j));
-  cq5[s].setCaption(rowText5.at(j));
-  const double q = rowValue5.at(j), cost = rowValue3.at(j), price = rowValue6.at(j), o = rowValue7.at(j);
-  const double A = roundToCents(price * q), C = roundToCents(cost * q);
-  setIf(cq6[s], q != 0, quantityText(q));
-  setIf(cq7[s], cost != 0, priceText(cost));
-  setIf(cq10[s], cost * q != 0, amountText(C));
-  setIf(cq8[s], price != 0, amountText(price));
-  setIf(cq9[s], price * q + o != 0, amountText(A + o));
-  setIf(cq11[s], q * price + o - q * cost != 0, amountText(A + o - C));
-  QOR15_NEXT_ROW();
+std::optional<Qor15::ListRow> Qor15::listRowKind() const {
+  const Module1& m = m_;
+  if (m.commandCode == kSalesList) return (listMode == -12 || listMode == -3) ? ListRow::salesSummary : ListRow::sales;
+  if (m.commandCode == kIssueList) return ListRow::issue;
+  if (m.commandCode == kReceiptList) {
+    if (listKindCode == 1 || listKindCode == 3) return ListRow::costedReceipt;
+    if (listKindCode == 2 || listKindCode == 6) return ListRow::valuedReceipt;
+    if (listKindCode == 4) return ListRow::countAdjustment;
+    if (listKindCode == 5) return ListRow::countResult;
+  }
+  return std::nullopt;
 }
 
-void Qor15::bk3f() {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
-  cq1[s].setCaption(rowText1.at(j));
-  cq2[s].setCaption(rowText2.at(j));
-  cq3[s].setCaption(rowText3.at(j));
-  cq4[s].setCaption(rowText4.at(j));
-  cq5[s].setCaption(rowText5.at(j));
-  const double q = rowValue5.at(j), cost = rowValue3.at(j), price = rowValue6.at(j), set = rowValue9.at(j);
-  const double C = roundToCents(cost * q);
-  setIf(cq6[s], q != 0, quantityText(q));
-  setIf(cq7[s], cost != 0, priceText(cost));
-  setIf(cq10[s], cost * q != 0, amountText(C));
-  setIf(cq8[s], price != 0, amountText(price));
-  setIf(cq9[s], set != 0, amountText(set));
-  setIf(cq11[s], set - cost * q != 0, amountText(set - C));
-  QOR15_NEXT_ROW();
-}
-
-void Qor15::bk3b() {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
-  cq1[s].setCaption(rowText1.at(j));
-  cq2[s].setCaption(rowText2.at(j));
-  cq3[s].setCaption(rowText3.at(j));
-  cq4[s].setCaption(rowText4.at(j));
-  cq5[s].setCaption(rowText5.at(j));
-  const double q = rowValue5.at(j), p = rowValue6.at(j);
-  setIf(cq6[s], q != 0, quantityText(q));
-  cq7[s].setCaption(priceText(p));
-  setIf(cq9[s], p * q != 0, amountText(roundToCents(p * q)));
-  QOR15_NEXT_ROW();
-}
-
-void Qor15::bk3c() {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
-  cq1[s].setCaption(rowText1.at(j));
-  cq2[s].setCaption(rowText2.at(j));
-  cq3[s].setCaption(rowText3.at(j));
-  cq4[s].setCaption(rowText4.at(j));
-  cq5[s].setCaption(rowText5.at(j));
-  const double q = rowValue5.at(j), p = rowValue6.at(j), o = rowValue7.at(j), vat = rowValue11.at(j);
-  const double A = roundToCents(p * q);
-  setIf(cq6[s], q != 0, quantityText(q));
-  setIf(cq7[s], p != 0, priceText(p));
-  setIf(cq10[s], p * q != 0, amountText(A));
-  setIf(cq8[s], o != 0, amountText(o));
-  setIf(cq11[s], vat != 0, amountText(vat));
-  setIf(cq9[s], p * q + o != 0, amountText(A + o));
-  QOR15_NEXT_ROW();
-}
-
-void Qor15::fq4() {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
-  cq1[s].setCaption(rowText1.at(j));
-  cq2[s].setCaption(rowText2.at(j));
-  cq3[s].setCaption(rowText3.at(j));
-  cq4[s].setCaption(rowText4.at(j));
-  cq5[s].setCaption(rowText5.at(j));
-  const double q = rowValue5.at(j), p = rowValue6.at(j), cost = rowValue3.at(j);
-  setIf(cq6[s], q != 0, quantityText(q));
-  setIf(cq7[s], p != 0, priceText(p));
-  setIf(cq9[s], p * q != 0, amountText(roundToCents(p * q)));
-  setIf(cq11[s], cost != 0, priceText(cost));
-  QOR15_NEXT_ROW();
-}
-
-void Qor15::fq5() {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
-  cq1[s].setCaption(rowText1.at(j));
-  cq2[s].setCaption(rowText2.at(j));
-  cq3[s].setCaption(rowText3.at(j));
-  cq4[s].setCaption(rowText4.at(j));
-  cq5[s].setCaption(rowText5.at(j));
-  cq6[s].setCaption(plat::numberText(rowValue2.at(j)));
-  setIf(cq7[s], rowValue3.at(j) != 0, priceText(rowValue3.at(j)));
-  setIf(cq9[s], rowValue4.at(j) != 0, amountText(rowValue4.at(j)));
-  setIf(cq11[s], rowValue5.at(j) != 0, plat::alignRight(plat::numberText(rowValue5.at(j)), 13));
-  QOR15_NEXT_ROW();
-}
-
-void Qor15::bk3d() {
+// The totals line under a receipt list: goods, other costs, their sum and the VAT for
+// the costed kinds (1 and 3), the one amount for the others.
+void Qor15::showReceiptTotals(int kind) {
+  if (kind != 1 && kind != 3) {
+    if (reportTotal1 != 0) dq12.setCaption(amountText(reportTotal1));
+    return;
+  }
   if (reportTotal2 != 0) dq11.setCaption(amountText(reportTotal2));
   if (reportTotal3 != 0) dq19.setCaption(amountText(reportTotal3));
   if (reportTotal3 + reportTotal2 != 0) dq12.setCaption(amountText(reportTotal3 + reportTotal2));
   if (reportTotal4 != 0) dq20.setCaption(amountText(reportTotal4));
 }
 
-void Qor15::fq6() {
-  if (reportTotal1 != 0) dq12.setCaption(amountText(reportTotal1));
-}
-
 void Qor15::gd3_Change() {
   Module1& m = m_;
   const int v = gd3.value();
   if (v < kListRows) return;
-  void (Qor15::*painter)() = nullptr;
-  if (m.commandCode == kSalesList) painter = (listMode == -12 || listMode == -3) ? &Qor15::bk3f : &Qor15::bk3e;
-  if (m.commandCode == kIssueList) painter = &Qor15::bk3a;
-  if (m.commandCode == kReceiptList) {
-    if (listKindCode == 1 || listKindCode == 3) painter = &Qor15::bk3c;
-    if (listKindCode == 2 || listKindCode == 6) painter = &Qor15::bk3b;
-    if (listKindCode == 4) painter = &Qor15::fq4;
-    if (listKindCode == 5) painter = &Qor15::fq5;
-  }
+  const std::optional<ListRow> kind = listRowKind();
   clearListScreen();
-  if (!painter) return;
+  if (!kind) return;
   m.scratchL = 1;
-  for (m.scratchJ = v - 11; m.scratchJ <= nextListRow - 1; ++m.scratchJ) (this->*painter)();
+  for (m.scratchJ = v - 11; m.scratchJ <= nextListRow - 1; ++m.scratchJ) paintListRow(*kind);
 }

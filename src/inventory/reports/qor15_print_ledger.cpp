@@ -138,7 +138,7 @@ void Qor15::dy4_Click() {
       reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
       ++m.scratchL;
     }
-    if (m.scratchL > 42 && m.scratchI + 1 < nextLedgerRow - 1) dyd4();
+    if (m.scratchL > 42 && m.scratchI + 1 < nextLedgerRow - 1) breakLedgerPage();
   }
   const int k = m.scratchL;
   ledgerBand(k);
@@ -153,7 +153,7 @@ void Qor15::dy4_Click() {
   p.endDoc();
 }
 
-void Qor15::dyd4() {
+void Qor15::breakLedgerPage() {
   Module1& m = m_;
   plat::Printer& p = app().printer();
   printLineHeight = 285;

@@ -143,13 +143,10 @@ void Qor15::buildReceiptList() {
   }
   nextListRow = static_cast<std::int16_t>(L + 1);
 
-  void (Qor15::*painter)() = &Qor15::bk3b;
-  if (kind == 1 || kind == 3) painter = &Qor15::bk3c;
-  if (kind == 4) painter = &Qor15::fq4;
-  if (kind == 5) painter = &Qor15::fq5;
-  showList(painter);
-  if (kind == 1 || kind == 3)
-    bk3d();
-  else
-    fq6();
+  ListRow row = ListRow::valuedReceipt;
+  if (kind == 1 || kind == 3) row = ListRow::costedReceipt;
+  if (kind == 4) row = ListRow::countAdjustment;
+  if (kind == 5) row = ListRow::countResult;
+  showList(row);
+  showReceiptTotals(kind);
 }

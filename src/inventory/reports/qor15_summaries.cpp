@@ -141,7 +141,7 @@ void Qor15::setUpYearSummary(bool sales) {
   m.nextItemRecord = soundNextRecord(m.files, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
 }
 
-void Qor15::fq2() {
+void Qor15::paintSummaryRow() {
   Module1& m = m_;
   const int r = m.scratchJ, s = m.scratchI;
   auto put = [](plat::Label& l, double v, std::size_t w) { l.setCaption(v != 0 ? amountText(v, w) : ""); };
@@ -166,7 +166,7 @@ void Qor15::gd2_Change() {
   m.scratchI = 1;
   for (m.scratchJ = v - 9; m.scratchJ <= entryCount; ++m.scratchJ) {
     if (m.scratchJ < 1) continue;
-    fq2();
+    paintSummaryRow();
     ++m.scratchI;
     if (m.scratchI == kSummaryRows + 1) m.scratchJ = entryCount;
   }

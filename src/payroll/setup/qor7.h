@@ -142,13 +142,13 @@ class Qor7 : public plat::Form {
   void an6_Click();
 
   // ---- public methods, called only by the window itself (row in scratchI) ----
-  void aa1();  // gxBuffer's node part into cache row scratchI
-  void aa2();  // cache row scratchI into gxBuffer's node part
-  void aa3();  // itemDefinitions from the open GX file
-  void aa4();  // income tax of runningPay into incomeTax
-  void aa5();  // blanks the wage-item value boxes and kb1 to kb9
-  void aa6();  // clears the entered data of cache row scratchI
-  void aa9();  // blanks the personal part of gxBuffer for a new node
+  void cacheNodeFromBuffer();   // gxBuffer's node part into cache row scratchI
+  void bufferNodeFromCache();   // cache row scratchI into gxBuffer's node part
+  void loadItemDefinitions();   // itemDefinitions from the open GX file
+  void computeIncomeTax();      // income tax of runningPay into incomeTax
+  void blankWageItemBoxes();    // blanks the wage-item value boxes and kb1 to kb9
+  void clearCachedNodeEntry();  // clears the entered data of cache row scratchI
+  void blankPersonalPart();     // blanks the personal part of gxBuffer for a new node
 
   // ---- window data ----
   ItemDefinitions itemDefinitions;

@@ -84,5 +84,5 @@ void Qor7::loadNodes() {
     ++k;
   }
   nextListedNode = static_cast<std::int16_t>(k);
-  aa3();
+  loadItemDefinitions();
 }

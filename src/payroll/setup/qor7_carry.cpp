@@ -30,7 +30,7 @@ void Qor7::carryMonth() {
     for (int n = 1; n <= nodes; ++n) {
       readGx(n);
       m_.scratchI = n;
-      aa1();
+      cacheNodeFromBuffer();
     }
 
     const bool newYear = m_.payrollMonth == 12;
@@ -65,7 +65,7 @@ void Qor7::carryMonth() {
       std::string& bytes = records[static_cast<size_t>(n - 1)];
       m_.gxBuffer = GxRecord::decode(bytes);
       m_.scratchI = n;
-      aa2();
+      bufferNodeFromCache();
       bytes = m_.gxBuffer.encode();
     }
     std::string contents;
@@ -91,7 +91,7 @@ void Qor7::carryMonth() {
     f.open(kFileGX, m_.gxPath, GxRecord::kLength);
     for (int n = 1; n <= nodes; ++n) {
       m_.scratchI = n;
-      aa6();
+      clearCachedNodeEntry();
     }
   }
   hide();

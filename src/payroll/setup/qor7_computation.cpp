@@ -30,6 +30,9 @@ void Qor7::computeWages() {
   if (app().dialogs().msgBox("要计算吗？ (个人工资数据已输入)", plat::vbYesNo + plat::vbDefaultButton1,
                              "工资计算") == plat::vbYes) {
     const int n = m_.nextPayrollNode;
+    // Pending before any figure changes and cleared last: whatever part of the run
+    // reaches the files, the month shows as not computed until all of it does.
+    storePending(-1);
     // Every node starts from zero, so totals never pile up across runs.
     for (int r = 1; r <= n - 1; ++r) {
       GxRecord& g = readGx(r);
@@ -88,7 +91,7 @@ void Qor7::computeEmployee(GxRecord& r) {
   // tax row the first tax; it always lowers the pay, whoever bears it.
   for (int j = 1; j <= kDeductionCount; ++j) {
     if (flag(9 + j) != "2") continue;
-    aa4();
+    computeIncomeTax();
     take(j, incomeTax, true);
   }
   afterTaxPay = runningPay;

@@ -32,7 +32,7 @@ void Qor7::storeNodeCount() {
   m_.files.put(kFileGxfs, m_.payrollPeriod, m_.gxfsBuffer);
 }
 
-void Qor7::aa1() {
+void Qor7::cacheNodeFromBuffer() {
   const GxRecord& r = m_.gxBuffer;
   NodeRow& c = row(m_.scratchI);
   c.code = r.nodeCode;
@@ -45,7 +45,7 @@ void Qor7::aa1() {
   c.amount = r.amounts;
 }
 
-void Qor7::aa2() {
+void Qor7::bufferNodeFromCache() {
   GxRecord& r = m_.gxBuffer;
   const NodeRow& c = row(m_.scratchI);
   r.setText(r.nodeCode, c.code);
@@ -58,7 +58,7 @@ void Qor7::aa2() {
   r.amounts = c.amount;
 }
 
-void Qor7::aa3() {
+void Qor7::loadItemDefinitions() {
   ItemDefinitions& d = itemDefinitions;
   for (int n = 1; n <= kGxSlotCount; ++n) {
     if ((n >= 46 && n <= 50) || n == 60) continue;
@@ -72,7 +72,7 @@ void Qor7::aa3() {
   for (int j = 1; j <= kDeductionCount; ++j) holdToRateRule(j);
 }
 
-void Qor7::aa5() {
+void Qor7::blankWageItemBoxes() {
   for (int i = 1; i <= kWageItemCount; ++i) {
     db(i).setText("");
     dc(i).setText("");
@@ -81,7 +81,7 @@ void Qor7::aa5() {
   for (int j = 1; j <= kDeductionCount; ++j) kb(j).setText("");
 }
 
-void Qor7::aa6() {
+void Qor7::clearCachedNodeEntry() {
   NodeRow& c = row(m_.scratchI);
   c.code.clear();
   c.name.clear();
@@ -99,7 +99,7 @@ void Qor7::aa6() {
     c.amount[static_cast<size_t>(gxAmountIndex(GxAmount::deductionFixed, j))] = 0;
 }
 
-void Qor7::aa9() {
+void Qor7::blankPersonalPart() {
   GxRecord& r = m_.gxBuffer;
   r.setText(r.sex, "");
   r.setText(r.idNumber, "");

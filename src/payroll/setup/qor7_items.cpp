@@ -26,7 +26,7 @@ void Qor7::setUpItems() {
   Lb2.setCaption(" 扣除方式");
   Lb3.setCaption(" 扣除基准");
   lb4.setCaption(" 扣除对象");
-  aa3();
+  loadItemDefinitions();
 
   // A name box holds 4 characters: a longer stored name keeps its first 4.
   for (int i = 1; i <= kWageItemCount; ++i) da(i).setText(plat::left(slotName(i), 4));
@@ -40,7 +40,7 @@ void Qor7::setUpItems() {
   }
   kf0.setText(plainForm(slotValue(81)));
 
-  aa5();
+  blankWageItemBoxes();
   for (int i = 1; i <= kWageItemCount; ++i)
     if (!isZeroInCents(slotValue(i))) db(i).setText(plainForm(slotValue(i)));
   for (int i = 1; i <= kWageItemCount; ++i)
@@ -105,7 +105,7 @@ void Qor7::an5_Click() {
     if (n <= 27) g.slotFlag = slotFlag(n);
     writeGx(n);
   }
-  aa5();
+  blankWageItemBoxes();
   for (int j = 1; j <= kDeductionCount; ++j) {
     ka(j).setText("");
     kc(j).setText("");

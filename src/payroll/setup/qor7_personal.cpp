@@ -27,7 +27,7 @@ void Qor7::setUpPersonal() {
   for (int k = 1; k <= n; ++k) {
     readGx(listedNodeRecords.at(k));
     m_.scratchI = k;
-    aa1();
+    cacheNodeFromBuffer();
     NodeRow& r = row(k);
     for (int i = 1; i <= kWageItemCount; ++i) {
       if (itemNamed(i)) continue;
@@ -75,7 +75,7 @@ void Qor7::setUpPersonal() {
 }
 
 void Qor7::clearPersonalBoxes() {
-  aa5();
+  blankWageItemBoxes();
   df0.setValue(false);
   df1.setValue(false);
   for (int n = 2; n <= 5; ++n) df(n).setText("");
@@ -182,7 +182,7 @@ void Qor7::an6_Click() {
     const int record = listedNodeRecords.at(k);
     readGx(record);
     m_.scratchI = k;
-    aa2();
+    bufferNodeFromCache();
     writeGx(record);
   }
   for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
@@ -191,7 +191,7 @@ void Qor7::an6_Click() {
     m_.codeList[r].clear();
     m_.nameList[r].clear();
     m_.scratchI = r;
-    aa6();
+    clearCachedNodeEntry();
   }
   clearPersonalBoxes();
   storePending(-1);

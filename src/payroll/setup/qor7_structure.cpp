@@ -97,7 +97,7 @@ void Qor7::addNode() {
   GxRecord& g = readGx(n);
   g.setText(g.nodeCode, currentCode);
   g.setText(g.nodeName, currentName);
-  aa9();
+  blankPersonalPart();
   writeGx(n);
   row(n).code = currentCode;
   row(n).name = currentName;
@@ -124,12 +124,12 @@ void Qor7::sortAndRewrite() {
     // Every node is read from the file as it was before the rewrite.
     readGx(nodeRecordNumbers[i]);
     m_.scratchI = i;
-    aa1();
+    cacheNodeFromBuffer();
   }
   for (int i = 1; i <= last; ++i) {
     readGx(i);
     m_.scratchI = i;
-    aa2();
+    bufferNodeFromCache();
     writeGx(i);
   }
 }
@@ -186,7 +186,7 @@ void Qor7::fillListsAndReload() {
   for (int i = 1; i <= last; ++i) {
     readGx(i);
     m_.scratchI = i;
-    aa1();
+    cacheNodeFromBuffer();
     nodeRecordNumbers[i] = static_cast<std::int16_t>(i);
   }
 }
@@ -251,20 +251,20 @@ void Qor7::compactNodes() {
     readGx(r);
     if (plat::trim(m_.gxBuffer.nodeCode).empty()) continue;
     m_.scratchI = m;
-    aa1();
+    cacheNodeFromBuffer();
     ++m;
   }
   m_.nextPayrollNode = static_cast<std::int16_t>(m);
   for (int i = 1; i <= m - 1; ++i) {
     readGx(i);
     m_.scratchI = i;
-    aa2();
+    bufferNodeFromCache();
     writeGx(i);
   }
   GxRecord& g = readGx(m);
   g.setText(g.nodeCode, "");
   g.setText(g.nodeName, "");
-  aa9();
+  blankPersonalPart();
   writeGx(m);
   storeNodeCount();
   storePending(-1);
@@ -280,7 +280,7 @@ void Qor7::an3_Click() {
   nextListedNode = 0;
   for (int i = 1; i <= m_.nextPayrollNode - 1; ++i) {
     m_.scratchI = i;
-    aa6();
+    clearCachedNodeEntry();
     nodeRecordNumbers[i] = 0;
     listedNodeRecords[i] = 0;
     m_.codeList[i].clear();

@@ -20,7 +20,7 @@ void Qor7::computeQuickDeductions() {
   }
 }
 
-void Qor7::aa4() {
+void Qor7::computeIncomeTax() {
   const auto& v = itemDefinitions.value;
   auto rate = [&v](int k) { return v[static_cast<size_t>(kRateSlot + k)]; };
   auto width = [&v](int k) { return v[static_cast<size_t>(kWidthSlot + k)]; };

@@ -209,7 +209,7 @@ void Qor10::Form_Activate() {
   dy1.setVisible(true);
   tableTitle = "工资表";
   loadNodes();
-  aa3();
+  loadColumnNames();
   for (int k = 1; k <= 15; ++k) itemHeads_[static_cast<size_t>(k)]->setCaption(itemName[static_cast<size_t>(k)]);
   for (int k = 1; k <= 9; ++k)
     deductionHeads_[static_cast<size_t>(k)]->setCaption(deductionName[static_cast<size_t>(k)]);
@@ -353,10 +353,10 @@ void Qor10::paintFirstScreen() {
   Module1& m = m_;
   m.scratchI = 1;
   for (m.scratchJ = 1; m.scratchJ <= nextTableRow - 1 && m.scratchI <= kScreenRows; ++m.scratchJ) {
-    aa7();
+    paintScreenRow();
     ++m.scratchI;
   }
-  aa8();
+  paintTotalsRow();
 }
 
 void Qor10::resetScrollBar() {

@@ -56,19 +56,19 @@ class Qor10 : public plat::Form {
 
   // ---- public methods, called only by the window itself ----
   // Column names from GX slots 1 to 24.
-  void aa3();
+  void loadColumnNames();
   // Paints screen row scratchI from table row scratchJ.
-  void aa7();
+  void paintScreenRow();
   // Paints the totals row.
-  void aa8();
+  void paintTotalsRow();
   // Clears node entry and table row scratchI.
-  void aa6();
+  void clearNodeAndTableRow();
   // Prints the wage table held in the table state (no new page, no end of job).
-  void dy21();
+  void printWageTable();
   // Closes a full page of the wage table and prints the next page's head.
-  void dhh();
+  void breakWageTablePage();
   // Prints the pay slips of the table rows (no new page, no end of job).
-  void dy11();
+  void printPaySlips();
 
   // ---- form-level state ----
   // Node arrays by GX record number; items [1..15], deductions [1..9].
@@ -208,8 +208,8 @@ class Qor10 : public plat::Form {
 
   // Unit tables (qor10_units.cpp).
   void selectUnit(int entry);
-  // 742: whether one of the chosen department's level-2 nodes has sub-nodes.
-  bool unitTest742() const;
+  // Whether one of the chosen department's level-2 nodes has sub-nodes.
+  bool unitHasSubNodeLevels() const;
   // The rows of the chosen unit, with nextTableRow, the name width and the totals.
   void buildUnitRows();
 

@@ -13,7 +13,7 @@ std::string cellText(double value, int width) {
 
 }  // namespace
 
-void Qor10::aa3() {
+void Qor10::loadColumnNames() {
   Module1& m = m_;
   for (int n = 1; n <= 24; ++n) {
     m.gxBuffer = m.files.get<GxRecord>(kFileGX, n);
@@ -23,7 +23,7 @@ void Qor10::aa3() {
   }
 }
 
-void Qor10::aa7() {
+void Qor10::paintScreenRow() {
   const int k = m_.scratchI;
   const int r = m_.scratchJ;
   ba[k].setCaption(rowName.at(r));
@@ -36,7 +36,7 @@ void Qor10::aa7() {
   }
 }
 
-void Qor10::aa8() {
+void Qor10::paintTotalsRow() {
   for (int c = 0; c < kAmountColumns; ++c) {
     const double v = totalAmount(c);
     if (isZeroInCents(v)) continue;
@@ -45,7 +45,7 @@ void Qor10::aa8() {
   }
 }
 
-void Qor10::aa6() {
+void Qor10::clearNodeAndTableRow() {
   const int n = m_.scratchI;
   nodeCode[n] = "";
   nodeName[n] = "";

@@ -10,7 +10,7 @@ void Qor10::gd_Change() {
   if (value > 6) clearScreenRows();
   m.scratchI = 1;
   for (m.scratchJ = value - 6; m.scratchJ <= value && m.scratchI <= kScreenRows; ++m.scratchJ) {
-    aa7();
+    paintScreenRow();
     ++m.scratchI;
   }
 }
@@ -25,7 +25,7 @@ void Qor10::an2_Click() {
     fm7.setVisible(true);
     return;
   }
-  for (m.scratchI = 1; m.scratchI <= m.nextPayrollNode - 1; ++m.scratchI) aa6();
+  for (m.scratchI = 1; m.scratchI <= m.nextPayrollNode - 1; ++m.scratchI) clearNodeAndTableRow();
   hide();
   app().show("qor2");
 }
@@ -38,7 +38,7 @@ void Qor10::an7_Click() {
   for (m.scratchI = 1; m.scratchI <= m.nextPayrollNode - 1; ++m.scratchI) {
     m.codeList[m.scratchI] = "";
     m.nameList[m.scratchI] = "";
-    aa6();
+    clearNodeAndTableRow();
   }
   fm7.setVisible(false);
   hide();

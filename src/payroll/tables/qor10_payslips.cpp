@@ -12,9 +12,9 @@
 namespace {
 
 // A name as the slips print it: its first four characters.
-std::string n4(const std::string& name) { return plat::left(name, 4); }
+std::string slipName(const std::string& name) { return plat::left(name, 4); }
 // Attendance: the plain number right-aligned in 7; nothing when zero in cents.
-std::string a7(double v) { return isZeroInCents(v) ? "" : plat::alignRight(plat::numberText(v), 7); }
+std::string attendanceText(double v) { return isZeroInCents(v) ? "" : plat::alignRight(plat::numberText(v), 7); }
 // Amounts in 9 or 10 characters; nothing when zero in cents.
 std::string money(double v, size_t width) {
   return isZeroInCents(v) ? "" : plat::alignRight(plat::formatFixed(v, 2), width);
@@ -24,7 +24,7 @@ using SlipItems = std::vector<std::pair<int, std::string>>;
 
 }  // namespace
 
-void Qor10::dy11() {
+void Qor10::printPaySlips() {
   Module1& m = m_;
   plat::Printer& p = app().printer();
   p.setFontName("宋体");
@@ -70,31 +70,31 @@ void Qor10::dy11() {
   const int lastRow = nextTableRow - 1;
   for (m.scratchJ = 1; m.scratchJ <= lastRow; ++m.scratchJ) {
     const int r = m.scratchJ;
-    auto attendance = [this, r](int k) { return a7(rowAttendance[static_cast<size_t>(k)].at(r)); };
+    auto attendance = [this, r](int k) { return attendanceText(rowAttendance[static_cast<size_t>(k)].at(r)); };
     auto amount = [this, r](int k) { return money(rowItemAmount[static_cast<size_t>(k)].at(r), 9); };
     auto deducted = [this, r](int k) { return money(rowDeductionAmount[static_cast<size_t>(k)].at(r), 9); };
 
-    items({{1, yearMonth}, {11, n4(item(1))}, {21, n4(item(2))}, {31, n4(item(3))},
-           {41, n4(item(4))}, {51, n4(item(5))}, {62, "应发工资"}, {80, n4(deduction(1))},
-           {90, n4(deduction(2))}, {100, n4(deduction(3))}, {111, "实发工资"}});
+    items({{1, yearMonth}, {11, slipName(item(1))}, {21, slipName(item(2))}, {31, slipName(item(3))},
+           {41, slipName(item(4))}, {51, slipName(item(5))}, {62, "应发工资"}, {80, slipName(deduction(1))},
+           {90, slipName(deduction(2))}, {100, slipName(deduction(3))}, {111, "实发工资"}});
     p.print();
     items({{1, plat::trim(rowCode.at(r))}, {10, attendance(1)}, {20, attendance(2)}, {30, attendance(3)},
            {40, attendance(4)}, {50, attendance(5)}, {60, money(rowGrossPay.at(r), 10)},
            {79, deducted(1)}, {89, deducted(2)}, {99, deducted(3)}, {109, money(rowNetPay.at(r), 10)}});
     p.print({" "});
     items({{1, plat::trim(rowName.at(r))}, {10, amount(1)}, {20, amount(2)}, {30, amount(3)},
-           {40, amount(4)}, {50, amount(5)}, {80, n4(deduction(4))}, {90, n4(deduction(5))},
-           {100, n4(deduction(6))}});
+           {40, amount(4)}, {50, amount(5)}, {80, slipName(deduction(4))}, {90, slipName(deduction(5))},
+           {100, slipName(deduction(6))}});
     p.print();
-    optionalLine({{11, n4(item(6))}, {21, n4(item(7))}, {31, n4(item(8))}, {41, n4(item(9))},
-                  {51, n4(item(10))}, {79, deducted(4)}, {89, deducted(5)}, {99, deducted(6)}});
+    optionalLine({{11, slipName(item(6))}, {21, slipName(item(7))}, {31, slipName(item(8))}, {41, slipName(item(9))},
+                  {51, slipName(item(10))}, {79, deducted(4)}, {89, deducted(5)}, {99, deducted(6)}});
     optionalLine({{10, attendance(6)}, {20, attendance(7)}, {30, attendance(8)}, {40, attendance(9)},
-                  {50, attendance(10)}, {80, n4(deduction(7))}, {90, n4(deduction(8))},
-                  {100, n4(deduction(9))}});
+                  {50, attendance(10)}, {80, slipName(deduction(7))}, {90, slipName(deduction(8))},
+                  {100, slipName(deduction(9))}});
     optionalLine({{10, amount(6)}, {20, amount(7)}, {30, amount(8)}, {40, amount(9)}, {50, amount(10)},
                   {79, deducted(7)}, {89, deducted(8)}, {99, deducted(9)}});
-    optionalLine({{11, n4(item(11))}, {21, n4(item(12))}, {31, n4(item(13))},
-                  {41, n4(item(14))}, {51, n4(item(15))}});
+    optionalLine({{11, slipName(item(11))}, {21, slipName(item(12))}, {31, slipName(item(13))},
+                  {41, slipName(item(14))}, {51, slipName(item(15))}});
     optionalLine({{10, attendance(11)}, {20, attendance(12)}, {30, attendance(13)}, {40, attendance(14)},
                   {50, attendance(15)}});
     optionalLine({{10, amount(11)}, {20, amount(12)}, {30, amount(13)}, {40, amount(14)}, {50, amount(15)}});

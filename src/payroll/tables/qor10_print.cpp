@@ -18,14 +18,14 @@ void Qor10::endPrint() {
 void Qor10::dy1_Click() {
   if (!confirmPrint("打印工资条", false)) return;
   app().printer().setDocumentName("工资条");
-  dy11();
+  printPaySlips();
   endPrint();
 }
 
 void Qor10::dy2_Click() {
   if (!confirmPrint("打印工资表", false)) return;
   app().printer().setDocumentName("工资表");
-  dy21();
+  printWageTable();
   endPrint();
 }
 
@@ -42,12 +42,12 @@ void Qor10::dy3_Click() {
     zeroTotals();
     nameColumnHead = "姓 名";
     tableTitle = "工资表";
-    if (m.commandCode == kLevel2 && unitTest742()) {
+    if (m.commandCode == kLevel2 && unitHasSubNodeLevels()) {
       nameColumnHead = "单 位";
       tableTitle = "工资汇总表";
     }
     buildUnitRows();
-    dy21();
+    printWageTable();
     p.newPage();
   }
   p.endDoc();
@@ -65,9 +65,9 @@ void Qor10::dy4_Click() {
     selectUnit(printAllIndex + 1);
     zeroTotals();
     // A department whose rows are teams has no slips of its own.
-    if (m.commandCode == kLevel2 && unitTest742()) continue;
+    if (m.commandCode == kLevel2 && unitHasSubNodeLevels()) continue;
     buildUnitRows();
-    dy11();
+    printPaySlips();
     p.newPage();
   }
   p.endDoc();

@@ -118,7 +118,7 @@ void Qor10::printHeadNames(int firstItem, int firstDeduction, int& flag) {
   }
 }
 
-void Qor10::dhh() {
+void Qor10::breakWageTablePage() {
   Module1& m = m_;
   plat::Printer& p = app().printer();
   linePitch = 280.0;

@@ -27,7 +27,7 @@ PrintPlace printPlace(int c, bool totals) {
 
 }  // namespace
 
-void Qor10::dy21() {
+void Qor10::printWageTable() {
   Module1& m = m_;
   linePitch = 280.0;
   headSecondLine = 0;
@@ -44,7 +44,7 @@ void Qor10::dy21() {
     // run past the bottom of the sheet, the page is broken all the same.
     const int linesLeft = (lastRow - m.scratchJ + 1) * rowLines;
     const bool restFits = (m.scratchL + linesLeft) * linePitch + 360 <= plat::Printer::kPageBottom;
-    if (m.scratchJ + 1 < nextTableRow - 1 || !restFits) dhh();
+    if (m.scratchJ + 1 < nextTableRow - 1 || !restFits) breakWageTablePage();
   }
   printBlock(0);
   printFooter();

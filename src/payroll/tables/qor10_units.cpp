@@ -17,7 +17,7 @@ void Qor10::Li7_Click() {
   resetScrollBar();
 
   if (m.commandCode == kLevel2) {
-    if (unitTest742()) {
+    if (unitHasSubNodeLevels()) {
       nameColumnHead = "单 位";
       dy1.setVisible(false);
       tableTitle = "工资汇总表";
@@ -46,7 +46,7 @@ void Qor10::selectUnit(int entry) {
   m_.selectedName = plat::trim(m_.nameList.at(entry));
 }
 
-bool Qor10::unitTest742() const {
+bool Qor10::unitHasSubNodeLevels() const {
   for (int i = 1; i <= m_.nextPayrollNode - 2; ++i)
     if (plat::left(nodeCode.at(i), 2) == m_.selectedCode && hasSubNodes(i, 4)) return true;
   return false;

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "inventory/costing/qor14_fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -226,6 +227,40 @@ TEST_F(CatalogueTest, ItemNamedByADocumentLineIsNotDeleted) {
   user->click("qor14.an3");
   EXPECT_EQ(bytes(chm()), before);
   EXPECT_EQ(state().nextItemRecord, 3);
+}
+
+// Leaving the catalogue after an item was added and one deleted compacts CHM, stores
+// the count and writes the order links: killed at any of its writes, the catalogue
+// is as before leaving or as after, never a blank row, a lost item or a count past
+// the file.
+TEST_F(CatalogueTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙", 5, 10}, {"3", "丙"}}, {});
+  KillPointCase c;
+  c.lead = [&] {
+    runUnlocked();
+    menu("cd62");
+    user->focus("qor14.Tx1");
+    item("25", "丁", "", "", "");
+    user->click("qor14.mb1");
+    user->answer(plat::vbYes);
+    user->click("qor14.an2");
+    user->expectMsgBox("确实要删除吗？", "存货目录");
+  };
+  c.command = [&] {
+    user->click("qor14.an3");
+    ASSERT_EQ(shown(), "qor2");
+  };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(records(chm(), ChmRecord::kLength), 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 4);
+  EXPECT_EQ(record<ChmRecord>(chm(), 3).itemCode, code8("25"));
+  EXPECT_EQ(record<ChmRecord>(chm(), 3).orderLink, 3);  // code order 2, 3, 25
 }
 
 }  // namespace

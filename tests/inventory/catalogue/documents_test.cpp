@@ -5,6 +5,7 @@
 
 #include "common/helpers.h"
 #include "inventory/costing/qor14_fixture.h"
+#include "support/kill_points.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -508,6 +509,39 @@ TEST_F(DocumentsTest, LineCountStopsAtItsLimit) {
   EXPECT_EQ(user->caption("qor14.wa16"), "本月单据分录已达上限，不能再保存。");
   EXPECT_EQ(state().nextDocumentLineRecord, 32767);
   EXPECT_EQ(records(chd(), 90), 32766);
+}
+
+// Leaving the document screen after a document was added and another deleted
+// compacts CHD and stores its count: killed at any of its writes, the month's lines
+// are as before leaving or as after, never a count past the file or an empty entry.
+TEST_F(DocumentsTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}, {6, "2", 5, 0, 0, 1, 4, "3"}, {4, "1", 2, 9, 0, 5, 4, "12"}});
+  KillPointCase c;
+  c.lead = [&] {
+    openScreen();
+    header(1, "5", "20", "李四");
+    line(1, "10", {"3", "1.2", "", ""});
+    user->focus("qor14.wh7");
+    user->key("qor14.wh7", plat::kKeyReturn);
+    user->click("qor14.ah1");
+    user->pick("qor14.Li7", 0);  // document 3
+    user->answer(plat::vbYes);
+    user->click("qor14.ah3");
+    user->expectMsgBox("确实要删除吗？", "存货单据");
+  };
+  c.command = [&] {
+    user->click("qor14.ah4");
+    ASSERT_EQ(shown(), "qor2");
+  };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(records(chd(), 90), 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);
+  EXPECT_EQ(record<ChdRecord>(chd(), 3).itemCode, code8("10"));
 }
 
 }  // namespace

@@ -248,4 +248,27 @@ TEST_F(ProcessingTest, ProcessingAgainIsWholeAtEveryKillPoint) {
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
 }
 
+// A first processing run that blanks a second count line of an item and compacts the
+// line file: killed at any of its writes, even after the line was blanked, the month
+// is unprocessed with both count lines or processed with one.
+TEST_F(ProcessingTest, BlankingASecondCountLineIsWholeAtEveryKillPoint) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "甲", 10, 10}}, {{10, "1", 8}, {4, "1", 1, 2.0}, {10, "1", 7}});
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] {
+    user->answer(plat::vbYes);
+    process();
+  };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_EQ(records(chd(), ChdRecord::kLength), 2);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, 0);
+}
+
 }  // namespace

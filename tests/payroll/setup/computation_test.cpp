@@ -7,6 +7,7 @@
 
 #include "qor7_fixture.h"
 #include "platform/text.h"
+#include "support/kill_points.h"
 
 namespace qor7test {
 namespace {
@@ -377,6 +378,30 @@ TEST_F(Qor7ComputationTest, ThePendingFlagKeepsTheCarryBack) {
   user->answer(plat::vbNo);
   menu("cd733");
   EXPECT_EQ(user->dialogs().lastMsgBox()->prompt, "确实转入下月吗？");
+}
+
+// Computing an already computed month again zeroes every result before it computes:
+// killed at any of its writes, the month keeps its old results or has the new ones,
+// never a zeroed wage table shown as computed.
+TEST_F(Qor7ComputationTest, ComputingAgainIsWholeAtEveryKillPoint) {
+  installNodes(payEmployees({3000, 4200}));
+  runUnlocked();
+  compute();
+  endProgram();
+  GxRecord second = rec(2);
+  setItem(second, 1, 5000, 1, 1);
+  putRecord(kGx3, 2, second);
+  KillPointCase c;
+  c.lead = [&] { runUnlocked(); };
+  c.command = [&] { compute(); };
+  c.end = [&] {
+    dialogs.dropPending();
+    endProgram();
+  };
+  c.restart = [&] { run(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_DOUBLE_EQ(rec(2).amount(GxAmount::grossPay), 5000);
+  EXPECT_EQ(readRecord<GxfsRecord>(kGxfs, 2).latestPeriodOrPending, 0);
 }
 
 }  // namespace

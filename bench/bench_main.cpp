@@ -1,9 +1,10 @@
-// ostrana-bench [--keep DIR]: writes full-size and half-size books, runs the heavy
-// commands through the windows as a user does (headless, with the recording
-// printer), each in a process of its own on a fresh copy of the books, and prints
-// a table of times, peak memory and the ratios against reference runs made in the
-// same run: reading and writing the month's files once (the floor) and, when it is
-// installed, `ledger` on the same month. Exits 1 when a command's check fails.
+// ostrana-bench [--runs N] [--keep DIR] [--only TEXT]: writes full-size and
+// half-size books, runs the heavy commands through the windows as a user does
+// (headless, with the recording printer), each in a fresh process of its own (this
+// program started again) on a fresh copy of the books, and prints a table of times,
+// peak memory and the ratios against reference runs made in the same run: reading and
+// writing the month's files once (the floor) and, when it is installed, `ledger` on
+// the same month. Exits 1 when a command's check fails.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,32 +40,109 @@ struct Measure {
   std::string note;  // what the check saw
 };
 
-// Runs work in a child process in a fresh copy of `books` and returns what it
-// measured and reported; peak memory is the child's maximum resident size.
-Measure inChild(const fs::path& books, const fs::path& scratch,
-                const std::function<Result()>& work) {
+// The benchmark's commands: the name in the table, whether it runs on the posted
+// books, and the command.
+struct Command {
+  const char* name;
+  bool posted;
+  Result (*work)(const Month&);
+};
+
+const char* const kFloor = "floor: read and write the month's files";
+const char* const kPost = "posting a month (leaving the voucher window)";
+
+Result floorRun(const Month&) { return readWriteMonthFiles(); }
+
+const Command kCommands[] = {
+    {kFloor, false, floorRun},
+    {kPost, false, postMonth},
+    {"month-end close", true, closeMonth},
+    {"detail ledger of the busiest account", true, busiestDetailLedger},
+    {"detail ledger printed (打 印)", true, busiestDetailLedgerPrinted},
+    {"detail ledger 打印全部", true, printAllDetailLedgers},
+    {"general ledger 打印全部", true, printAllGeneralLedgers},
+    {"general ledger of the busiest account", true, busiestGeneralLedger},
+    {"general ledger printed (打 印)", true, busiestGeneralLedgerPrinted},
+    {"journal (日记账)", true, journal},
+    {"comparison table 31", true, levelOneComparison},
+    {"comparison table 32", true, detailComparison},
+    {"comparison table 33", true, levelThreeComparison},
+    {"comparison table 34", true, allComparison},
+    {"comparison table 31 printed", true, levelOneComparisonPrinted},
+    {"comparison table 32 printed", true, detailComparisonPrinted},
+    {"comparison table 33 printed", true, levelThreeComparisonPrinted},
+    {"comparison table 34 printed", true, allComparisonPrinted},
+    {"balance sheet", true, balanceSheet},
+    {"income statement", true, incomeStatement},
+    {"voucher browser", true, voucherBrowser},
+    {"audit list", true, auditList},
+    {"inventory 数据处理", false, inventoryProcessing},
+    {"inventory 进销存明细表", false, inventoryDetailTable},
+    {"inventory 进销存明细表 printed", false, inventoryDetailTablePrinted},
+    {"inventory category summary (642)", false, categorySummary},
+    {"inventory month sales (643)", false, monthSales},
+    {"inventory month issues (647)", false, monthIssues},
+    {"inventory receipt list (644)", false, receiptList},
+    {"inventory sales list (645)", false, salesList},
+    {"inventory issue list (648)", false, issueList},
+    {"inventory stock ledger (646)", false, stockLedger},
+    {"inventory stock ledger printed", false, stockLedgerPrinted},
+    {"payroll 工资计算", false, payrollComputation},
+    {"payroll wage table (741)", false, wageTable},
+    {"payroll wage table (742)", false, wageTable2},
+    {"payroll wage table (743)", false, wageTable3},
+    {"payroll wage tables printed (全部打印)", false, wageTablesPrinted},
+    {"payroll pay slips printed", false, paySlipsPrinted},
+};
+
+const Command* commandNamed(const std::string& name) {
+  for (const Command& c : kCommands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+// The child's side: the month made again from its size, the command run in the
+// current directory, "ok seconds note" written to the descriptor.
+int childMain(const std::string& name, const std::string& size, int fd) {
+  std::string out;
+  try {
+    const Command* c = commandNamed(name);
+    if (!c) throw std::runtime_error("no command " + name);
+    const Month month = makeMonth(size == "full" ? fullSize() : halfSize());
+    const Result r = c->work(month);
+    char b[64];
+    std::snprintf(b, sizeof b, "%d %.6f ", r.ok ? 1 : 0, r.seconds);
+    out = b + r.note;
+  } catch (const std::exception& e) {
+    out = std::string("0 0 ") + e.what();
+  }
+  for (size_t done = 0; done < out.size();) {
+    const ssize_t w = write(fd, out.data() + done, out.size() - done);
+    if (w <= 0) return 1;
+    done += static_cast<size_t>(w);
+  }
+  return 0;
+}
+
+// Runs a command in a fresh process of this program, in a fresh copy of `books`,
+// and returns what it measured and reported; peak memory is the child's maximum
+// resident size. A fresh process, not a fork: a fork would carry the parent's heap
+// (both months) and pay for copying its pages as the command writes them.
+Measure inChild(const fs::path& books, const fs::path& scratch, const Command& command, const char* size) {
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   fs::copy(books, scratch, fs::copy_options::recursive);
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe");
+  const std::string fd = std::to_string(fds[1]);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
     close(fds[0]);
-    std::string out;
-    try {
-      fs::current_path(scratch);
-      const Result r = work();
-      char b[64];
-      std::snprintf(b, sizeof b, "%d %.6f ", r.ok ? 1 : 0, r.seconds);
-      out = b + r.note;
-    } catch (const std::exception& e) {
-      out = std::string("0 0 ") + e.what();
-    }
-    ssize_t w = write(fds[1], out.data(), out.size());
-    (void)w;
-    _exit(0);
+    if (chdir(scratch.c_str()) != 0) _exit(127);
+    const char* args[] = {"ostrana-bench", "--child", command.name, size, fd.c_str(), nullptr};
+    execv("/proc/self/exe", const_cast<char* const*>(args));
+    _exit(127);
   }
   close(fds[1]);
   std::string got;
@@ -81,7 +159,7 @@ Measure inChild(const fs::path& books, const fs::path& scratch,
   in >> ok >> m.seconds;
   std::getline(in, m.note);
   if (!m.note.empty() && m.note[0] == ' ') m.note.erase(0, 1);
-  m.ok = ok == 1 && WIFEXITED(status);
+  m.ok = ok == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!WIFEXITED(status)) m.note = "the process died";
   return m;
 }
@@ -115,17 +193,33 @@ Measure external(const std::vector<std::string>& argv, const fs::path& dir) {
 
 bool haveLedger() { return std::system("command -v ledger >/dev/null 2>&1") == 0; }
 
-// The best of a few runs: these machines are shared and noisy. A command that
-// takes long is run once.
-Measure best(int runs, const std::function<Measure()>& one) {
-  Measure b = one();
-  for (int i = 1; i < runs && b.ok && b.seconds < 5; ++i) {
-    Measure m = one();
-    if (!m.ok) return m;
-    if (m.seconds < b.seconds) b.seconds = m.seconds;
-    if (m.peakKb > b.peakKb) b.peakKb = m.peakKb;
+// The better of two measures: the shorter time, the higher peak.
+void keepBest(Measure& b, const Measure& m) {
+  if (!m.ok) {
+    b = m;
+    return;
   }
-  return b;
+  if (m.seconds < b.seconds) b.seconds = m.seconds;
+  if (m.peakKb > b.peakKb) b.peakKb = m.peakKb;
+}
+
+// Full and half size run in turn, so that both meet the same load of a shared
+// machine, and the best of each is kept. A command that takes long is run once. A
+// short one (under kShort at full size after the given runs) is run kShortFactor
+// times as often: over a few milliseconds the spread of single runs is as large as
+// the command, and the best of many is what it costs.
+constexpr double kShort = 0.05;
+constexpr int kShortFactor = 4;
+
+void bestPair(int runs, Measure& full, Measure& half, const std::function<Measure(int)>& one) {
+  full = one(0);
+  half = one(1);
+  int total = runs;
+  for (int i = 1; i < total && full.ok && half.ok && full.seconds < 5; ++i) {
+    keepBest(full, one(0));
+    keepBest(half, one(1));
+    if (i == runs - 1 && full.seconds < kShort) total = runs * kShortFactor;
+  }
 }
 
 struct Row {
@@ -143,6 +237,7 @@ std::string fmt(const char* f, double v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--child") return childMain(argv[2], argv[3], std::atoi(argv[4]));
   int runs = 3;
   std::string keep, only;  // only: the commands whose name holds this text
   for (int i = 1; i < argc; ++i) {
@@ -191,7 +286,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream(b.journal, std::ios::binary) << ledgerJournal(b.month);
     // The posted books: the unposted ones after one posting.
-    Measure m = inChild(b.unposted, b.posted, [&] { return postMonth(b.month); });
+    Measure m = inChild(b.unposted, b.posted, *commandNamed(kPost), names[k]);
     if (!m.ok) {
       std::cerr << "ostrana-bench: posting the " << names[k] << " month failed: " << m.note << "\n";
       return 1;
@@ -200,76 +295,35 @@ int main(int argc, char** argv) {
 
   std::vector<Row> rows;
   bool allOk = true;
-  auto run = [&](const std::string& name, bool posted, const std::function<Result(const Month&)>& work) {
-    if (!only.empty() && name.find(only) == std::string::npos) return;
-    Row row{name, {}, {}, false};
-    for (int k = 0; k < 2; ++k) {
+  auto run = [&](const Command& c, bool reference) {
+    if (!reference && !only.empty() && std::string(c.name).find(only) == std::string::npos) return;
+    Row row{c.name, {}, {}, reference};
+    bestPair(runs, row.full, row.half, [&](int k) {
       Books& b = books[k];
-      Measure& m = k == 0 ? row.full : row.half;
-      m = best(runs, [&] { return inChild(posted ? b.posted : b.unposted, b.scratch, [&] { return work(b.month); }); });
-      if (!m.ok) allOk = false;
-    }
+      return inChild(c.posted ? b.posted : b.unposted, b.scratch, c, names[k]);
+    });
+    allOk = allOk && row.full.ok && row.half.ok;
     rows.push_back(row);
-    std::cout << "  " << name << ": " << fmt("%.3f s", row.full.seconds) << (row.full.ok ? "" : "  FAILED: ")
+    std::cout << "  " << c.name << ": " << fmt("%.3f s", row.full.seconds) << (row.full.ok ? "" : "  FAILED: ")
               << (row.full.ok ? "" : row.full.note) << (row.half.ok ? "" : "  half FAILED: ")
               << (row.half.ok ? "" : row.half.note) << std::endl;
   };
-  auto runRef = [&](const std::string& name, const std::function<Measure(Books&)>& one) {
+  auto runLedger = [&](const std::string& name, const std::string& report) {
     Row row{name, {}, {}, true};
-    for (int k = 0; k < 2; ++k) {
-      Books& b = books[k];
-      (k == 0 ? row.full : row.half) = best(runs, [&] { return one(b); });
-    }
+    bestPair(runs, row.full, row.half, [&](int k) {
+      return external({"ledger", "-f", books[k].journal.string(), report}, books[k].scratch);
+    });
     rows.push_back(row);
   };
 
-  // References.
-  runRef("floor: read and write the month's files", [&](Books& b) {
-    return inChild(b.unposted, b.scratch, [] { return readWriteMonthFiles(); });
-  });
+  // References, then the commands.
+  run(*commandNamed(kFloor), true);
   if (ledger) {
-    runRef("ledger bal", [&](Books& b) { return external({"ledger", "-f", b.journal.string(), "bal"}, b.scratch); });
-    runRef("ledger reg", [&](Books& b) { return external({"ledger", "-f", b.journal.string(), "reg"}, b.scratch); });
+    runLedger("ledger bal", "bal");
+    runLedger("ledger reg", "reg");
   }
-
-  run("posting a month (leaving the voucher window)", false, postMonth);
-  run("month-end close", true, closeMonth);
-  run("detail ledger of the busiest account", true, busiestDetailLedger);
-  run("detail ledger printed (打 印)", true, busiestDetailLedgerPrinted);
-  run("detail ledger 打印全部", true, printAllDetailLedgers);
-  run("general ledger 打印全部", true, printAllGeneralLedgers);
-  run("general ledger of the busiest account", true, busiestGeneralLedger);
-  run("general ledger printed (打 印)", true, busiestGeneralLedgerPrinted);
-  run("journal (日记账)", true, journal);
-  run("comparison table 31", true, levelOneComparison);
-  run("comparison table 32", true, detailComparison);
-  run("comparison table 33", true, levelThreeComparison);
-  run("comparison table 34", true, allComparison);
-  run("comparison table 31 printed", true, levelOneComparisonPrinted);
-  run("comparison table 32 printed", true, detailComparisonPrinted);
-  run("comparison table 33 printed", true, levelThreeComparisonPrinted);
-  run("comparison table 34 printed", true, allComparisonPrinted);
-  run("balance sheet", true, balanceSheet);
-  run("income statement", true, incomeStatement);
-  run("voucher browser", true, voucherBrowser);
-  run("audit list", true, auditList);
-  run("inventory 数据处理", false, inventoryProcessing);
-  run("inventory 进销存明细表", false, inventoryDetailTable);
-  run("inventory 进销存明细表 printed", false, inventoryDetailTablePrinted);
-  run("inventory category summary (642)", false, categorySummary);
-  run("inventory month sales (643)", false, monthSales);
-  run("inventory month issues (647)", false, monthIssues);
-  run("inventory receipt list (644)", false, receiptList);
-  run("inventory sales list (645)", false, salesList);
-  run("inventory issue list (648)", false, issueList);
-  run("inventory stock ledger (646)", false, stockLedger);
-  run("inventory stock ledger printed", false, stockLedgerPrinted);
-  run("payroll 工资计算", false, payrollComputation);
-  run("payroll wage table (741)", false, wageTable);
-  run("payroll wage table (742)", false, wageTable2);
-  run("payroll wage table (743)", false, wageTable3);
-  run("payroll wage tables printed (全部打印)", false, wageTablesPrinted);
-  run("payroll pay slips printed", false, paySlipsPrinted);
+  for (const Command& c : kCommands)
+    if (std::string(c.name) != kFloor) run(c, false);
 
   // The table.
   std::map<std::string, const Row*> byName;
@@ -293,8 +347,6 @@ int main(int argc, char** argv) {
     double ratio, bound;
     bool known;
   };
-  const char* kPost = "posting a month (leaving the voucher window)";
-  const char* kFloor = "floor: read and write the month's files";
   const char* kClose = "month-end close";
   const char* kPrintAll = "detail ledger 打印全部";
   const double post = t(kPost);

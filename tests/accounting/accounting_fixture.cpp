@@ -5,40 +5,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-void AccountingTest::startedBooks(const std::string& answer) {
-  run();
-  user->input(answer);
-  menu("cd152");
-  exitProgram();
-  endProgram();
-}
-
-void AccountingTest::run() {
-  endProgram();
-  program = std::make_unique<Program>();
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-  user->key("qor1.mm3", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-}
-
-void AccountingTest::endProgram() {
-  user.reset();
-  program.reset();
-}
-
-void AccountingTest::exitProgram() {
-  user->answer(plat::vbYes);
-  menu("cd80");
-}
-
-std::string AccountingTest::shown() const {
-  plat::Form* f = program->app().visibleForm();
-  return f ? f->name() : "";
-}
-
 std::vector<std::string> AccountingTest::listEntries(const std::string& ref) {
   return user->get<plat::ListBox>(ref).items();
 }

@@ -12,11 +12,7 @@
 #include "accounting/setup/qor6.h"
 #include "data/module1.h"
 #include "data/records.h"
-#include "platform/printer.h"
-#include "program.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
 // Paths of the month files of March and April 2009 (books started in March).
 inline const std::string kLbfs = "财务数据库\\lbfs";
@@ -26,20 +22,8 @@ inline const std::string kPz3 = "财务数据库\\PZ2009.3";
 inline const std::string kZh4 = "财务数据库\\ZH2009.4";
 inline const std::string kPz4 = "财务数据库\\PZ2009.4";
 
-class AccountingTest : public TempDirTest {
+class AccountingTest : public ProgramRunsTest {
  protected:
-  ~AccountingTest() override { endProgram(); }
-
-  // A first run that starts the books in the given month and exits with Yes.
-  void startedBooks(const std::string& answer = "2009.3");
-  // A new run, logged in (blank entry password): the main window is shown.
-  void run();
-  void endProgram();
-  // 退出 with Yes.
-  void exitProgram();
-  // A main-menu entry ("cd11").
-  void menu(const std::string& entry) { user->menu("qor2." + entry); }
-
   // The chart of a month, written whole, and its count in the period's lbfs record.
   void installChart(const std::vector<ZhRecord>& accounts, const std::string& path = kZh3,
                     int period = 1);
@@ -55,20 +39,12 @@ class AccountingTest : public TempDirTest {
   // to the question of a past month.
   void chooseMonth(int entry);
 
-  Module1& state() { return program->state(); }
-  plat::Application& app() { return program->app(); }
   Qor3& qor3() { return static_cast<Qor3&>(app().form("qor3")); }
   Qor6& qor6() { return static_cast<Qor6&>(app().form("qor6")); }
   std::vector<std::string> listEntries(const std::string& ref);
-  std::string shown() const;  // the visible window's name
 
   // Typing into a box and pressing Enter.
   void enter(const std::string& ref, const std::string& text);
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };
 
 // ---- records ----

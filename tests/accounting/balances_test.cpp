@@ -290,17 +290,12 @@ TEST_F(BalancesTest, ASaveIsWholeAtEveryKillPoint) {
   open(smallChart());
   save(1, "100", "", "10", "1");  // 100201
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     run();
     menu("cd13");
   };
   c.command = [&] { save(2, "200", "", "", ""); };  // 10020201
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_EQ(readChart()[1].openingDebit, 300);  // 1002 over 100201 and 10020201
 }

@@ -379,16 +379,11 @@ TEST_F(ChartTest, ExitReturnsToTheMainWindowAndEmptiesTheList) {
 TEST_F(ChartTest, AddingAndDeletingAreWholeAtEveryKillPoint) {
   endProgram();
   installChart(smallChart());
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     run();
     menu("cd11");
   };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   c.command = [&] { add("100203", "农业银行"); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
   EXPECT_EQ(period1().nextAccountRecord, 13);

@@ -269,7 +269,7 @@ FieldSpec<R> raw(const char* name, size_t offset, size_t width, std::string R::*
           spanCheck(name, offset, width, m, [](const std::string&, FieldSpan, const std::string&) {})};
 }
 
-// Checks the spec table: fields follow one another to exactly kLength, and each
+// Checks a record's field table: fields follow one another to exactly kLength, and each
 // field's bytes land at its offset whatever the record held before (zero bytes of a
 // never-written record, or arbitrary bytes), the rest of the record unchanged.
 template <class R>

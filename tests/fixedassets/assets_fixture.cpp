@@ -9,35 +9,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-void AssetsTest::startedBooks(const std::string& answer) {
-  run();
-  user->input(answer);
-  menu("cd152");
-  exitProgram();
-  endProgram();
-}
-
-void AssetsTest::run() {
-  endProgram();
-  program = std::make_unique<Program>();
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-  user->key("qor1.mm3", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-}
-
-void AssetsTest::endProgram() {
-  user.reset();
-  program.reset();
-}
-
-void AssetsTest::exitProgram() {
-  user->answer(plat::vbYes);
-  menu("cd80");
-}
-
 void AssetsTest::unlock(const std::string& password) {
   menu("cd513");
   ASSERT_EQ(shown(), "qor11");
@@ -45,11 +16,6 @@ void AssetsTest::unlock(const std::string& password) {
   user->key("qor11.wb29", plat::kKeyReturn);
   ASSERT_EQ(shown(), "qor2");
   ASSERT_EQ(state().assetPasswordAccepted, -1);
-}
-
-std::string AssetsTest::shown() const {
-  plat::Form* f = program->app().visibleForm();
-  return f ? f->name() : "";
 }
 
 void AssetsTest::typeHere(const std::string& text) {

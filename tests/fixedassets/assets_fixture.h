@@ -10,12 +10,8 @@
 #include "data/module1.h"
 #include "data/records.h"
 #include "fixedassets/qor11.h"
-#include "platform/printer.h"
 #include "platform/text.h"
-#include "program.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
 inline const std::string kGzfy = "财务数据库\\gzfy";
 inline const std::string kGzc3 = "财务数据库\\GZC2009.3";
@@ -40,17 +36,8 @@ struct Entry {
   std::string name;
 };
 
-class AssetsTest : public TempDirTest {
+class AssetsTest : public ProgramRunsTest {
  protected:
-  ~AssetsTest() override { endProgram(); }
-
-  // A first run that starts the books in the given month and exits with Yes.
-  void startedBooks(const std::string& answer = "2009.3");
-  // A new run, logged in with the blank entry password: the main window is shown.
-  void run();
-  void endProgram();
-  void exitProgram();
-  void menu(const std::string& entry) { user->menu("qor2." + entry); }
   // 管理员密码 with the password and Enter.
   void unlock(const std::string& password = "");
   // run() and unlock().
@@ -58,7 +45,6 @@ class AssetsTest : public TempDirTest {
     run();
     unlock();
   }
-  std::string shown() const;
   std::string focused() const { return user->focusedRef(); }
 
   // Types into the control that has the focus.
@@ -83,8 +69,6 @@ class AssetsTest : public TempDirTest {
                      const std::vector<Entry>& departments = {}, int year = 2009, int month = 3,
                      int period = 1);
 
-  Module1& state() { return program->state(); }
-  plat::Application& app() { return program->app(); }
   Qor11& qor11() { return static_cast<Qor11&>(app().form("qor11")); }
   std::vector<std::string> items(const std::string& ref) { return user->get<plat::ListBox>(ref).items(); }
   // The entries with their trailing blanks removed.
@@ -94,11 +78,6 @@ class AssetsTest : public TempDirTest {
   // The 18 row labels and one cell column (wb2 ... wb12) of the table frame.
   std::vector<std::string> rowLabels();
   std::vector<std::string> column(int wb);
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };
 
 // A card record: start date "yyyy-mm-dd", method 1 to 3, life in years, status 1 to 3.

@@ -293,13 +293,7 @@ TEST_F(CardTest, ACardWithoutCategoryShowsNoCategoryName) {
 TEST_F(CardTest, SavingACardAndLeavingAreWholeAtEveryKillPoint) {
   addEntries("cd511", {{1, "一"}, {2, "二"}, {3, "三"}});
   endProgram();
-  KillPointCase c;
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
-
+  KillPointCase c = killPointCase();
   SCOPED_TRACE("saving a new card");
   c.lead = [&] {
     runUnlocked();

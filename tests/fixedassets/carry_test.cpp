@@ -189,14 +189,9 @@ TEST_F(CarryTest, ACompactionWhoseFileCannotBeWrittenKeepsEveryCard) {
 TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
   installAssets(threeCards(), fiveCategories());
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { runUnlocked(); };
   c.command = [&] { carry(plat::vbYes); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_TRUE(plat::fileExists(kGzc4));
 }

@@ -329,13 +329,7 @@ TEST_F(ListTest, CodeLabelsChangeColourWhilePressed) {
 TEST_F(ListTest, CorrectingDeletingAndLeavingAreWholeAtEveryKillPoint) {
   installAssets({fullCard(), card("K2", "车床", 1200, "2009-01-01", 1, 5, 0.1), card("K3", "刨床", 800, "2008-01-01", 1, 6)},
                 {{1, "一"}, {2, "二"}}, {{1, "甲"}});
-  KillPointCase c;
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
-
+  KillPointCase c = killPointCase();
   SCOPED_TRACE("correcting a card");
   c.lead = [&] {
     runUnlocked();

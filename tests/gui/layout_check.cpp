@@ -129,6 +129,24 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
         out.push_back({"outside-frame", c->id(), "beyond frame " + fr->id()});
     }
     if (isExit(*c) && c->isEnabledChain()) exitOnScreen = true;
+    if (c->kind() == Kind::ListBox) {
+      // A list shows each entry whole beside its scroll bar.
+      const QFontMetrics fm(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold()));
+      const auto& items = static_cast<const plat::ListBox&>(*c).items();
+      // The scroll bar shows when the entries are more than the rows.
+      const bool scrolls = static_cast<int>(items.size()) * fm.height() > r.height() - 4;
+      std::string widest;
+      int need = 0;
+      for (const std::string& item : items) {
+        QString q = QString::fromStdString(item);
+        while (q.endsWith(QLatin1Char(' '))) q.chop(1);
+        const int w = fm.horizontalAdvance(q) + (scrolls ? padding(*c) : 8);
+        if (w > need) need = w, widest = item;
+      }
+      if (need > r.width() + 1)
+        out.push_back({"cut", c->id(), "entry \"" + widest + "\" needs " + std::to_string(need) + " px, has " +
+                                           std::to_string(r.width())});
+    }
     if (showsText(*c) || c->kind() == Kind::Frame) {
       const std::string t = textOf(*c);
       const QFontMetrics fm(gui::screenFont(c->fontName(), c->fontSize(), c->fontBold()));
@@ -205,9 +223,13 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
       const Control& b = *seen[j];
       const QRect rb = windowRect(b);
       const QRect both = ra.intersected(rb);
-      // Two labels side by side whose texts meet read as one: "9,876,543.211122".
-      if (a.kind() == Kind::Label && b.kind() == Kind::Label && showsText(a) && showsText(b) &&
-          (both.width() <= 1 || both.height() <= 1)) {
+      // Two labels side by side whose texts meet read as one: "9,876,543.211122". A
+      // label of one character is a unit that belongs to its figure: "2009年".
+      auto unit = [](const Control& c) {
+        return QString::fromStdString(static_cast<const plat::Label&>(c).caption()).trimmed().size() == 1;
+      };
+      if (a.kind() == Kind::Label && b.kind() == Kind::Label && showsText(a) && showsText(b) && !unit(a) &&
+          !unit(b) && (both.width() <= 1 || both.height() <= 1)) {
         const QRect ta = drawnText(a), tb = drawnText(b);
         const int rowShared = std::min(ta.bottom(), tb.bottom()) - std::max(ta.top(), tb.top());
         const int gap = std::max(ta.left(), tb.left()) - std::min(ta.right(), tb.right()) - 1;
@@ -215,6 +237,12 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
           out.push_back({"touching", a.id() + "/" + b.id(), "their texts " + std::to_string(gap) + " px apart"});
       }
       if (both.width() <= 1 || both.height() <= 1) continue;
+      // A list that opens over other boxes must lie above them: a box made after it
+      // is drawn over it and hides its entries.
+      for (const auto& [list, box] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        if (list->kind() == Kind::ListBox && box->kind() != Kind::Label && box->kind() != Kind::Shape &&
+            box->kind() != Kind::Frame && box->container() == list->container() && order[box] > order[list])
+          out.push_back({"covered", list->id(), "under " + box->id()});
       // One inside the other is a design (a caption over its box); the same place
       // twice is two controls piled up.
       if (showsText(a) && showsText(b) && (ra == rb || (!ra.contains(rb) && !rb.contains(ra)))) {

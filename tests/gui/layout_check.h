@@ -1,9 +1,9 @@
 // Checks a window's layout as the Qt view shows it, with Qt's font metrics: every
 // visible control inside the window's client area and inside its frame; no two
 // visible controls that show text overlapping (unless one holds the other); no two
-// labels side by side whose texts meet; no
+// labels side by side whose texts meet; no list under a box made after it; no
 // frame lying over a control it does not hold; every visible caption and text
-// fitting its control; and an exit button on screen.
+// fitting its control, every list entry its list; and an exit button on screen.
 #pragma once
 
 #include <string>

@@ -96,13 +96,10 @@ TEST(LayoutTest, EveryWindowInEveryModeFitsItsScreen) {
 }
 
 TEST(LayoutTest, ModuleWindowsFitTheirScreens) {
-  // Open on the widest books, until their layout is mended: the fixed-asset list
-  // and registers (asset code, name, model, category, method and department
-  // columns cut, texts of the card's and the registers' neighbouring columns
-  // meeting), the inventory detail table's overlapping columns and totals, the
-  // document screen's rules and its "其他采购费用" head, the inventory reports'
-  // neighbouring columns whose texts meet, and the wage tables' bordered amount
-  // cells, too low for their text, with heads that meet.
+  // Open on the widest books, until their layout is mended: the fixed-asset list's
+  // and registers' asset code (wg1), category (wb4) and department (wb12) columns
+  // cut, and the inventory detail table's rows overlapping like its heads
+  // (wq1/wq2, wq3/wq4).
   GTEST_SKIP() << "module windows' layout on the widest books still open";
   int stops = 0;
   const std::set<std::string> windows = checkStops(moduleWindow, stops);

@@ -1,6 +1,7 @@
 // The layout check on small windows of its own: texts of two labels that meet side
-// by side read as one and are reported; a gap between them, or blanks in front of
-// the second text, keep them apart.
+// by side read as one and are reported (a gap between them, or blanks in front of
+// the second text, keep them apart); a list's entries must fit beside its scroll
+// bar; a list that opens over a box made after it lies under that box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,15 +29,21 @@ struct Row : plat::Form {
   }
 };
 
-std::vector<std::string> touching(int accountLeft, const std::string& accountText) {
+// What the check finds in a window of its own ("what control"), overlaps left out.
+template <class W, class... Args>
+std::vector<std::string> findings(const std::string& name, Args... args) {
   guitest::qtApp();
   plat::Application app;
-  app.registerForm("row", [&](plat::Application& a) { return std::make_unique<Row>(a, accountLeft, accountText); });
-  app.show("row");
+  app.registerForm(name, [&](plat::Application& a) { return std::make_unique<W>(a, args...); });
+  app.show(name);
   std::vector<std::string> found;
-  for (const guitour::LayoutProblem& p : guitour::checkLayout(app.form("row")))
-    found.push_back(p.what + " " + p.control);
+  for (const guitour::LayoutProblem& p : guitour::checkLayout(app.form(name)))
+    if (p.what != "overlap") found.push_back(p.what + " " + p.control);
   return found;
+}
+
+std::vector<std::string> touching(int accountLeft, const std::string& accountText) {
+  return findings<Row>("row", accountLeft, accountText);
 }
 
 TEST(LayoutCheckTest, TextsThatMeetSideBySideAreReported) {
@@ -47,6 +54,33 @@ TEST(LayoutCheckTest, AGapOrLeadingBlanksKeepTextsApart) {
   EXPECT_EQ(touching(1560, "1122"), std::vector<std::string>{});
   EXPECT_EQ(touching(1440, "  1122"), std::vector<std::string>{});
   EXPECT_EQ(touching(1440, "　负债"), std::vector<std::string>{});
+  // A unit after its figure reads as one with it, as it should.
+  EXPECT_EQ(touching(1440, "元"), std::vector<std::string>{});
+}
+
+// A pick list over a grid cell, with entries of a given text.
+struct Pick : plat::Form {
+  plat::ListBox list{*this, "list"};
+  plat::TextBox cell{*this, "cell", ""};
+  plat::CommandButton quit{*this, "quit", "退 出"};
+  Pick(plat::Application& app, int cellLeft, const std::string& entry) : plat::Form(app, "pick") {
+    move(0, 0, 9000, 3000);
+    list.move(120, 120, 3000, 1800);
+    list.addItem(entry);
+    cell.move(cellLeft, 120, 1200, 360);
+    quit.move(7500, 2400, 1200, 420);
+  }
+};
+
+std::vector<std::string> picked(int cellLeft, const std::string& entry) {
+  return findings<Pick>("pick", cellLeft, entry);
+}
+
+TEST(LayoutCheckTest, AListMustShowItsEntriesWholeAndLieAboveTheBoxesItOpensOver) {
+  EXPECT_EQ(picked(6000, "1001    库存现金"), std::vector<std::string>{});
+  // 11 characters of code and 20 of name: 252 pixels in a list of 200.
+  EXPECT_EQ(picked(6000, "10020101   银行存款及其他货币资金中国工商银"), std::vector<std::string>{"cut list"});
+  EXPECT_EQ(picked(2400, "1001    库存现金"), std::vector<std::string>{"covered list"});
 }
 
 }  // namespace

@@ -8,20 +8,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-void ShellTest::startProgram() {
-  endProgram();
-  program = std::make_unique<Program>();
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-}
-
-void ShellTest::endProgram() {
-  user.reset();
-  program.reset();
-}
-
 bool ShellTest::login(const std::string& password) {
   if (!password.empty()) user->type("qor1.mm3", password);
   if (app().visibleForm() && app().visibleForm()->name() == "qor1") user->key("qor1.mm3", plat::kKeyReturn);
@@ -31,19 +17,6 @@ bool ShellTest::login(const std::string& password) {
 void ShellTest::startBooks(const std::string& answer) {
   user->input(answer);
   user->menu("qor2.cd152");
-}
-
-void ShellTest::startedBooks(const std::string& answer) {
-  startProgram();
-  login();
-  startBooks(answer);
-  exitProgram();
-  endProgram();
-}
-
-void ShellTest::exitProgram() {
-  user->answer(plat::vbYes);
-  user->menu("qor2.cd80");
 }
 
 StubWindow::StubWindow(plat::Application& app, Module1& m, const std::string& name)

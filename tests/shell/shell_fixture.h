@@ -8,42 +8,19 @@
 #include <vector>
 
 #include "data/module1.h"
-#include "platform/printer.h"
-#include "program.h"
 #include "shell/qor1.h"
 #include "shell/qor2.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
-class ShellTest : public TempDirTest {
+class ShellTest : public ProgramRunsTest {
  protected:
-  ShellTest() = default;
-  ~ShellTest() override { endProgram(); }
-
-  // A new run: the login window loads.
-  void startProgram();
-  // The run ends as the process would (nothing of the exit commands runs).
-  void endProgram();
   // Types the password into the login box and presses Enter; true when the main
   // window is shown then.
   bool login(const std::string& password = "");
   // Starts the books through 起用年月 with the given answer.
   void startBooks(const std::string& answer = "2009.3");
-  // A first run that starts the books in the given month, ended with the exit's Yes.
-  void startedBooks(const std::string& answer = "2009.3");
-  // 退出 with the answer Yes.
-  void exitProgram();
-
-  Module1& state() { return program->state(); }
   Qor1& qor1() { return static_cast<Qor1&>(program->app().form("qor1")); }
   Qor2& qor2() { return static_cast<Qor2&>(program->app().form("qor2")); }
-  plat::Application& app() { return program->app(); }
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };
 
 // A window that stands in for a module window this program does not have yet: it

@@ -290,20 +290,9 @@ TEST_F(ExitTest, ClosingTheMainWindowAsksAsTheExit) {
 // its writes, the books are on the latest month or the one before, whole.
 TEST_F(StepBackTest, TheStepBackIsWholeAtEveryKillPoint) {
   writeBooks(2009, 1, 3);
-  KillPointCase c;
-  c.lead = [&] {
-    startProgram();
-    ASSERT_TRUE(login());
-  };
+  KillPointCase c = killPointCase();
+  c.lead = [&] { run(); };
   c.command = [&] { stepBack("", plat::vbYes); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] {
-    startProgram();
-    EXPECT_TRUE(login());
-  };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_FALSE(plat::fileExists("财务数据库\\ZH2009.3"));
 }

@@ -127,6 +127,11 @@ void Qor5::bkc() {
     const auto it = index->positions.find(m_.selectedCode);
     own = it == index->positions.end() ? &kNone : &it->second;
   }
+  // Without the index each line's account code is read first and only the account's
+  // own lines are decoded whole; the buffer ends on the last linked line either way.
+  static const FieldSpan kAccountCode = fieldSpan(&PzRecord::accountCode);
+  std::int16_t lastRead = 0;
+  bool lastDecoded = true;
   for (size_t step = 0;; ++step) {
     if (index) {
       if (step >= own->size()) break;
@@ -137,7 +142,15 @@ void Qor5::bkc() {
     }
     const std::int16_t link = dateOrderLinks.at(m_.scratchI);
     if (link < 1) continue;
-    m_.pzBuffer = index ? index->records[static_cast<size_t>(link - 1)] : m_.files.get<PzRecord>(kFilePZ, link);
+    if (index) {
+      m_.pzBuffer = index->records[static_cast<size_t>(link - 1)];
+    } else {
+      const std::string bytes = m_.files.read(kFilePZ, link);
+      lastRead = link;
+      lastDecoded = plat::trim(fieldText(bytes.data(), kAccountCode)) == m_.selectedCode;
+      if (!lastDecoded) continue;
+      m_.pzBuffer = PzRecord::decode(bytes);
+    }
     const PzRecord& p = m_.pzBuffer;
     if (plat::trim(p.accountCode) != m_.selectedCode) continue;
     const int r = nextBookRow;
@@ -156,6 +169,7 @@ void Qor5::bkc() {
     if (bookRowMonth.at(r) == 0) bookRowMonth[r] = m_.accountingMonth;
     nextBookRow = r + 1;
   }
+  if (!index && !lastDecoded) m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, lastRead);
   if (index) {
     // As after a walk over every line: the last linked line in the buffer.
     m_.scratchI = n + 1;

@@ -33,11 +33,11 @@ void Qor3::setFieldLimits() {
 }
 
 void Qor3::layOut() {
-  move(0, 0, 12000, 8700);
+  move(0, 0, 13320, 8700);
 
   // Account frame: the period line and the company on top, the explanation, the
   // edit area and the buttons on the left, the account list on the right.
-  fm1.move(0, 0, 11880, 8220);
+  fm1.move(0, 0, 13200, 8220);
   fm1.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &Label1, &bb2, &bb19, &bb3, &bb20, &bq8, &bq9, &Frame1, &Li1, &bq3, &wb2, &bq2,
@@ -50,7 +50,7 @@ void Qor3::layOut() {
   bb3.move(2040, 180, 360, 300);
   bb20.move(2400, 180, 300, 300);
   bq8.move(3000, 180, 3600, 300);
-  bq9.move(5400, 540, 6000, 300);
+  bq9.move(5400, 540, 7560, 300);
 
   Frame1.move(240, 540, 4920, 2520);
   bq1.setContainer(&Frame1);
@@ -59,7 +59,8 @@ void Qor3::layOut() {
   bq5.move(120, 2100, 4680, 300);
   bq5.setForeColor(plat::kRed);
 
-  Li1.move(5400, 900, 6240, 6960);
+  // Wide enough for a level-three account's code and full name.
+  Li1.move(5400, 900, 7560, 6960);
   Li1.setFontName("宋体");
   Li1.setFontSize(9);
   Li1.setFontBold(true);
@@ -102,7 +103,7 @@ void Qor3::layOut() {
 
   // Management frame: titles, the ten-row grid with its scroll bar and total line,
   // the status line and, for items, the list of managed accounts.
-  Fm2.move(0, 0, 11880, 8220);
+  Fm2.move(0, 0, 13200, 8220);
   Fm2.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &wf13, &wf9, &Label6, &wf10, &Label7, &wf11, &wf14, &wf1, &wf2, &wf3, &wf4, &wf5,

@@ -79,7 +79,7 @@ void Qor12::layOut() {
   gd.move(12000, kTop, 255, kScreenRows * kRowHeight);
 
   // The instructions' longest line (24 characters) in full.
-  bq15.move(12300, kTop, 2790, 3660);
+  bq15.move(12240, kTop, 2850, 3660);
   an3.move(13020, 5580, 1260, 420);
   an2.move(13020, 6120, 1260, 420);
   an1.move(13020, 6660, 1260, 420);

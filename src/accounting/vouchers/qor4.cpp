@@ -154,11 +154,12 @@ void Qor4::layOut() {
 
   // The pick lists lie over the grid and show only when a cell asks for them.
   Li2.move(840, 1680, 2880, 1800);
-  Li3.move(3480, 1680, 4320, 1800);
-  // The unit and item lists open over the unit and amount columns, leaving the
-  // account name beside them in view.
-  Li4.move(7920, 1680, 2880, 1800);
-  Li5.move(7920, 1680, 2880, 1800);
+  // The pick lists end before the amount boxes, which would be drawn over them. The
+  // account list takes a level-three account's code and full name.
+  Li3.move(840, 1680, 7200, 1800);
+  // The unit and item lists leave the account name beside them in view.
+  Li4.move(6660, 1680, 2220, 1800);
+  Li5.move(6660, 1680, 2220, 1800);
   Li2.setToolTipText("回车、双击确认输入");
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li5}) {
     l->setBackColor(plat::kWhite);

@@ -172,7 +172,9 @@ void Qor15::layOut() {
     for (int r = 1; r <= kLedgerRows; ++r) {
       plat::Label& l = a->load(r);
       l.setContainer(&fm4);
-      l.move(x, 360 + 270 * (r - 1), lw[k], 255);
+      // The kind, the one column at the left, stands apart from the number before it.
+      const int inset = k == 3 ? 90 : 0;
+      l.move(x + inset, 360 + 270 * (r - 1), lw[k] - inset, 255);
       if (k != 3) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }

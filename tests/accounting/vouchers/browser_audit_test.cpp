@@ -198,18 +198,13 @@ TEST_F(BrowserAuditTest, LinesThatNoLongerCarryTheVoucherAreNotWritten) {
 // writes, the voucher is audited in all its lines or in none.
 TEST_F(BrowserAuditTest, AnAuditIsWholeAtEveryKillPoint) {
   installVoucherLines(threeVouchers());
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     run();
     openAudit("");
     open(1);
   };
   c.command = [&] { confirm("张三"); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
 }
 

@@ -392,14 +392,9 @@ TEST_F(Qor4CloseTest, AnInterruptedCloseLeavesTheBooksOnOneMonthOrTheOther) {
 TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
   marchLines();
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { openClose(); };
   c.command = [&] { moveOverFrame(plat::vbYes); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 5);
   EXPECT_TRUE(plat::fileExists(kZh4));
   EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).periodMonth, 3);

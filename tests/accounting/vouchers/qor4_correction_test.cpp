@@ -423,7 +423,7 @@ TEST_F(Qor4CorrectionTest, AFailedCorrectionLeavesTheFileAsItWas) {
 TEST_F(Qor4CorrectionTest, LeavingAfterADeletionAndACorrectionIsWholeAtEveryKillPoint) {
   threeVouchers();
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     open();
     user->pick("qor4.Li1", 1);
@@ -436,11 +436,6 @@ TEST_F(Qor4CorrectionTest, LeavingAfterADeletionAndACorrectionIsWholeAtEveryKill
     save();
   };
   c.command = [&] { user->click("qor4.an3"); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
   // The books after it: the deleted voucher gone, the corrected one posted.
   EXPECT_EQ(pz().size(), 5u);

@@ -165,14 +165,9 @@ TEST_F(Qor4PreprocessTest, LinesOfTheMonthKeepItsVoucherFileAndAdvanceLinesKeepT
 // chart: killed at any of its writes, every number is reset or none.
 TEST_F(Qor4PreprocessTest, PreprocessingIsWholeAtEveryKillPoint) {
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { run(); };
   c.command = [&] { preprocess(); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
 }
 

@@ -236,7 +236,7 @@ TEST_F(CatalogueTest, ItemNamedByADocumentLineIsNotDeleted) {
 TEST_F(CatalogueTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint) {
   startedBooks();
   writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙", 5, 10}, {"3", "丙"}}, {});
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     runUnlocked();
     menu("cd62");
@@ -251,11 +251,6 @@ TEST_F(CatalogueTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
     user->click("qor14.an3");
     ASSERT_EQ(shown(), "qor2");
   };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_EQ(records(chm(), ChmRecord::kLength), 3);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 4);

@@ -516,7 +516,7 @@ TEST_F(DocumentsTest, LineCountStopsAtItsLimit) {
 // are as before leaving or as after, never a count past the file or an empty entry.
 TEST_F(DocumentsTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint) {
   month({{1, "1", 10, 2, 0, 0, 3, "7"}, {6, "2", 5, 0, 0, 1, 4, "3"}, {4, "1", 2, 9, 0, 5, 4, "12"}});
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     openScreen();
     header(1, "5", "20", "李四");
@@ -533,11 +533,6 @@ TEST_F(DocumentsTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
     user->click("qor14.ah4");
     ASSERT_EQ(shown(), "qor2");
   };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_EQ(records(chd(), 90), 3);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);

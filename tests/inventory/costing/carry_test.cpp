@@ -182,14 +182,9 @@ TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
   writeMonth(2009, 3, {{"300", "丙", 10, 30}, {"100", "甲", 4, 8}},
              {{1, "300", 10, 2.0}, {4, "300", 4, 5.0, 1.0, 8}, {6, "100", 1, 0, 0, 3}},
              {{0, "", "", "", 3, "车间", 8, "门市"}}, 0, 1, 1);
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { runUnlocked(); };
   c.command = [&] { carry(); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
   EXPECT_TRUE(plat::fileExists(path("CHM", 2009, 4)));
 }

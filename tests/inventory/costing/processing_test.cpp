@@ -234,17 +234,12 @@ TEST_F(ProcessingTest, ProcessingAgainIsWholeAtEveryKillPoint) {
     r.quantity = 3;
     t.put(1, 2, r);
   }
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { runUnlocked(); };
   c.command = [&] {
     user->answer(plat::vbYes);
     process();
   };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
 }
 
@@ -254,17 +249,12 @@ TEST_F(ProcessingTest, ProcessingAgainIsWholeAtEveryKillPoint) {
 TEST_F(ProcessingTest, BlankingASecondCountLineIsWholeAtEveryKillPoint) {
   startedBooks();
   writeMonth(2009, 3, {{"1", "甲", 10, 10}}, {{10, "1", 8}, {4, "1", 1, 2.0}, {10, "1", 7}});
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { runUnlocked(); };
   c.command = [&] {
     user->answer(plat::vbYes);
     process();
   };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_EQ(records(chd(), ChdRecord::kLength), 2);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);

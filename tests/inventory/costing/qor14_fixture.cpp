@@ -18,39 +18,6 @@ std::string InventoryTest::path(const std::string& prefix, int year, int month) 
   return periodFileName(prefix, year, month);
 }
 
-void InventoryTest::startedBooks(const std::string& answer) {
-  run();
-  user->input(answer);
-  menu("cd152");
-  exitProgram();
-  endProgram();
-}
-
-void InventoryTest::run() {
-  endProgram();
-  program = std::make_unique<Program>();
-  if (!program->app().registered("qor14"))
-    program->app().registerForm("qor14", [this](plat::Application& a) {
-      return std::make_unique<Qor14>(a, program->state());
-    });
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-  user->key("qor1.mm3", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-}
-
-void InventoryTest::endProgram() {
-  user.reset();
-  program.reset();
-}
-
-void InventoryTest::exitProgram() {
-  user->answer(plat::vbYes);
-  menu("cd80");
-}
-
 void InventoryTest::unlock(const std::string& password) {
   menu("cd614");
   ASSERT_EQ(shown(), "qor14");
@@ -58,11 +25,6 @@ void InventoryTest::unlock(const std::string& password) {
   user->key("qor14.wb29", plat::kKeyReturn);
   ASSERT_EQ(shown(), "qor2");
   ASSERT_EQ(state().inventoryPasswordAccepted, -1);
-}
-
-std::string InventoryTest::shown() const {
-  plat::Form* f = program->app().visibleForm();
-  return f ? f->name() : "";
 }
 
 void InventoryTest::writeMonth(int year, int month, const std::vector<ItemSpec>& items,

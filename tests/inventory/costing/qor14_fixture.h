@@ -9,11 +9,7 @@
 
 #include "data/module1.h"
 #include "data/records.h"
-#include "platform/printer.h"
-#include "program.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
 inline const std::string kLpfs = "财务数据库\\lpfs";
 
@@ -44,28 +40,18 @@ struct ListSpec {
   std::string sellingName{};
 };
 
-class InventoryTest : public TempDirTest {
+class InventoryTest : public ProgramRunsTest {
  protected:
-  ~InventoryTest() override { endProgram(); }
-
   // The code as the files keep it: right-aligned in 8 characters.
   static std::string code8(const std::string& code);
   static std::string path(const std::string& prefix, int year, int month);
 
-  // A first run that starts the books in the given month and exits with Yes.
-  void startedBooks(const std::string& answer = "2009.3");
-  // A new run, logged in: the main window is shown.
-  void run();
-  void endProgram();
-  void exitProgram();
-  void menu(const std::string& entry) { user->menu("qor2." + entry); }
   // 管理员密码 of the inventory menu with the password and Enter.
   void unlock(const std::string& password = "");
   void runUnlocked() {
     run();
     unlock();
   }
-  std::string shown() const;
 
   // Writes the month files of inventory period 1 (year, month) and lpfs records 1
   // and 2, between runs. Items get order links in code order.
@@ -83,10 +69,4 @@ class InventoryTest : public TempDirTest {
   long records(const std::string& file, int length) const;
   std::string bytes(const std::string& file) const;
 
-  Module1& state() { return program->state(); }
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };

@@ -147,33 +147,12 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   run();
 }
 
-void ReportsTest::run() {
-  endProgram();
-  program = std::make_unique<Program>();
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-  user->key("qor1.mm3", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-}
-
-void ReportsTest::endProgram() {
-  user.reset();
-  program.reset();
-}
-
 void ReportsTest::open(int command) {
   program->state().inventoryPasswordAccepted = -1;
   std::string ref = "qor2.cd" + std::to_string(command);
   if (command == 693) ref = "qor2.cd643a";
   if (command == 697) ref = "qor2.cd647a";
   user->menu(ref);
-}
-
-std::string ReportsTest::shown() const {
-  plat::Form* f = program->app().visibleForm();
-  return f ? f->name() : "";
 }
 
 std::vector<std::string> ReportsTest::entries() { return user->get<plat::ListBox>("qor15.bk3").items(); }

@@ -13,11 +13,7 @@
 #include "data/module1.h"
 #include "data/records.h"
 #include "inventory/reports/qor15.h"
-#include "platform/printer.h"
-#include "program.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
 namespace inventory_reports {
 
@@ -53,12 +49,10 @@ struct FollowingMonth {
   std::vector<std::pair<ChmFigure, double>> totals{};
 };
 
-class ReportsTest : public TempDirTest {
+class ReportsTest : public ProgramRunsTest {
  protected:
   // Written by openMonth along with the selected month (March 2009, period 1).
   std::vector<FollowingMonth> following;
-
-  ~ReportsTest() override { endProgram(); }
 
   // Starts the books (first run), writes the month and runs the program again. Items
   // are stored in the order given; the order links sort them by code, and the lines
@@ -68,12 +62,9 @@ class ReportsTest : public TempDirTest {
                  const std::vector<std::pair<int, std::string>>& selling = {},
                  const std::vector<std::pair<int, std::string>>& issuing = {},
                  const std::vector<std::pair<ChmFigure, double>>& totals = {});
-  void run();
-  void endProgram();
   // Unlocked as the module password would, then the menu entry of command.
   void open(int command);
 
-  std::string shown() const;
   Qor15& qor15() { return static_cast<Qor15&>(program->app().form("qor15")); }
   std::string caption(const std::string& ref) { return user->caption(ref); }
   bool visible(const std::string& ref) { return user->visible(ref); }
@@ -84,11 +75,6 @@ class ReportsTest : public TempDirTest {
   std::vector<std::string> categoryRow(int r);
   // Stock-ledger grid row r (1 to 14): wq0 to wq11.
   std::vector<std::string> ledgerRow(int r);
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };
 
 // Every item of a printed job lies within its sheet: nothing runs past the bottom.

@@ -191,14 +191,9 @@ TEST_F(Qor7CarryTest, TheCarryIsWholeAtEveryKillPoint) {
   startedBooks();
   installNodes(threeNodes());
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { runUnlocked(); };
   c.command = [&] { carry(plat::vbYes); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
   EXPECT_EQ(codeOf(kGx4, 2), codeOf(kGx3, 2));
 }

@@ -391,14 +391,9 @@ TEST_F(Qor7ComputationTest, ComputingAgainIsWholeAtEveryKillPoint) {
   GxRecord second = rec(2);
   setItem(second, 1, 5000, 1, 1);
   putRecord(kGx3, 2, second);
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] { runUnlocked(); };
   c.command = [&] { compute(); };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_DOUBLE_EQ(rec(2).amount(GxAmount::grossPay), 5000);
   EXPECT_EQ(readRecord<GxfsRecord>(kGxfs, 2).latestPeriodOrPending, 0);

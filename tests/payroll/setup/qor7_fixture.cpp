@@ -29,35 +29,6 @@ void setItem(GxRecord& r, int i, double base, double attendance, double coeffici
   r.amount(GxAmount::itemCoefficient, i) = coefficient;
 }
 
-void Qor7Test::startedBooks(const std::string& answer) {
-  run();
-  user->input(answer);
-  menu("cd152");
-  exitProgram();
-  endProgram();
-}
-
-void Qor7Test::run() {
-  endProgram();
-  program = std::make_unique<Program>();
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-  user->key("qor1.mm3", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-}
-
-void Qor7Test::endProgram() {
-  user.reset();
-  program.reset();
-}
-
-void Qor7Test::exitProgram() {
-  user->answer(plat::vbYes);
-  menu("cd80");
-}
-
 void Qor7Test::unlock(const std::string& password) {
   menu("cd71");
   ASSERT_EQ(shown(), "qor7");
@@ -97,11 +68,6 @@ void Qor7Test::setPending(int flag) {
   GxfsRecord g = readRecord<GxfsRecord>(kGxfs, 2);
   g.latestPeriodOrPending = static_cast<std::int16_t>(flag);
   putRecord(kGxfs, 2, g);
-}
-
-std::string Qor7Test::shown() const {
-  plat::Form* f = program->app().visibleForm();
-  return f ? f->name() : "";
 }
 
 void Qor7Test::enter(const std::string& ref, const std::string& text) {

@@ -12,11 +12,7 @@
 #include "data/module1.h"
 #include "data/records.h"
 #include "payroll/setup/qor7.h"
-#include "platform/printer.h"
-#include "program.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
 namespace qor7test {
 
@@ -30,17 +26,8 @@ GxRecord node(const std::string& code, const std::string& name);
 void setItem(GxRecord& r, int i, double base, double attendance, double coefficient);
 double& amountOf(GxRecord& r, GxAmount kind, int i = 1);
 
-class Qor7Test : public TempDirTest {
+class Qor7Test : public ProgramRunsTest {
  protected:
-  ~Qor7Test() override { endProgram(); }
-
-  // A first run that starts the books in the given month and exits with Yes.
-  void startedBooks(const std::string& answer = "2009.3");
-  // A new run, logged in with the blank entry password: the main window is shown.
-  void run();
-  void endProgram();
-  void exitProgram();
-  void menu(const std::string& entry) { user->menu("qor2." + entry); }
   // 管理员密码 with the password and Enter.
   void unlock(const std::string& password = "");
   void runUnlocked() {
@@ -56,7 +43,6 @@ class Qor7Test : public TempDirTest {
                std::optional<std::string> flag = std::nullopt, const std::string& gxPath = kGx3);
   void setPending(int flag);
 
-  std::string shown() const;
   std::string focused() const { return user->focusedRef(); }
   std::string caption(const std::string& ref) { return user->caption("qor7." + ref); }
   std::string text(const std::string& ref) { return user->text("qor7." + ref); }
@@ -74,14 +60,7 @@ class Qor7Test : public TempDirTest {
   void click(const std::string& ref) { user->click("qor7." + ref); }
   void pick(const std::string& ref, int entry) { user->pick("qor7." + ref, entry); }
 
-  Module1& state() { return program->state(); }
-  plat::Application& app() { return program->app(); }
   Qor7& qor7() { return static_cast<Qor7&>(app().form("qor7")); }
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };
 
 // ---- data files ----

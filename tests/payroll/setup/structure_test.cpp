@@ -239,16 +239,11 @@ TEST_F(Qor7StructureTest, AddingAndDeletingAreWholeAtEveryKillPoint) {
     nodes.push_back(node(code, std::string("N") + code));
   installNodes(nodes);
   endProgram();
-  KillPointCase c;
+  KillPointCase c = killPointCase();
   c.lead = [&] {
     runUnlocked();
     menu("cd721");
   };
-  c.end = [&] {
-    dialogs.dropPending();
-    endProgram();
-  };
-  c.restart = [&] { run(); };
   c.command = [&] { add("010103", "王五"); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
   EXPECT_EQ(codes(4), (std::vector<std::string>{"01", "0101", "010101", "010102"}));

@@ -44,15 +44,6 @@ Names allNames() {
   return n;
 }
 
-void WageTablesTest::startedBooks(const std::string& answer) {
-  run();
-  user->input(answer);
-  user->menu("qor2.cd152");
-  user->answer(plat::vbYes);
-  user->menu("qor2.cd80");
-  endProgram();
-}
-
 void WageTablesTest::writeMonth(const std::vector<Node>& nodes, const Names* names, int year, int month,
                                 int period) {
   plat::FileTable t;
@@ -100,33 +91,12 @@ void WageTablesTest::openBooks(const std::vector<Node>& nodes, const Names* name
   run();
 }
 
-void WageTablesTest::run() {
-  endProgram();
-  program = std::make_unique<Program>();
-  program->app().setPrinter(&printer);
-  program->app().setDialogs(&dialogs);
-  user = std::make_unique<UserDriver>(*program, &dialogs);
-  program->start();
-  user->key("qor1.mm3", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-}
-
-void WageTablesTest::endProgram() {
-  user.reset();
-  program.reset();
-}
-
 void WageTablesTest::open(int command) {
   state().payrollPasswordAccepted = -1;
   user->menu("qor2.cd" + std::to_string(command));
 }
 
 void WageTablesTest::choose(int entry) { user->pick("qor10.Li7", entry); }
-
-std::string WageTablesTest::shown() const {
-  plat::Form* f = program->app().visibleForm();
-  return f ? f->name() : "";
-}
 
 std::vector<std::string> WageTablesTest::listItems() { return user->get<plat::ListBox>("qor10.Li7").items(); }
 

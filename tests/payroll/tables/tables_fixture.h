@@ -12,11 +12,7 @@
 #include "data/module1.h"
 #include "data/records.h"
 #include "payroll/tables/qor10.h"
-#include "platform/printer.h"
-#include "program.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
-#include "support/user_driver.h"
+#include "support/program_runs_test.h"
 
 namespace wage_tables {
 
@@ -44,28 +40,19 @@ Names oneLineNames();
 // Every item and deduction named ("项目1" ... "扣款9"): three head lines.
 Names allNames();
 
-class WageTablesTest : public TempDirTest {
+class WageTablesTest : public ProgramRunsTest {
  protected:
-  ~WageTablesTest() override { endProgram(); }
-
-  // A first run that starts the books in the given month and exits with Yes.
-  void startedBooks(const std::string& answer = "2009.3");
   // Writes the payroll month of period `period` (GX file and the gxfs period
   // count) between runs; the item names are written only when given.
   void writeMonth(const std::vector<Node>& nodes, const Names* names = nullptr, int year = 2009,
                   int month = 3, int period = 1);
   // startedBooks, writeMonth with the given names and run().
   void openBooks(const std::vector<Node>& nodes, const Names* names = nullptr);
-  // A new run, logged in with the blank entry password: the main window is shown.
-  void run();
-  void endProgram();
   // The payroll module unlocked as its password would, then 一级表/二级表/三级表.
   void open(int command);
   // Picks entry k (from 0) of the unit list.
   void choose(int entry);
 
-  std::string shown() const;
-  Module1& state() { return program->state(); }
   Qor10& qor10() { return static_cast<Qor10&>(program->app().form("qor10")); }
   std::string caption(const std::string& ref) { return user->caption(ref); }
   std::string text(const std::string& ref) { return user->text(ref); }
@@ -75,11 +62,6 @@ class WageTablesTest : public TempDirTest {
   std::vector<std::string> screenRow(int r);
   // The 26 totals labels in screen order.
   std::vector<std::string> totalsRow();
-
-  plat::RecordingPrinter printer;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<UserDriver> user;
 };
 
 // ---- data files ----

@@ -1,0 +1,46 @@
+// Fixture for tests that run the whole program on one set of books, again and again as
+// a bookkeeper does: each run starts the program and logs in with the blank entry
+// password; between runs a test writes or reads the data files itself. A module's
+// fixture adds its own windows and files.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/module1.h"
+#include "platform/printer.h"
+#include "program.h"
+#include "support/kill_points.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/user_driver.h"
+
+class ProgramRunsTest : public TempDirTest {
+ protected:
+  ~ProgramRunsTest() override { endProgram(); }
+
+  // A first run that starts the books in the given month (起用年月) and exits with Yes.
+  void startedBooks(const std::string& answer = "2009.3");
+  // A new run: the login window loads.
+  void startProgram();
+  // A new run, logged in: the main window is shown.
+  void run();
+  // Ends the run as a kill does, without the exit command.
+  void endProgram();
+  // The exit command of the main menu, answered Yes.
+  void exitProgram();
+  void menu(const std::string& entry) { user->menu("qor2." + entry); }
+  std::string shown() const;  // the visible window's name
+
+  Module1& state() { return program->state(); }
+  plat::Application& app() { return program->app(); }
+
+  // A kill-point case whose program ends with its unanswered dialogs dropped and
+  // starts again with run(); the test gives the lead and the command.
+  KillPointCase killPointCase();
+
+  plat::RecordingPrinter printer;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<UserDriver> user;
+};

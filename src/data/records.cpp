@@ -477,9 +477,25 @@ FieldSpan fieldSpan(T R::*field) {
   visit(sample, f);
   return f.span();
 }
-template FieldSpan fieldSpan(std::int16_t PzRecord::*);
-template FieldSpan fieldSpan(double PzRecord::*);
-template FieldSpan fieldSpan(std::string PzRecord::*);
+
+template <class R>
+std::string textBytes(const R& record, const std::string& field) {
+  SpanFinder f(&field);
+  visit(record, f);
+  return record.encode().substr(f.span().offset, f.span().width);
+}
+
+template <class R>
+void setTextBytes(R& record, std::string& field, const std::string& bytes) {
+  SpanFinder f(&field);
+  visit(record, f);
+  const FieldSpan at = f.span();
+  std::string exact = bytes.substr(0, at.width);
+  exact.resize(at.width, '\0');
+  if (record.storedBytes.size() != static_cast<size_t>(R::kLength)) record.storedBytes = record.encode();
+  record.storedBytes.replace(at.offset, at.width, exact);
+  field = plat::fromField(exact);
+}
 
 std::int16_t fieldI16(const char* record, FieldSpan f) {
   const auto lo = static_cast<unsigned char>(record[f.offset]);
@@ -517,7 +533,12 @@ void putFieldI16(char* record, FieldSpan f, std::int16_t v) {
   std::string R::encode() const { return encodeRecord(*this); }                            \
   void R::setText(std::string& field, const std::string& text) {                           \
     setRecordText(*this, field, text);                                                      \
-  }
+  }                                                                                        \
+  template FieldSpan fieldSpan(std::int16_t R::*);                                         \
+  template FieldSpan fieldSpan(double R::*);                                               \
+  template FieldSpan fieldSpan(std::string R::*);                                          \
+  template std::string textBytes<R>(const R&, const std::string&);                         \
+  template void setTextBytes<R>(R&, std::string&, const std::string&);
 
 RECORD_CODEC(LbfsRecord)
 RECORD_CODEC(ZhRecord)

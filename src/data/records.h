@@ -555,3 +555,12 @@ double fieldF64(const char* record, FieldSpan f);
 // A text field as decode() reads it (code page 936 as UTF-8, zero bytes as blanks).
 std::string fieldText(const char* record, FieldSpan f);
 void putFieldI16(char* record, FieldSpan f, std::int16_t v);
+
+// The bytes a text field of the record is written as.
+template <class R>
+std::string textBytes(const R& record, const std::string& field);
+// Gives a text field of the record exactly these bytes (cut to its width, zero bytes
+// after them): for carrying a field byte for byte where its text alone would not
+// keep zero bytes or bytes that are no code page 936.
+template <class R>
+void setTextBytes(R& record, std::string& field, const std::string& bytes);

@@ -196,46 +196,77 @@ struct FieldSpec {
   size_t width;
   // Sets a recognisable value and gives the bytes expected in the field.
   std::function<std::string(R&)> set;
+  // Checks where fieldSpan places the field and that its reader, if it has one,
+  // gives what decode gives for these bytes.
+  std::function<void(const std::string& bytes)> read = nullptr;
 };
+
+// The span of field m, and what readOne reads there against decode.
+template <class R, class T, class Read>
+std::function<void(const std::string&)> spanCheck(const char* name, size_t offset, size_t width, T R::*m,
+                                                  Read readOne) {
+  return [=](const std::string& bytes) {
+    const FieldSpan at = fieldSpan(m);
+    EXPECT_EQ(at.offset, offset) << name;
+    EXPECT_EQ(at.width, width) << name;
+    readOne(bytes, at, R::decode(bytes).*m);
+  };
+}
 
 template <class R>
 FieldSpec<R> i16(const char* name, size_t offset, std::int16_t R::*m) {
-  return {name, offset, 2, [m](R& r) {
+  return {name, offset, 2,
+          [m](R& r) {
             r.*m = 0x1234;
             return hex("34 12");
-          }};
+          },
+          spanCheck(name, offset, 2, m, [name](const std::string& b, FieldSpan at, std::int16_t decoded) {
+            EXPECT_EQ(fieldI16(b.data(), at), decoded) << name;
+          })};
 }
 
 template <class R>
 FieldSpec<R> f64(const char* name, size_t offset, double R::*m) {
-  return {name, offset, 8, [m](R& r) {
+  return {name, offset, 8,
+          [m](R& r) {
             r.*m = -0.5;
             return hex("00 00 00 00 00 00 E0 BF");
-          }};
+          },
+          spanCheck(name, offset, 8, m, [name](const std::string& b, FieldSpan at, double decoded) {
+            // Bit for bit: random bytes may be a NaN.
+            const double read = fieldF64(b.data(), at);
+            EXPECT_EQ(std::memcmp(&read, &decoded, sizeof read), 0) << name;
+          })};
 }
 
 // A text field: "现" and blanks, or "Q" in a one-byte field.
 template <class R>
 FieldSpec<R> txt(const char* name, size_t offset, size_t width, std::string R::*m) {
-  return {name, offset, width, [m, width](R& r) {
+  return {name, offset, width,
+          [m, width](R& r) {
             if (width == 1) {
               r.*m = "Q";
               return std::string("Q");
             }
             r.*m = "现";
             return hex("CF D6") + blanks(width - 2);
-          }};
+          },
+          spanCheck(name, offset, width, m, [name](const std::string& b, FieldSpan at, const std::string& decoded) {
+            EXPECT_EQ(fieldText(b.data(), at), decoded) << name;
+          })};
 }
 
 // A reserved field kept as raw bytes: shorter values are padded with zero bytes.
 template <class R>
 FieldSpec<R> raw(const char* name, size_t offset, size_t width, std::string R::*m) {
-  return {name, offset, width, [m, width](R& r) {
+  return {name, offset, width,
+          [m, width](R& r) {
             r.*m = "\x7f";
             std::string b = "\x7f";
             b.resize(width, '\0');
             return b;
-          }};
+          },
+          spanCheck(name, offset, width, m, [](const std::string&, FieldSpan, const std::string&) {})};
 }
 
 // Checks a record's field table: fields follow one another to exactly kLength, and each
@@ -261,6 +292,7 @@ void checkLayout(const std::vector<FieldSpec<R>>& fields) {
       std::string got = r.encode();
       EXPECT_EQ(got, expected) << f.name << " (seed " << seed << ") differs at "
                                << diff(got, expected);
+      if (f.read) f.read(before);
     }
   }
 }
@@ -687,6 +719,27 @@ TEST(RecordText, SavingUnitsLeavesTheItemHalfOfANeverWrittenRecord) {
 
 // ---------------------------------------------------------------------------
 // Halves of shared records and the index enumerations.
+
+TEST(RecordText, TextBytesCarryAFieldByteForByte) {
+  // Zero bytes and bytes that are no code page 936 read as text that would not
+  // write them back; the field's bytes carry them.
+  std::string b(CbRecord::kLength, '\0');
+  put(b, 228, "CF D6 00 FF 20");
+  const CbRecord from = CbRecord::decode(b);
+  EXPECT_EQ(textBytes(from, from.footerText), b.substr(228, 30));
+  CbRecord to = CbRecord::decode(randomBytes(CbRecord::kLength, 7));
+  const std::string before = to.encode();
+  setTextBytes(to, to.footerText, textBytes(from, from.footerText));
+  EXPECT_EQ(to.footerText, from.footerText);
+  std::string expected = before;
+  expected.replace(228, 30, b.substr(228, 30));
+  EXPECT_EQ(to.encode(), expected) << diff(to.encode(), expected);
+  // Shorter bytes are completed with zero bytes; a new record gets them too.
+  CbRecord fresh;
+  setTextBytes(fresh, fresh.footerText, "ab");
+  EXPECT_EQ(fresh.encode().substr(228, 30), "ab" + std::string(28, '\0'));
+  EXPECT_EQ(fresh.encode().substr(0, 28), blanks(28));
+}
 
 TEST(GzcRecordHalves, CopyingTheCardHalfKeepsTheTableHalf) {
   std::string tableBytes = randomBytes(250, 5);

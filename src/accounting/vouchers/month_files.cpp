@@ -38,3 +38,9 @@ void replaceWholeFile(const std::string& path, const std::string& contents) {
   if (!plat::replaceFile(path, contents))
     throw plat::FileError("cannot write \"" + path + "\"");
 }
+
+void replaceRecordsKeepingRest(const std::string& path, std::string records, int recordLength) {
+  const std::vector<std::string> old = readRecordFile(path, recordLength);
+  for (size_t r = records.size() / static_cast<size_t>(recordLength); r < old.size(); ++r) records += old[r];
+  replaceWholeFile(path, records);
+}

@@ -19,6 +19,9 @@ std::vector<std::string> readOpenRecords(const Module1& m, int fileNo, long coun
 // Writes the whole file through its replacement; throws plat::FileError when that
 // fails (the old file then stays whole).
 void replaceWholeFile(const std::string& path, const std::string& contents);
+// Writes records (whole records' bytes) as the start of the file through its
+// replacement, with whatever records the file holds beyond them as they are.
+void replaceRecordsKeepingRest(const std::string& path, std::string records, int recordLength);
 
 template <class R>
 std::string encodeRecords(const std::vector<R>& records) {

@@ -80,14 +80,16 @@ void loadLeafAccounts(Module1& m, LeafList& leaves) {
   const size_t L = static_cast<size_t>(std::max(l1, 0));
 
   std::vector<std::string> codes, names;
+  const std::vector<ZhRecord> chart = loadChart(m);
   for (long i = 1; i <= n; ++i) {
-    m.zhBuffer = m.files.get<ZhRecord>(kFileZH, i);
-    codes.push_back(plat::trim(m.zhBuffer.accountCode));
-    names.push_back(accountShortName(m.zhBuffer.accountName));
+    const ZhRecord& z = chart[static_cast<size_t>(i - 1)];
+    codes.push_back(plat::trim(z.accountCode));
+    names.push_back(accountShortName(z.accountName));
     m.codeList[i] = codes.back();
     m.nameList[i] = names.back();
-    leaves.accountFlags[i] = m.zhBuffer.managementFlag;
+    leaves.accountFlags[i] = z.managementFlag;
   }
+  if (!chart.empty()) m.zhBuffer = chart.back();
 
   const std::vector<long> positions = leafPositions(codes, l1);
   leaves.nextLeaf = static_cast<std::int16_t>(positions.size() + 1);
@@ -99,11 +101,13 @@ void loadLeafAccounts(Module1& m, LeafList& leaves) {
     leaves.leafRecords[j] = static_cast<std::int16_t>(i);
   }
 
-  // The names of each leaf's ancestors, looked up in the full chart.
+  // The names of each leaf's ancestors, looked up in the full chart (the first
+  // account of a code).
+  std::unordered_map<std::string, size_t> firstOf;
+  for (size_t i = 0; i < codes.size(); ++i) firstOf.emplace(codes[i], i);
   auto nameOf = [&](const std::string& code) -> std::string {
-    for (size_t i = 0; i < codes.size(); ++i)
-      if (codes[i] == code) return names[i];
-    return "";
+    const auto it = firstOf.find(code);
+    return it == firstOf.end() ? "" : names[it->second];
   };
   for (long j = 1; j < leaves.nextLeaf; ++j) {
     const long i = leaves.leafRecords.at(j);

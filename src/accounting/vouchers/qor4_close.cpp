@@ -7,8 +7,13 @@
 // all in place before lbfs names the new period in one replacement of its own: an
 // interruption before that leaves the books on the old month (the next close builds
 // the next month's files again), an interruption after it leaves them on the new one.
+//
+// The month's voucher lines are read field by field from the file's bytes: the close
+// needs a few fields of every line, and decoding whole records would cost more than
+// the rest of the close.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "accounting/vouchers/month_files.h"
@@ -21,16 +26,28 @@
 
 namespace {
 
-// The bytes of record r (from 1) of a file read whole; zero bytes past its end.
-std::string recordOf(const std::vector<std::string>& records, long r, int length) {
-  if (r >= 1 && static_cast<size_t>(r) <= records.size()) return records[static_cast<size_t>(r - 1)];
-  return std::string(static_cast<size_t>(length), '\0');
+// The statement layout of a month: CB records 1 to 60.
+constexpr long kLayoutRecords = 60;
+
+// The record r (from 1) of a file read whole, decoded; a record of zero bytes past its end.
+template <class R>
+R recordOf(const std::vector<std::string>& records, long r) {
+  if (r >= 1 && static_cast<size_t>(r) <= records.size()) return R::decode(records[static_cast<size_t>(r - 1)]);
+  return R::decode(std::string(static_cast<size_t>(R::kLength), '\0'));
 }
 
-// The new records, then whatever the file held beyond them.
-std::string withRest(std::string contents, const std::vector<std::string>& old, size_t written) {
-  for (size_t r = written; r < old.size(); ++r) contents += old[r];
-  return contents;
+// Calls each(line) for the voucher records 1 to count of a file open in the table,
+// each as its record's bytes (zero bytes past the file's end). A block of records is
+// read at a time: the month's lines are never copied whole.
+template <class F>
+void forEachLine(const plat::FileTable& table, int fileNo, long count, F each) {
+  constexpr long kBlock = 256;
+  constexpr size_t kLength = PzRecord::kLength;
+  for (long first = 1; first <= count; first += kBlock) {
+    const std::string block = table.readRecords(fileNo, first, std::min(kBlock, count - first + 1));
+    const std::string_view lines(block);
+    for (size_t at = 0; at + kLength <= lines.size(); at += kLength) each(lines.substr(at, kLength));
+  }
 }
 
 }  // namespace
@@ -54,26 +71,29 @@ void Qor4::setNextMonth() {
 std::vector<ZhRecord> Qor4::nextMonthChart(const std::string& nextZhPath, bool clearZeroExpenses) {
   Module1& m = m_;
   const std::vector<std::string> old = readRecordFile(nextZhPath, ZhRecord::kLength);
-  std::vector<ZhRecord> chart;
-  for (long i = 1; i < m.nextAccountRecord; ++i) {
-    const ZhRecord cur = m.files.get<ZhRecord>(kFileZH, i);
-    const ZhRecord was = ZhRecord::decode(recordOf(old, i, ZhRecord::kLength));
-    ZhRecord z = cur;
-    z.openingDebit = cur.closingDebit;
-    z.openingCredit = cur.closingCredit;
+  std::vector<ZhRecord> chart = loadChart(m);
+  for (size_t i = 0; i < chart.size(); ++i) {
+    ZhRecord& z = chart[i];
+    z.openingDebit = z.closingDebit;
+    z.openingCredit = z.closingCredit;
     if (nextMonth == 1) {
       z.priorMonthsDebit = 0;
       z.priorMonthsCredit = 0;
     } else {
-      z.priorMonthsDebit = cur.monthDebit + cur.priorMonthsDebit;
-      z.priorMonthsCredit = cur.monthCredit + cur.priorMonthsCredit;
+      z.priorMonthsDebit += z.monthDebit;
+      z.priorMonthsCredit += z.monthCredit;
     }
-    z.monthDebit = was.monthDebit;
-    z.monthCredit = was.monthCredit;
-    z.closingDebit = was.closingDebit;
-    z.closingCredit = was.closingCredit;
-    z.reserved94 = was.reserved94;
-    chart.push_back(z);
+    if (i < old.size()) {
+      const ZhRecord was = ZhRecord::decode(old[i]);
+      z.monthDebit = was.monthDebit;
+      z.monthCredit = was.monthCredit;
+      z.closingDebit = was.closingDebit;
+      z.closingCredit = was.closingCredit;
+      z.reserved94 = was.reserved94;
+    } else {
+      z.monthDebit = z.monthCredit = z.closingDebit = z.closingCredit = 0;
+      z.reserved94 = 0;
+    }
   }
   if (clearZeroExpenses) {
     const size_t l1 = static_cast<size_t>(m.level1CodeLength);
@@ -100,22 +120,56 @@ void Qor4::setUpClose() {
   closeBlocked = 0;
 }
 
+// In the first period the books start from the leaves' opening balances, which must
+// balance.
+bool Qor4::openingBalancesDiffer() {
+  Module1& m = m_;
+  static const FieldSpan debitAt = fieldSpan(&ZhRecord::openingDebit);
+  static const FieldSpan creditAt = fieldSpan(&ZhRecord::openingCredit);
+  const long accounts = std::max(m.nextAccountRecord - 1, 0);
+  const std::string chart = m.files.readRecords(kFileZH, 1, accounts);
+  const std::string_view all(chart);
+  double debit = 0, credit = 0;
+  for (long j = 1; j < leaves.nextLeaf; ++j) {
+    const long r = leaves.leafRecords.at(j);
+    // A leaf past the counted records reads as the zero record it would be.
+    if (r < 1 || r > accounts) continue;
+    const std::string_view z = all.substr(static_cast<size_t>(r - 1) * ZhRecord::kLength, ZhRecord::kLength);
+    debit += fieldF64(z.data(), debitAt);
+    credit += fieldF64(z.data(), creditAt);
+  }
+  return !equalInCents(debit, credit);
+}
+
 // A line of this month, or of the next month entered in advance, that no leaf of the
 // chart takes would fall out of the balances carried forward.
 bool Qor4::closeUnbookable() {
   Module1& m = m_;
+  static const FieldSpan codeAt = fieldSpan(&PzRecord::accountCode);
   const auto first = leaves.firstLeaves(m.codeList);
-  auto unbookable = [&](const PzRecord& p) {
-    const std::string code = plat::trim(p.accountCode);
-    return !code.empty() && first.count(code) == 0;
+  // Lines share their codes: each stored code is looked at once.
+  std::unordered_map<std::string, bool> bookable;
+  bool found = false;
+  auto look = [&](std::string_view line) {
+    std::string stored(line.substr(codeAt.offset, codeAt.width));
+    auto it = bookable.find(stored);
+    if (it == bookable.end()) {
+      const std::string code = plat::trim(fieldText(line.data(), codeAt));
+      it = bookable.emplace(std::move(stored), code.empty() || first.count(code) != 0).first;
+    }
+    found = found || !it->second;
   };
-  for (const PzRecord& p : loadVoucherLines(m))
-    if (unbookable(p)) return true;
+  forEachLine(m.files, kFilePZ, m.nextVoucherRecord - 1, look);
+  if (found) return true;
   setNextMonth();
   const long advance = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + 1).nextVoucherRecord;
-  for (const PzRecord& p : loadVoucherFile(periodFileName("PZ", nextYear, nextMonth), advance - 1))
-    if (unbookable(p)) return true;
-  return false;
+  const std::string nextPz = periodFileName("PZ", nextYear, nextMonth);
+  if (advance > 1 && plat::fileExists(nextPz)) {
+    plat::FileTable table;
+    table.open(1, nextPz, PzRecord::kLength);
+    forEachLine(table, 1, advance - 1, look);
+  }
+  return found;
 }
 
 void Qor4::fm2_MouseMove() {
@@ -127,17 +181,9 @@ void Qor4::fm2_MouseMove() {
     backToMainWindow();
     return;
   }
-  if (m.accountingPeriod == 1 && closeBlocked != 44) {
-    double debit = 0, credit = 0;
-    for (long j = 1; j < leaves.nextLeaf; ++j) {
-      const ZhRecord z = m.files.get<ZhRecord>(kFileZH, leaves.leafRecords.at(j));
-      debit += z.openingDebit;
-      credit += z.openingCredit;
-    }
-    if (!equalInCents(debit, credit)) {
-      closeBlocked = 44;
-      yz2.setText(kOpeningUnbalanced);
-    }
+  if (m.accountingPeriod == 1 && closeBlocked != 44 && openingBalancesDiffer()) {
+    closeBlocked = 44;
+    yz2.setText(kOpeningUnbalanced);
   }
   if (closeBlocked == 0 && closeUnbookable()) {
     closeBlocked = 44;
@@ -149,38 +195,62 @@ void Qor4::fm2_MouseMove() {
 
 void Qor4::runClose() {
   Module1& m = m_;
-  plat::FileTable& f = m.files;
-  const long n = m.accountingPeriod;
-  const size_t units = static_cast<size_t>(std::max(m.nextManagementUnit - 1, 0));
-  const size_t items = static_cast<size_t>(std::max(m.nextManagementItem - 1, 0));
+  const std::int16_t n = m.accountingPeriod;
 
   postOpenMonth();
+  std::vector<HgRecord> units = writeMonthUnitFigures();
 
-  // The units' month figures into this month's HG; the items' sums for the next one.
-  const std::vector<PzRecord> lines = loadVoucherLines(m);
+  setNextMonth();
+  writeNextChart();
+  writeNextStatementLayout();
+  writeNextUnitsAndItems(std::move(units));
+  recordNewPeriod();
+  moveToNewMonth();
+
+  loadChartLeaves();
+  postOpenMonth();
+
+  clearSharedLists(true);
+  m.latestAccountingPeriod = static_cast<std::int16_t>(n + 1);
+  fm2.setVisible(false);
+  backToMainWindow();
+}
+
+// This month's HG: each unit's month debit and credit from the month's lines, and its
+// closing balance. A line goes to the first unit or item of its code. Returns the
+// units and items (records 1 to the larger of their counts) with the items' prior
+// months grown by this month's lines, for the next month's file.
+std::vector<HgRecord> Qor4::writeMonthUnitFigures() {
+  Module1& m = m_;
+  const size_t units = static_cast<size_t>(std::max(m.nextManagementUnit - 1, 0));
+  const size_t items = static_cast<size_t>(std::max(m.nextManagementItem - 1, 0));
+  const size_t count = std::max(units, items);
   std::vector<std::string> hg = readOpenRecords(m, kFileHG);
-  const size_t hgCount = std::max(units, items);
-  if (hg.size() < hgCount) hg.resize(hgCount, std::string(HgRecord::kLength, '\0'));
+  if (hg.size() < count) hg.resize(count, std::string(HgRecord::kLength, '\0'));
   std::vector<HgRecord> records;
-  for (size_t j = 0; j < hgCount; ++j) records.push_back(HgRecord::decode(hg[j]));
+  records.reserve(count);
+  for (size_t j = 0; j < count; ++j) records.push_back(HgRecord::decode(hg[j]));
+  if (count == 0) return records;
+
   std::vector<double> unitDebit(units, 0), unitCredit(units, 0), itemDebit(items, 0), itemCredit(items, 0);
-  // A line goes to the first unit or item of its code.
   std::unordered_map<std::string, size_t> unitOf, itemOf;
   for (size_t j = 0; j < units; ++j) unitOf.emplace(records[j].unitCode, j);
   for (size_t j = 0; j < items; ++j) itemOf.emplace(records[j].itemCode, j);
-  for (const PzRecord& p : lines) {
-    if (p.managementKind == "x") {
-      if (const auto it = unitOf.find(p.managementCode); it != unitOf.end()) {
-        unitDebit[it->second] += p.debitAmount;
-        unitCredit[it->second] += p.creditAmount;
-      }
-    } else if (p.managementKind == "z") {
-      if (const auto it = itemOf.find(p.managementCode); it != itemOf.end()) {
-        itemDebit[it->second] += p.debitAmount;
-        itemCredit[it->second] += p.creditAmount;
-      }
-    }
-  }
+  static const FieldSpan kindAt = fieldSpan(&PzRecord::managementKind);
+  static const FieldSpan codeAt = fieldSpan(&PzRecord::managementCode);
+  static const FieldSpan debitAt = fieldSpan(&PzRecord::debitAmount);
+  static const FieldSpan creditAt = fieldSpan(&PzRecord::creditAmount);
+  forEachLine(m.files, kFilePZ, m.nextVoucherRecord - 1, [&](std::string_view line) {
+    const std::string kind = fieldText(line.data(), kindAt);
+    const bool unit = kind == "x";
+    if (!unit && kind != "z") return;
+    const auto& of = unit ? unitOf : itemOf;
+    const auto it = of.find(fieldText(line.data(), codeAt));
+    if (it == of.end()) return;
+    (unit ? unitDebit : itemDebit)[it->second] += fieldF64(line.data(), debitAt);
+    (unit ? unitCredit : itemCredit)[it->second] += fieldF64(line.data(), creditAt);
+  });
+
   for (size_t j = 0; j < units; ++j) {
     HgRecord& h = records[j];
     h.unitMonthDebit = unitDebit[j];
@@ -190,124 +260,130 @@ void Qor4::runClose() {
   }
   if (units > 0) {
     std::string contents;
+    contents.reserve(hg.size() * HgRecord::kLength);
     for (const std::string& s : hg) contents += s;
-    f.replaceOpen(kFileHG, contents);
+    m.files.replaceOpen(kFileHG, contents);
   }
+  for (size_t j = 0; j < items; ++j) {
+    records[j].itemPriorMonthsDebit += itemDebit[j];
+    records[j].itemPriorMonthsCredit += itemCredit[j];
+  }
+  return records;
+}
 
-  setNextMonth();
-  const std::string nextZh = periodFileName("ZH", nextYear, nextMonth);
-  const std::string nextPz = periodFileName("PZ", nextYear, nextMonth);
-  const std::string nextCb = periodFileName("CB", nextYear, nextMonth);
-  const std::string nextHg = periodFileName("HG", nextYear, nextMonth);
-  const bool january = nextMonth == 1;
+// The next month's ZH: the chart carried forward (level-one expense accounts at zero
+// start at zero) and posted with the lines entered in advance, so that it is complete
+// the moment lbfs names it.
+void Qor4::writeNextChart() {
+  Module1& m = m_;
+  const std::string path = periodFileName("ZH", nextYear, nextMonth);
+  std::vector<ZhRecord> chart = nextMonthChart(path, true);
+  const long advance = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + 1).nextVoucherRecord;
+  postChart(chart, loadVoucherFile(periodFileName("PZ", nextYear, nextMonth), advance - 1), m.level1CodeLength,
+            nextMonth);
+  replaceRecordsKeepingRest(path, encodeRecords(chart), ZhRecord::kLength);
+}
 
-  // The next month's chart, posted with the lines entered in advance, so that it is
-  // complete the moment lbfs names it.
-  std::vector<ZhRecord> chart = nextMonthChart(nextZh, true);
-  const long advance = f.get<LbfsRecord>(kFileLbfs, n + 1).nextVoucherRecord;
-  postChart(chart, loadVoucherFile(nextPz, advance - 1), m.level1CodeLength, nextMonth);
-  replaceWholeFile(nextZh, withRest(encodeRecords(chart), readRecordFile(nextZh, ZhRecord::kLength),
-                                    chart.size()));
-
-  // The statement layout, its year-start columns cleared in January.
-  {
-    const std::vector<std::string> old = readRecordFile(nextCb, CbRecord::kLength);
-    std::string contents;
-    for (long r = 1; r <= 60; ++r) {
-      const std::string cur = f.read(kFileCB, r);
-      std::string rec = recordOf(old, r, CbRecord::kLength);
-      // leftName, rightName, and leftYearStart to rightFormula come from this month.
-      rec.replace(0, 28, cur, 0, 28);
-      rec.replace(56, 28, cur, 56, 28);
-      rec.replace(92, 136, cur, 92, 136);
-      // The footer without its leading and trailing blanks, padded with blanks again;
-      // zero bytes of a footer never written are no blanks and stay.
-      std::string footer = cur.substr(228, 30);
-      const size_t from = footer.find_first_not_of(' '), to = footer.find_last_not_of(' ');
-      footer = from == std::string::npos ? "" : footer.substr(from, to - from + 1);
-      footer.resize(30, ' ');
-      rec.replace(228, 30, footer);
-      CbRecord c = CbRecord::decode(rec);
-      if (january) {
-        c.leftYearStart = 0;
-        c.rightYearStart = 0;
-      }
-      contents += c.encode();
+// The next month's CB: the statement layout of this month (names, formulas and
+// year-start columns, the latter cleared in January) over the reserved areas of the
+// next month's file. The footer loses its leading and trailing blanks and is padded
+// with blanks again; zero bytes of a footer never written are no blanks and stay.
+void Qor4::writeNextStatementLayout() {
+  Module1& m = m_;
+  const std::string path = periodFileName("CB", nextYear, nextMonth);
+  const std::vector<std::string> old = readRecordFile(path, CbRecord::kLength);
+  std::vector<CbRecord> layout;
+  layout.reserve(kLayoutRecords);
+  for (long r = 1; r <= kLayoutRecords; ++r) {
+    const CbRecord was = recordOf<CbRecord>(old, r);
+    CbRecord c = m.files.get<CbRecord>(kFileCB, r);
+    c.reserved28 = was.reserved28;
+    c.reserved84 = was.reserved84;
+    c.reserved258 = was.reserved258;
+    const std::string footer = textBytes(c, c.footerText);
+    const size_t from = footer.find_first_not_of(' '), to = footer.find_last_not_of(' ');
+    std::string trimmed = from == std::string::npos ? "" : footer.substr(from, to - from + 1);
+    trimmed.resize(footer.size(), ' ');
+    setTextBytes(c, c.footerText, trimmed);
+    if (nextMonth == 1) {
+      c.leftYearStart = 0;
+      c.rightYearStart = 0;
     }
-    replaceWholeFile(nextCb, withRest(contents, old, 60));
+    layout.push_back(std::move(c));
   }
+  replaceRecordsKeepingRest(path, encodeRecords(layout), CbRecord::kLength);
+}
 
-  // The units and items, the units opening at this month's closing balance.
-  {
-    std::string contents;
-    for (size_t j = 0; j < hgCount; ++j) {
-      HgRecord h = records[j];
-      h.unitOpeningBalance = h.unitClosingBalance;
-      h.unitMonthDebit = 0;
-      h.unitMonthCredit = 0;
-      h.unitClosingBalance = 0;
-      if (january) {
-        h.itemPriorMonthsDebit = 0;
-        h.itemPriorMonthsCredit = 0;
-      } else if (j < items) {
-        h.itemPriorMonthsDebit += itemDebit[j];
-        h.itemPriorMonthsCredit += itemCredit[j];
-      }
-      contents += h.encode();
+// The next month's HG: the units open at this month's closing balance with no month
+// figures; the items' prior months as this close left them, cleared in January.
+// Record 1 carries the counts of units and items (a file with neither gets that
+// record alone).
+void Qor4::writeNextUnitsAndItems(std::vector<HgRecord> records) {
+  Module1& m = m_;
+  const std::string path = periodFileName("HG", nextYear, nextMonth);
+  for (HgRecord& h : records) {
+    h.unitOpeningBalance = h.unitClosingBalance;
+    h.unitMonthDebit = 0;
+    h.unitMonthCredit = 0;
+    h.unitClosingBalance = 0;
+    if (nextMonth == 1) {
+      h.itemPriorMonthsDebit = 0;
+      h.itemPriorMonthsCredit = 0;
     }
-    const std::vector<std::string> old = readRecordFile(nextHg, HgRecord::kLength);
-    HgRecord first = HgRecord::decode(hgCount > 0 ? contents.substr(0, HgRecord::kLength)
-                                                  : recordOf(old, 1, HgRecord::kLength));
-    first.nextUnitRecord = m.nextManagementUnit;
-    first.nextItemRecord = m.nextManagementItem;
-    const std::string firstBytes = first.encode();
-    if (hgCount > 0) contents.replace(0, HgRecord::kLength, firstBytes);
-    else contents = firstBytes;
-    replaceWholeFile(nextHg, withRest(contents, old, std::max<size_t>(hgCount, 1)));
   }
+  if (records.empty()) records.push_back(recordOf<HgRecord>(readRecordFile(path, HgRecord::kLength), 1));
+  records.front().nextUnitRecord = m.nextManagementUnit;
+  records.front().nextItemRecord = m.nextManagementItem;
+  replaceRecordsKeepingRest(path, encodeRecords(records), HgRecord::kLength);
+}
 
-  // lbfs names the new period: its record, the latest period, and the numbering
-  // started again when the new month has no lines yet. One replacement.
+// lbfs names the new period: its record, the latest period, and the numbering
+// started again when the new month has no lines yet. One replacement.
+void Qor4::recordNewPeriod() {
+  Module1& m = m_;
+  const long n = m.accountingPeriod;
+  std::vector<std::string> lbfs = readOpenRecords(m, kFileLbfs);
+  const size_t need = static_cast<size_t>(std::max<long>(n + 1, m.nextVoucherCategory - 1));
+  if (lbfs.size() < need) lbfs.resize(need, std::string(LbfsRecord::kLength, '\0'));
+  auto edit = [&](long r, const auto& change) {
+    LbfsRecord rec = LbfsRecord::decode(lbfs[static_cast<size_t>(r - 1)]);
+    change(rec);
+    lbfs[static_cast<size_t>(r - 1)] = rec.encode();
+  };
   std::int16_t storedNext = 0;
-  {
-    std::vector<std::string> lbfs = readOpenRecords(m, kFileLbfs);
-    const size_t need = static_cast<size_t>(std::max<long>(n + 1, m.nextVoucherCategory - 1));
-    if (lbfs.size() < need) lbfs.resize(need, std::string(LbfsRecord::kLength, '\0'));
-    auto edit = [&](long r, const auto& change) {
-      LbfsRecord rec = LbfsRecord::decode(lbfs[static_cast<size_t>(r - 1)]);
-      change(rec);
-      lbfs[static_cast<size_t>(r - 1)] = rec.encode();
-    };
-    edit(n + 1, [&](LbfsRecord& r) {
-      r.nextAccountRecord = m.nextAccountRecord;
-      r.periodYear = nextYear;
-      r.periodMonth = nextMonth;
-      storedNext = r.nextVoucherRecord;
-    });
-    edit(1, [&](LbfsRecord& r) {
-      r.settingValue = static_cast<std::int16_t>(n + 1);
-      r.reverseCarryBlocked = 0;
-    });
-    if (storedNext == 0) {
-      for (long c = 1; c < m.nextVoucherCategory; ++c) edit(c, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
-      edit(1, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
-      for (long c = 1; c < m.nextVoucherCategory; ++c) m.categoryLastNumbers[c] = 0;
-    }
-    std::string contents;
-    for (const std::string& s : lbfs) contents += s;
-    f.replaceOpen(kFileLbfs, contents);
+  edit(n + 1, [&](LbfsRecord& r) {
+    r.nextAccountRecord = m.nextAccountRecord;
+    r.periodYear = nextYear;
+    r.periodMonth = nextMonth;
+    storedNext = r.nextVoucherRecord;
+  });
+  edit(1, [&](LbfsRecord& r) {
+    r.settingValue = static_cast<std::int16_t>(n + 1);
+    r.reverseCarryBlocked = 0;
+  });
+  if (storedNext == 0) {
+    for (long c = 1; c < m.nextVoucherCategory; ++c) edit(c, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
+    edit(1, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
+    for (long c = 1; c < m.nextVoucherCategory; ++c) m.categoryLastNumbers[c] = 0;
   }
+  std::string contents;
+  for (const std::string& s : lbfs) contents += s;
+  m.files.replaceOpen(kFileLbfs, contents);
+}
 
-  // The old month's files are closed; the empty ones go.
+// The old month's files are closed (the empty ones go) and the new month's opened,
+// with their counts as lbfs and HG give them.
+void Qor4::moveToNewMonth() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
   const bool noLines = m.nextVoucherRecord == 1;
   const bool noManagement = m.nextManagementUnit == 1 && m.nextManagementItem == 1;
   for (int no : {kFileZH, kFilePZ, kFileCB, kFileHG}) f.close(no);
   if (noLines && plat::fileExists(m.pzPath)) plat::deleteFile(m.pzPath);
   if (noManagement && plat::fileExists(m.hgPath)) plat::deleteFile(m.hgPath);
 
-  // The new month.
-  m.accountingPeriod = static_cast<std::int16_t>(n + 1);
-  const LbfsRecord period = f.get<LbfsRecord>(kFileLbfs, n + 1);
+  m.accountingPeriod = static_cast<std::int16_t>(m.accountingPeriod + 1);
+  const LbfsRecord period = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
   m.accountingYear = period.periodYear;
   m.accountingMonth = period.periodMonth;
   m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
@@ -323,12 +399,4 @@ void Qor4::runClose() {
   const HgRecord firstHg = f.get<HgRecord>(kFileHG, 1);
   m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, firstHg.nextItemRecord);
   m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, firstHg.nextUnitRecord);
-
-  loadChartLeaves();
-  postOpenMonth();
-
-  clearSharedLists(true);
-  m.latestAccountingPeriod = static_cast<std::int16_t>(n + 1);
-  fm2.setVisible(false);
-  backToMainWindow();
 }

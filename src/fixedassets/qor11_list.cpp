@@ -26,10 +26,18 @@ void Qor11::buildAssetList() {
 
   // The totals start afresh: a register printed before may have left its own.
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = 0;
-  const int rows = m_.nextAssetRecord - 1;
-  for (int r = 1; r <= rows; ++r) {
-    const int i = r;
+  const int records = m_.nextAssetRecord - 1;
+  int rows = 0;
+  for (int r = 1; r <= records; ++r) {
     const GzcRecord rec = readCard(r);
+    // A card deleted in a visit that never got to its exit (the program was stopped)
+    // is still counted, blank: it is no row, and this exit compacts it. An earlier
+    // month is only looked at.
+    if (plat::trim(rec.assetCode).empty()) {
+      if (m_.assetHistoryMode != -1) cardsChanged = -1;
+      continue;
+    }
+    const int i = ++rows;
     loadForDepreciation(rec, i);
     assetRows[i].text = plat::trim(rec.assetCode);
     assetRows[i].name = rec.assetName;

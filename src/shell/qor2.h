@@ -57,7 +57,7 @@ class Qor2 : public plat::Form {
   void Form_MouseDown();
 
   // The step back of the accounting books, run by the password frame under 12.
-  void zz1();
+  void stepBackBooks();
 
   // Window-level state.
   std::int16_t booksState = 0;              // 99 while the books are not started

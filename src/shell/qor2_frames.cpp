@@ -61,7 +61,7 @@ void Qor2::submitPassword() {
   }
   switch (code) {
     case kCmdStepBack:
-      zz1();
+      stepBackBooks();
       break;
     case kCmdMonthEndClose:
     case kCmdVoucherAudit: {

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "shell/qor2.h"
 
-void Qor2::zz1() {
+void Qor2::stepBackBooks() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
 

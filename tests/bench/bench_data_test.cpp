@@ -39,7 +39,8 @@ TEST(BenchData, FullSizeIsAMonthAtItsCapacities) {
 
 // Each command's own lines grow with the month, so that full over half measures how
 // a command grows with its data: the busiest account and its parents, the journal
-// account, the busiest item, the requisitions.
+// account, the busiest item, the requisitions and receipts, the catalogue, the
+// payroll nodes and their employees.
 TEST(BenchData, EachCommandsLinesDoubleFromHalfToFull) {
   const bench::Month full = bench::makeMonth(bench::fullSize()), half = bench::makeMonth(bench::halfSize());
   auto linesOf = [](const bench::Month& m, size_t prefix) {
@@ -59,9 +60,14 @@ TEST(BenchData, EachCommandsLinesDoubleFromHalfToFull) {
     for (const auto& l : m.documentLines) n += l.item == item;
     return n;
   };
-  auto requisitions = [](const bench::Month& m) {
+  auto linesOfType = [](const bench::Month& m, int type) {
     long n = 0;
-    for (const auto& l : m.documentLines) n += l.type == 6;
+    for (const auto& l : m.documentLines) n += l.type == type;
+    return n;
+  };
+  auto employees = [](const bench::Month& m) {
+    long n = 0;
+    for (const auto& node : m.nodes) n += node.code.size() == 6;
     return n;
   };
   ASSERT_TRUE(full.chart[2].journal);
@@ -74,7 +80,11 @@ TEST(BenchData, EachCommandsLinesDoubleFromHalfToFull) {
                {"its level-one parent", linesOf(full, 4), linesOf(half, 4)},
                {"journal account", journalLines(full), journalLines(half)},
                {"busiest item", itemLines(full), itemLines(half)},
-               {"requisition lines", requisitions(full), requisitions(half)}};
+               {"requisition lines", linesOfType(full, 6), linesOfType(half, 6)},
+               {"receipt lines", linesOfType(full, 1), linesOfType(half, 1)},
+               {"catalogue items", static_cast<long>(full.itemCodes.size()), static_cast<long>(half.itemCodes.size())},
+               {"payroll nodes", static_cast<long>(full.nodes.size()), static_cast<long>(half.nodes.size())},
+               {"employees", employees(full), employees(half)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_GT(c.half, 100);

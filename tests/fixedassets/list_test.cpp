@@ -378,4 +378,48 @@ TEST_F(ListTest, CorrectingDeletingAndLeavingAreWholeAtEveryKillPoint) {
   EXPECT_EQ(plat::trim(gzc(1).assetCode), "K3");
 }
 
+// A deletion is stored at once and compacted when the list is left. Stopped in
+// between, the blank card is still counted: the list opened again shows no row for
+// it and leaving compacts it, the files then as after a deletion and a plain leave.
+TEST_F(ListTest, ACardDeletedBeforeAStopIsNoRowAndLeavingCompactsIt) {
+  installAssets({fullCard(), card("K2", "车床", 1200, "2009-01-01", 1, 5, 0.1), card("K3", "刨床", 800, "2008-01-01", 1, 6)},
+                {{1, "一"}, {2, "二"}}, {{1, "甲"}});
+  const DataFolder after = stoppedBeforeLeaving(
+      [&] {
+        runUnlocked();
+        menu("cd53");
+        user->click("qor11.wg2");
+        user->answer(plat::vbYes);
+        user->click("qor11.an2");
+        user->expectMsgBox("确实要删除吗？", "固定资产卡片");
+      },
+      [&] { user->click("qor11.an5"); });
+  ASSERT_EQ(period().nextAssetRecord, 4);
+  ASSERT_EQ(plat::trim(gzc(2).assetCode), "");
+  runUnlocked();
+  menu("cd53");
+  EXPECT_EQ(caption("qor11.wg1"), "K1");
+  EXPECT_EQ(caption("qor11.wg2"), "K3");
+  EXPECT_EQ(caption("qor11.wg3"), "");
+  EXPECT_EQ(caption("qor11.bb6"), plat::alignRight("5,800.00", 19));
+  user->click("qor11.an5");
+  ASSERT_EQ(shown(), "qor2");
+  endProgram();
+  EXPECT_EQ(period().nextAssetRecord, 3);
+  EXPECT_EQ(plat::trim(gzc(2).assetCode), "K3");
+  EXPECT_EQ(differingFiles(dataFolder(), after), "");
+}
+
+// Leaving the list with no card blank and nothing changed writes nothing: the cards
+// out of code order stay where they are.
+TEST_F(ListTest, LeavingWithoutABlankCardLeavesTheFilesAsTheyAre) {
+  installAssets({card("K2", "车床", 1200, "2009-01-01", 1, 5, 0.1), fullCard()}, {{1, "一"}}, {{1, "甲"}});
+  runUnlocked();
+  const DataFolder before = dataFolder();
+  menu("cd53");
+  user->click("qor11.an5");
+  ASSERT_EQ(shown(), "qor2");
+  EXPECT_EQ(differingFiles(dataFolder(), before), "");
+}
+
 }  // namespace

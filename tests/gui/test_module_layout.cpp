@@ -181,8 +181,8 @@ TEST_P(WageTableLayoutTest, TheWidestAmountsStandInsideTheirCellsAndTotals) {
     ASSERT_EQ(caption("qor10.lc41"), "  9999999.94");
   }
   // A one-line cell's figure stands clear of the cell's edges (the check measures it
-  // as the cell sets it).
-  EXPECT_EQ(problems(program->app()), "");
+  // as the cell sets it). The date reads as one: "2009年 3月".
+  EXPECT_EQ(problems(program->app(), {"Lc32/Label5", "lc33/Label6"}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WageTableLayoutTest, ::testing::Values(741, 742, 743));
@@ -314,6 +314,19 @@ TEST_P(ReportLayoutTest, RowsHeadsAndTotalsStandInTheirFrame) {
   if (screen.list) user->pick(std::string("qor15.") + screen.list, screen.entry);
   EXPECT_NE(plat::trim(user->caption(std::string("qor15.") + screen.filled)), "") << screen.filled;
   EXPECT_EQ(problems(program->app()), "");
+  if (screen.command == 646) {
+    // The stock ledger's heads stand over their columns, the issue cost before the
+    // stock price.
+    const std::pair<int, const char*> heads[] = {{1, "wq0"}, {4, "wq3"}, {9, "wq9"}, {10, "wq8"}, {12, "wq11"}};
+    for (auto [k, column] : heads) {
+      const auto& head = user->get<plat::Label>("qor15.eqHead(" + std::to_string(k) + ")");
+      const auto& cell = user->get<plat::Label>(std::string("qor15.") + column + "(1)");
+      EXPECT_TRUE(head.visibleInWindow()) << column;
+      EXPECT_EQ(head.alignment(), cell.alignment()) << column;
+      EXPECT_EQ(rightEdge(head), rightEdge(cell)) << column;
+    }
+    EXPECT_EQ(user->caption("qor15.eqHead(12)"), "结存金额");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

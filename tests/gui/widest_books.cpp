@@ -177,7 +177,9 @@ void writeAccounting() {
 
 void writeFixedAssets() {
   GzcRecord c = GzcRecord::decode(std::string(GzcRecord::kLength, '\0'));
-  c.assetCode = "FA2009030000000001";
+  // The card takes a code of at most 12 characters, and the entry box of the
+  // category and department tables names of at most 8.
+  c.assetCode = "FA2009030001";
   c.assetName = full("数控加工中心生产线设备", 10);
   c.model = "XK-2009/MC-9999-ABCD";
   c.categoryCode = 1;
@@ -193,9 +195,9 @@ void writeFixedAssets() {
   c.usageStatus = 1;
   c.remarks = full("二零零八年年底购入并安装调试完毕当月投入生产使用中", 25);
   c.categoryEntryCode = 1;
-  c.categoryEntryName = full("机器设备及生产专用设备", 10);
+  c.categoryEntryName = full("机器设备生产专用", 8);
   c.departmentEntryCode = 1;
-  c.departmentEntryName = full("第一生产车间机加工班组", 10);
+  c.departmentEntryName = full("第一车间机加工班", 8);
   if (!plat::replaceFile(periodFileName("GZC", 2009, 3), c.encode())) throw std::runtime_error("cannot write GZC");
   plat::FileTable t;
   t.open(1, "财务数据库\\gzfy", GzfyRecord::kLength);

@@ -51,3 +51,16 @@ KillPointCase ProgramRunsTest::killPointCase() {
   c.restart = [this] { run(); };
   return c;
 }
+
+DataFolder ProgramRunsTest::stoppedBeforeLeaving(const std::function<void()>& command,
+                                                 const std::function<void()>& leave) {
+  const DataFolder before = dataFolder();
+  command();
+  leave();
+  endProgram();
+  const DataFolder after = dataFolder();
+  restoreDataFolder(before);
+  command();
+  endProgram();
+  return after;
+}

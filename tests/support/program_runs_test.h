@@ -4,6 +4,7 @@
 // fixture adds its own windows and files.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ class ProgramRunsTest : public TempDirTest {
   // A kill-point case whose program ends with its unanswered dialogs dropped and
   // starts again with run(); the test gives the lead and the command.
   KillPointCase killPointCase();
+  // From the files as they are: the command and then leaving its window, in full, give
+  // the folder returned; then the files are put back, the command runs again and the
+  // program is stopped before the window is left.
+  DataFolder stoppedBeforeLeaving(const std::function<void()>& command, const std::function<void()>& leave);
 
   plat::RecordingPrinter printer;
   ScriptedDialogs dialogs;

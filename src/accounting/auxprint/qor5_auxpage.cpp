@@ -1,5 +1,5 @@
 // What the printed unit and item ledgers share: the character rule, the column
-// heads, the first page's head, the total lines and the page break dc1.
+// heads, the first page's head, the total lines and the page break breakAuxLedgerPage.
 #include "accounting/books/qor5.h"
 #include "common/helpers.h"
 #include "platform/text.h"
@@ -73,7 +73,7 @@ void Qor5::auxFirstPageHead(const std::string& title, const std::string& label) 
   yearCreditTotal = 0;
 }
 
-void Qor5::dc1() {
+void Qor5::breakAuxLedgerPage() {
   plat::Printer& p = app().printer();
   const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
   auxTotalLine(41, "过次页", runningDebit, runningCredit, balance);

@@ -13,23 +13,23 @@ void Qor5::dy1_Click() {
     case kUnitLedger:
       p.setDocumentName("应收应付辅助账");
       auxFirstPageHead("应收应付辅助账", "单位：");
-      dc2();
+      printUnitLedgerBody();
       break;
     case kItemLedger:
       p.setDocumentName("费用损益辅助账");
       auxFirstPageHead("费用损益辅助账", "项目：");
-      dc5();
+      printItemLedgerBody();
       break;
     case kGeneralLedger:
       p.setDocumentName("总分类账");
-      dc6();
+      printGeneralLedgerPage();
       p.newPage();
       p.endDoc();
       break;
     case kDetailLedger:
       // The ledger is a job of its own: no new page before its first line.
       printAllIndex = 1;
-      dc4();
+      printDetailLedger();
       break;
     case kJournal:
       p.setDocumentName("日记账");

@@ -5,7 +5,7 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-void Qor5::dc5() {
+void Qor5::printItemLedgerBody() {
   plat::Printer& p = app().printer();
   const auto counted = [this] {
     ++m_.scratchL;
@@ -39,7 +39,7 @@ void Qor5::dc5() {
       yearCreditTotal = 0;
       counted();
     }
-    if (j + 1 < n && m_.scratchL >= 73) dc1();
+    if (j + 1 < n && m_.scratchL >= 73) breakAuxLedgerPage();
   }
   if (m_.scratchH != 0) characterRule();
   auxTotalLine(38, "累    计", runningDebit + subtotalDebit, runningCredit + subtotalCredit,

@@ -1,6 +1,6 @@
 // The printed journal: the head, the opening line, one ruled line per row from the
 // start day on, the day totals, the month total and the year to date after each
-// month, up to the end day; bz5 breaks the pages.
+// month, up to the end day; breakJournalPage breaks the pages.
 #include "accounting/books/qor5.h"
 #include "common/helpers.h"
 #include "platform/text.h"
@@ -150,13 +150,13 @@ void Qor5::printJournal() {
     }
 
     // No break once the end day stopped the print: nothing follows on the next page.
-    if (m_.scratchJ + 1 < last && n >= 43) bz5();
+    if (m_.scratchJ + 1 < last && n >= 43) breakJournalPage();
   }
   p.newPage();
   p.endDoc();
 }
 
-void Qor5::bz5() {
+void Qor5::breakJournalPage() {
   plat::Printer& p = app().printer();
   printLineHeight = 285;
   const double h = printLineHeight;

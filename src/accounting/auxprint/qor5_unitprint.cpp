@@ -4,7 +4,7 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-void Qor5::dc2() {
+void Qor5::printUnitLedgerBody() {
   plat::Printer& p = app().printer();
   const int n = nextBookRow - 1;
   for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
@@ -33,7 +33,7 @@ void Qor5::dc2() {
       m_.scratchH = 0;
       ++m_.scratchL;
     }
-    if (j + 1 < n && m_.scratchL >= 73) dc1();
+    if (j + 1 < n && m_.scratchL >= 73) breakAuxLedgerPage();
   }
   if (m_.scratchH != 0) characterRule();
   auxTotalLine(41, "合  计", runningDebit, runningCredit,

@@ -7,16 +7,16 @@
 // The handlers live in several files by concern:
 //   qor5.cpp          controls, layout, wiring
 //   qor5_lists.cpp    the activation: the selection list of every command
-//   qor5_walk.cpp     the book rows, the line collector bkc and the month walk
+//   qor5_walk.cpp     the book rows, the line collector collectAccountLines and the month walk
 //   qor5_general.cpp  the general ledger (42)
 //   qor5_detail.cpp   the detail ledger (44) and the journal (45)
-//   qor5_aux.cpp      the unit (412) and item (414) ledgers with their collector bki
+//   qor5_aux.cpp      the unit (412) and item (414) ledgers with their collector collectUnitOrItemLines
 //   qor5_compare.cpp  choosing the account for the comparison tables (32, 33)
 //   qor5_grid.cpp     the cell painters, the footer and the scroll repaint
 //   qor5_exit.cpp     back to the list and exit to the main window
 //   qor5_page.cpp     what the printed ledgers share: head font, company line, rules
-//   qor5_dc4.cpp      the printed detail ledger (dc4, dc3)
-//   qor5_dc6.cpp      the printed general ledger (dc6)
+//   qor5_dc4.cpp      the printed detail ledger (printDetailLedger, breakDetailLedgerPage)
+//   qor5_dc6.cpp      the printed general ledger (printGeneralLedgerPage)
 //   qor5_printall.cpp printing every listed account (dy2)
 // The print button dy1 of the book view prints the book on screen; its handler and
 // the printers of the journal and the auxiliary ledgers belong in
@@ -64,19 +64,19 @@ class Qor5 : public plat::Form {
   void dy1_Click();  // print the book on screen (src/accounting/auxprint)
 
   // ---- public methods that only the window calls ----
-  void bkc();  // the account's voucher lines of the open month, in date order
-  void bki();  // the unit's or item's voucher lines of the open month, in date order
-  void bg();   // debit cell of screen row scratchJ from book row scratchI
-  void be();   // credit cell
-  void bf();   // balance cell
-  void bka();  // opening balance and footer labels
-  void dc4();  // printed detail ledger of the book rows (one print job)
-  void dc3();  // page break of the printed detail ledger
-  void dc6();  // printed general ledger of the book rows (one page)
-  void dc1();  // page break of the printed unit and item ledgers
-  void dc2();  // body and closing of the printed unit ledger
-  void dc5();  // body and closing of the printed item ledger
-  void bz5();  // page break of the printed journal
+  void collectAccountLines();  // the account's voucher lines of the open month, in date order
+  void collectUnitOrItemLines();  // the unit's or item's voucher lines of the open month, in date order
+  void paintDebitCell();   // debit cell of screen row scratchJ from book row scratchI
+  void paintCreditCell();   // credit cell
+  void paintBalanceCell();   // balance cell
+  void showOpeningAndFooter();  // opening balance and footer labels
+  void printDetailLedger();  // printed detail ledger of the book rows (one print job)
+  void breakDetailLedgerPage();  // page break of the printed detail ledger
+  void printGeneralLedgerPage();  // printed general ledger of the book rows (one page)
+  void breakAuxLedgerPage();  // page break of the printed unit and item ledgers
+  void printUnitLedgerBody();  // body and closing of the printed unit ledger
+  void printItemLedgerBody();  // body and closing of the printed item ledger
+  void breakJournalPage();  // page break of the printed journal
 
   // ---- window fields: lists behind bk ----
   std::int16_t nextAuxEntry = 1;
@@ -89,7 +89,7 @@ class Qor5 : public plat::Form {
   WorkList<std::int16_t> dateOrderLinks;
   // While 打印全部 prints the detail ledgers: the month's lines decoded once, and
   // for each account the date-order positions of its lines, so that each book
-  // visits its own lines only (bkc gives the same rows either way).
+  // visits its own lines only (collectAccountLines gives the same rows either way).
   struct LinesByAccount {
     std::string path;
     long count = 0;

@@ -47,17 +47,17 @@ void Qor5::buildAuxLedger() {
   bookRowBalance[0] = m_.bookOpeningBalance;
   monthDebitTotal = 0;
   monthCreditTotal = 0;
-  bki();
+  collectUnitOrItemLines();
   // The unit ledger runs on across the year end, the item ledger stops before it.
   if (m_.continuousMonthsMode == kContinuousMonths)
-    walkMonths(WalkFile::Vouchers, units, [this] { bki(); });
+    walkMonths(WalkFile::Vouchers, units, [this] { collectUnitOrItemLines(); });
 
   setUpScrollBar();
-  bka();
+  showOpeningAndFooter();
   paintFirstPage();
 }
 
-void Qor5::bki() {
+void Qor5::collectUnitOrItemLines() {
   const std::string kind = m_.commandCode == kUnitLedger ? "x" : "z";
   const int n = m_.nextVoucherRecord - 1;
   for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {

@@ -137,7 +137,7 @@ void Qor5::detailRow(int j, int n) {
   p.line(900, (n + 9) * h, 10800, (n + 9) * h);
 }
 
-void Qor5::dc4() {
+void Qor5::printDetailLedger() {
   plat::Printer& p = app().printer();
   findParentAccounts();
   p.setDocumentName("明细账");
@@ -162,13 +162,13 @@ void Qor5::dc4() {
     const int next = m_.scratchJ + 1;
     if (next < nextBookRow - 1 && m_.scratchL > kRowsPerPage &&
         bookRowSummary.at(next) != kCumulative)
-      dc3();
+      breakDetailLedgerPage();
   }
   p.newPage();
   p.endDoc();
 }
 
-void Qor5::dc3() {
+void Qor5::breakDetailLedgerPage() {
   plat::Printer& p = app().printer();
   printLineHeight = 285;
   const double h = printLineHeight;

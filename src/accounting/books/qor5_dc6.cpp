@@ -5,7 +5,7 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-void Qor5::dc6() {
+void Qor5::printGeneralLedgerPage() {
   plat::Printer& p = app().printer();
   printLineHeight = 285;
   const double h = printLineHeight;

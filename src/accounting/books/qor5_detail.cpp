@@ -28,7 +28,7 @@ void Qor5::takeDetailEntry(int e) {
 
 void Qor5::detailMonth(bool runningForm) {
   linesAppended = 0;
-  bkc();
+  collectAccountLines();
   if (linesAppended != -1) return;
   yearDebitTotal += monthDebitTotal;
   yearCreditTotal += monthCreditTotal;
@@ -79,7 +79,7 @@ void Qor5::buildDetailLedger() {
   // The opening line is the first of the selected month in both forms.
   bq25.setCaption("1");
   bq28.setCaption("月初余额");
-  bka();
+  showOpeningAndFooter();
   // The month totals are rows of this book, not footer values.
   bq11.setCaption("");
   bq12.setCaption("");
@@ -154,7 +154,7 @@ void Qor5::buildJournal() {
   walkStop = 0;
   clearBook();
   bookRowBalance[0] = m_.bookOpeningBalance;
-  bkc();
+  collectAccountLines();
 
   bq14.setCaption("账户名称:");
   bq32.setCaption(m_.selectedCode + " " + m_.selectedParentName);
@@ -171,7 +171,7 @@ void Qor5::buildJournal() {
   if (continuous) {
     markRowAfterLast(true);
     walkMonths(WalkFile::Vouchers, false, [this] {
-      bkc();
+      collectAccountLines();
       markRowAfterLast(true);
     });
     setUpScrollBar();

@@ -5,23 +5,23 @@
 #include "accounting/books/qor5.h"
 #include "common/helpers.h"
 
-void Qor5::bg() {
+void Qor5::paintDebitCell() {
   const double a = bookRowDebit.at(m_.scratchI);
   if (!isZeroInCents(a)) bq6[m_.scratchJ].setCaption(formatAmount(a, 17));
 }
 
-void Qor5::be() {
+void Qor5::paintCreditCell() {
   const double a = bookRowCredit.at(m_.scratchI);
   if (!isZeroInCents(a)) bq7[m_.scratchJ].setCaption(formatAmount(a, 17));
 }
 
-void Qor5::bf() {
+void Qor5::paintBalanceCell() {
   const double b = bookRowBalance.at(m_.scratchI);
   if (!isZeroInCents(b)) bq8[m_.scratchJ].setCaption(formatLedgerBalance(b));
 }
 
 // The balance labels test the unrounded value: exactly 0 leaves the label as it is.
-void Qor5::bka() {
+void Qor5::showOpeningAndFooter() {
   const double o = m_.bookOpeningBalance;
   const double c = (o + monthDebitTotal) - monthCreditTotal;
   if (o != 0) bq31.setCaption(ledgerBalanceLabel(o));
@@ -45,9 +45,9 @@ void Qor5::paintRow(int r, int s) {
       wb4[s].setCaption(number(bookRowVoucherNumber.at(r)));
       bq5[s].setCaption(bookRowSummary.at(r));
       wb9[s].setCaption(bookRowAccountName.at(r));
-      bg();
-      be();
-      bf();
+      paintDebitCell();
+      paintCreditCell();
+      paintBalanceCell();
       break;
     case kGeneralLedger:
       if (bookRowPeriodMonth.at(r) != 0) bq1[s].setCaption(number(bookRowPeriodMonth.at(r)));
@@ -55,9 +55,9 @@ void Qor5::paintRow(int r, int s) {
       bq3[s].setCaption(" ");
       wb4[s].setCaption(" ");
       bq5[s].setCaption(bookRowSummary.at(r));
-      bg();
-      be();
-      bf();
+      paintDebitCell();
+      paintCreditCell();
+      paintBalanceCell();
       break;
     default:
       wb0[s].setCaption(number(bookRowYear.at(r)));
@@ -66,14 +66,14 @@ void Qor5::paintRow(int r, int s) {
       if (!bookRowCategory.at(r).empty()) bq3[s].setCaption(bookRowCategory.at(r));
       if (bookRowVoucherNumber.at(r) != 0) {
         wb4[s].setCaption(number(bookRowVoucherNumber.at(r)));
-        bg();
-        be();
-        bf();
+        paintDebitCell();
+        paintCreditCell();
+        paintBalanceCell();
       } else {
         // Total rows show no balance.
         wb4[s].setCaption("");
-        bg();
-        be();
+        paintDebitCell();
+        paintCreditCell();
       }
       bq5[s].setCaption(bookRowSummary.at(r));
       wb9[s].setCaption(bookRowAccountName.at(r));

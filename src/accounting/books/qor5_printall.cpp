@@ -37,7 +37,7 @@ void Qor5::dy2_Click() {
       bookRowBalance[0] = m_.bookOpeningBalance;
       detailMonth(true);
       markRowAfterLast(false);
-      dc4();
+      printDetailLedger();
       const int n = nextBookRow - 1;
       for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) clearBookRow(m_.scratchJ);
     }
@@ -55,7 +55,7 @@ void Qor5::dy2_Click() {
       m_.selectedName = m_.auxNameList.at(printAllIndex);
       generalLedgerRows();
       if (printAllIndex != 1) p.newPage();
-      dc6();
+      printGeneralLedgerPage();
     }
     p.newPage();
     p.endDoc();

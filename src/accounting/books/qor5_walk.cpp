@@ -1,4 +1,4 @@
-// The book rows: the click that builds a book, the line collector bkc, and the walk
+// The book rows: the click that builds a book, the line collector collectAccountLines, and the walk
 // through the accounting months after the selected one.
 #include "accounting/books/qor5.h"
 
@@ -117,7 +117,7 @@ void Qor5::indexLinesByAccount() {
   printAllLines = std::move(index);
 }
 
-void Qor5::bkc() {
+void Qor5::collectAccountLines() {
   const int n = m_.nextVoucherRecord - 1;
   const LinesByAccount* index =
       printAllLines && printAllLines->path == m_.pzPath && printAllLines->count == n ? printAllLines.get() : nullptr;

@@ -193,25 +193,25 @@ void Qor3::Form_Activate() {
   switch (m_.commandCode) {
     case kAccounts:
       prologue();
-      setUp11();
+      setUpAccounts();
       break;
     case kOpeningBalances:
       prologue();
-      setUp13();
+      setUpOpeningBalances();
       break;
     case kJournal:
       prologue();
-      setUp17();
+      setUpJournal();
       break;
     case kManagementFlags:
       prologue();
-      setUp141();
+      setUpManagementFlags();
       break;
     case kUnits:
-      setUp142();
+      setUpUnits();
       break;
     case kItems:
-      setUp143();
+      setUpItems();
       break;
     default:
       break;
@@ -374,7 +374,7 @@ void Qor3::loadChartLists() {
   }
 }
 
-void Qor3::setUp11() {
+void Qor3::setUpAccounts() {
   fm1.setVisible(true);
   an4.setVisible(true);
   dy1.setVisible(true);
@@ -389,7 +389,7 @@ void Qor3::setUp11() {
   loadChartLists();
 }
 
-void Qor3::setUp13() {
+void Qor3::setUpOpeningBalances() {
   fm1.setVisible(true);
   enteredOpeningDebit = enteredOpeningCredit = enteredPriorDebit = enteredPriorCredit = 0;
   const bool first = firstPeriodOpen();
@@ -426,7 +426,7 @@ void Qor3::setUp13() {
   fillList();
 }
 
-void Qor3::setUp17() {
+void Qor3::setUpJournal() {
   fm1.setVisible(true);
   bq9.setCaption("点击列表账户设置或取消日记账：");
   bq1.setCaption("    点击下列单选框选择或去消日记账。");
@@ -440,7 +440,7 @@ void Qor3::setUp17() {
   fillList();
 }
 
-void Qor3::setUp141() {
+void Qor3::setUpManagementFlags() {
   fm1.setVisible(true);
   bq9.setCaption("点击列表账户设置或取消账户管理：");
   bq1.setCaption("    账户管理可按下列二种账户类型点击单选框选择设置或取消。");

@@ -179,12 +179,12 @@ class Qor3 : public plat::Form {
   void loadChartLists();
   // The code and name boxes take no more than their ZH fields hold.
   void setFieldLimits();
-  void setUp11();
-  void setUp13();
-  void setUp17();
-  void setUp141();
-  void setUp142();
-  void setUp143();
+  void setUpAccounts();
+  void setUpOpeningBalances();
+  void setUpJournal();
+  void setUpManagementFlags();
+  void setUpUnits();
+  void setUpItems();
   void setUpGridBounds(std::int16_t next);
   void chooseEntry();
   bool firstPeriodOpen() const;  // P = 1 outside history mode

@@ -51,7 +51,7 @@ void Qor3::setGridLimits() {
   }
 }
 
-void Qor3::setUp142() {
+void Qor3::setUpUnits() {
   Fm2.setVisible(true);
   wf2.setCaption("    名称          (客户.单位.人员)");
   wf3.setCaption("  月初余额   (贷方加'-'号)");
@@ -86,7 +86,7 @@ void Qor3::setUp142() {
   showTotal();
 }
 
-void Qor3::setUp143() {
+void Qor3::setUpItems() {
   // The managed accounts: the leaf accounts flagged "z".
   const long n = m_.nextAccountRecord - 1;
   for (long i = 1; i <= n; ++i) {

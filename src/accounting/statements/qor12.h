@@ -8,7 +8,7 @@
 // The handlers live in several files by concern:
 //   qor12.cpp          controls, layout, wiring
 //   qor12_template.cpp the activation (the template read from CB) and the exit (saved)
-//   qor12_compute.cpp  the leaf accounts and the computation aa8 with its total rules
+//   qor12_compute.cpp  the leaf accounts and the computation computeSheet with its total rules
 //   qor12_capture.cpp  the year-start capture and its state in lbfs record 11
 //   qor12_window.cpp   painting, scrolling, taking edits over, the restores, preview
 //   qor12_print.cpp    the printed sheet
@@ -82,15 +82,15 @@ class Qor12 : public plat::Form {
   // Computes the sheet into amountList2 and amountList4 and the year-start subtotals,
   // then shows the computed view. With yearStartCapture set it also adds the opening
   // balances into the year-start rows whose stored amount is zero in cents.
-  void aa8();
+  void computeSheet();
   // Paints screen row scratchI from data row scratchJ in the computed view.
-  void ha1();
+  void paintComputedRow();
   // Restores of the fixed rows after a column was taken over.
-  void aa1();  // names
-  void aa2();  // asset year-start
-  void aa3();  // asset formulas
-  void aa5();  // liabilities year-start
-  void aa6();  // liabilities formulas
+  void restoreFixedNames();  // names
+  void restoreAssetYearStart();  // asset year-start
+  void restoreAssetFormulas();  // asset formulas
+  void restoreLiabilityYearStart();  // liabilities year-start
+  void restoreLiabilityFormulas();  // liabilities formulas
 
   // ---- form fields (rows 1 to 42 used) ----
   WorkList<std::string> leftNames, rightNames, leftFormulas, rightFormulas;
@@ -102,7 +102,7 @@ class Qor12 : public plat::Form {
   std::string statementDayText;
   std::string unitHeadName, financeHeadName, reviewerName, preparerName;
   double printLineHeight = 330;
-  // On while the activation runs the January capture through aa8.
+  // On while the activation runs the January capture through computeSheet.
   bool yearStartCapture = false;
 
   // ---- controls ----

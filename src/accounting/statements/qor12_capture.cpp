@@ -31,7 +31,7 @@ void Qor12::yearStartStep() {
   const bool fills6 = isZeroInCents(m.amountList1[6]);
   const bool fills22 = isZeroInCents(m.amountList1[22]);
   yearStartCapture = true;
-  aa8();
+  computeSheet();
   yearStartCapture = false;
 
   statementComputed = 0;

@@ -54,7 +54,7 @@ void Qor12::buildLeafList() {
   }
 }
 
-void Qor12::aa8() {
+void Qor12::computeSheet() {
   Module1& m = m_;
   bq15.setVisible(false);
   statementComputed = -1;

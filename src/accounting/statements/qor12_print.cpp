@@ -38,7 +38,7 @@ void Qor12::printRules(double y1, double y2) {
 
 void Qor12::an2_Click() {
   Module1& m = m_;
-  if (statementComputed == 0) aa8();
+  if (statementComputed == 0) computeSheet();
   if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, kTitle) !=
       plat::vbYes)
     return;

@@ -1,5 +1,5 @@
 // The balance-sheet grid: the edit view (names, line numbers, year-start amounts as
-// plain numbers, formulas) and the computed view (ha1), scrolling, the edits taken
+// plain numbers, formulas) and the computed view (paintComputedRow), scrolling, the edits taken
 // over when a column is left, the restores of the rows the user may not change, the
 // signature boxes and the preview.
 #include <cmath>
@@ -45,11 +45,11 @@ void Qor12::paintComputedView() {
   for (int s = 1; s <= kScreenRows; ++s) {
     m_.scratchI = s;
     m_.scratchJ = s;
-    ha1();
+    paintComputedRow();
   }
 }
 
-void Qor12::ha1() {
+void Qor12::paintComputedRow() {
   Module1& m = m_;
   const int s = m.scratchI, d = m.scratchJ;
   wb1[s].setText(leftNames[d]);
@@ -86,7 +86,7 @@ void Qor12::gd_Change() {
     } else {
       m_.scratchI = s;
       m_.scratchJ = d;
-      ha1();
+      paintComputedRow();
     }
   }
 }
@@ -110,37 +110,37 @@ void Qor12::takeOverFormulas(plat::ControlArray<plat::TextBox>& boxes,
 void Qor12::wb1_LostFocus(int) {
   if (statementComputed != 0) return;
   takeOverNames(wb1, leftNames);
-  aa1();
+  restoreFixedNames();
 }
 
 void Qor12::wb3_LostFocus(int) {
   if (statementComputed != 0) return;
   takeOverAmounts(wb3, m_.amountList1);
-  aa2();
+  restoreAssetYearStart();
 }
 
 void Qor12::wb4_LostFocus(int) {
   if (statementComputed != 0) return;
   takeOverFormulas(wb4, leftFormulas);
-  aa3();
+  restoreAssetFormulas();
 }
 
 void Qor12::wb5_LostFocus(int) {
   if (statementComputed != 0) return;
   takeOverNames(wb5, rightNames);
-  aa1();
+  restoreFixedNames();
 }
 
 void Qor12::wb7_LostFocus(int) {
   if (statementComputed != 0) return;
   takeOverAmounts(wb7, m_.amountList3);
-  aa5();
+  restoreLiabilityYearStart();
 }
 
 void Qor12::wb8_LostFocus(int) {
   if (statementComputed != 0) return;
   takeOverFormulas(wb8, rightFormulas);
-  aa6();
+  restoreLiabilityFormulas();
 }
 
 void Qor12::wb11_LostFocus() { unitHeadName = plat::trim(wb11.text()); }
@@ -168,7 +168,7 @@ void Qor12::wb14_KeyDown(int& k, int) { enterMovesTo(k, an3); }
 // ---- restores ----
 
 // The names of the heading, total and fixed-name rows come back from the file.
-void Qor12::aa1() {
+void Qor12::restoreFixedNames() {
   Module1& m = m_;
   for (int n : {1, 5, 6, 7, 17, 18, 20, 21, 22, 23, 27, 28, 32, 33, 35, 37}) {
     m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
@@ -186,25 +186,25 @@ void Qor12::aa1() {
   backToFirstRows();
 }
 
-void Qor12::aa2() {
+void Qor12::restoreAssetYearStart() {
   for (int n : {1, 7, 17, 18, 20, 23, 27, 28, 32, 33, 35, 37, 38, 39, 40}) m_.amountList1[n] = 0;
   paintYearStartColumn(wb3, m_.amountList1);
   backToFirstRows();
 }
 
-void Qor12::aa5() {
+void Qor12::restoreLiabilityYearStart() {
   for (int n : {1, 16, 17, 24, 25, 28, 29, 35, 37, 38, 39, 40}) m_.amountList3[n] = 0;
   paintYearStartColumn(wb7, m_.amountList3);
   backToFirstRows();
 }
 
-void Qor12::aa3() {
+void Qor12::restoreAssetFormulas() {
   for (int n : {1, 7, 17, 18, 20, 23, 27, 28, 32, 33, 35, 37, 38, 39, 40}) leftFormulas[n].clear();
   paintFormulaColumn(wb4, leftFormulas);
   backToFirstRows();
 }
 
-void Qor12::aa6() {
+void Qor12::restoreLiabilityFormulas() {
   for (int n : {1, 16, 17, 24, 25, 28, 29, 35, 37, 38, 39, 40}) rightFormulas[n].clear();
   paintFormulaColumn(wb8, rightFormulas);
   backToFirstRows();
@@ -213,5 +213,5 @@ void Qor12::aa6() {
 // ---- preview ----
 
 void Qor12::an3_Click() {
-  if (statementComputed == 0) aa8();
+  if (statementComputed == 0) computeSheet();
 }

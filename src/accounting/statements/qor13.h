@@ -7,7 +7,7 @@
 // The handlers live in several files by concern:
 //   qor13.cpp          controls, layout, wiring
 //   qor13_template.cpp the activation (formulas, names, signatures from CB) and the exit
-//   qor13_compute.cpp  the computation aa8 with its subtotal and sign rules
+//   qor13_compute.cpp  the computation computeStatement with its subtotal and sign rules
 //   qor13_window.cpp   the name rules, the boxes taken over, Enter, preview
 //   qor13_print.cpp    the printed statement
 #pragma once
@@ -53,7 +53,7 @@ class Qor13 : public plat::Form {
   // ---- methods the window's own handlers call ----
   // Adds the month and year-to-date amounts of every line into amountList1 and
   // amountList2 (which must be 0) and applies the subtotal and sign rules.
-  void aa8();
+  void computeStatement();
 
   // ---- form fields ----
   std::int16_t statementComputed = 0;  // 0 editing, -1 computed

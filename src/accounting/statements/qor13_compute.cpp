@@ -6,7 +6,7 @@
 #include "accounting/statements/qor13.h"
 #include "accounting/statements/statement_terms.h"
 
-void Qor13::aa8() {
+void Qor13::computeStatement() {
   Module1& m = m_;
   statementComputed = -1;
   WorkList<double>& month = m.amountList1;

@@ -27,7 +27,7 @@ void Qor13::an2_Click() {
   Module1& m = m_;
   if (statementComputed == 0) {
     // As the preview, but the names stay as they are.
-    aa8();
+    computeStatement();
     bq15.setVisible(false);
     showAmounts();
   }

@@ -66,7 +66,7 @@ void Qor13::showAmounts() {
 void Qor13::an3_Click() {
   Module1& m = m_;
   if (statementComputed != 0) return;
-  aa8();
+  computeStatement();
   bq15.setVisible(false);
   for (int k = 1; k <= kLines; ++k) {
     wb1[k].setText("");

@@ -1,7 +1,7 @@
 // The printed comparison tables: a ruled form with title, head (company, period, unit,
 // page number), column heads, one line per table row and the totals line. The tables
-// of 31, 32, 33 and 411 take 38 lines a page with vertical rules (bz11); the
-// all-accounts table of 34 takes 53 lines a page without them (bz12). The print reads
+// of 31, 32, 33 and 411 take 38 lines a page with vertical rules (breakTablePage); the
+// all-accounts table of 34 takes 53 lines a page without them (breakAllAccountsPage). The print reads
 // only what the window holds.
 #include <initializer_list>
 
@@ -145,9 +145,9 @@ void Qor9::dy1_Click() {
     m_.scratchL = L + 1;
     if (m_.scratchI < n && m_.scratchL >= pageLines + 1) {
       if (all)
-        bz12();
+        breakAllAccountsPage();
       else
-        bz11();
+        breakTablePage();
     }
   }
 
@@ -173,7 +173,7 @@ void Qor9::dy1_Click() {
   pr.endDoc();
 }
 
-void Qor9::bz11() {
+void Qor9::breakTablePage() {
   app().printer().newPage();
   ++pageNumber;
   printLineHeight = 350;
@@ -184,7 +184,7 @@ void Qor9::bz11() {
   m_.scratchL = 1;
 }
 
-void Qor9::bz12() {
+void Qor9::breakAllAccountsPage() {
   app().printer().newPage();
   ++pageNumber;
   printLineHeight = 260;

@@ -23,10 +23,10 @@ void Qor9::showTable() {
 void Qor9::paintTableRow(int dataRow, int screenRow) {
   m_.scratchI = dataRow;
   m_.scratchJ = screenRow;
-  hab1();
+  paintComparisonRow();
 }
 
-void Qor9::hab1() {
+void Qor9::paintComparisonRow() {
   const long i = m_.scratchI;
   const int j = m_.scratchJ;
   bq1[j].setCaption(m_.auxCodeList[i]);
@@ -53,10 +53,10 @@ void Qor9::paintSummaryRow(int dataRow, int screenRow) {
   m_.scratchI = dataRow;
   m_.scratchJ = screenRow;
   wq1[screenRow].setCaption(itemCodes[dataRow] + " " + itemNames[dataRow]);
-  hab2();
+  paintSummaryAmountCells();
 }
 
-void Qor9::hab2() {
+void Qor9::paintSummaryAmountCells() {
   const long i = m_.scratchI;
   const int j = m_.scratchJ;
   if (!isZeroInCents(itemDebits[i])) wq2[j].setCaption(formatAmount(itemDebits[i], 13));

@@ -1,7 +1,7 @@
 // Posting: the month's voucher lines summed into the leaf accounts of its chart, the
 // parent accounts rolled up from their sub-accounts, and every line linked into date
 // order. Also the leaf-account list that the voucher window builds from the chart
-// (an3b) and that posting (an3a) books the lines by.
+// (loadLeafAccounts) and that posting (postMonth) books the lines by.
 //
 // Posting is a full recomputation from the opening balances in ZH and the lines in
 // PZ: running it twice gives the same files. The management flags of ZH are never
@@ -33,7 +33,7 @@ struct LeafList {
   std::unordered_map<std::string, long> firstLeaves(const WorkList<std::string>& codeList) const;
 };
 
-// an3b: reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and
+// Reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and
 // leaves the leaf accounts in codeList, nameList, auxCodeList and auxNameList (entries
 // 1 to nextLeaf - 1) and in the leaf list. Writes no file.
 void loadLeafAccounts(Module1& m, LeafList& leaves);
@@ -74,7 +74,7 @@ MonthPosting postChart(std::vector<ZhRecord>& chart, const std::vector<PzRecord>
 MonthPosting postChartLines(std::vector<ZhRecord>& chart, const std::vector<PostingLine>& lines,
                             int level1CodeLength, int workingMonth);
 
-// an3a: posts the open month (ZH under file number 1, PZ under 2). Both files are
+// Posts the open month (ZH under file number 1, PZ under 2). Both files are
 // changed in one commit, so an interruption leaves them as they were or posted. Leaves amountList1 and amountList2 with the leaf sums, auxCodeList with the
 // codes of the full chart and the leaf list's accountFlags with every account's flag.
 // Returns the PZ records that could not be booked.

@@ -268,7 +268,7 @@ void Qor4::wire() {
 // Activation
 
 void Qor4::Form_Activate() {
-  an3b();
+  loadChartLeaves();
   switch (m_.commandCode) {
     case kPreprocessing:
       runPreprocessing();
@@ -284,9 +284,9 @@ void Qor4::Form_Activate() {
   }
 }
 
-void Qor4::an3b() { loadLeafAccounts(m_, leaves); }
+void Qor4::loadChartLeaves() { loadLeafAccounts(m_, leaves); }
 
-std::vector<long> Qor4::an3a() { return postMonth(m_, leaves); }
+std::vector<long> Qor4::postOpenMonth() { return postMonth(m_, leaves); }
 
 void Qor4::setUpEntry() {
   Module1& m = m_;

@@ -111,11 +111,11 @@ class Qor4 : public plat::Form {
   void fm2_MouseMove();  // the month-end close
 
   // ---- public methods ----
-  void an3b();  // loads the chart's leaf accounts
+  void loadChartLeaves();  // loads the chart's leaf accounts
   // Posts the month; returns the voucher-line records that could not be booked.
-  std::vector<long> an3a();
-  void ho1();   // totals and amount in capitals
-  void ho2();   // the focus back to the awaited cell of the line being entered
+  std::vector<long> postOpenMonth();
+  void showTotals();   // totals and amount in capitals
+  void focusAwaitedCell();   // the focus back to the awaited cell of the line being entered
 
   // ---- window-level state ----
   std::string voucherCategory = "   ";

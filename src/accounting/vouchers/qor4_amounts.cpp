@@ -69,10 +69,10 @@ void Qor4::wb6_LostFocus(int) {
         wb7[lineGridRow - 1].setFocus();
       }
     }
-    ho2();
+    focusAwaitedCell();
   }
   sumTotals();
-  ho1();
+  showTotals();
 }
 
 void Qor4::wb7_LostFocus(int) {
@@ -105,8 +105,8 @@ void Qor4::wb7_LostFocus(int) {
       if (lineGridRow == 6) lineGridRow = 5;
       xh1[lineGridRow].setCaption(std::to_string(currentLineNumber));
     }
-    ho2();
+    focusAwaitedCell();
   }
   sumTotals();
-  ho1();
+  showTotals();
 }

@@ -184,11 +184,11 @@ void Qor4::wb5_KeyDown(int r, int& keyCode, int) {
     } else if (currentLineNumber == pickLine) {
       bool listOpened = false;
       if (entryStep == 11) listOpened = currentLineTakesAccount(r, workText);
-      if (!listOpened) ho2();
+      if (!listOpened) focusAwaitedCell();
     }
   }
   sumTotals();
-  ho1();
+  showTotals();
 }
 
 // Text typed without Enter is dropped: the cell shows the line's stored code.

@@ -158,7 +158,7 @@ void Qor4::runClose() {
   const size_t units = static_cast<size_t>(std::max(m.nextManagementUnit - 1, 0));
   const size_t items = static_cast<size_t>(std::max(m.nextManagementItem - 1, 0));
 
-  an3a();
+  postOpenMonth();
 
   // The units' month figures into this month's HG; the items' sums for the next one.
   const std::vector<PzRecord> lines = loadVoucherLines(m);
@@ -328,8 +328,8 @@ void Qor4::runClose() {
   m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, firstHg.nextItemRecord);
   m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, firstHg.nextUnitRecord);
 
-  an3b();
-  an3a();
+  loadChartLeaves();
+  postOpenMonth();
 
   clearSharedLists(true);
   m.latestAccountingPeriod = static_cast<std::int16_t>(n + 1);

@@ -36,7 +36,7 @@ void Qor4::gd_Change() {
   }
 }
 
-void Qor4::ho2() {
+void Qor4::focusAwaitedCell() {
   auto rowFocus = [](plat::TextBox* const cells[], int row) {
     if (row >= 1 && row <= 5) cells[row]->setFocus();
   };

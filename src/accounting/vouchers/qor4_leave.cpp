@@ -40,7 +40,7 @@ void Qor4::an3_Click() {
       m.lbfsBuffer.categoryLastNumber = nextSingleNumber;
       m.files.put(kFileLbfs, 1, m.lbfsBuffer);
     }
-    reportUnbooked(an3a());
+    reportUnbooked(postOpenMonth());
   }
   clearSharedLists(false);
 

@@ -159,5 +159,5 @@ void Qor4::loadVoucher() {
     codeCells_[row]->setText(lineAccountCode.at(row));
     unitLabels_[row]->setCaption(lineManagementName.at(row));
   }
-  ho1();
+  showTotals();
 }

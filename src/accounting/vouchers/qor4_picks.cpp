@@ -24,7 +24,7 @@ void Qor4::pickSummary() {
   } else {
     if (pickLine == currentLineNumber && entryStep == 1 && !plat::trim(lineSummary.at(pickLine)).empty())
       entryStep = 11;
-    ho2();
+    focusAwaitedCell();
   }
   Li2.setVisible(false);
 }
@@ -58,7 +58,7 @@ void Qor4::pickAccount() {
   }
   if (!offerManagementList(k, lineAccountCode.at(line), r)) {
     if (editingExisting == -1) an1.setFocus();
-    else ho2();
+    else focusAwaitedCell();
   }
   Li3.setVisible(false);
 }
@@ -73,7 +73,7 @@ void Qor4::pickUnit() {
   unitLabels_[pickRow]->setCaption(unitNames.at(i));
   Li4.setVisible(false);
   if (editingExisting == -1) an1.setFocus();
-  else ho2();
+  else focusAwaitedCell();
 }
 
 void Qor4::pickItem() {
@@ -86,7 +86,7 @@ void Qor4::pickItem() {
   unitLabels_[pickRow]->setCaption(filteredItemNames.at(j));
   Li5.setVisible(false);
   if (editingExisting == -1) an1.setFocus();
-  else ho2();
+  else focusAwaitedCell();
 }
 
 void Qor4::Li2_DblClick() { pickSummary(); }

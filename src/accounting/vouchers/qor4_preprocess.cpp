@@ -54,8 +54,8 @@ void Qor4::runPreprocessing() {
 
   m.preprocessingMode = -1;
 
-  an3b();
-  reportUnbooked(an3a());
+  loadChartLeaves();
+  reportUnbooked(postOpenMonth());
 
   clearSharedLists(true);
   backToMainWindow();

@@ -5,7 +5,7 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-void Qor4::ho1() {
+void Qor4::showTotals() {
   // Unlike the amount columns a zero total shows, as 0.00.
   bq12.setCaption(plat::alignRight(plat::formatGrouped(debitTotal, 2), 13));
   bq13.setCaption(plat::alignRight(plat::formatGrouped(creditTotal, 2), 13));

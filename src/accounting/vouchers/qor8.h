@@ -48,12 +48,12 @@ class Qor8 : public plat::Form {
   void an4_Click();  // back to the main window
 
   // ---- methods the window's own handlers call ----
-  void pzc();  // loads and shows the voucher described by the shown* fields
-  void pzd();  // amounts of line scratchK into grid row scratchH
-  void pze();  // totals
-  void pzf();  // amount in capitals of debitTotal
-  void shang();
-  void xia();
+  void showVoucher();  // loads and shows the voucher described by the shown* fields
+  void paintLineAmounts();  // amounts of line scratchK into grid row scratchH
+  void showTotals();  // totals
+  void showAmountInCapitals();  // amount in capitals of debitTotal
+  void stepToPreviousVoucher();
+  void stepToNextVoucher();
 
   // ---- the list, entries 1 to nextListEntry - 1 ----
   WorkList<std::int16_t> listMonth, listDay, listNumber, listLineCount, listFirstRecord;

@@ -2,11 +2,11 @@
 // the whole list; past either end the list comes back.
 #include "accounting/vouchers/qor8.h"
 
-void Qor8::an5_Click() { shang(); }
+void Qor8::an5_Click() { stepToPreviousVoucher(); }
 
-void Qor8::an1_Click() { xia(); }
+void Qor8::an1_Click() { stepToNextVoucher(); }
 
-void Qor8::shang() {
+void Qor8::stepToPreviousVoucher() {
   const int offset = 23 - shownRowPosition;
   clearVoucherFrame();
   long i = gd.value() - offset;
@@ -24,7 +24,7 @@ void Qor8::shang() {
   shownRowPosition = static_cast<std::int16_t>(position);
 }
 
-void Qor8::xia() {
+void Qor8::stepToNextVoucher() {
   const int offset = 21 - shownRowPosition;
   clearVoucherFrame();
   long i = gd.value() - offset;

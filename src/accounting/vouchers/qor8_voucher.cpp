@@ -54,10 +54,10 @@ void Qor8::showEntry(long i) {
   shownCategory = listCategory.at(i);
   shownNumber = listNumber.at(i);
   shownLastRecord = static_cast<std::int16_t>(shownFirstRecord + listLineCount.at(i) - 1);
-  pzc();
+  showVoucher();
 }
 
-void Qor8::pzc() {
+void Qor8::showVoucher() {
   // Loading: the run of records from the first record on that carry the voucher's
   // category and number.
   shownRecords.clear();
@@ -99,8 +99,8 @@ void Qor8::pzc() {
   ww43.setText(std::to_string(shownAttachments));
   if (!plat::trim(shownAuditor).empty()) ww41.setText(shownAuditor);
   for (int r = 1; r <= kLineRows; ++r) showLine(r, r);
-  pze();
-  pzf();
+  showTotals();
+  showAmountInCapitals();
 }
 
 // Line k of the voucher into row r of the line grid.
@@ -112,21 +112,21 @@ void Qor8::showLine(int k, int r) {
   ww9[r].setCaption(lineManagementName.at(k));
   m_.scratchK = k;
   m_.scratchH = r;
-  pzd();
+  paintLineAmounts();
 }
 
-void Qor8::pzd() {
+void Qor8::paintLineAmounts() {
   const int k = m_.scratchK, r = m_.scratchH;
   if (!isZeroInCents(lineDebit.at(k))) ww6[r].setText(formatAmount(lineDebit.at(k), 13));
   if (!isZeroInCents(lineCredit.at(k))) ww7[r].setText(formatAmount(lineCredit.at(k), 13));
 }
 
-void Qor8::pze() {
+void Qor8::showTotals() {
   bb12.setCaption(totalText(debitTotal));
   bb13.setCaption(totalText(creditTotal));
 }
 
-void Qor8::pzf() {
+void Qor8::showAmountInCapitals() {
   // The cents of the debit total, taken as the whole cents just below it; the sign
   // comes from the debit total alone.
   const double cents = plat::vbInt((std::fabs(debitTotal) + 0.0001) * 100);

@@ -172,10 +172,18 @@ class Qor14 : public plat::Form {
   // -1 once the old password was given on the change screen and the new one is asked.
   std::int16_t oldPasswordAccepted = 0;
   // Code lists: position i = CHB record i.
-  WorkList<std::int16_t> categoryNumbers, issuingDeptNumbers, sellingDeptNumbers;
-  WorkList<std::string> categoryNames, categoryFirstCodes, categoryLastCodes, issuingDeptNames,
-      sellingDeptNames;
-  WorkList<double> deptFigure1, deptFigure2, deptFigure3, deptFigure4;
+  struct CategoryEntry {
+    std::int16_t number = 0;
+    std::string name, firstCode, lastCode;  // the category's range of item codes
+  };
+  struct DepartmentEntry {
+    std::int16_t number = 0;
+    std::string name;
+    // The month's and the prior months' settlement and cost of the department.
+    double monthSettlement = 0, monthCost = 0, priorSettlement = 0, priorCost = 0;
+  };
+  WorkList<CategoryEntry> categories;
+  WorkList<DepartmentEntry> issuingDepts, sellingDepts;
   WorkList<double> categoryFigure1, categoryFigure2, categoryFigure3, categoryFigure4,
       categoryFigure5, categoryFigure6, categoryFigure7;
   std::int16_t enteredNumber = 0;

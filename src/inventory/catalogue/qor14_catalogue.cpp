@@ -45,18 +45,28 @@ void Qor14::setUpCatalogue() {
   plat::FileTable& f = m_.files;
   const int n = m_.nextItemRecord - 1;
   for (int i = 1; i <= n; ++i) catalogue.items[i].record = soundLink(f.get<ChmRecord>(kFileCHM, i).orderLink, n);
+  int kept = 0;
   for (int e = 1; e <= n; ++e) {
     const int r = catalogue.items[e].record;
     m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, r);
-    catalogue.items[e].code = m_.chmBuffer.itemCode;
-    catalogue.items[e].name = m_.chmBuffer.itemName;
-    catalogue.items[e].model = m_.chmBuffer.model;
-    catalogue.items[e].unit = m_.chmBuffer.unit;
-    catalogue.items[e].plannedPrice = m_.chmBuffer.figure(ChmFigure::plannedPrice);
+    // An item deleted in a visit that never got to its exit (the program was
+    // stopped) is still counted, blank: it is no row, and this exit compacts it.
+    if (plat::trim(m_.chmBuffer.itemCode).empty()) {
+      catalogue.catalogueRecordsBlanked = -1;
+      continue;
+    }
+    ++kept;
+    catalogue.items[kept].record = static_cast<std::int16_t>(r);
+    catalogue.items[kept].code = m_.chmBuffer.itemCode;
+    catalogue.items[kept].name = m_.chmBuffer.itemName;
+    catalogue.items[kept].model = m_.chmBuffer.model;
+    catalogue.items[kept].unit = m_.chmBuffer.unit;
+    catalogue.items[kept].plannedPrice = m_.chmBuffer.figure(ChmFigure::plannedPrice);
   }
-  catalogue.nextWorkEntry = static_cast<std::int16_t>(n + 1);
+  for (int e = kept + 1; e <= n; ++e) catalogue.items[e] = {};
+  catalogue.nextWorkEntry = static_cast<std::int16_t>(kept + 1);
   gd1.setMin(kRows);
-  gd1.setMax(n > kRows ? n : kRows);
+  gd1.setMax(kept > kRows ? kept : kRows);
   showCatalogueFromTop();
 }
 

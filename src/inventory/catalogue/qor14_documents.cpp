@@ -270,14 +270,14 @@ void Qor14::setUpDocuments() {
   currentLineNumber = 0;
   for (int j = 1; j < m_.nextIssuingDepartment; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    issuingDeptNumbers[j] = m_.chbBuffer.issuingDeptNumber;
-    issuingDeptNames[j] = m_.chbBuffer.issuingDeptName;
+    issuingDepts[j].number = m_.chbBuffer.issuingDeptNumber;
+    issuingDepts[j].name = m_.chbBuffer.issuingDeptName;
     Li4.addItem(plat::left(m_.chbBuffer.issuingDeptName, 6));
   }
   for (int j = 1; j < m_.nextSellingDepartment; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    sellingDeptNumbers[j] = m_.chbBuffer.sellingDeptNumber;
-    sellingDeptNames[j] = m_.chbBuffer.sellingDeptName;
+    sellingDepts[j].number = m_.chbBuffer.sellingDeptNumber;
+    sellingDepts[j].name = m_.chbBuffer.sellingDeptName;
     Li3.addItem(plat::left(m_.chbBuffer.sellingDeptName, 6));
   }
   WorkList<std::int16_t> order;
@@ -287,6 +287,8 @@ void Qor14::setUpDocuments() {
   for (int i = 1; i < m_.nextItemRecord; ++i) {
     if (order[i] == 0) continue;
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, order[i]);
+    // An item deleted in a catalogue visit the program never left is no choice.
+    if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
     documents.workText1[documents.nextWorkEntry] = m_.chmBuffer.itemCode;
     documents.workText3[documents.nextWorkEntry] = m_.chmBuffer.itemName;
     documents.workText4[documents.nextWorkEntry] = m_.chmBuffer.model;
@@ -300,6 +302,13 @@ void Qor14::setUpDocuments() {
   int n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
+    // A line deleted in a visit that never got to its exit (the program was stopped)
+    // is still counted, blank: it names no document, and this exit compacts it. An
+    // earlier month is only looked at.
+    if (plat::trim(m_.chdBuffer.itemCode).empty()) {
+      if (m_.inventoryHistoryMode != -1) documentLinesBlanked = -1;
+      continue;
+    }
     if (plat::trim(m_.chdBuffer.documentNumber) != documentNumber) {
       documents.workText2[n] = m_.chdBuffer.documentNumber;
       documents.workNumber2[n] = static_cast<std::int16_t>(i);
@@ -564,8 +573,8 @@ void Qor14::Li3_Click() {
   if (documentType != 4 && documentType != 5) return;
   const int p = Li3.listIndex();
   if (p < 0) return;
-  departmentNumber = sellingDeptNumbers[p + 1];
-  wh6.setText(sellingDeptNames[p + 1]);
+  departmentNumber = sellingDepts[p + 1].number;
+  wh6.setText(sellingDepts[p + 1].name);
   Li3.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
@@ -586,8 +595,8 @@ void Qor14::Li4_Click() {
   if (documentType != 6 && documentType != 7) return;
   const int p = Li4.listIndex();
   if (p < 0) return;
-  departmentNumber = issuingDeptNumbers[p + 1];
-  wh6.setText(issuingDeptNames[p + 1]);
+  departmentNumber = issuingDepts[p + 1].number;
+  wh6.setText(issuingDepts[p + 1].name);
   Li4.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
@@ -672,8 +681,8 @@ void Qor14::loadOpenedDocument() {
       wh6.setText("");
       const int count = selling ? m_.nextSellingDepartment : m_.nextIssuingDepartment;
       for (int e = 1; e < count; ++e)
-        if ((selling ? sellingDeptNumbers[e] : issuingDeptNumbers[e]) == departmentNumber)
-          wh6.setText(selling ? sellingDeptNames[e] : issuingDeptNames[e]);
+        if ((selling ? sellingDepts[e].number : issuingDepts[e].number) == departmentNumber)
+          wh6.setText(selling ? sellingDepts[e].name : issuingDepts[e].name);
     }
   }
   wh10.setText(std::to_string(documents.documentMonth));
@@ -869,8 +878,8 @@ void Qor14::ah4_Click() {
   for (int j = 1; j < documents.nextWorkEntry; ++j) documents.workText1[j].clear(), documents.workText3[j].clear(), documents.workText4[j].clear();
   Li4.clear();
   Li3.clear();
-  for (int j = 1; j < m_.nextIssuingDepartment; ++j) issuingDeptNumbers[j] = 0, issuingDeptNames[j].clear();
-  for (int j = 1; j < m_.nextSellingDepartment; ++j) sellingDeptNumbers[j] = 0, sellingDeptNames[j].clear();
+  for (int j = 1; j < m_.nextIssuingDepartment; ++j) issuingDepts[j].number = 0, issuingDepts[j].name.clear();
+  for (int j = 1; j < m_.nextSellingDepartment; ++j) sellingDepts[j].number = 0, sellingDepts[j].name.clear();
   if (documentLinesBlanked == -1) compactDocumentLines();
   clearRows();
   wa16.setCaption("");

@@ -54,10 +54,10 @@ void Qor14::loadList() {
   if (code == kCategories) {
     for (int i = 1; i < m_.nextInventoryCategory; ++i) {
       m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-      categoryNumbers[i] = m_.chbBuffer.categoryNumber;
-      categoryNames[i] = paddedName(m_.chbBuffer.categoryName);
-      categoryFirstCodes[i] = m_.chbBuffer.firstItemCode;
-      categoryLastCodes[i] = m_.chbBuffer.lastItemCode;
+      categories[i].number = m_.chbBuffer.categoryNumber;
+      categories[i].name = paddedName(m_.chbBuffer.categoryName);
+      categories[i].firstCode = m_.chbBuffer.firstItemCode;
+      categories[i].lastCode = m_.chbBuffer.lastItemCode;
       Li1.addItem(listLine(i));
     }
     return;
@@ -68,19 +68,11 @@ void Qor14::loadList() {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
     const ChbRecord& r = m_.chbBuffer;
     if (issuing) {
-      issuingDeptNumbers[i] = r.issuingDeptNumber;
-      issuingDeptNames[i] = r.issuingDeptName;
-      deptFigure1[i] = r.issuingMonthSettlement;
-      deptFigure2[i] = r.issuingMonthCost;
-      deptFigure3[i] = r.issuingPriorSettlement;
-      deptFigure4[i] = r.issuingPriorCost;
+      issuingDepts[i] = {r.issuingDeptNumber, r.issuingDeptName, r.issuingMonthSettlement, r.issuingMonthCost,
+                         r.issuingPriorSettlement, r.issuingPriorCost};
     } else {
-      sellingDeptNumbers[i] = r.sellingDeptNumber;
-      sellingDeptNames[i] = r.sellingDeptName;
-      deptFigure1[i] = r.sellingMonthSettlement;
-      deptFigure2[i] = r.sellingMonthCost;
-      deptFigure3[i] = r.sellingPriorSettlement;
-      deptFigure4[i] = r.sellingPriorCost;
+      sellingDepts[i] = {r.sellingDeptNumber, r.sellingDeptName, r.sellingMonthSettlement, r.sellingMonthCost,
+                         r.sellingPriorSettlement, r.sellingPriorCost};
     }
     Li1.addItem(listLine(i));
   }
@@ -89,11 +81,11 @@ void Qor14::loadList() {
 std::string Qor14::listLine(int i) const {
   const std::int16_t code = m_.commandCode;
   if (code == kCategories)
-    return numberText(categoryNumbers.at(i)) + "．" + categoryNames.at(i) + "：" + categoryFirstCodes.at(i) +
-           "---" + plat::trim(categoryLastCodes.at(i));
+    return numberText(categories.at(i).number) + "．" + categories.at(i).name + "：" + categories.at(i).firstCode +
+           "---" + plat::trim(categories.at(i).lastCode);
   const bool issuing = code == kIssuingDepartments;
-  return numberText(issuing ? issuingDeptNumbers.at(i) : sellingDeptNumbers.at(i)) + "．" +
-         plat::left(issuing ? issuingDeptNames.at(i) : sellingDeptNames.at(i), 8);
+  return numberText(issuing ? issuingDepts.at(i).number : sellingDepts.at(i).number) + "．" +
+         plat::left(issuing ? issuingDepts.at(i).name : sellingDepts.at(i).name, 8);
 }
 
 void Qor14::Te1_KeyDown(int& keyCode, int) {
@@ -116,7 +108,7 @@ void Qor14::Te1_LostFocus() {
                      : issuing           ? m_.nextIssuingDepartment
                                          : m_.nextSellingDepartment) - 1;
   for (int i = 1; i <= count; ++i) {
-    const std::int16_t n = code == kCategories ? categoryNumbers[i] : issuing ? issuingDeptNumbers[i] : sellingDeptNumbers[i];
+    const std::int16_t n = code == kCategories ? categories[i].number : issuing ? issuingDepts[i].number : sellingDepts[i].number;
     if (n != enteredNumber) continue;
     enteredNumber = 0;
     Te1.setText("");
@@ -161,16 +153,9 @@ void Qor14::insertDepartment() {
     return;
   }
   std::int16_t& next = issuing ? m_.nextIssuingDepartment : m_.nextSellingDepartment;
-  WorkList<std::int16_t>& numbers = issuing ? issuingDeptNumbers : sellingDeptNumbers;
-  WorkList<std::string>& names = issuing ? issuingDeptNames : sellingDeptNames;
-  struct Dept {
-    std::int16_t number;
-    std::string name;
-    double f1, f2, f3, f4;
-  };
-  std::vector<Dept> list;
-  for (int i = 1; i < next; ++i)
-    list.push_back({numbers[i], names[i], deptFigure1[i], deptFigure2[i], deptFigure3[i], deptFigure4[i]});
+  WorkList<DepartmentEntry>& depts = issuing ? issuingDepts : sellingDepts;
+  std::vector<DepartmentEntry> list;
+  for (int i = 1; i < next; ++i) list.push_back(depts[i]);
   list.push_back({enteredNumber, enteredText, 0, 0, 0, 0});
   enteredNumber = 0;
   enteredText.clear();
@@ -178,26 +163,27 @@ void Qor14::insertDepartment() {
   Te2.setText("");
   Li1.clear();
   ++next;
-  std::stable_sort(list.begin(), list.end(), [](const Dept& a, const Dept& b) { return a.number < b.number; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const DepartmentEntry& a, const DepartmentEntry& b) { return a.number < b.number; });
   plat::FileTable& f = m_.files;
   for (int i = 1; i < next; ++i) {
-    const Dept& d = list[static_cast<size_t>(i - 1)];
+    const DepartmentEntry& d = list[static_cast<size_t>(i - 1)];
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
     ChbRecord& r = m_.chbBuffer;
     if (issuing) {
       r.issuingDeptNumber = d.number;
       r.setText(r.issuingDeptName, d.name);
-      r.issuingMonthSettlement = d.f1;
-      r.issuingMonthCost = d.f2;
-      r.issuingPriorSettlement = d.f3;
-      r.issuingPriorCost = d.f4;
+      r.issuingMonthSettlement = d.monthSettlement;
+      r.issuingMonthCost = d.monthCost;
+      r.issuingPriorSettlement = d.priorSettlement;
+      r.issuingPriorCost = d.priorCost;
     } else {
       r.sellingDeptNumber = d.number;
       r.setText(r.sellingDeptName, d.name);
-      r.sellingMonthSettlement = d.f1;
-      r.sellingMonthCost = d.f2;
-      r.sellingPriorSettlement = d.f3;
-      r.sellingPriorCost = d.f4;
+      r.sellingMonthSettlement = d.monthSettlement;
+      r.sellingMonthCost = d.monthCost;
+      r.sellingPriorSettlement = d.priorSettlement;
+      r.sellingPriorCost = d.priorCost;
     }
     f.put(kFileCHB, i, r);
   }
@@ -219,30 +205,25 @@ void Qor14::insertCategory() {
     bq12.setCaption("输入缺项");
     return;
   }
-  struct Category {
-    std::int16_t number;
-    std::string name, first, last;
-  };
-  std::vector<Category> list;
-  for (int i = 1; i < m_.nextInventoryCategory; ++i)
-    list.push_back({categoryNumbers[i], categoryNames[i], categoryFirstCodes[i], categoryLastCodes[i]});
+  std::vector<CategoryEntry> list;
+  for (int i = 1; i < m_.nextInventoryCategory; ++i) list.push_back(categories[i]);
   list.push_back({enteredNumber, enteredText, storedItemCode(enteredFirstCode), storedItemCode(enteredLastCode)});
   Li1.clear();
   ++m_.nextInventoryCategory;
   // By last code; among equal last codes the larger first code comes first.
-  std::stable_sort(list.begin(), list.end(), [](const Category& a, const Category& b) {
-    if (a.last != b.last) return a.last < b.last;
-    return a.first > b.first;
+  std::stable_sort(list.begin(), list.end(), [](const CategoryEntry& a, const CategoryEntry& b) {
+    if (a.lastCode != b.lastCode) return a.lastCode < b.lastCode;
+    return a.firstCode > b.firstCode;
   });
   plat::FileTable& f = m_.files;
   for (int i = 1; i < m_.nextInventoryCategory; ++i) {
-    const Category& c = list[static_cast<size_t>(i - 1)];
+    const CategoryEntry& c = list[static_cast<size_t>(i - 1)];
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
     ChbRecord& r = m_.chbBuffer;
     r.categoryNumber = c.number;
     r.setText(r.categoryName, plat::trim(c.name));
-    r.setText(r.firstItemCode, c.first);
-    r.setText(r.lastItemCode, c.last);
+    r.setText(r.firstItemCode, c.firstCode);
+    r.setText(r.lastItemCode, c.lastCode);
     f.put(kFileCHB, i, r);
   }
   m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
@@ -267,8 +248,8 @@ void Qor14::setProcessingPending(std::int16_t flag) {
 
 void Qor14::Li1_Click() {
   const std::int16_t code = m_.commandCode;
-  const bool categories = code == kCategories, issuing = code == kIssuingDepartments;
-  std::int16_t& next = categories ? m_.nextInventoryCategory : issuing ? m_.nextIssuingDepartment : m_.nextSellingDepartment;
+  const bool onCategories = code == kCategories, issuing = code == kIssuingDepartments;
+  std::int16_t& next = onCategories ? m_.nextInventoryCategory : issuing ? m_.nextIssuingDepartment : m_.nextSellingDepartment;
   const int n = next - 1;
   const int p = Li1.listIndex();
   if (p < 0 || p > n - 1) return;
@@ -276,53 +257,44 @@ void Qor14::Li1_Click() {
   Li1.removeItem(p);
   // Later entries move up one place; record n keeps what it held beyond the count.
   for (int i = p + 1; i <= n - 1; ++i) {
-    if (categories) {
-      categoryNumbers[i] = categoryNumbers[i + 1];
-      categoryNames[i] = categoryNames[i + 1];
-      categoryFirstCodes[i] = categoryFirstCodes[i + 1];
-      categoryLastCodes[i] = categoryLastCodes[i + 1];
-    } else {
-      (issuing ? issuingDeptNumbers : sellingDeptNumbers)[i] = (issuing ? issuingDeptNumbers : sellingDeptNumbers)[i + 1];
-      (issuing ? issuingDeptNames : sellingDeptNames)[i] = (issuing ? issuingDeptNames : sellingDeptNames)[i + 1];
-      deptFigure1[i] = deptFigure1[i + 1];
-      deptFigure2[i] = deptFigure2[i + 1];
-      deptFigure3[i] = deptFigure3[i + 1];
-      deptFigure4[i] = deptFigure4[i + 1];
-    }
+    if (onCategories)
+      categories[i] = categories.at(i + 1);
+    else
+      (issuing ? issuingDepts : sellingDepts)[i] = (issuing ? issuingDepts : sellingDepts).at(i + 1);
   }
   --next;
   plat::FileTable& f = m_.files;
   for (int i = 1; i <= n - 1; ++i) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
     ChbRecord& r = m_.chbBuffer;
-    if (categories) {
-      r.categoryNumber = categoryNumbers[i];
-      r.setText(r.categoryName, plat::trim(categoryNames[i]));
-      r.setText(r.firstItemCode, categoryFirstCodes[i]);
-      r.setText(r.lastItemCode, categoryLastCodes[i]);
+    if (onCategories) {
+      r.categoryNumber = categories[i].number;
+      r.setText(r.categoryName, plat::trim(categories[i].name));
+      r.setText(r.firstItemCode, categories[i].firstCode);
+      r.setText(r.lastItemCode, categories[i].lastCode);
     } else if (issuing) {
-      r.issuingDeptNumber = issuingDeptNumbers[i];
-      r.setText(r.issuingDeptName, issuingDeptNames[i]);
-      r.issuingMonthSettlement = deptFigure1[i];
-      r.issuingMonthCost = deptFigure2[i];
-      r.issuingPriorSettlement = deptFigure3[i];
-      r.issuingPriorCost = deptFigure4[i];
+      r.issuingDeptNumber = issuingDepts[i].number;
+      r.setText(r.issuingDeptName, issuingDepts[i].name);
+      r.issuingMonthSettlement = issuingDepts[i].monthSettlement;
+      r.issuingMonthCost = issuingDepts[i].monthCost;
+      r.issuingPriorSettlement = issuingDepts[i].priorSettlement;
+      r.issuingPriorCost = issuingDepts[i].priorCost;
     } else {
-      r.sellingDeptNumber = sellingDeptNumbers[i];
-      r.setText(r.sellingDeptName, sellingDeptNames[i]);
-      r.sellingMonthSettlement = deptFigure1[i];
-      r.sellingMonthCost = deptFigure2[i];
-      r.sellingPriorSettlement = deptFigure3[i];
-      r.sellingPriorCost = deptFigure4[i];
+      r.sellingDeptNumber = sellingDepts[i].number;
+      r.setText(r.sellingDeptName, sellingDepts[i].name);
+      r.sellingMonthSettlement = sellingDepts[i].monthSettlement;
+      r.sellingMonthCost = sellingDepts[i].monthCost;
+      r.sellingPriorSettlement = sellingDepts[i].priorSettlement;
+      r.sellingPriorCost = sellingDepts[i].priorCost;
     }
     f.put(kFileCHB, i, r);
   }
   m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
-  if (categories) m_.chbBuffer.nextCategoryRecord = next;
+  if (onCategories) m_.chbBuffer.nextCategoryRecord = next;
   else if (issuing) m_.chbBuffer.nextIssuingDeptRecord = next;
   else m_.chbBuffer.nextSellingDeptRecord = next;
   f.put(kFileCHB, 1, m_.chbBuffer);
-  if (categories) setProcessingPending();
+  if (onCategories) setProcessingPending();
   Te1.setFocus();
 }
 

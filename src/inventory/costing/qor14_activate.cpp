@@ -50,14 +50,14 @@ void Qor14::runInventoryProcessing() {
   setProcessingPending();
   for (int j = 1; j < workCount; ++j) {
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    categoryFirstCodes[j] = m_.chbBuffer.firstItemCode;
-    categoryLastCodes[j] = m_.chbBuffer.lastItemCode;
+    categories[j].firstCode = m_.chbBuffer.firstItemCode;
+    categories[j].lastCode = m_.chbBuffer.lastItemCode;
     categoryFigure1[j] = categoryFigure2[j] = categoryFigure3[j] = categoryFigure4[j] = 0;
     categoryFigure5[j] = categoryFigure6[j] = categoryFigure7[j] = 0;
-    issuingDeptNumbers[j] = m_.chbBuffer.issuingDeptNumber;
-    deptFigure1[j] = deptFigure2[j] = 0;
-    sellingDeptNumbers[j] = m_.chbBuffer.sellingDeptNumber;
-    deptFigure3[j] = deptFigure4[j] = 0;
+    issuingDepts[j].number = m_.chbBuffer.issuingDeptNumber;
+    issuingDepts[j].monthSettlement = issuingDepts[j].monthCost = 0;
+    sellingDepts[j].number = m_.chbBuffer.sellingDeptNumber;
+    sellingDepts[j].monthSettlement = sellingDepts[j].monthCost = 0;
   }
   documentLinesBlanked = 0;
   processOpenMonth();
@@ -70,10 +70,10 @@ void Qor14::runInventoryProcessing() {
     m_.chbBuffer.categoryIssueSettlement = categoryFigure5[j];
     m_.chbBuffer.categoryCountDifferenceAmount = categoryFigure6[j];
     m_.chbBuffer.categoryEstimatedAmount = categoryFigure7[j];
-    m_.chbBuffer.issuingMonthSettlement = deptFigure1[j];
-    m_.chbBuffer.issuingMonthCost = deptFigure2[j];
-    m_.chbBuffer.sellingMonthSettlement = deptFigure3[j];
-    m_.chbBuffer.sellingMonthCost = deptFigure4[j];
+    m_.chbBuffer.issuingMonthSettlement = issuingDepts[j].monthSettlement;
+    m_.chbBuffer.issuingMonthCost = issuingDepts[j].monthCost;
+    m_.chbBuffer.sellingMonthSettlement = sellingDepts[j].monthSettlement;
+    m_.chbBuffer.sellingMonthCost = sellingDepts[j].monthCost;
     f.put(kFileCHB, j, m_.chbBuffer);
   }
   setProcessingPending(0);

@@ -32,7 +32,7 @@ void Qor14::processOpenMonth() {
   plat::FileTable& f = m_.files;
   const int items = m_.nextItemRecord - 1;
   const int lines = m_.nextDocumentLineRecord - 1;
-  const int categories = m_.nextInventoryCategory - 1;
+  const int categoryCount = m_.nextInventoryCategory - 1;
 
   // 1. Line order, unit costs cleared.
   orderDocumentLines(true);
@@ -179,13 +179,13 @@ void Qor14::processOpenMonth() {
            itemFigure(k) = R(q * c) + itemFigure(k);
            putItem();
            for (int h = 1; h < m_.nextSellingDepartment; ++h) {
-             if (sellingDeptNumbers[h] != l.departmentNumber) continue;
+             if (sellingDepts[h].number != l.departmentNumber) continue;
              if (type == 4) {
-               deptFigure3[h] = R(p * q) + deptFigure3[h] + o;
-               deptFigure4[h] = R(q * c) + deptFigure4[h];
+               sellingDepts[h].monthSettlement = R(p * q) + sellingDepts[h].monthSettlement + o;
+               sellingDepts[h].monthCost = R(q * c) + sellingDepts[h].monthCost;
              } else {
-               deptFigure3[h] = deptFigure3[h] - R(p * q) - o;
-               deptFigure4[h] = deptFigure4[h] - R(q * c);
+               sellingDepts[h].monthSettlement = sellingDepts[h].monthSettlement - R(p * q) - o;
+               sellingDepts[h].monthCost = sellingDepts[h].monthCost - R(q * c);
              }
            }
          } else if (type == 6 || type == 7) {
@@ -193,15 +193,15 @@ void Qor14::processOpenMonth() {
            itemFigure(k) = R(q * c) + itemFigure(k);
            putItem();
            for (int h = 1; h < m_.nextIssuingDepartment; ++h) {
-             if (issuingDeptNumbers[h] != l.departmentNumber) continue;
+             if (issuingDepts[h].number != l.departmentNumber) continue;
              if (type == 6) {
-               deptFigure1[h] = R(p * q) + deptFigure1[h];
-               deptFigure2[h] = R(q * c) + deptFigure2[h];
-               if (p == 0) deptFigure1[h] = R(q * c) + deptFigure1[h];
+               issuingDepts[h].monthSettlement = R(p * q) + issuingDepts[h].monthSettlement;
+               issuingDepts[h].monthCost = R(q * c) + issuingDepts[h].monthCost;
+               if (p == 0) issuingDepts[h].monthSettlement = R(q * c) + issuingDepts[h].monthSettlement;
              } else {
-               deptFigure1[h] = deptFigure1[h] - R(p * q);
-               deptFigure2[h] = deptFigure2[h] - R(q * c);
-               if (p == 0) deptFigure1[h] = deptFigure1[h] - R(q * c);
+               issuingDepts[h].monthSettlement = issuingDepts[h].monthSettlement - R(p * q);
+               issuingDepts[h].monthCost = issuingDepts[h].monthCost - R(q * c);
+               if (p == 0) issuingDepts[h].monthSettlement = issuingDepts[h].monthSettlement - R(q * c);
              }
            }
          } else if (type == 10) {
@@ -212,7 +212,7 @@ void Qor14::processOpenMonth() {
 
   // 7. Closing, totals and categories, in record order.
   std::array<double, kChmFigureCount> totals{};
-  for (int e = 1; e <= categories + 1; ++e) {
+  for (int e = 1; e <= categoryCount + 1; ++e) {
     categoryFigure1[e] = categoryFigure2[e] = categoryFigure3[e] = categoryFigure4[e] = 0;
     categoryFigure5[e] = categoryFigure6[e] = categoryFigure7[e] = 0;
   }
@@ -242,13 +242,13 @@ void Qor14::processOpenMonth() {
       categoryFigure7[e] = F(8) + categoryFigure7[e];
     };
     bool inCategory = false;
-    for (int i = 1; i <= categories; ++i) {
-      if (categoryFirstCodes[i] <= code && code <= categoryLastCodes[i]) {
+    for (int i = 1; i <= categoryCount; ++i) {
+      if (categories[i].firstCode <= code && code <= categories[i].lastCode) {
         contribute(i);
         inCategory = true;
       }
     }
-    if (!inCategory) contribute(categories + 1);
+    if (!inCategory) contribute(categoryCount + 1);
   }
 
   // 8. Totals record.

@@ -3,6 +3,7 @@
 #include "inventory/reports/qor15.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "data/counts.h"
@@ -145,13 +146,13 @@ void Qor15::layOut() {
   dy3.move(kDetailListWidth - 120 - 2940, 7920, 1440, 420);
 
   // Stock ledger: fm44 is the whole window with the title, the item and the entry
-  // list; the grid frame fm4 lies inside it with the opening line, the fourteen
-  // rows and the totals line, each figure under its column.
+  // list; the grid frame fm4 lies inside it with the column heads, the opening
+  // line, the fourteen rows and the totals line, each figure under its column.
   fm44.move(0, 0, 12015, 8535);
   fm44.setVisible(false);
   fm4.setVisible(false);
   fm4.setContainer(&fm44);
-  fm4.move(0, 1260, 12015, 4500);
+  fm4.move(0, 1230, 12015, 4680);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&eq0, &eq1, &eq16, &eq17, &eq3, &eq4, &eq5, &eq6, &bk4, &dy4, &an4})
     c->setContainer(&fm44);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
@@ -161,32 +162,70 @@ void Qor15::layOut() {
   eq17.move(240, 600, 4800, 300);
   eq1.move(5400, 600, 600, 300);
   eq16.move(6120, 600, 360, 300);
-  eq3.move(240, 900, 810, 300);
-  eq4.move(1140, 900, 1710, 300);
-  eq5.move(2940, 900, 1440, 300);
-  eq6.move(4470, 900, 450, 300);
-  x = 120;
-  const int lw[] = {270, 270, 630, 900, 990, 900, 1440, 990, 900, 1440, 990, 1440};
+  // The item heading: each caption a blank before its box; a code of 8
+  // characters, a name of 18 bytes, a model of 15, a unit of 4.
+  const std::pair<const char*, plat::Label*> itemLine[] = {
+      {"存货编码:", &eq3}, {"存货名称:", &eq4}, {"规格型号:", &eq5}, {"单位：元 、", &eq6}};
+  const int itemWidth[] = {810, 1800, 1440, 450};
+  x = 240;
   k = 0;
-  for (plat::ControlArray<plat::Label>* a : {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq8, &wq9, &wq10, &wq11}) {
+  for (auto [text, box] : itemLine) {
+    plat::Label& caption = eqCaption.load(k + 1);
+    caption.setContainer(&fm44);
+    caption.setCaption(text);
+    const int w = k == 3 ? 1080 : 900;
+    caption.move(x, 900, w, 300);
+    caption.setVisible(true);
+    box->move(x + w, 900, itemWidth[k], 300);
+    x += w + itemWidth[k++];
+  }
+  // The columns left to right, each with a blank after it; the issue cost stands
+  // before the stock price. Figures and their heads stand at the right.
+  struct LedgerColumn {
+    plat::ControlArray<plat::Label>* cells;
+    int width;
+    const char* head;
+  };
+  const LedgerColumn columns[] = {
+      {&wq0, 270, "月"},          {&wq1, 270, "日"},        {&wq2, 630, "单据号"},    {&wq3, 900, "摘要"},
+      {&wq4, 990, " 收入数量"},   {&wq5, 900, "入库单价"},  {&wq6, 1440, "入库金额"}, {&wq7, 990, " 发出数量"},
+      {&wq9, 1440, "发出成本"},   {&wq8, 900, " 库存单价"}, {&wq10, 990, " 结存数量"}, {&wq11, 1440, "结存金额"}};
+  constexpr int kHeadTop = 30, kOpeningTop = 300, kRowTop = 570;
+  x = 120;
+  k = 0;
+  for (const LedgerColumn& c : columns) {
+    const bool text = c.cells == &wq3;
+    plat::Label& head = eqHead.load(k + 1);
+    head.setContainer(&fm4);
+    head.setCaption(c.head);
+    head.move(x, kHeadTop, c.width - 90, 255);
+    if (!text) head.setAlignment(plat::Align::Right);
+    head.setVisible(true);
     for (int r = 1; r <= kLedgerRows; ++r) {
-      plat::Label& l = a->load(r);
+      plat::Label& l = c.cells->load(r);
       l.setContainer(&fm4);
-      // The kind, the one column at the left, stands apart from the number before it.
-      const int inset = k == 3 ? 90 : 0;
-      l.move(x + inset, 360 + 270 * (r - 1), lw[k] - inset, 255);
-      if (k != 3) l.setAlignment(plat::Align::Right);
+      l.move(x, kRowTop + 270 * (r - 1), c.width - 90, 255);
+      if (!text) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
-    x += lw[k++];
+    x += c.width;
+    ++k;
   }
   for (auto [opening, column] : {std::pair{&eq15, &wq8}, std::pair{&eq11, &wq10}, std::pair{&eq12, &wq11}})
-    placeUnder(*opening, (*column)[1], 60, 255);
-  const int ledgerTotalsTop = 360 + 270 * kLedgerRows + 30;
+    placeUnder(*opening, (*column)[1], kOpeningTop, 255);
+  const int ledgerTotalsTop = kRowTop + 270 * kLedgerRows + 30;
+  int captions = static_cast<int>(std::size(itemLine));
+  for (auto [text, top] : {std::pair{"期初结存 ", kOpeningTop}, std::pair{" 合 计", ledgerTotalsTop}}) {
+    plat::Label& caption = eqCaption.load(++captions);
+    caption.setContainer(&fm4);
+    caption.setCaption(text);
+    caption.move(wq3[1].left(), top, wq3[1].width(), 255);
+    caption.setVisible(true);
+  }
   for (auto [total, column] : {std::pair{&eq7, &wq4}, std::pair{&eq8, &wq6}, std::pair{&eq9, &wq7},
                                std::pair{&eq10, &wq9}, std::pair{&eq13, &wq10}, std::pair{&eq14, &wq11}})
     placeUnder(*total, (*column)[1], ledgerTotalsTop, 255);
-  gd4.move(x + 60, 360, 255, 270 * kLedgerRows);
+  gd4.move(x + 60, kRowTop, 255, 270 * kLedgerRows);
   bk4.move(120, 6000, 2400, 1800);
   an4.move(10440, 7920, 1200, 420);
   dy4.move(8880, 7920, 1440, 420);

@@ -187,6 +187,10 @@ class Qor15 : public plat::Form {
       wq3{*this, "wq3"}, wq4{*this, "wq4"}, wq5{*this, "wq5"}, wq6{*this, "wq6"},
       wq7{*this, "wq7"}, wq8{*this, "wq8"}, wq9{*this, "wq9"}, wq10{*this, "wq10"},
       wq11{*this, "wq11"};
+  // The form's own captions: the column heads over the grid, the captions of the
+  // item heading, of the opening line and of the total line.
+  plat::ControlArray<plat::Label> eqHead{*this, "eqHead"};
+  plat::ControlArray<plat::Label> eqCaption{*this, "eqCaption"};
   plat::ScrollBar gd4{*this, "gd4"};
   plat::ListBox bk4{*this, "bk4"};
   plat::CommandButton dy4{*this, "dy4", "打印明细账"};

@@ -310,7 +310,7 @@ TEST_F(JournalPrintTest, GeneralLedgerIsOneJobOfOnePage) {
   ASSERT_EQ(printer.jobs()[0].pages.size(), 1u);
   const std::string viaButton = printer.dump();
   printer.clear();
-  qor5().dc6();
+  qor5().printGeneralLedgerPage();
   printer.newPage();
   printer.endDoc();
   EXPECT_EQ(printer.dump(), viaButton);

@@ -1,4 +1,4 @@
-// The printed general ledger (dc6) and detail ledger (dc4, with its page break dc3),
+// The printed general ledger and detail ledger (with its page break),
 // one account at a time from the book on screen and every listed account at once
 // (打印全部), checked item by item on the recorded pages.
 #include <gtest/gtest.h>
@@ -116,8 +116,8 @@ TEST_F(BooksPrintTest, GeneralLedgerOfTheBookOnScreen) {
   chooseMonth(0, false);
   menu("cd42");
   pick(1);
-  // The print button of the book view calls dc6, then ends the job.
-  qor5().dc6();
+  // The print button of the book view prints the general ledger page, then ends the job.
+  qor5().printGeneralLedgerPage();
   printer.newPage();
   printer.endDoc();
 
@@ -171,7 +171,7 @@ TEST_F(BooksPrintTest, GeneralLedgerBalancesAsPrinted) {
   chooseMonth(0, false);
   menu("cd42");
   pick(1);
-  qor5().dc6();
+  qor5().printGeneralLedgerPage();
   printer.endDoc();
   const std::vector<Mark> got = marksOf(printer.jobs().at(0).pages.at(0));
   auto at = [&](double x, double y) {
@@ -281,9 +281,9 @@ TEST_F(BooksPrintTest, DetailLedgerOfTheBookOnScreen) {
              line(3, "10020201", 500, 0, 1, "存入现金", 0, "银")});
   open("cd44");
   pick(2);
-  // The print button sets the print-all index to 1 and calls dc4, which ends the job.
+  // The print button sets the print-all index to 1 and prints the detail ledger, which ends the job.
   qor5().printAllIndex = 1;
-  qor5().dc4();
+  qor5().printDetailLedger();
 
   ASSERT_EQ(printer.jobs().size(), 1u);
   EXPECT_EQ(printer.jobs()[0].title, "明细账");
@@ -328,7 +328,7 @@ TEST_F(BooksPrintTest, TitlePlaceAndParentLinesFollowTheAccount) {
     printer.clear();
     pick(static_cast<int>(k));
     qor5().printAllIndex = 1;
-    qor5().dc4();
+    qor5().printDetailLedger();
     Page p = detailHead(cases[k].name, cases[k].titleX, cases[k].parents);
     p.text(940, 2340, "3").text(3400, 2340, "上月结转").text(8800, 2340, "            0.00(借)").across(2565);
     expectPage(0, 0, p);
@@ -348,7 +348,7 @@ class BooksPageBreakTest : public BooksPrintTest {
     open("cd44");
     pick(0);
     qor5().printAllIndex = 1;
-    qor5().dc4();
+    qor5().printDetailLedger();
     ASSERT_EQ(printer.jobs().size(), 1u);
   }
   static void lines(Page& p, int fromSlot, int fromLine, int toLine) {
@@ -404,7 +404,7 @@ TEST_F(BooksPageBreakTest, ACumulativeRowNeverOpensAPage) {
     q.bookRowDebit[r] = 1;
   }
   q.nextBookRow = 46;
-  q.dc4();
+  q.printDetailLedger();
   const auto& job = printer.jobs().at(0);
   ASSERT_EQ(job.pages.size(), 2u);
   const std::vector<Mark> got = marksOf(job.pages[0]);
@@ -467,7 +467,7 @@ TEST_F(BooksPrintTest, DetailLedgersOfEveryListedAccountOneJobEach) {
   // The print button right after print-all: one job of its own, no empty sheet first.
   printer.clear();
   qor5().printAllIndex = 1;
-  qor5().dc4();
+  qor5().printDetailLedger();
   ASSERT_EQ(printer.jobs().size(), 1u);
   expectPage(0, 0, first);
 }

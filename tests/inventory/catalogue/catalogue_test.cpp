@@ -258,4 +258,39 @@ TEST_F(CatalogueTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
   EXPECT_EQ(record<ChmRecord>(chm(), 3).orderLink, 3);  // code order 2, 3, 25
 }
 
+// A deletion is stored at once and compacted at the exit. Stopped in between, the
+// blank item is still counted: the catalogue opened again shows no row for it (nor
+// does the document screen's item list) and its exit compacts it, the files then as
+// after a deletion and a plain exit.
+TEST_F(CatalogueTest, AnItemDeletedBeforeAStopIsNoRowAndTheExitCompactsIt) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙", 5, 10}, {"3", "丙"}}, {});
+  const DataFolder after = stoppedBeforeLeaving(
+      [&] {
+        runUnlocked();
+        menu("cd62");
+        user->click("qor14.mb1");
+        user->answer(plat::vbYes);
+        user->click("qor14.an2");
+        user->expectMsgBox("确实要删除吗？", "存货目录");
+      },
+      [&] { user->click("qor14.an3"); });
+  ASSERT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 4);
+  ASSERT_EQ(plat::trim(record<ChmRecord>(chm(), 1).itemCode), "");
+  runUnlocked();
+  menu("cd631");
+  const auto& choices = user->get<plat::ListBox>("qor14.Li8");
+  ASSERT_EQ(choices.listCount(), 2);
+  EXPECT_EQ(plat::left(choices.list(0), 1), "2");
+  user->click("qor14.ah4");
+  menu("cd62");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"2", "3"}));
+  user->click("qor14.an3");
+  ASSERT_EQ(shown(), "qor2");
+  endProgram();
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 3);
+  EXPECT_EQ(records(chm(), ChmRecord::kLength), 2);
+  EXPECT_EQ(differingFiles(dataFolder(), after), "");
+}
+
 }  // namespace

@@ -539,4 +539,32 @@ TEST_F(DocumentsTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
   EXPECT_EQ(record<ChdRecord>(chd(), 3).itemCode, code8("10"));
 }
 
+// A deletion is stored at once and compacted when the screen is left. Stopped in
+// between, the blank lines are still counted: the screen opened again lists no empty
+// document and leaving compacts them, the files then as after a deletion and a plain
+// leave.
+TEST_F(DocumentsTest, ADocumentDeletedBeforeAStopIsNotListedAndLeavingCompactsIt) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}, {6, "2", 5, 0, 0, 1, 4, "3"}, {4, "1", 2, 9, 0, 5, 4, "12"}});
+  const DataFolder after = stoppedBeforeLeaving(
+      [&] {
+        openScreen();
+        ASSERT_EQ(listed(), (std::vector<std::string>{"3", "7", "12"}));
+        user->pick("qor14.Li7", 0);
+        user->answer(plat::vbYes);
+        user->click("qor14.ah3");
+        user->expectMsgBox("确实要删除吗？", "存货单据");
+      },
+      [&] { user->click("qor14.ah4"); });
+  ASSERT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);
+  ASSERT_EQ(plat::trim(record<ChdRecord>(chd(), 2).itemCode), "");
+  openScreen();
+  EXPECT_EQ(listed(), (std::vector<std::string>{"7", "12"}));
+  user->click("qor14.ah4");
+  ASSERT_EQ(shown(), "qor2");
+  endProgram();
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);
+  EXPECT_EQ(records(chd(), 90), 2);
+  EXPECT_EQ(differingFiles(dataFolder(), after), "");
+}
+
 }  // namespace

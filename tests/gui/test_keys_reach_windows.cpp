@@ -1,0 +1,143 @@
+// The whole program in the Qt view, offscreen, driven with Qt's own key, wheel and
+// paint events: a window the menu opens takes the keys where its focus is, the wheel
+// over a table's rows scrolls it, and command buttons are drawn as buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+
+#include "gui/qt/qt_view.h"
+#include "gui/qt_test_app.h"
+#include "support/program_runs_test.h"
+
+namespace {
+
+class KeysReachWindowsTest : public ProgramRunsTest {
+ protected:
+  void SetUp() override {
+    guitest::qtApp();
+    startedBooks();
+    run();
+    view = std::make_unique<gui::QtView>(app());
+  }
+
+  QWidget* widgetOf(const std::string& ref) { return view->widget(user->control(ref)); }
+  // Where a real key goes: the widget Qt holds the keyboard focus on in the window.
+  QWidget* keyTarget(const std::string& window) { return view->window(app().form(window))->focusWidget(); }
+  void pressKey(const std::string& window, Qt::Key key) {
+    QWidget* target = keyTarget(window);
+    ASSERT_NE(target, nullptr) << window << " has no control to take the keys";
+    QTest::keyClick(target, key);
+  }
+  static void wheel(QWidget* w, int notches) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  }
+
+  std::unique_ptr<gui::QtView> view;
+};
+
+// 会计科目增删 opens with the keys in its account list: Down there chooses the first
+// account, puts its code in the code box and hands the keys on to 删除.
+TEST_F(KeysReachWindowsTest, TheChartWindowOpensWithTheKeysInItsList) {
+  menu("cd11");
+  ASSERT_EQ(shown(), "qor3");
+  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.Li1"));
+  pressKey("qor3", Qt::Key_Down);
+  EXPECT_EQ(user->get<plat::ListBox>("qor3.Li1").listIndex(), 0);
+  EXPECT_EQ(user->text("qor3.wb2"), "1001");
+  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.an4"));
+}
+
+// A frame the menu opens over another one takes what is typed: the years typed in
+// 历史记录保存与查阅年数 never reach the company-name box of 企业名称 beneath it.
+TEST_F(KeysReachWindowsTest, TypingGoesToTheFrameOpenedLastNeverToAHiddenBox) {
+  menu("cd151");
+  ASSERT_EQ(keyTarget("qor2"), widgetOf("qor2.bq3"));
+  const std::string name = user->text("qor2.bq3");
+  menu("cd156");
+  ASSERT_TRUE(user->control("qor2.fm3").isShowing());
+  EXPECT_EQ(keyTarget("qor2"), widgetOf("qor2.li11"));
+  const std::string years = user->text("qor2.li11");
+  QTest::keyClicks(keyTarget("qor2"), "7");
+  EXPECT_EQ(user->text("qor2.li11"), years + "7");
+  EXPECT_EQ(user->text("qor2.bq3"), name);
+}
+
+// The comparison table takes the arrows and PageDown from the keyboard when it opens,
+// and again when it is opened a second time; the wheel over its rows scrolls them.
+TEST_F(KeysReachWindowsTest, TheComparisonTableTakesKeysAndTheWheelEachTimeItOpens) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    menu("cd31");
+    ASSERT_EQ(shown(), "qor9");
+    const auto& bar = user->get<plat::ScrollBar>("qor9.gd");
+    EXPECT_EQ(keyTarget("qor9"), widgetOf("qor9.gd"));
+    const int top = bar.value();
+    pressKey("qor9", Qt::Key_Down);
+    EXPECT_EQ(bar.value(), top + bar.smallChange());
+    pressKey("qor9", Qt::Key_PageDown);
+    EXPECT_EQ(bar.value(), std::min(bar.max(), top + bar.smallChange() + bar.largeChange()));
+    pressKey("qor9", Qt::Key_PageUp);
+    pressKey("qor9", Qt::Key_Up);
+    EXPECT_EQ(bar.value(), top);
+    // The wheel over a row's account name moves the table as the bar's arrow does.
+    wheel(widgetOf("qor9.bq2(1)"), 1);
+    EXPECT_EQ(bar.value(), top + bar.smallChange());
+    wheel(widgetOf("qor9.bq2(1)"), -1);
+    EXPECT_EQ(bar.value(), top);
+    // Left with the focus elsewhere than the table.
+    user->focus("qor9.an1");
+    user->click("qor9.an1");
+    ASSERT_EQ(shown(), "qor2");
+  }
+}
+
+// The wheel over the voucher window's line rows moves its line bar, whichever cell of
+// a row it is over.
+TEST_F(KeysReachWindowsTest, TheWheelOverTheVoucherRowsMovesTheirBar) {
+  menu("cd21");
+  ASSERT_EQ(shown(), "qor4");
+  const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
+  int expected = bar.value();
+  for (const char* cell : {"qor4.wb8(1)", "qor4.wb6(3)", "qor4.wb7(5)"}) {
+    wheel(widgetOf(cell), 1);
+    expected += bar.smallChange();
+    EXPECT_EQ(bar.value(), expected) << cell;
+  }
+  wheel(widgetOf("qor4.wb8(2)"), -2);
+  EXPECT_EQ(bar.value(), expected - 2 * bar.smallChange());
+}
+
+// Every command button on screen is drawn as a button: a push button whose edge
+// stands out from its face.
+TEST_F(KeysReachWindowsTest, CommandButtonsAreDrawnAsButtons) {
+  for (const char* command : {"cd11", "cd31"}) {
+    menu(command);
+    plat::Form& f = *app().visibleForm();
+    int buttons = 0;
+    for (plat::Control* c : f.controls()) {
+      if (c->kind() != plat::Kind::CommandButton || !c->isShowing()) continue;
+      ++buttons;
+      auto* b = qobject_cast<QPushButton*>(view->widget(*c));
+      ASSERT_NE(b, nullptr) << c->name();
+      EXPECT_FALSE(b->isFlat()) << c->name();
+      const QImage img = b->grab().toImage();
+      const int mid = img.height() / 2;
+      // Across the left edge, just inside, to the face before the caption.
+      EXPECT_NE(img.pixelColor(0, mid), img.pixelColor(4, mid)) << f.name() << "." << c->name();
+    }
+    EXPECT_GT(buttons, 0) << command;
+    user->click(f.name() == "qor3" ? "qor3.an3" : "qor9.an1");
+    ASSERT_EQ(shown(), "qor2");
+  }
+}
+
+}  // namespace

@@ -50,12 +50,14 @@ struct Command {
 
 const char* const kFloor = "floor: read and write the month's files";
 const char* const kPost = "posting a month (leaving the voucher window)";
+const char* const kFirstPost = "first posting of a month (start-up to the main window)";
 
 Result floorRun(const Month&) { return readWriteMonthFiles(); }
 
 const Command kCommands[] = {
     {kFloor, false, floorRun},
-    {kPost, false, postMonth},
+    {kFirstPost, false, firstPosting},
+    {kPost, true, postMonth},
     {"month-end close", true, closeMonth},
     {"detail ledger of the busiest account", true, busiestDetailLedger},
     {"detail ledger printed (打 印)", true, busiestDetailLedgerPrinted},
@@ -285,8 +287,8 @@ int main(int argc, char** argv) {
       writeBooks(b.month);
     }
     std::ofstream(b.journal, std::ios::binary) << ledgerJournal(b.month);
-    // The posted books: the unposted ones after one posting.
-    Measure m = inChild(b.unposted, b.posted, *commandNamed(kPost), names[k]);
+    // The posted books: the unposted ones after the start-up has posted them.
+    Measure m = inChild(b.unposted, b.posted, *commandNamed(kFirstPost), names[k]);
     if (!m.ok) {
       std::cerr << "ostrana-bench: posting the " << names[k] << " month failed: " << m.note << "\n";
       return 1;

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "accounting/books/qor5.h"
 #include "accounting/vouchers/qor8.h"
@@ -70,31 +72,88 @@ Result readWriteMonthFiles() {
   return r;
 }
 
+namespace {
+
+// The leaves' month debit and credit in ZH, in cents, by account code.
+std::map<std::string, std::pair<long long, long long>> leafMonthAmounts(const Month& month) {
+  std::map<std::string, bool> leaf;
+  for (const Account& a : month.chart) leaf[a.code] = a.leaf;
+  std::map<std::string, std::pair<long long, long long>> amounts;
+  plat::FileTable t;
+  t.open(1, periodFileName("ZH", 2009, 3), ZhRecord::kLength);
+  for (size_t i = 1; i <= month.chart.size(); ++i) {
+    const ZhRecord z = ZhRecord::decode(t.read(1, static_cast<long>(i)));
+    const std::string code = plat::trim(z.accountCode);
+    if (leaf[code]) amounts[code] = {std::llround(z.monthDebit * 100), std::llround(z.monthCredit * 100)};
+  }
+  return amounts;
+}
+
+std::string yuan(long long cents) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%lld.%02lld", cents / 100, cents % 100);
+  return b;
+}
+
+}  // namespace
+
 Result postMonth(const Month& month) {
   Result r;
   Session s;
   s.menu("cd21");
   if (s.shown() != "qor4") throw std::runtime_error("the voucher window did not open");
-  // A voucher loaded and saved as it is: a change, so that leaving posts the month.
+  // A correction as a bookkeeper makes it: voucher 1 loaded, its first debit and its
+  // last credit raised by the same amount (it stays balanced), saved. Leaving then
+  // posts a month that really changed.
+  constexpr long long kRaise = 12345;
+  const Line& first = month.lines[0];
+  const Line& last = month.lines[3];
   s.user.pick("qor4.Li1", 0);
+  s.user.retype("qor4.wb6(1)", yuan(first.debitCents + kRaise));
+  s.user.retype("qor4.wb7(4)", yuan(last.creditCents + kRaise));
   s.user.answer(plat::vbYes);
   s.user.click("qor4.an1");
   r.seconds = timed([&] { s.user.click("qor4.an3"); });
-  // Every line in the leaves' month amounts.
-  long long debit = 0, credit = 0;
-  std::map<std::string, bool> leaf;
-  for (const Account& a : month.chart) leaf[a.code] = a.leaf;
-  plat::FileTable t;
-  t.open(1, periodFileName("ZH", 2009, 3), ZhRecord::kLength);
-  for (size_t i = 1; i <= month.chart.size(); ++i) {
-    const ZhRecord z = ZhRecord::decode(t.read(1, static_cast<long>(i)));
-    if (leaf[plat::trim(z.accountCode)]) {
-      debit += std::llround(z.monthDebit * 100);
-      credit += std::llround(z.monthCredit * 100);
-    }
+  // The month in ZH is the generated one with the correction: in total, and in the
+  // two accounts it touched.
+  std::map<std::string, std::pair<long long, long long>> expected;
+  for (const Line& l : month.lines) {
+    expected[l.account].first += l.debitCents;
+    expected[l.account].second += l.creditCents;
   }
-  r.ok = debit == month.totalCents() && credit == month.totalCents();
-  r.note = "leaves' month debit " + std::to_string(debit) + " cents of " + std::to_string(month.totalCents());
+  expected[first.account].first += kRaise;
+  expected[last.account].second += kRaise;
+  const auto posted = leafMonthAmounts(month);
+  long long debit = 0, credit = 0;
+  bool accounts = true;
+  for (const auto& [code, dc] : posted) {
+    debit += dc.first;
+    credit += dc.second;
+    const auto e = expected.find(code);
+    accounts = accounts && (e == expected.end() ? dc == std::pair<long long, long long>{0, 0} : dc == e->second);
+  }
+  const long long total = month.totalCents() + kRaise;
+  r.ok = debit == total && credit == total && accounts;
+  r.note = "leaves' month debit " + std::to_string(debit) + " credit " + std::to_string(credit) + " cents of " +
+           std::to_string(total) + (accounts ? "" : "; an account differs");
+  return r;
+}
+
+Result firstPosting(const Month& month) {
+  Result r;
+  std::unique_ptr<Session> s;
+  r.seconds = timed([&] { s = std::make_unique<Session>(); });
+  // Every line linked in date order, and the month in ZH.
+  plat::FileTable t;
+  t.open(1, periodFileName("PZ", 2009, 3), PzRecord::kLength);
+  long unlinked = 0;
+  for (size_t i = 1; i <= month.lines.size(); ++i)
+    if (t.get<PzRecord>(1, static_cast<long>(i)).dateOrderLink == 0) ++unlinked;
+  long long debit = 0;
+  for (const auto& [code, dc] : leafMonthAmounts(month)) debit += dc.first;
+  r.ok = s->shown() == "qor2" && unlinked == 0 && debit == month.totalCents();
+  r.note = std::to_string(unlinked) + " lines unlinked; leaves' month debit " + std::to_string(debit) + " cents of " +
+           std::to_string(month.totalCents());
   return r;
 }
 

@@ -22,7 +22,11 @@ struct Result {
 // (flushed to the disk, as the program writes): the floor under posting the month.
 Result readWriteMonthFiles();
 
+// Leaving the voucher window after correcting a voucher: the month posted again.
 Result postMonth(const Month& month);
+// The program started on books whose month was never posted, up to the main window:
+// the start-up posts the month and writes every line's date-order link.
+Result firstPosting(const Month& month);
 Result closeMonth(const Month& month);
 Result busiestDetailLedger(const Month& month);
 Result busiestDetailLedgerPrinted(const Month& month);

@@ -166,19 +166,21 @@ TEST_F(BenchCommands, TheBooksHoldTheMonthAndItsCounts) {
 }
 
 TEST_F(BenchCommands, EachCommandPassesItsCheck) {
-  // Posting is checked on the books it posted; the others run on posted books.
+  // The first posting is checked on the books it posted; the others, the correction
+  // posted again among them, run on posted books.
   TempDir posted;
   std::filesystem::copy(books.path(), posted.path(), std::filesystem::copy_options::recursive);
   {
     CurrentDir here(posted.path());
-    const bench::Result r = bench::postMonth(month);
+    const bench::Result r = bench::firstPosting(month);
     EXPECT_TRUE(r.ok) << r.note;
   }
   struct Case {
     const char* name;
     bench::Result (*command)(const bench::Month&);
   };
-  const Case cases[] = {{"close", bench::closeMonth},
+  const Case cases[] = {{"posting a correction", bench::postMonth},
+                        {"close", bench::closeMonth},
                         {"detail ledger", bench::busiestDetailLedger},
                         {"detail ledger printed", bench::busiestDetailLedgerPrinted},
                         {"detail 打印全部", bench::printAllDetailLedgers},

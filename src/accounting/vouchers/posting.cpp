@@ -269,10 +269,15 @@ std::vector<long> postMonth(Module1& m, LeafList& leaves) {
 
 bool postUnpostedVoucherLines(Module1& m) {
   // A record without an account code is blanked or was never written: no line.
+  // Every start-up asks this of the whole month: the lines read at once, two fields
+  // looked at in their bytes.
+  static const FieldSpan link = fieldSpan(&PzRecord::dateOrderLink), code = fieldSpan(&PzRecord::accountCode);
+  const long count = m.nextVoucherRecord - 1;
+  const std::string records = count > 0 ? m.files.readRecords(kFilePZ, 1, count) : std::string();
   bool unposted = false;
-  for (long r = 1; r < m.nextVoucherRecord && !unposted; ++r) {
-    const PzRecord p = m.files.get<PzRecord>(kFilePZ, r);
-    unposted = p.dateOrderLink == 0 && !plat::trim(p.accountCode).empty();
+  for (size_t at = 0; at + PzRecord::kLength <= records.size() && !unposted; at += PzRecord::kLength) {
+    const char* r = records.data() + at;
+    unposted = fieldI16(r, link) == 0 && !plat::trim(fieldText(r, code)).empty();
   }
   if (!unposted) return false;
   LeafList leaves;

@@ -19,11 +19,7 @@ void Qor4::runPreprocessing() {
 
   setNextMonth();
   const std::string nextZh = periodFileName("ZH", nextYear, nextMonth);
-  const std::vector<ZhRecord> chart = nextMonthChart(nextZh, false);
-  const std::vector<std::string> old = readRecordFile(nextZh, ZhRecord::kLength);
-  std::string contents = encodeRecords(chart);
-  for (size_t r = chart.size(); r < old.size(); ++r) contents += old[r];
-  replaceWholeFile(nextZh, contents);
+  replaceRecordsKeepingRest(nextZh, encodeRecords(nextMonthChart(nextZh, false)), ZhRecord::kLength);
 
   m.accountingPeriod = static_cast<std::int16_t>(n + 1);
   m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, n + 1);

@@ -119,7 +119,6 @@ class Qor5 : public plat::Form {
   int journalFirstRow = 1, journalStartDay = 1, journalEndDay = 31;
   std::int16_t linesAppended = 0;
   int walkOffset = 0;
-  std::int16_t walkStop = 0;
 
   // ---- printing ----
   double runningDebit = 0, runningCredit = 0;

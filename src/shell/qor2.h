@@ -254,6 +254,9 @@ class Qor2 : public plat::Form {
   void openAssetModule();
   void openInventoryModule(bool readPending);
   void openPayrollModule(bool readPending);
+  void openAssetPeriod();
+  void openInventoryPeriod();
+  void openPayrollPeriod();
   void purgeHistory();
 
   // Default contents written when a module's first period is made.

@@ -62,7 +62,6 @@ class Qor2 : public plat::Form {
   // Window-level state.
   std::int16_t booksState = 0;              // 99 while the books are not started
   std::int16_t payrollTemplatePending = 0;  // -2 when gxfs record 1 was just created
-  std::string typedPassword = PasswordFrame::blank();
   std::string companyNameEntry;
   struct PeriodEntry {
     std::int16_t period, year, month;
@@ -255,6 +254,9 @@ class Qor2 : public plat::Form {
   void openAssetModule();
   void openInventoryModule(bool readPending);
   void openPayrollModule(bool readPending);
+  void openAssetPeriod();
+  void openInventoryPeriod();
+  void openPayrollPeriod();
   void purgeHistory();
 
   // Default contents written when a module's first period is made.

@@ -66,9 +66,7 @@ void Qor2::submitPassword() {
     case kCmdMonthEndClose:
     case kCmdVoucherAudit: {
       m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 2);
-      typedPassword = password_.takeEntry();
-      const bool ok = PasswordFrame::matches(typedPassword, m_.lbfsBuffer.password);
-      typedPassword = PasswordFrame::blank();
+      const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
       if (!ok) {
         ww1.setFocus();
         break;
@@ -90,9 +88,7 @@ void Qor2::submitPassword() {
 
 void Qor2::passwordFirstStep(int record) {
   m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, record);
-  typedPassword = password_.takeEntry();
-  const bool ok = PasswordFrame::matches(typedPassword, m_.lbfsBuffer.password);
-  typedPassword = PasswordFrame::blank();
+  const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
   if (ok) {
     m_.scratchL = -1;
     m_.commandCode = record == 1 ? kCmdEntryPasswordNew : kCmdAuditPasswordNew;
@@ -103,7 +99,7 @@ void Qor2::passwordFirstStep(int record) {
 }
 
 void Qor2::passwordSecondStep(int record) {
-  typedPassword = password_.takeEntry();
+  const std::string typedPassword = password_.takeEntry();
   // The frame is not modal: another command may have used the record buffer since
   // the first step, so the record is read again and only its password changes.
   m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, record);
@@ -112,7 +108,6 @@ void Qor2::passwordSecondStep(int record) {
   password_.normalPrompt();
   password_.hide();
   m_.scratchL = 0;
-  typedPassword = PasswordFrame::blank();
 }
 
 // ---- company name ----

@@ -113,6 +113,13 @@ void Qor2::openAssetModule() {
     m.assetPeriod = 1;
   }
   m.latestAssetPeriod = m.assetPeriod;
+  openAssetPeriod();
+}
+
+// The selected period's month and file, at start-up and when the month list switches.
+void Qor2::openAssetPeriod() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
   m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
   m.assetYear = m.gzfyBuffer.periodYear;
   m.assetMonth = m.gzfyBuffer.periodMonth;
@@ -140,6 +147,13 @@ void Qor2::openInventoryModule(bool readPending) {
     m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
     m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
   }
+  openInventoryPeriod();
+}
+
+// The selected period's month and files, at start-up and when the month list switches.
+void Qor2::openInventoryPeriod() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
   m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
   m.inventoryYear = m.lpfsBuffer.periodYear;
   m.inventoryMonth = m.lpfsBuffer.periodMonth;
@@ -173,13 +187,20 @@ void Qor2::openPayrollModule(bool readPending) {
     f.put(kFileGxfs, 1, m.gxfsBuffer);
   }
   m.latestPayrollPeriod = m.payrollPeriod;
+  openPayrollPeriod();
+  if (payrollTemplatePending == -2) writeDefaultPayrollTemplate();
+}
+
+// The selected period's month and file, at start-up and when the month list switches.
+void Qor2::openPayrollPeriod() {
+  Module1& m = m_;
+  plat::FileTable& f = m.files;
   m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
   m.payrollYear = m.gxfsBuffer.periodYear;
   m.payrollMonth = m.gxfsBuffer.periodMonth;
   m.gxPath = periodFileName("GX", m.payrollYear, m.payrollMonth);
   f.open(kFileGX, m.gxPath, GxRecord::kLength);
   loadPayrollCounters(m);
-  if (payrollTemplatePending == -2) writeDefaultPayrollTemplate();
 }
 
 void Qor2::purgeHistory() {

@@ -143,23 +143,16 @@ void Qor2::switchAccountingMonth(const PeriodEntry& e) {
 void Qor2::switchAssetMonth(const PeriodEntry& e) {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  m.assetYear = e.year;
-  m.assetMonth = e.month;
   m.assetHistoryMode = 0;
   m.assetPeriod = e.period;
   f.close(kFileGZC);
-  m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
-  m.gzcPath = periodFileName("GZC", m.assetYear, m.assetMonth);
-  f.open(kFileGZC, m.gzcPath, GzcRecord::kLength);
-  loadAssetCounters(m_);
+  openAssetPeriod();
   if (m.assetPeriod != m.latestAssetPeriod) m.assetHistoryMode = -1;
 }
 
 void Qor2::switchInventoryMonth(const PeriodEntry& e) {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  m.inventoryYear = e.year;
-  m.inventoryMonth = e.month;
   m.inventoryHistoryMode = 0;
   m.continuousMonthsMode = 0;
   m.inventoryPeriod = e.period;
@@ -169,17 +162,9 @@ void Qor2::switchInventoryMonth(const PeriodEntry& e) {
   if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
   if (m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1)
     plat::deleteFile(m.chbPath);
-  m.chmPath = periodFileName("CHM", m.inventoryYear, m.inventoryMonth);
-  m.chdPath = periodFileName("CHD", m.inventoryYear, m.inventoryMonth);
-  m.chbPath = periodFileName("CHB", m.inventoryYear, m.inventoryMonth);
-  f.open(kFileCHM, m.chmPath, ChmRecord::kLength);
-  f.open(kFileCHD, m.chdPath, ChdRecord::kLength);
-  f.open(kFileCHB, m.chbPath, ChbRecord::kLength);
-  m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
-  loadInventoryCounters(m_);
+  openInventoryPeriod();
   m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
   m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
-  loadChbCounters(m_);
   if (m.inventoryPeriod != m.latestInventoryPeriod) {
     if (m.inventoryMonth != 12 &&
         app().dialogs().msgBox("存货明细账是否连续查询打印此后月份？", plat::vbYesNo, "存货管理") ==
@@ -193,17 +178,11 @@ void Qor2::switchInventoryMonth(const PeriodEntry& e) {
 void Qor2::switchPayrollMonth(const PeriodEntry& e) {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  m.payrollYear = e.year;
-  m.payrollMonth = e.month;
   m.payrollHistoryMode = 0;
   m.payrollPeriod = e.period;
   f.close(kFileGX);
-  m.gxPath = periodFileName("GX", m.payrollYear, m.payrollMonth);
-  f.open(kFileGX, m.gxPath, GxRecord::kLength);
-  m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, 2);
-  m.payrollComputationPending = m.gxfsBuffer.latestPeriodOrPending;
-  m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
-  loadPayrollCounters(m_);
+  m.payrollComputationPending = f.get<GxfsRecord>(kFileGxfs, 2).latestPeriodOrPending;
+  openPayrollPeriod();
   if (m.payrollPeriod != m.latestPayrollPeriod) {
     m.payrollHistoryMode = -1;
     m.payrollComputationPending = 0;

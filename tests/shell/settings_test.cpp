@@ -108,7 +108,6 @@ TEST_F(SettingsTest, AuditPasswordChangeGuardsTheCloseAndTheAudit) {
   user->click("qor2.an3");
   EXPECT_TRUE(user->visible("qor8"));
   EXPECT_EQ(state().commandCode, 22);
-  EXPECT_EQ(qor2().typedPassword, "      ");
 }
 
 // A password box takes what fits the 6-byte field, so a password accepted once is

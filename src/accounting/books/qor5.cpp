@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-Qor5::Qor5(plat::Application& app, Module1& m) : plat::Form(app, "qor5", "会计账簿"), m_(m) {
+Qor5::Qor5(plat::Application& app, Module1& m) : ReportForm(app, "qor5", "会计账簿"), m_(m) {
   grid.addColumn(wb0);
   grid.addColumn(bq1);
   grid.addColumn(bq2);

@@ -31,12 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "common/report_form.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
 
-class Qor5 : public plat::Form {
+class Qor5 : public ReportForm {
  public:
   Qor5(plat::Application& app, Module1& m);
 
@@ -119,7 +120,6 @@ class Qor5 : public plat::Form {
   int journalFirstRow = 1, journalStartDay = 1, journalEndDay = 31;
   std::int16_t linesAppended = 0;
   int walkOffset = 0;
-  std::int16_t walkStop = 0;
 
   // ---- printing ----
   double runningDebit = 0, runningCredit = 0;
@@ -268,7 +268,6 @@ class Qor5 : public plat::Form {
 
   // Printing (qor5_page.cpp, qor5_dc4.cpp, qor5_dc6.cpp).
   // Text pieces at (x, y), joined with nothing between them, the line not ended.
-  void printAt(double x, double y, const std::vector<plat::PrintItem>& pieces);
   void pageHeadFont();
   void companyLine();
   void columnHeads();

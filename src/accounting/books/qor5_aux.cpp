@@ -42,7 +42,6 @@ void Qor5::buildAuxLedger() {
     }
   }
 
-  walkStop = 0;
   clearBook();
   bookRowBalance[0] = m_.bookOpeningBalance;
   monthDebitTotal = 0;

@@ -58,7 +58,6 @@ void Qor5::buildDetailLedger() {
   showBookView();
   const bool continuous = m_.continuousMonthsMode == kContinuousMonths;
 
-  walkStop = 0;
   clearBook();
   monthDebitTotal = 0;
   monthCreditTotal = 0;
@@ -151,7 +150,6 @@ void Qor5::buildJournal() {
   monthCreditTotal = 0;
   periodDebitTotal = 0;
   periodCreditTotal = 0;
-  walkStop = 0;
   clearBook();
   bookRowBalance[0] = m_.bookOpeningBalance;
   collectAccountLines();

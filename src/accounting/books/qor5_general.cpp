@@ -25,7 +25,6 @@ void Qor5::buildGeneralLedger() {
 }
 
 void Qor5::generalLedgerRows() {
-  walkStop = 0;
   clearBook();
   appendGeneralMonth(true);
   walkMonths(WalkFile::Chart, false, [this] { appendGeneralMonth(false); });

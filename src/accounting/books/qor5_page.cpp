@@ -8,17 +8,11 @@ namespace {
 constexpr double kRuleX[] = {900, 1200, 1500, 2300, 2700, 5500, 7100, 8700, 10800};
 }  // namespace
 
-void Qor5::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  app().printer().printAt(x, y, pieces);
-}
-
 // 宋体, not italic, solid rules one unit wide, the title's bold 16 points. (The line
 // style is always solid in this printing layer.)
 void Qor5::pageHeadFont() {
+  reportType();
   plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
   p.setFontBold(true);
   p.setFontSize(16);
 }

@@ -32,7 +32,6 @@ void Qor5::dy2_Click() {
       m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
       yearDebitTotal = m_.zhBuffer.priorMonthsDebit;
       yearCreditTotal = m_.zhBuffer.priorMonthsCredit;
-      walkStop = 0;
       clearBook();
       bookRowBalance[0] = m_.bookOpeningBalance;
       detailMonth(true);

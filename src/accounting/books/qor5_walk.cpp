@@ -221,10 +221,7 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
       m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + walkOffset);
       m.accountingYear = m.lbfsBuffer.periodYear;
       m.accountingMonth = m.lbfsBuffer.periodMonth;
-      if (!acrossYearEnd && m.accountingMonth == 1) {
-        walkStop = -9;
-        break;
-      }
+      if (!acrossYearEnd && m.accountingMonth == 1) break;
       // A month whose file is missing has nothing to add; no empty file is made for it.
       if (chart) {
         f.close(kFileZH);

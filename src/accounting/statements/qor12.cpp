@@ -21,7 +21,7 @@ const std::array<const char*, 13> Qor12::kInstructions = {
     "名称可修改.",
 };
 
-Qor12::Qor12(plat::Application& app, Module1& m) : plat::Form(app, "qor12", "会计账务管理"), m_(m) {
+Qor12::Qor12(plat::Application& app, Module1& m) : ReportForm(app, "qor12", "会计账务管理"), m_(m) {
   for (plat::ControlArray<plat::TextBox>* column : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8})
     grid.addColumn(*column);
   for (const char* line : kInstructions) bq15.addItem(line);

@@ -19,12 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "common/report_form.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
 
-class Qor12 : public plat::Form {
+class Qor12 : public ReportForm {
  public:
   Qor12(plat::Application& app, Module1& m);
 
@@ -180,7 +181,6 @@ class Qor12 : public plat::Form {
   void enterMovesTo(int& keyCode, plat::Control& next);
 
   // Printing (qor12_print.cpp).
-  void printAt(double x, double y, const std::vector<plat::PrintItem>& pieces);
   void printRules(double y1, double y2);
 
   Module1& m_;

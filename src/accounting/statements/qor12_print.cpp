@@ -27,10 +27,6 @@ std::string printedName(const std::string& name) {
 
 }  // namespace
 
-void Qor12::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  app().printer().printAt(x, y, pieces);
-}
-
 void Qor12::printRules(double y1, double y2) {
   plat::Printer& p = app().printer();
   for (double x : kRuleX) p.line(x, y1, x, y2);
@@ -48,9 +44,7 @@ void Qor12::an2_Click() {
 
   plat::Printer& p = app().printer();
   p.setDocumentName(kTitle);
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
+  reportType();
   p.setFontBold(true);
   p.setFontSize(16);
   p.setCurrentX(4580);

@@ -30,7 +30,7 @@ const std::array<const char*, Qor13::kLines + 1> Qor13::kDefaultNames = {
 const char* const Qor13::kInstructions =
     "  可在本页进行如下操作：    1.在“本月数”相应行次输入一级账户的编码,在所需贷方发生额账户前加+号,借方发生额账户前加-(减)号,中间不能留空；若需要二级账户数据，则在二级编码的+或-号前加小数点。          2.本月数与累计数由定义账户的本月发生额及累计发生额确定.                   3.\"加\"、\"减\"项目名称可以修改（加减栏不可改）。";
 
-Qor13::Qor13(plat::Application& app, Module1& m) : plat::Form(app, "qor13", "会计账务管理"), m_(m) {
+Qor13::Qor13(plat::Application& app, Module1& m) : ReportForm(app, "qor13", "会计账务管理"), m_(m) {
   for (int k = 1; k <= kLines; ++k) {
     wb5.load(k).setText(kDefaultNames[static_cast<size_t>(k)]);
     wb4.load(k).setCaption(" " + std::to_string(k));

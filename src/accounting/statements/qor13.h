@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "common/report_form.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
 
-class Qor13 : public plat::Form {
+class Qor13 : public ReportForm {
  public:
   Qor13(plat::Application& app, Module1& m);
 
@@ -101,7 +102,6 @@ class Qor13 : public plat::Form {
   void enterMovesTo(int& keyCode, plat::Control& next);
 
   // Printing (qor13_print.cpp).
-  void printAt(double x, double y, const std::vector<plat::PrintItem>& pieces);
   void printRules(double y1, double y2);
 
   Module1& m_;

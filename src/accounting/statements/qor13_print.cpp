@@ -14,10 +14,6 @@ constexpr double kLeft = 1850, kRight = 9200;
 
 }  // namespace
 
-void Qor13::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  app().printer().printAt(x, y, pieces);
-}
-
 void Qor13::printRules(double y1, double y2) {
   plat::Printer& p = app().printer();
   for (double x : kRuleX) p.line(x, y1, x, y2);
@@ -39,9 +35,7 @@ void Qor13::an2_Click() {
   const double h = printLineHeight;
   plat::Printer& p = app().printer();
   p.setDocumentName(kTitle);
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
+  reportType();
   p.setFontBold(true);
   p.setFontSize(16);
   p.setCurrentX(4900);

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-Qor9::Qor9(plat::Application& app, Module1& m) : plat::Form(app, "qor9", "会计账务管理"), m_(m) {
+Qor9::Qor9(plat::Application& app, Module1& m) : ReportForm(app, "qor9", "会计账务管理"), m_(m) {
   for (plat::ControlArray<plat::Label>* col : {&bq1, &bq2, &bq3, &bq4, &bq5, &bq6, &bq7, &bq8})
     tableGrid.addColumn(*col);
   for (plat::ControlArray<plat::Label>* col : {&wq1, &wq2, &wq3, &wq4, &lq4})

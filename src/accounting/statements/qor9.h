@@ -19,12 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "common/report_form.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
 
-class Qor9 : public plat::Form {
+class Qor9 : public ReportForm {
  public:
   Qor9(plat::Application& app, Module1& m);
 
@@ -176,8 +177,6 @@ class Qor9 : public plat::Form {
   void clearSummaryTotals();
 
   // Printing (qor9_print.cpp, qor9_items_print.cpp).
-  void printAt(double x, double y, const std::vector<plat::PrintItem>& pieces);
-  void jobSettings();
   void titleFont();
   void bodyFont();
   void printTitle(double y);

@@ -30,7 +30,7 @@ void Qor9::dy2_Click() {
     return;
   plat::Printer& pr = app().printer();
   pr.setDocumentName(kItemPrintTitle);
-  jobSettings();
+  reportType();
   printLineHeight = 360;
   const double p = printLineHeight;
 

@@ -31,19 +31,6 @@ std::string totalSideText(double debit, double credit) {
 
 }  // namespace
 
-void Qor9::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
-  app().printer().printAt(x, y, pieces);
-}
-
-// 宋体, never italic, solid rules one unit wide. (This printing layer has no further
-// job settings; its lines are always solid.)
-void Qor9::jobSettings() {
-  plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
-}
-
 void Qor9::titleFont() {
   plat::Printer& p = app().printer();
   p.setFontName("宋体");
@@ -117,7 +104,7 @@ void Qor9::dy1_Click() {
 
   pageNumber = 1;
   printLineHeight = 350;
-  jobSettings();
+  reportType();
   titleFont();
   printTitle(printLineHeight);
   bodyFont();

@@ -3,6 +3,7 @@
 // amounts) and his personal data, held in the node cache until the exit writes every
 // listed employee's record and marks the computation pending.
 #include "common/helpers.h"
+#include "payroll/node_labels.h"
 #include "payroll/setup/qor7.h"
 #include "platform/text.h"
 
@@ -47,26 +48,12 @@ void Qor7::setUpPersonal() {
     m_.auxCodeList[r] = plat::trim(g.nodeCode);
     m_.auxNameList[r] = plat::left(g.nodeName, 6);
   }
+  const NodeLabels labels(m_.auxCodeList, m_.auxNameList, last, ".", NodeLabels::MissingParent::blankName);
   for (int k = 1; k <= n; ++k) {
     const std::string code = m_.codeList.at(k);
-    const std::string own = plat::trim(m_.nameList.at(k));
-    std::string text = m_.nameList.at(k);
     const size_t length = plat::len(code);
-    if (length == 4 || length == 6) {
-      std::string department, team;
-      for (int r = 1; r <= last; ++r) {
-        const std::string c = m_.auxCodeList.at(r);
-        if (c == plat::left(code, 2)) {
-          department = plat::trim(m_.auxNameList.at(r));
-          if (length == 4) break;
-        }
-        if (length == 6 && c == plat::left(code, 4)) {
-          team = plat::trim(m_.auxNameList.at(r));
-          break;
-        }
-      }
-      text = length == 4 ? department + "." + own : department + "." + team + "." + own;
-    }
+    const std::string text =
+        length == 4 || length == 6 ? labels.label(code, plat::trim(m_.nameList.at(k))) : m_.nameList.at(k);
     Li5.addItem(plat::alignLeft(code, 6) + text);
   }
   Li5.setFocus();

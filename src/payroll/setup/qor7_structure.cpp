@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/node_labels.h"
 #include "payroll/setup/qor7.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -142,40 +143,13 @@ void Qor7::fillListsAndReload() {
     m_.nameList[k] = plat::left(g.nodeName, 6);
     listedNodeRecords[k] = static_cast<std::int16_t>(k);
   }
+  const NodeLabels labels(m_.codeList, m_.nameList, last, ".", NodeLabels::MissingParent::ownNameOnly);
   for (int k = 1; k <= last; ++k) {
     const std::string code = m_.codeList.at(k);
-    const std::string own = plat::trim(m_.nameList.at(k));
-    std::string label;
-    switch (plat::len(code)) {
-      case 2:
-        label = m_.nameList.at(k);
-        break;
-      case 4: {
-        label = own;
-        for (int m = 1; m <= last; ++m) {
-          if (m_.codeList.at(m) == plat::left(code, 2)) {
-            label = plat::trim(m_.nameList.at(m)) + "." + own;
-            break;
-          }
-        }
-        break;
-      }
-      case 6: {
-        label = own;
-        std::string department;
-        for (int m = 1; m <= last; ++m) {
-          if (m_.codeList.at(m) == plat::left(code, 2)) department = plat::trim(m_.nameList.at(m));
-          if (m_.codeList.at(m) == plat::left(code, 4)) {
-            label = department + "." + plat::trim(m_.nameList.at(m)) + "." + own;
-            break;
-          }
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    listedNodeLabels[k] = label;
+    const size_t length = plat::len(code);
+    if (length == 2) listedNodeLabels[k] = m_.nameList.at(k);
+    else if (length == 4 || length == 6) listedNodeLabels[k] = labels.label(code, plat::trim(m_.nameList.at(k)));
+    else listedNodeLabels[k] = "";
   }
   for (int k = 1; k <= last; ++k) {
     const std::string code = m_.codeList.at(k);

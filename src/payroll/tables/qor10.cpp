@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "payroll/node_labels.h"
 #include "platform/text.h"
 
 Qor10::Qor10(plat::Application& app, Module1& m) : plat::Form(app, "qor10", "工资管理"), m_(m) {
@@ -286,17 +287,9 @@ void Qor10::fillUnitList() {
     for (j = 1; j <= nextListEntry - 1; ++j) Li7.addItem(m.codeList.at(j) + "  " + m.nameList.at(j));
     return;
   }
-  for (j = 1; j <= nextListEntry - 1; ++j) {
-    std::string department;
-    const std::string departmentCode = plat::left(m.codeList.at(j), 2);
-    for (int i = 1; i <= m.nextPayrollNode - 1; ++i) {
-      if (nodeCode.at(i) == departmentCode) {
-        department = plat::trim(nodeName.at(i));
-        break;
-      }
-    }
-    teamListLabel[j] = department + "-" + plat::trim(m.nameList.at(j));
-  }
+  const NodeLabels labels(nodeCode, nodeName, m.nextPayrollNode - 1, "-", NodeLabels::MissingParent::blankName);
+  for (j = 1; j <= nextListEntry - 1; ++j)
+    teamListLabel[j] = labels.label(m.codeList.at(j), plat::trim(m.nameList.at(j)));
   for (j = 1; j <= nextListEntry - 1; ++j) Li7.addItem(m.codeList.at(j) + "  " + teamListLabel.at(j));
 }
 

@@ -102,7 +102,6 @@ TEST_F(BooksAuxTest, ItemLedgerStopsBeforeJanuary) {
   const Qor5& q = qor5();
   EXPECT_EQ(q.subtotalDebit, 300);
   EXPECT_EQ(q.subtotalCredit, 100);
-  EXPECT_EQ(q.walkStop, -9);
   for (const char* l : {"bu1", "bu2", "bu3", "bu4", "bu5", "bu6"}) EXPECT_EQ(caption(l), "") << l;
 
   // Item B2 of the level-one account 6602: the whole chart names its lines.

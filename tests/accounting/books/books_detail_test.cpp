@@ -328,7 +328,6 @@ TEST_F(BooksYearEndTest, DetailLedgerStopsBeforeJanuary) {
   menu("cd44");
   pick(0);
   const Qor5& q = qor5();
-  EXPECT_EQ(q.walkStop, -9);
   ASSERT_EQ(q.nextBookRow, 7);
   EXPECT_EQ(q.bookRowPeriodMonth.at(1), 11);
   EXPECT_EQ(q.bookRowPeriodMonth.at(4), 12);

@@ -64,7 +64,6 @@ TEST_F(BooksGeneralTest, RunsFromTheSelectedMonthToTheLatest) {
     EXPECT_EQ(m.zhPath, kZh3);
     EXPECT_EQ(m.nextAccountRecord, 12);
     EXPECT_EQ(m.accountingMonth, 3);
-    EXPECT_EQ(qor5().walkStop, 0);
     endProgram();
   }
 }
@@ -134,7 +133,6 @@ TEST_F(BooksGeneralYearEndTest, TheWalkStopsBeforeJanuary) {
   pick(1);
   EXPECT_EQ(screenRows(), (Rows{monthRow(10, 31, 1, 0, 11), yearRow(1, 0), monthRow(11, 30, 2, 0, 13),
                                yearRow(3, 0), monthRow(12, 31, 3, 0, 16), yearRow(6, 0)}));
-  EXPECT_EQ(qor5().walkStop, -9);
   EXPECT_EQ(state().accountingYear, 2009);
   EXPECT_EQ(state().accountingMonth, 10);
 }

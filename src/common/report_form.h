@@ -1,0 +1,20 @@
+// A window that prints a report: its printing goes to the application's printer, and
+// every page starts in the reports' type (宋体, upright, rules one unit wide).
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/printer.h"
+
+class ReportForm : public plat::Form {
+ public:
+  using plat::Form::Form;
+
+ protected:
+  // Prints the pieces with the printer's current position set to (x, y).
+  void printAt(double x, double y, const std::vector<plat::PrintItem>& pieces);
+  // 宋体, not italic, solid rules one unit wide. (This printing layer has no further
+  // job settings; its lines are always solid.)
+  void reportType();
+};

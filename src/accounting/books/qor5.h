@@ -15,8 +15,8 @@
 //   qor5_grid.cpp     the cell painters, the footer and the scroll repaint
 //   qor5_exit.cpp     back to the list and exit to the main window
 //   qor5_page.cpp     what the printed ledgers share: head font, company line, rules
-//   qor5_dc4.cpp      the printed detail ledger (printDetailLedger, breakDetailLedgerPage)
-//   qor5_dc6.cpp      the printed general ledger (printGeneralLedgerPage)
+//   qor5_print_detail.cpp  the printed detail ledger (printDetailLedger, breakDetailLedgerPage)
+//   qor5_print_general.cpp the printed general ledger (printGeneralLedgerPage)
 //   qor5_printall.cpp printing every listed account (dy2)
 // The print button dy1 of the book view prints the book on screen; its handler and
 // the printers of the journal and the auxiliary ledgers belong in
@@ -266,7 +266,7 @@ class Qor5 : public ReportForm {
   void paintRows(int from, const std::function<bool(int)>& shown);
   void paintFirstPage() { paintRows(1, [](int) { return true; }); }
 
-  // Printing (qor5_page.cpp, qor5_dc4.cpp, qor5_dc6.cpp).
+  // Printing (qor5_page.cpp, qor5_print_detail.cpp, qor5_print_general.cpp).
   // Text pieces at (x, y), joined with nothing between them, the line not ended.
   void pageHeadFont();
   void companyLine();

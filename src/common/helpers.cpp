@@ -54,6 +54,8 @@ std::string formatAmount(double x, std::size_t width) {
 
 std::string amountText(double x, std::size_t width) { return plat::alignRight(plat::formatGrouped(x, 2), width); }
 
+std::string plainAmountText(double x, std::size_t width) { return plat::alignRight(plat::formatFixed(x, 2), width); }
+
 const char* sideMark(Side side) { return side == Side::debit ? "(借)" : "(贷)"; }
 
 std::string amountWithSide(double amount, Side side, std::size_t width) {

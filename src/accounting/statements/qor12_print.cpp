@@ -15,7 +15,7 @@ constexpr double kLeft = 500, kRight = 10900;
 
 // "0.00" right-aligned in 13 characters; nothing when zero in cents.
 std::string printedAmount(double x) {
-  return isZeroInCents(x) ? std::string() : plat::alignRight(plat::formatFixed(x, 2), 13);
+  return isZeroInCents(x) ? std::string() : plainAmountText(x, 13);
 }
 
 // A name as printed: one that begins with a blank is indented by exactly two, cut to

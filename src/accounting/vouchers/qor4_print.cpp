@@ -24,8 +24,6 @@ constexpr int kLeft = 1055, kRight = 10400;
 constexpr int kRowsOnSheet = (plat::Printer::kPageBottom / kPitch) - 4;
 constexpr int kRowsOnLastSheet = 33;
 
-std::string amount14(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 14); }
-
 void textAt(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items) {
   p.setCurrentX(x);
   p.setCurrentY(y);
@@ -108,8 +106,8 @@ void Qor4::dy1_Click() {
       textAt(pr, 1080, y + 50, {plat::left(lineSummary.at(line), 11)});
       textAt(pr, 3330, y + 50, {code + plat::trim(lineAccountTopName.at(line))});
       textAt(pr, 6130, y + 50, {plat::left(lineManagementName.at(line), 8)});
-      if (!isZeroInCents(lineDebit.at(line))) textAt(pr, 7610, y + 50, {amount14(lineDebit.at(line))});
-      if (!isZeroInCents(lineCredit.at(line))) textAt(pr, 9010, y + 50, {amount14(lineCredit.at(line))});
+      if (!isZeroInCents(lineDebit.at(line))) textAt(pr, 7610, y + 50, {amountText(lineDebit.at(line), 14)});
+      if (!isZeroInCents(lineCredit.at(line))) textAt(pr, 9010, y + 50, {amountText(lineCredit.at(line), 14)});
       const std::string& sub = lineAccountSubName.at(line);
       if (plat::len(sub) > 2) textAt(pr, 3700, y + 240, {plat::trim(plat::left(sub, 15))});
       pr.line(kLeft, y + p, kRight, y + p);
@@ -127,8 +125,8 @@ void Qor4::dy1_Click() {
   const int yTotals = (t + 4) * p;
   rules(pr, yTotals, yTotals + p, {1055, 7600, 9000, 10400});
   textAt(pr, 1200, yTotals + 200, {"     \u3000\u3000\u3000 合\u3000\u3000计"});
-  textAt(pr, 7610, yTotals + 200, {amount14(debitTotal)});
-  textAt(pr, 9010, yTotals + 200, {amount14(creditTotal)});
+  textAt(pr, 7610, yTotals + 200, {amountText(debitTotal, 14)});
+  textAt(pr, 9010, yTotals + 200, {amountText(creditTotal, 14)});
   pr.line(kLeft, yTotals + p, kRight, yTotals + p);
 
   const int yCapitals = (t + 5) * p;

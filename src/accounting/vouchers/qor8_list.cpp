@@ -11,13 +11,6 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-namespace {
-
-// The list's amounts: two decimals with grouping in 14 characters, zero shown as 0.00.
-std::string listAmount(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 14); }
-
-}  // namespace
-
 void Qor8::Form_Activate() {
   buildLeafAccounts();
 
@@ -283,9 +276,9 @@ void Qor8::paintListRow(int i, int r) {
   listGrid.setText(3, r, listCategory.at(i));
   listGrid.setText(4, r, listSummary.at(i));
   listGrid.setText(5, r, listDebitCode.at(i) + plat::left(listDebitName.at(i), 8));
-  listGrid.setText(6, r, listAmount(listDebitAmount.at(i)));
+  listGrid.setText(6, r, amountText(listDebitAmount.at(i), 14));
   listGrid.setText(7, r, listCreditCode.at(i) + plat::left(listCreditName.at(i), 8));
-  listGrid.setText(8, r, listAmount(listCreditAmount.at(i)));
+  listGrid.setText(8, r, amountText(listCreditAmount.at(i), 14));
   listGrid.setText(9, r, std::to_string(listLineCount.at(i)));
   listGrid.setText(10, r, listAuditor.at(i));
 }

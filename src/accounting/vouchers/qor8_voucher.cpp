@@ -6,13 +6,6 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-namespace {
-
-// Totals: two decimals with grouping in 13 characters, zero shown as 0.00.
-std::string totalText(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 13); }
-
-}  // namespace
-
 bool Qor8::belongsToShown(const PzRecord& r) const {
   return categoryKey(r.voucherCategory) == categoryKey(shownCategory) &&
          r.voucherNumber == shownNumber;
@@ -118,8 +111,8 @@ void Qor8::paintLineAmounts() {
 }
 
 void Qor8::showTotals() {
-  bb12.setCaption(totalText(debitTotal));
-  bb13.setCaption(totalText(creditTotal));
+  bb12.setCaption(amountText(debitTotal, 13));
+  bb13.setCaption(amountText(creditTotal, 13));
 }
 
 void Qor8::showAmountInCapitals() {

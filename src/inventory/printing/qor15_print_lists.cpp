@@ -25,7 +25,6 @@ std::string dateText(int month, int day) { return std::to_string(month) + "." + 
 // The model cut by characters, not by columns.
 std::string modelText(const std::string& model, std::size_t n) { return plat::trim(plat::left(model, n)); }
 std::string plain(double x, std::size_t w) { return plat::alignRight(plat::numberText(x), w); }
-std::string fixed2(double x, std::size_t w) { return plat::alignRight(plat::formatFixed(x, 2), w); }
 
 // One printed line built item by item: each column is a Tab and its text. A text
 // wider than its column is printed whole and the columns after it move right by a
@@ -215,7 +214,7 @@ void Qor15::printList(PrintedList kind) {
         if (o != 0) line.at(85, amountText(o, 13));
         line.at(98, amountText(goods + o, 14));
         if (vat != 0)
-          line.at(112, fixed2(vat, 10));
+          line.at(112, plainAmountText(vat, 10));
         else
           line.then(" ");
         break;
@@ -249,7 +248,7 @@ void Qor15::printList(PrintedList kind) {
         if (q * cost != 0) line.at(85, amountText(C, 13));
         line.at(98, amountText(S - C, 14));
         if (vat != 0)
-          line.at(112, fixed2(vat, 10));
+          line.at(112, plainAmountText(vat, 10));
         else
           line.then(" ");
         break;
@@ -271,7 +270,7 @@ void Qor15::printList(PrintedList kind) {
         totals.print(p, false);
         return;
       }
-      totals.at(112, fixed2(reportTotal4, 10));
+      totals.at(112, plainAmountText(reportTotal4, 10));
       break;
     case K::productReceipts:
       totals.at(7, "      合计");
@@ -299,7 +298,7 @@ void Qor15::printList(PrintedList kind) {
         totals.print(p, false);
         return;
       }
-      totals.at(112, fixed2(reportTotal3, 10));
+      totals.at(112, plainAmountText(reportTotal3, 10));
       break;
   }
   totals.print(p);

@@ -7,7 +7,7 @@
 #include "platform/text.h"
 
 std::string Qor15::amountText(double x, std::size_t width) {
-  return plat::alignRight(plat::formatGrouped(x, 2), width);
+  return ::amountText(x, width);
 }
 
 // From 1000 on: two decimals with digit grouping in 13 characters, which a million or

@@ -2,6 +2,7 @@
 // category and "其 它", the totals row and the foot; a table longer than the sheet
 // continues on the next one under its column heads.
 #include "inventory/reports/qor15.h"
+#include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -27,10 +28,6 @@ const Column kColumns[9] = {
     {7320, 7440, 7350, 10, "盘存盈亏额"}, {8480, 8610, 8510, 10, "估价入库额"},
     {9650, 9840, 9680, 11, "期末结存额"},
 };
-
-std::string printedAmount(double x, int width) {
-  return plat::alignRight(plat::formatFixed(x, 2), static_cast<std::size_t>(width));
-}
 
 void at(plat::Printer& p, double x, double y, const std::string& s) {
   p.setCurrentX(x);
@@ -101,7 +98,7 @@ void Qor15::dy1_Click() {
                                 rowValue10.at(k)};
       for (int c = 0; c < 8; ++c) {
         if (c != 0 && c != 7 && values[c] == 0) continue;
-        at(p, kColumns[c + 1].value, y, printedAmount(values[c], kColumns[c + 1].width));
+        at(p, kColumns[c + 1].value, y, plainAmountText(values[c], static_cast<std::size_t>(kColumns[c + 1].width)));
       }
       p.line(200, (r + 6) * P, 10900, (r + 6) * P);
     }
@@ -117,7 +114,7 @@ void Qor15::dy1_Click() {
   at(p, 430, y, "合  计");
   const double totals[8] = {reportTotal3 + reportTotal1, reportTotal4, reportTotal5, reportTotal6,
                             reportTotal7, reportTotal8, reportTotal9, reportTotal10};
-  for (int c = 0; c < 8; ++c) at(p, kColumns[c + 1].value, y, printedAmount(totals[c], kColumns[c + 1].width));
+  for (int c = 0; c < 8; ++c) at(p, kColumns[c + 1].value, y, plainAmountText(totals[c], static_cast<std::size_t>(kColumns[c + 1].width)));
   p.line(200, (T + 6) * P + 100, 10900, (T + 6) * P + 100);
   at(p, 500, (T + 6) * P + 330, "单位负责人：");
   at(p, 8000, (T + 6) * P + 330, " 制表：");

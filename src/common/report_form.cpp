@@ -1,7 +1,15 @@
 #include "common/report_form.h"
 
+#include "platform/dialogs.h"
+
 void ReportForm::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
   app().printer().printAt(x, y, pieces);
+}
+
+bool ReportForm::askToPrint(const std::string& title, int defaultButton) {
+  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + defaultButton, title) != plat::vbYes) return false;
+  app().printer().setDocumentName(title);
+  return true;
 }
 
 void ReportForm::reportType() {

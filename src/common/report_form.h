@@ -2,6 +2,7 @@
 // every page starts in the reports' type (宋体, upright, rules one unit wide).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
@@ -17,4 +18,7 @@ class ReportForm : public plat::Form {
   // 宋体, not italic, solid rules one unit wide. (This printing layer has no further
   // job settings; its lines are always solid.)
   void reportType();
+  // "确实要打印吗？" under the title, Yes/No with the given default button; on Yes the
+  // print job takes the title as its document name.
+  bool askToPrint(const std::string& title, int defaultButton);
 };

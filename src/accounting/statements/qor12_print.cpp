@@ -35,15 +35,12 @@ void Qor12::printRules(double y1, double y2) {
 void Qor12::an2_Click() {
   Module1& m = m_;
   if (statementComputed == 0) computeSheet();
-  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, kTitle) !=
-      plat::vbYes)
-    return;
+  if (!askToPrint(kTitle, plat::vbDefaultButton2)) return;
 
   printLineHeight = 330;
   const double h = printLineHeight;
 
   plat::Printer& p = app().printer();
-  p.setDocumentName(kTitle);
   reportType();
   p.setFontBold(true);
   p.setFontSize(16);

@@ -27,14 +27,11 @@ void Qor13::an2_Click() {
     bq15.setVisible(false);
     showAmounts();
   }
-  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, kTitle) !=
-      plat::vbYes)
-    return;
+  if (!askToPrint(kTitle, plat::vbDefaultButton2)) return;
 
   printLineHeight = 440;
   const double h = printLineHeight;
   plat::Printer& p = app().printer();
-  p.setDocumentName(kTitle);
   reportType();
   p.setFontBold(true);
   p.setFontSize(16);

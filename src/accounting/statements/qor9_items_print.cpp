@@ -25,11 +25,8 @@ std::string netText(double x) {
 }  // namespace
 
 void Qor9::dy2_Click() {
-  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, kItemPrintTitle) !=
-      plat::vbYes)
-    return;
+  if (!askToPrint(kItemPrintTitle, plat::vbDefaultButton2)) return;
   plat::Printer& pr = app().printer();
-  pr.setDocumentName(kItemPrintTitle);
   reportType();
   printLineHeight = 360;
   const double p = printLineHeight;

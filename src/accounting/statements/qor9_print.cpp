@@ -95,11 +95,8 @@ void Qor9::rowRules(double y1, double y2) {
 }
 
 void Qor9::dy1_Click() {
-  if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton1, kPrintTitle) !=
-      plat::vbYes)
-    return;
+  if (!askToPrint(kPrintTitle, plat::vbDefaultButton1)) return;
   plat::Printer& pr = app().printer();
-  pr.setDocumentName(kPrintTitle);
   const bool all = m_.commandCode == kAll;
 
   pageNumber = 1;

@@ -2,6 +2,15 @@
 
 #include "platform/dialogs.h"
 
+void titleLead(plat::Printer& p) {
+  p.print({" "});
+  p.print({" "});
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setFontBold(true);
+  p.setFontSize(16);
+}
+
 void ReportForm::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
   app().printer().printAt(x, y, pieces);
 }

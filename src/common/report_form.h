@@ -8,6 +8,9 @@
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
 
+// A printed title's lead: two blank lines, then 宋体, upright, bold, 16 points.
+void titleLead(plat::Printer& p);
+
 class ReportForm : public plat::Form {
  public:
   using plat::Form::Form;

@@ -42,12 +42,7 @@ void Qor5::auxRowStart(int j) {
 
 void Qor5::auxPageHead(const std::string& title, const std::string& nameLine) {
   plat::Printer& p = app().printer();
-  p.print({" "});
-  p.print({" "});
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleLead(p);
   p.setCurrentX(4600);
   p.print({title});
   p.setFontBold(false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "accounting/setup/qor3.h"
+#include "common/report_form.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -48,12 +49,7 @@ void Qor3::dy1_Click() {
   plat::Printer& p = app().printer();
   p.setDocumentName("科目表");
   p.setDrawWidth(1);
-  p.print({" "});
-  p.print({" "});
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleLead(p);
   p.print({plat::Tab{25}, "会计科目表"});
   p.setFontSize(9);
   p.print({" "});

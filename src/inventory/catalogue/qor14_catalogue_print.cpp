@@ -2,6 +2,7 @@
 // order links rebuilt, the screen's list reloaded in code order without deleted
 // items, and 36 items to a page.
 #include "common/helpers.h"
+#include "common/report_form.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -17,12 +18,7 @@ void ruledLine(plat::Printer& p) {
 }
 
 void pageHead(plat::Printer& p, int page) {
-  p.print({" "});
-  p.print({" "});
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleLead(p);
   p.print({plat::Tab{12}, "存货目录表"});
   p.setFontBold(false);
   p.setFontSize(9);

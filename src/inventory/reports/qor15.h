@@ -241,6 +241,9 @@ class Qor15 : public plat::Form {
   // Reads the catalogue record of currentItemCode by the forward search from
   // position `from`; returns the position found (or `from` unchanged).
   int findItem(int from);
+  // Finds the document line's item from pos on and fills row `row`'s date, document
+  // number, item code, name, model and unit; returns where the item was found.
+  int fillDocumentRow(int row, const ChdRecord& line, int pos);
   void showList(ListRow kind);
 
   Module1& m_;

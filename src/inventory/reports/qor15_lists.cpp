@@ -27,6 +27,21 @@ void Qor15::clearListScreen() {
       (*a)[r].setCaption("");
 }
 
+int Qor15::fillDocumentRow(int row, const ChdRecord& line, int pos) {
+  Module1& m = m_;
+  currentItemCode = line.itemCode;
+  pos = findItem(pos);
+  const ChmRecord& c = m.chmBuffer;
+  rowNumber1[row] = line.month == 0 ? m.inventoryMonth : line.month;
+  rowNumber2[row] = line.day;
+  rowText1[row] = plat::trim(line.documentNumber);
+  rowText2[row] = plat::trim(line.itemCode);
+  rowText3[row] = c.itemName;
+  rowText4[row] = plat::trim(c.model);
+  rowText5[row] = c.unit;
+  return pos;
+}
+
 int Qor15::findItem(int from) {
   Module1& m = m_;
   for (int k = from < 1 ? 1 : from; k <= m.nextItemRecord - 1; ++k) {
@@ -131,17 +146,7 @@ void Qor15::takeLines(bool oneDay, double day) {
     }
     if (!take) continue;
     const ChdRecord line = d;
-    currentItemCode = line.itemCode;
-    pos = findItem(pos);
-    const ChmRecord& c = m.chmBuffer;
-    ++L;
-    rowNumber1[L] = line.month == 0 ? m.inventoryMonth : line.month;
-    rowNumber2[L] = line.day;
-    rowText1[L] = plat::trim(line.documentNumber);
-    rowText2[L] = plat::trim(line.itemCode);
-    rowText3[L] = c.itemName;
-    rowText4[L] = plat::trim(c.model);
-    rowText5[L] = c.unit;
+    pos = fillDocumentRow(++L, line, pos);
     const double sign = line.documentType == listDocumentType2 ? -1 : 1;
     rowValue3[L] = line.unitCost;
     rowValue5[L] = sign * line.quantity;

@@ -84,17 +84,8 @@ void Qor15::buildReceiptList() {
     m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, r);
     if (!takes(m.chdBuffer.documentType)) continue;
     const ChdRecord d = m.chdBuffer;
-    currentItemCode = d.itemCode;
-    pos = findItem(pos);
+    pos = fillDocumentRow(++L, d, pos);
     const ChmRecord& c = m.chmBuffer;
-    ++L;
-    rowNumber1[L] = d.month == 0 ? m.inventoryMonth : d.month;
-    rowNumber2[L] = d.day;
-    rowText1[L] = plat::trim(d.documentNumber);
-    rowText2[L] = plat::trim(d.itemCode);
-    rowText3[L] = c.itemName;
-    rowText4[L] = plat::trim(c.model);
-    rowText5[L] = c.unit;
     const double q = d.quantity, p = d.unitPrice, o = d.otherAmount;
     switch (kind) {
       case 1: {

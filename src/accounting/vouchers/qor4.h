@@ -295,9 +295,17 @@ class Qor4 : public plat::Form {
 
   // Close and pre-processing (qor4_close.cpp, qor4_preprocess.cpp).
   void setUpClose();
+  bool openingBalancesDiffer();
   bool closeUnbookable();
   std::vector<ZhRecord> nextMonthChart(const std::string& nextZhPath, bool clearZeroExpenses);
   void runClose();
+  // The files the close builds, in the order it builds them.
+  std::vector<HgRecord> writeMonthUnitFigures();
+  void writeNextChart();
+  void writeNextStatementLayout();
+  void writeNextUnitsAndItems(std::vector<HgRecord> records);
+  void recordNewPeriod();
+  void moveToNewMonth();
   void runPreprocessing();
   void setNextMonth();
 

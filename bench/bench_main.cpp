@@ -1,3 +1,4 @@
+#include <malloc.h>
 // ostrana-bench [--runs N] [--keep DIR] [--only TEXT]: writes full-size and
 // half-size books, runs the heavy commands through the windows as a user does
 // (headless, with the recording printer), each in a fresh process of its own (this
@@ -239,6 +240,12 @@ std::string fmt(const char* f, double v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--child") {
+    // The same heap settings the program sets at its start.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+  }
   if (argc == 5 && std::string(argv[1]) == "--child") return childMain(argv[2], argv[3], std::atoi(argv[4]));
   int runs = 3;
   std::string keep, only;  // only: the commands whose name holds this text

@@ -1,4 +1,3 @@
-#include <malloc.h>
 // The program with its Qt front end: the windows of the forms model as real Qt
 // windows, Qt message boxes, and the Qt printer (system printer or PDF files).
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include "gui/qt/qt_dialogs.h"
 #include "gui/qt/qt_font.h"
 #include "gui/qt/qt_printer.h"
+#include "platform/heap.h"
 #include "gui/qt/qt_view.h"
 #include "platform/files.h"
 #include "program.h"
@@ -60,11 +60,7 @@ class GuardedApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Big file buffers come from a heap that is kept and reused, not fresh mappings
-  // whose pages fault in slowly on every load.
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
-  mallopt(M_TOP_PAD, 16 << 20);
+  plat::keepFileBuffersOnTheHeap();
   if (!haveDisplay()) {
     std::fprintf(stderr, "ostrana: no display; set DISPLAY or QT_QPA_PLATFORM\n");
     return 2;

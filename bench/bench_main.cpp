@@ -1,4 +1,3 @@
-#include <malloc.h>
 // ostrana-bench [--runs N] [--keep DIR] [--only TEXT]: writes full-size and
 // half-size books, runs the heavy commands through the windows as a user does
 // (headless, with the recording printer), each in a fresh process of its own (this
@@ -27,6 +26,7 @@
 
 #include "bench/bench_data.h"
 #include "bench/bench_run.h"
+#include "platform/heap.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -241,12 +241,9 @@ std::string fmt(const char* f, double v) {
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--child") {
-    // The same heap settings the program sets at its start.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    mallopt(M_TOP_PAD, 16 << 20);
+    plat::keepFileBuffersOnTheHeap();  // as the program does at its start
+    return childMain(argv[2], argv[3], std::atoi(argv[4]));
   }
-  if (argc == 5 && std::string(argv[1]) == "--child") return childMain(argv[2], argv[3], std::atoi(argv[4]));
   int runs = 3;
   std::string keep, only;  // only: the commands whose name holds this text
   for (int i = 1; i < argc; ++i) {

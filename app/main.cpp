@@ -10,6 +10,7 @@
 #include "gui/qt/qt_dialogs.h"
 #include "gui/qt/qt_font.h"
 #include "gui/qt/qt_printer.h"
+#include "platform/heap.h"
 #include "gui/qt/qt_view.h"
 #include "platform/files.h"
 #include "program.h"
@@ -59,6 +60,7 @@ class GuardedApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plat::keepFileBuffersOnTheHeap();
   if (!haveDisplay()) {
     std::fprintf(stderr, "ostrana: no display; set DISPLAY or QT_QPA_PLATFORM\n");
     return 2;

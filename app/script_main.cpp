@@ -8,12 +8,14 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/heap.h"
 #include "support/scenario.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  plat::keepFileBuffersOnTheHeap();  // as the program does at its start
   if (argc < 2 || argc > 3) {
     std::cerr << "usage: ostrana-script FILE [DIR]\n";
     return 2;

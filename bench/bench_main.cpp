@@ -26,6 +26,7 @@
 
 #include "bench/bench_data.h"
 #include "bench/bench_run.h"
+#include "platform/heap.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -239,7 +240,10 @@ std::string fmt(const char* f, double v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::string(argv[1]) == "--child") return childMain(argv[2], argv[3], std::atoi(argv[4]));
+  if (argc == 5 && std::string(argv[1]) == "--child") {
+    plat::keepFileBuffersOnTheHeap();  // as the program does at its start
+    return childMain(argv[2], argv[3], std::atoi(argv[4]));
+  }
   int runs = 3;
   std::string keep, only;  // only: the commands whose name holds this text
   for (int i = 1; i < argc; ++i) {

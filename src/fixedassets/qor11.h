@@ -317,6 +317,9 @@ class Qor11 : public plat::Form {
   void clearTableState();
   // Name of a table entry by code; blank when no entry has the code.
   std::string categoryNameOf(std::int16_t code) const;
+  // A row's card columns (code, name, model, category, quantity, value, start,
+  // life, method, department) from its card.
+  void describeCard(AssetRow& row, const GzcRecord& rec) const;
   std::string departmentNameOf(std::int16_t code) const;
   // Loads the card fields of a GZC record for the depreciation methods and sets
   // scratchL/scratchH/scratchI; the months of use relative to the selected month.

@@ -39,16 +39,7 @@ void Qor11::buildAssetList() {
     }
     const int i = ++rows;
     loadForDepreciation(rec, i);
-    assetRows[i].text = plat::trim(rec.assetCode);
-    assetRows[i].name = rec.assetName;
-    assetRows[i].model = plat::left(rec.model, 10);
-    assetRows[i].categoryName = categoryNameOf(rec.categoryCode);
-    assetRows[i].quantity = quantityText(rec.quantity, rec.unit);
-    assetRows[i].originalValue = rec.originalValue;
-    assetRows[i].startDate = rec.startDate;
-    assetRows[i].life = rec.usefulLifeYears;
-    assetRows[i].methodName = methodName(rec.depreciationMethod);
-    assetRows[i].departmentName = departmentNameOf(rec.departmentCode);
+    describeCard(assetRows[i], rec);
     computeAccumulatedDepreciation();
     if (monthsOfUse(rec.startDate) > rec.usefulLifeYears * 12)
       assetRows[i].accumulatedDepreciation = rec.originalValue - rec.originalValue * rec.salvageRate;
@@ -99,4 +90,17 @@ void Qor11::paintList(bool blankZeros) {
     if (d >= 1 && d < tableRowCount) paintListRow(d, s, blankZeros);
   }
   paintRowLabels(tableRowCount - 1);
+}
+
+void Qor11::describeCard(AssetRow& row, const GzcRecord& rec) const {
+  row.text = plat::trim(rec.assetCode);
+  row.name = rec.assetName;
+  row.model = plat::left(rec.model, 10);
+  row.categoryName = categoryNameOf(rec.categoryCode);
+  row.quantity = quantityText(rec.quantity, rec.unit);
+  row.originalValue = rec.originalValue;
+  row.startDate = rec.startDate;
+  row.life = rec.usefulLifeYears;
+  row.methodName = methodName(rec.depreciationMethod);
+  row.departmentName = departmentNameOf(rec.departmentCode);
 }

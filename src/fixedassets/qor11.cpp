@@ -483,7 +483,7 @@ void Qor11::gd_Change() {
       blankScreenRows();
       for (int s = 1; s <= kScreenRows; ++s) {
         const int d = grid.dataRow(s);
-        if (d >= 1 && d < tableRowCount) paintDetailRow(d, s, true);
+        if (d >= 1 && d < tableRowCount) paintListRow(d, s, true);
       }
       paintRowLabels(tableRowCount - 1);
       break;

@@ -361,6 +361,7 @@ class Qor11 : public plat::Form {
   // Asset list (qor11_list.cpp).
   void buildAssetList();
   void showListTotals();
+  // A card row's cells; the list and the detail tables share it.
   void paintListRow(int dataRow, int screenRow, bool blankZeros);
   void paintList(bool blankZeros);
   static std::string quantityText(double quantity, const std::string& unit);
@@ -374,7 +375,6 @@ class Qor11 : public plat::Form {
   void buildFullyDepreciated();
   void buildGroups();
   void showTable();
-  void paintDetailRow(int dataRow, int screenRow, bool blankZeros);
   void paintGroupRow(int dataRow, int screenRow);
   void leaveTable();
 

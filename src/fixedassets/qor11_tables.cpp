@@ -133,24 +133,9 @@ void Qor11::showTable() {
   blankScreenRows();
   for (int s = 1; s <= kScreenRows && s <= rows; ++s) {
     if (groups) paintGroupRow(s, s);
-    else paintDetailRow(s, s, m_.commandCode == kFullyDepreciated);
+    else paintListRow(s, s, m_.commandCode == kFullyDepreciated);
   }
   paintRowLabels(rows);
-}
-
-void Qor11::paintDetailRow(int d, int s, bool blankZeros) {
-  setCell(2, s, assetRows.at(d).name);
-  setCell(3, s, assetRows.at(d).model);
-  setCell(4, s, assetRows.at(d).categoryName);
-  setCell(5, s, assetRows.at(d).quantity);
-  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
-  setCell(7, s, dateCell(assetRows.at(d).startDate));
-  const int life = assetRows.at(d).life;
-  setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
-  setCell(9, s, assetRows.at(d).methodName);
-  setCell(10, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
-  setCell(11, s, amountCell(assetRows.at(d).lastAmount, 13, blankZeros));
-  setCell(12, s, assetRows.at(d).departmentName);
 }
 
 void Qor11::paintGroupRow(int d, int s) {

@@ -64,11 +64,10 @@ struct Staged {
   // whether a file exists reads nothing.
   bool loaded = false;
   // The contents on the disk are known: originalSize bytes, each block of them either
-  // kept (in original) or still the same in bytes.
+  // kept or still the same in bytes.
   bool originalKnown = false;
   size_t originalSize = 0;
-  std::unique_ptr<char[]> original;
-  std::vector<bool> kept;
+  std::vector<std::unique_ptr<char[]>> kept;  // by block; empty until the first is kept
   std::string bytes;
 
   // Keeps the blocks of the disk's contents that overlap [from, to) and are not kept yet.
@@ -76,15 +75,12 @@ struct Staged {
     if (!originalKnown) return;
     to = std::min(to, originalSize);
     if (from >= to) return;
-    if (!original) {
-      original.reset(new char[originalSize]);
-      kept.assign((originalSize + kBlock - 1) / kBlock, false);
-    }
+    if (kept.empty()) kept.resize((originalSize + kBlock - 1) / kBlock);
     for (size_t b = from / kBlock; b * kBlock < to; ++b) {
       if (kept[b]) continue;
       const size_t at = b * kBlock, n = std::min(kBlock, originalSize - at);
-      std::memcpy(original.get() + at, bytes.data() + at, n);
-      kept[b] = true;
+      kept[b].reset(new char[n]);
+      std::memcpy(kept[b].get(), bytes.data() + at, n);
     }
   }
   // Before the contents are replaced or dropped as a whole.
@@ -95,7 +91,7 @@ struct Staged {
     if (originalKnown) {
       const size_t end = std::min(at + n, std::min(originalSize, bytes.size()));
       for (size_t b = at / kBlock; b * kBlock < end; ++b) {
-        if (original && kept[b]) continue;
+        if (!kept.empty() && kept[b]) continue;
         const size_t from = std::max(at, b * kBlock), to = std::min(end, (b + 1) * kBlock);
         if (std::memcmp(bytes.data() + from, data + (from - at), to - from) != 0) keep(b * kBlock, (b + 1) * kBlock);
       }
@@ -236,40 +232,31 @@ void addRange(std::vector<Range>& ranges, size_t from, size_t to, size_t join) {
   else ranges.push_back({from, to - from});
 }
 
-// Where the contents of the range [from, to) of both differ, stretches closer than
-// `join` bytes (also to those already in out) taken as one.
+// Where a and b, the contents of [from, to) of two versions, differ, stretches closer
+// than `join` bytes (also to those already in out) taken as one.
 void addDifferences(std::vector<Range>& out, const char* a, const char* b, size_t from, size_t to, size_t join) {
-  size_t i = from;
-  while (i < to) {
-    while (i + 8 <= to && std::memcmp(a + i, b + i, 8) == 0) i += 8;
-    while (i < to && a[i] == b[i]) ++i;
-    if (i == to) break;
+  const size_t n = to - from;
+  size_t i = 0;
+  while (i < n) {
+    while (i + 8 <= n && std::memcmp(a + i, b + i, 8) == 0) i += 8;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n) break;
     const size_t start = i;
-    while (i < to && a[i] != b[i]) ++i;
-    addRange(out, start, i, join);
+    while (i < n && a[i] != b[i]) ++i;
+    addRange(out, from + start, from + i, join);
   }
 }
 
 // Where a file's contents differ from the disk's (bytes past the old end all differ),
-// stretches closer than `join` bytes taken as one. Only the kept blocks can differ;
-// runs of them are compared as one stretch, so that a difference across a block's
-// end stays one.
+// stretches closer than `join` bytes taken as one. Only the kept blocks can differ; a
+// stretch that runs on into the next block joins up with its rest there.
 std::vector<Range> differences(const Staged& st, size_t join) {
   std::vector<Range> out;
   const size_t common = std::min(st.originalSize, st.bytes.size());
-  if (st.original) {
-    const size_t blocks = st.kept.size();
-    for (size_t b = 0; b < blocks && b * Staged::kBlock < common;) {
-      if (!st.kept[b]) {
-        ++b;
-        continue;
-      }
-      size_t e = b;
-      while (e < blocks && st.kept[e]) ++e;
-      addDifferences(out, st.original.get(), st.bytes.data(), b * Staged::kBlock, std::min(e * Staged::kBlock, common),
-                     join);
-      b = e;
-    }
+  for (size_t b = 0; b < st.kept.size() && b * Staged::kBlock < common; ++b) {
+    if (!st.kept[b]) continue;
+    const size_t at = b * Staged::kBlock, to = std::min(at + Staged::kBlock, common);
+    addDifferences(out, st.kept[b].get(), st.bytes.data() + at, at, to, join);
   }
   if (st.bytes.size() > common) addRange(out, common, st.bytes.size(), join);
   return out;

@@ -70,7 +70,7 @@ size_t charLength(const std::string& s, size_t i) {
 size_t byteOffset(const std::string& s, size_t k) {
   size_t i = 0;
   while (k > 0 && i < s.size()) {
-    i += charLength(s, i);
+    i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : charLength(s, i);
     --k;
   }
   return i;
@@ -435,7 +435,7 @@ std::string leftColumns(const std::string& utf8, size_t n) {
 
 size_t len(const std::string& s) {
   size_t n = 0;
-  for (size_t i = 0; i < s.size(); i += charLength(s, i)) ++n;
+  for (size_t i = 0; i < s.size(); i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : charLength(s, i)) ++n;
   return n;
 }
 

@@ -418,18 +418,39 @@ bool writeAll(int fd, const std::string& data) { return writeStretches(fd, data,
 // removes the file. Running it again gives the same files, so a journal can be
 // completed any number of times.
 void applySteps(const std::vector<Step>& steps) {
-  for (const Step& st : steps) {
-    if (!st.exists) {
-      if (!unlinkNative(st.native) && errno != ENOENT) fail("cannot delete", st.native, errno);
-      continue;
+  // Every file is written, and its writing to the disk started, before the first
+  // flush: the flushes then find the files' writes under way together and share the
+  // file system's journal commits instead of making one each.
+  struct Written {
+    int fd;
+    const std::string* native;
+  };
+  std::vector<Written> written;
+  try {
+    for (const Step& st : steps) {
+      if (!st.exists) {
+        if (!unlinkNative(st.native) && errno != ENOENT) fail("cannot delete", st.native, errno);
+        continue;
+      }
+      const int fd = ::open(st.native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) fail("cannot write", st.native, errno);
+      written.push_back({fd, &st.native});
+      if (!writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin)) ||
+          ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) != 0)
+        fail("cannot write", st.native, errno);
+      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    const int fd = ::open(st.native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) fail("cannot write", st.native, errno);
-    bool ok = writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin)) &&
-              ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) == 0 && ::fdatasync(fd) == 0;
-    const int err = errno;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) fail("cannot write", st.native, err);
+    for (Written& w : written) {
+      bool ok = ::fdatasync(w.fd) == 0;
+      const int err = errno;
+      if (::close(w.fd) != 0) ok = false;
+      w.fd = -1;
+      if (!ok) fail("cannot write", *w.native, err);
+    }
+  } catch (...) {
+    for (const Written& w : written)
+      if (w.fd >= 0) ::close(w.fd);
+    throw;
   }
   if (!steps.empty()) syncFolder(steps.front().native);
 }

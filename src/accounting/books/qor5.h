@@ -98,7 +98,12 @@ class Qor5 : public ReportForm {
   struct LinesByAccount {
     std::string path;
     long count = 0;
-    std::vector<PzRecord> records;  // record k at k - 1
+    // The lines' records as stored, decoded one at a time as a book takes them: the
+    // month decoded whole would hold several times the file in memory.
+    std::string records;
+    PzRecord record(long k) const {
+      return PzRecord::decode(records.substr(static_cast<size_t>(k - 1) * PzRecord::kLength, PzRecord::kLength));
+    }
     std::unordered_map<std::string, std::vector<long>> positions;
     long lastLinked = 0;  // the last position with a link
     // The open chart decoded once, and each code's record numbers in chart order,

@@ -9,6 +9,16 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+namespace {
+
+// Where a voucher line's account code lies in its record.
+FieldSpan lineAccountCode() {
+  static const FieldSpan at = fieldSpan(&PzRecord::accountCode);
+  return at;
+}
+
+}  // namespace
+
 void Qor5::bk_Click() {
   switch (m_.commandCode) {
     case kDetailComparison:
@@ -113,16 +123,13 @@ void Qor5::indexLinesByAccount() {
   // A link past the end of the file reads as a record of zero bytes.
   long highest = index->count;
   for (long i = 1; i <= index->count; ++i) highest = std::max<long>(highest, dateOrderLinks.at(i));
-  const std::string bytes = m_.files.readRecords(kFilePZ, 1, highest);
-  const size_t length = PzRecord::kLength;
-  index->records.reserve(static_cast<size_t>(highest));
-  for (long k = 1; k <= highest; ++k)
-    index->records.push_back(PzRecord::decode(bytes.substr(static_cast<size_t>(k - 1) * length, length)));
+  index->records = m_.files.readRecords(kFilePZ, 1, highest);
   for (long i = 1; i <= index->count; ++i) {
     const std::int16_t link = dateOrderLinks.at(i);
     if (link < 1) continue;
     index->lastLinked = i;
-    index->positions[plat::trim(index->records[static_cast<size_t>(link - 1)].accountCode)].push_back(i);
+    const char* r = index->records.data() + static_cast<size_t>(link - 1) * PzRecord::kLength;
+    index->positions[plat::trim(fieldText(r, lineAccountCode()))].push_back(i);
   }
   index->chartPath = m_.zhPath;
   const long accounts = m_.nextAccountRecord - 1;
@@ -146,7 +153,6 @@ void Qor5::collectAccountLines() {
   }
   // Without the index each line's account code is read first and only the account's
   // own lines are decoded whole; the buffer ends on the last linked line either way.
-  static const FieldSpan kAccountCode = fieldSpan(&PzRecord::accountCode);
   std::int16_t lastRead = 0;
   bool lastDecoded = true;
   for (size_t step = 0;; ++step) {
@@ -160,11 +166,11 @@ void Qor5::collectAccountLines() {
     const std::int16_t link = dateOrderLinks.at(m_.scratchI);
     if (link < 1) continue;
     if (index) {
-      m_.pzBuffer = index->records[static_cast<size_t>(link - 1)];
+      m_.pzBuffer = index->record(link);
     } else {
       const std::string bytes = m_.files.read(kFilePZ, link);
       lastRead = link;
-      lastDecoded = plat::trim(fieldText(bytes.data(), kAccountCode)) == m_.selectedCode;
+      lastDecoded = plat::trim(fieldText(bytes.data(), lineAccountCode())) == m_.selectedCode;
       if (!lastDecoded) continue;
       m_.pzBuffer = PzRecord::decode(bytes);
     }
@@ -178,7 +184,7 @@ void Qor5::collectAccountLines() {
     // As after a walk over every line: the last linked line in the buffer.
     m_.scratchI = n + 1;
     if (index->lastLinked > 0)
-      m_.pzBuffer = index->records[static_cast<size_t>(dateOrderLinks.at(index->lastLinked) - 1)];
+      m_.pzBuffer = index->record(dateOrderLinks.at(index->lastLinked));
   }
 }
 

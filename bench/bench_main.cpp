@@ -209,10 +209,11 @@ void keepBest(Measure& b, const Measure& m) {
 // Full and half size run in turn, so that both meet the same load of a shared
 // machine, and the best of each is kept. A command that takes long is run once. A
 // short one (under kShort at full size after the given runs) is run kShortFactor
-// times as often: over a few milliseconds the spread of single runs is as large as
-// the command, and the best of many is what it costs.
-constexpr double kShort = 0.05;
-constexpr int kShortFactor = 4;
+// times as often, one of a few milliseconds (under kVeryShort) kVeryShortFactor
+// times: there the spread of single runs is as large as the command, and the best
+// of many is what it costs.
+constexpr double kShort = 0.05, kVeryShort = 0.01;
+constexpr int kShortFactor = 4, kVeryShortFactor = 8;
 
 void bestPair(int runs, Measure& full, Measure& half, const std::function<Measure(int)>& one) {
   full = one(0);
@@ -221,7 +222,8 @@ void bestPair(int runs, Measure& full, Measure& half, const std::function<Measur
   for (int i = 1; i < total && full.ok && half.ok && full.seconds < 5; ++i) {
     keepBest(full, one(0));
     keepBest(half, one(1));
-    if (i == runs - 1 && full.seconds < kShort) total = runs * kShortFactor;
+    if (i == runs - 1 && full.seconds < kShort)
+      total = runs * (full.seconds < kVeryShort ? kVeryShortFactor : kShortFactor);
   }
 }
 

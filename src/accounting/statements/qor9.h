@@ -177,8 +177,6 @@ class Qor9 : public ReportForm {
   void clearSummaryTotals();
 
   // Printing (qor9_print.cpp, qor9_items_print.cpp).
-  void titleFont();
-  void bodyFont();
   void printTitle(double y);
   void printHead(bool verticalRules);
   void rowRules(double y1, double y2);

@@ -31,20 +31,6 @@ std::string totalSideText(double debit, double credit) {
 
 }  // namespace
 
-void Qor9::titleFont() {
-  plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
-}
-
-void Qor9::bodyFont() {
-  plat::Printer& p = app().printer();
-  p.setFontBold(false);
-  p.setFontSize(9);
-}
-
 void Qor9::printTitle(double y) {
   switch (m_.commandCode) {
     case kDetail:
@@ -102,9 +88,9 @@ void Qor9::dy1_Click() {
   pageNumber = 1;
   printLineHeight = 350;
   reportType();
-  titleFont();
+  titleType();
   printTitle(printLineHeight);
-  bodyFont();
+  bodyType();
   if (all) printLineHeight = 260;
   printHead(!all);
 
@@ -161,9 +147,9 @@ void Qor9::breakTablePage() {
   app().printer().newPage();
   ++pageNumber;
   printLineHeight = 350;
-  titleFont();
+  titleType();
   printTitle(printLineHeight);
-  bodyFont();
+  bodyType();
   printHead(true);
   m_.scratchL = 1;
 }
@@ -172,9 +158,9 @@ void Qor9::breakAllAccountsPage() {
   app().printer().newPage();
   ++pageNumber;
   printLineHeight = 260;
-  titleFont();
+  titleType();
   printTitle(printLineHeight);
-  bodyFont();
+  bodyType();
   printHead(false);
   m_.scratchL = 1;
 }

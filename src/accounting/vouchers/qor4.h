@@ -284,6 +284,10 @@ class Qor4 : public plat::Form {
   void copyLineAbove(int r);
   void sumTotals();
 
+  // Amounts (qor4_amounts.cpp).
+  void takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, WorkList<double>& amounts,
+                        plat::ControlArray<plat::TextBox>& otherCells, WorkList<double>& otherAmounts);
+
   // Pick lists (qor4_picks.cpp).
   void pickSummary();
   void pickAccount();

@@ -291,6 +291,8 @@ class Qor4 : public plat::Form {
   // Pick lists (qor4_picks.cpp).
   void pickSummary();
   void pickAccount();
+  void pickManagement(plat::ListBox& list, const WorkList<std::string>& codes,
+                      const WorkList<std::string>& names, const char* kind);
   void pickUnit();
   void pickItem();
 

@@ -1,5 +1,6 @@
 // The asset registers: by user department (551) or by asset category (552), the entry
 // chosen from the list first, or all assets at once when the table has no entries.
+#include "common/helpers.h"
 #include "fixedassets/qor11.h"
 #include "platform/text.h"
 
@@ -56,9 +57,9 @@ void Qor11::registerHeads() {
 
 void Qor11::showRegisterTotals() {
   bb6.setCaption("");
-  bb10.setCaption(plat::alignRight(plat::formatGrouped(totalOriginalValue), 22));
-  bb11.setCaption(plat::alignRight(plat::formatFixed(totalAccumulatedDepreciation, 2), 13));
-  bb12.setCaption(plat::alignRight(plat::formatFixed(totalLastAmount, 2), 13));
+  bb10.setCaption(amountText(totalOriginalValue, 22));
+  bb11.setCaption(plainAmountText(totalAccumulatedDepreciation, 13));
+  bb12.setCaption(plainAmountText(totalLastAmount, 13));
 }
 
 void Qor11::buildRegister(bool allAssets) {

@@ -14,17 +14,9 @@
 
 namespace {
 
-// From 1000 on: two decimals with digit grouping in 10 characters, so that a price of
-// a million or more is grouped whole ("1,234,567.50") and not cut into the mask.
-std::string printedPrice(double x) {
-  if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), 10);
-  return plat::alignRight(plat::formatGrouped(x, 2), 10);
-}
-
 std::string dateText(int month, int day) { return std::to_string(month) + "." + std::to_string(day); }
 // The model cut by characters, not by columns.
 std::string modelText(const std::string& model, std::size_t n) { return plat::trim(plat::left(model, n)); }
-std::string plain(double x, std::size_t w) { return plat::alignRight(plat::numberText(x), w); }
 
 // One printed line built item by item: each column is a Tab and its text. A text
 // wider than its column is printed whole and the columns after it move right by a
@@ -205,9 +197,9 @@ void Qor15::printList(PrintedList kind) {
         .at(L.name, plat::left(rowText3.at(j), 5))
         .at(L.model, L.modelByPrintColumns ? plat::leftColumns(model, static_cast<std::size_t>(L.modelWidth))
                                            : modelText(model, static_cast<std::size_t>(L.modelWidth)))
-        .at(L.quantity, plain(kind == K::countResults ? rowValue2.at(j) : q, 9))
+        .at(L.quantity, quantityText(kind == K::countResults ? rowValue2.at(j) : q, 9))
         .at(L.unit, plat::left(rowText5.at(j), 2));
-    if (kind != K::sales || pr != 0) line.at(L.price, printedPrice(kind == K::countResults ? cost : pr));
+    if (kind != K::sales || pr != 0) line.at(L.price, priceText(kind == K::countResults ? cost : pr, 10));
     switch (kind) {
       case K::purchaseReceipts:
         if (pr * q != 0) line.at(72, amountText(goods, 13));
@@ -225,11 +217,11 @@ void Qor15::printList(PrintedList kind) {
         break;
       case K::countAdjustments:
         if (pr * q != 0) line.at(82, amountText(goods, 13));
-        line.at(96, printedPrice(cost));
+        line.at(96, priceText(cost, 10));
         break;
       case K::countResults:
         if (rowValue4.at(j) != 0) line.at(82, amountText(rowValue4.at(j), 13));
-        line.at(96, plain(q, 10));
+        line.at(96, quantityText(q, 10));
         break;
       case K::valuedReceipts:
         if (pr * q != 0) line.at(82, amountText(goods, 13));

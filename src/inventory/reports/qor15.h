@@ -92,10 +92,14 @@ class Qor15 : public plat::Form {
   // Ends a full page of the printed ledger with the carry line and starts the next.
   void breakLedgerPage();
 
-  // Text forms of the grids.
+  // Text forms of the grids and their printouts: an amount with digit grouping; a
+  // price or cost of the detail lists; the stock ledger's price or cost, four decimals
+  // below 1000 and two from 1000 on, without grouping (its size decides when absolute,
+  // else its signed value); a quantity as its plain number.
   static std::string amountText(double x, std::size_t width = 15);
-  static std::string priceText(double x);
-  static std::string quantityText(double x);
+  static std::string priceText(double x, std::size_t width = 13);
+  static std::string ledgerPrice(double x, std::size_t width, bool absolute = true);
+  static std::string quantityText(double x, std::size_t width = 9);
 
   // ---- report state ----
   WorkList<std::int16_t> rowNumber1, rowNumber2, rowNumber3;

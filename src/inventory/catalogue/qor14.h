@@ -184,6 +184,12 @@ class Qor14 : public plat::Form {
   };
   WorkList<CategoryEntry> categories;
   WorkList<DepartmentEntry> issuingDepts, sellingDepts;
+  // The document's department taken from the entry picked in a department list, which
+  // then closes.
+  void pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments);
+  // A department list closes; during the entry of a line of an opened document the
+  // line's number shows again and the awaited cell takes the focus.
+  void closeDepartmentList(plat::ListBox& list);
   WorkList<double> categoryFigure1, categoryFigure2, categoryFigure3, categoryFigure4,
       categoryFigure5, categoryFigure6, categoryFigure7;
   std::int16_t enteredNumber = 0;

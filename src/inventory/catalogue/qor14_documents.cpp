@@ -565,48 +565,36 @@ void Qor14::Li2_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) Li2_Click();
 }
 
-void Qor14::Li3_Click() {
-  if (documentType != 4 && documentType != 5) return;
-  const int p = Li3.listIndex();
+void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
+  const int p = list.listIndex();
   if (p < 0) return;
-  departmentNumber = sellingDepts[p + 1].number;
-  wh6.setText(sellingDepts[p + 1].name);
-  Li3.setVisible(false);
+  departmentNumber = departments[p + 1].number;
+  wh6.setText(departments[p + 1].name);
+  closeDepartmentList(list);
+}
+
+void Qor14::closeDepartmentList(plat::ListBox& list) {
+  list.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
     focusAwaitedCell();
   }
+}
+
+void Qor14::Li3_Click() {
+  if (documentType == 4 || documentType == 5) pickDepartment(Li3, sellingDepts);
 }
 
 void Qor14::Li3_KeyDown(int& keyCode, int) {
-  if (!isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
-  Li3.setVisible(false);
-  if (editingExisting != -1 && entryStep == 1) {
-    wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    focusAwaitedCell();
-  }
+  if (isEnter(keyCode) && (documentType == 4 || documentType == 5)) closeDepartmentList(Li3);
 }
 
 void Qor14::Li4_Click() {
-  if (documentType != 6 && documentType != 7) return;
-  const int p = Li4.listIndex();
-  if (p < 0) return;
-  departmentNumber = issuingDepts[p + 1].number;
-  wh6.setText(issuingDepts[p + 1].name);
-  Li4.setVisible(false);
-  if (editingExisting != -1 && entryStep == 1) {
-    wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    focusAwaitedCell();
-  }
+  if (documentType == 6 || documentType == 7) pickDepartment(Li4, issuingDepts);
 }
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
-  if (!isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
-  Li4.setVisible(false);
-  if (editingExisting != -1 && entryStep == 1) {
-    wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    focusAwaitedCell();
-  }
+  if (isEnter(keyCode) && (documentType == 6 || documentType == 7)) closeDepartmentList(Li4);
 }
 
 void Qor14::Li7_Click() {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -208,6 +209,10 @@ class Qor15 : public plat::Form {
   void setUpCategorySummary();
   void setUpDetailHeads();
   void setUpReceiptList();
+  // The heads and totals shared by the sales and the issue list, which list the
+  // documents of the two types given.
+  void setUpOutgoingList(const char* title, const char* priceHead, const char* settlementHead,
+                         std::int16_t documentType1, std::int16_t documentType2);
   void setUpSalesList();
   void setUpIssueList();
   void fillOrderTables();
@@ -248,6 +253,11 @@ class Qor15 : public plat::Form {
   // Finds the document line's item from pos on and fills row `row`'s date, document
   // number, item code, name, model and unit; returns where the item was found.
   int fillDocumentRow(int row, const ChdRecord& line, int pos);
+  // Walks the month's document lines in item-code order: each line that `takes`
+  // accepts fills the next list row through fillDocumentRow (chmBuffer then holds its
+  // item) and goes to `add` with its row. Returns the number of rows filled.
+  int listDocumentLines(const std::function<bool(const ChdRecord&)>& takes,
+                        const std::function<void(int row, const ChdRecord& line)>& add);
   void showList(ListRow kind);
 
   Module1& m_;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/module_password.h"
 #include "common/password_frame.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
@@ -166,9 +167,9 @@ class Qor11 : public plat::Form {
   std::int16_t cardRecord = 0, cardRow = 0;
   std::int16_t cardsChanged = 0;
 
-  // Password frame.
+  // Password frame: -1 once the old password was given on the change screen and the
+  // new one is asked.
   std::int16_t passwordStage = 0;
-  std::string passwordEntry = PasswordFrame::blank();
 
   // Printing.
   double printLineHeight = 0;
@@ -391,7 +392,7 @@ class Qor11 : public plat::Form {
 
   // Password (qor11_password.cpp).
   void setUpPassword();
-  void submitPassword();
+  ModulePassword modulePassword();
 
   // Carry (qor11_carry.cpp).
   void carryMonth();

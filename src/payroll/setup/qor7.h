@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_password.h"
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -305,7 +306,7 @@ class Qor7 : public plat::Form {
 
   // Password (qor7_password.cpp).
   void setUpPassword();
-  void passwordSteps(bool submit);
+  ModulePassword modulePassword();
 
   // Computation and tax (qor7_computation.cpp, qor7_tax.cpp).
   void computeWages();

@@ -96,10 +96,8 @@ void Qor1::Form_Load() {
 }
 
 bool Qor1::checkPassword() {
-  typedPassword_ = password_.takeEntry();
-  const bool ok = PasswordFrame::matches(typedPassword_, m_.entryPassword) ||
+  const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.entryPassword) ||
                   plat::trim(m_.entryPassword).empty();
-  typedPassword_ = PasswordFrame::blank();
   if (ok) app().show("qor2");
   return ok;
 }

@@ -3,8 +3,6 @@
 // the main window.
 #pragma once
 
-#include <string>
-
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/folder_lock.h"
@@ -43,6 +41,4 @@ class Qor1 : public plat::Form {
   Module1& m_;
   PasswordFrame password_;
   plat::FolderLock lock_;
-  // The typed password as six characters.
-  std::string typedPassword_;
 };

@@ -250,7 +250,7 @@ class Qor2 : public plat::Form {
   void switchPayrollMonth(const PeriodEntry& e);
 
   // Opening the month files of a module and loading its counters.
-  void openAccountingFiles();
+  void openAccountingPeriod();
   void openAssetModule();
   void openInventoryModule(bool readPending);
   void openPayrollModule(bool readPending);

@@ -1,6 +1,7 @@
 // Starting the books: the month of period 1 of every module, its month files and
 // their default contents.
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
@@ -46,7 +47,7 @@ void Qor2::cd152_Click() {
 
   openAssetModule();
   openInventoryModule(false);
-  openAccountingFiles();
+  openAccountingMonthFiles(m);
 
   writeStatementNames();
   writeDefaultChart();

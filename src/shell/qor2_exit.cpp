@@ -1,5 +1,6 @@
 // The exit of the program: every data file closed, the month files that are still
 // empty deleted, and the data folder of books that were never started removed.
+#include "common/period_files.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -35,19 +36,16 @@ void Qor2::cd80_Click() {
     plat::deleteFile(m.gzcPath);
     if (m.latestAssetPeriod == 1 && !assetPassword) plat::deleteFile(kGzfyPath);
   }
-  // Accounting.
-  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) plat::deleteFile(m.hgPath);
+  // Accounting: at the exit a month without accounts loses its chart and statements too.
+  deleteEmptyAccountingMonthFiles(m);
   if (m.nextAccountRecord == 1) {
     plat::deleteFile(m.zhPath);
     plat::deleteFile(m.cbPath);
   }
-  if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
   // Inventory.
-  if (m.nextItemRecord == 1) plat::deleteFile(m.chmPath);
-  if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
+  deleteEmptyInventoryMonthFiles(m);
   const bool noLists =
       m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1;
-  if (noLists) plat::deleteFile(m.chbPath);
   if (noLists && m.nextItemRecord == 1 && m.nextDocumentLineRecord == 1 && m.latestInventoryPeriod == 1 &&
       !inventoryPassword)
     plat::deleteFile(kLpfsPath);

@@ -2,10 +2,12 @@
 // with its counters, and the history purge.
 #include "accounting/vouchers/posting.h"
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "data/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "shell/module_periods.h"
 #include "shell/qor2.h"
 #include "shell/shell_files.h"
 
@@ -66,11 +68,7 @@ void Qor2::Form_Load() {
   }
 
   if (booksState != 99) {
-    m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
-    m.accountingYear = m.lbfsBuffer.periodYear;
-    m.accountingMonth = m.lbfsBuffer.periodMonth;
-    openAccountingFiles();
-    loadAccountingCounters(m);
+    openAccountingPeriod();
     // A voucher file that cannot be read is left as it is, for the window that reads
     // it to report; posting replaces files whole, so a failure leaves them as they were.
     try {
@@ -85,34 +83,44 @@ void Qor2::Form_Load() {
   purgeHistory();
 }
 
-void Qor2::openAccountingFiles() {
+// The selected period's month and files with their counters, at start-up, when the
+// month list switches and when the books step back; the HG counters come after.
+void Qor2::openAccountingPeriod() {
   Module1& m = m_;
-  m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
-  m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
-  m.cbPath = periodFileName("CB", m.accountingYear, m.accountingMonth);
-  m.hgPath = periodFileName("HG", m.accountingYear, m.accountingMonth);
-  m.files.open(kFileZH, m.zhPath, ZhRecord::kLength);
-  m.files.open(kFilePZ, m.pzPath, PzRecord::kLength);
-  m.files.open(kFileCB, m.cbPath, CbRecord::kLength);
-  m.files.open(kFileHG, m.hgPath, HgRecord::kLength);
+  m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
+  m.accountingYear = m.lbfsBuffer.periodYear;
+  m.accountingMonth = m.lbfsBuffer.periodMonth;
+  openAccountingMonthFiles(m);
+  loadAccountingCounters(m);
 }
 
-void Qor2::openAssetModule() {
-  Module1& m = m_;
+namespace {
+// Opens a module's settings file and selects the latest period that its record 1
+// names. A module without a period gets its first one at the accounting month, with
+// a blank password. Returns whether it did.
+template <class R>
+bool openModuleSettings(Module1& m, const ModulePeriods<R>& module) {
   plat::FileTable& f = m.files;
-  f.open(kFileGzfy, kGzfyPath, GzfyRecord::kLength);
-  m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, 1);
-  m.assetPeriod = soundCount(f, kFileGzfy, CountedTable::assetPeriods, m.gzfyBuffer.latestPeriod);
-  if (m.assetPeriod == 0) {
-    // The module's first period is the accounting month.
-    m.gzfyBuffer.periodYear = m.accountingYear;
-    m.gzfyBuffer.periodMonth = m.accountingMonth;
-    m.gzfyBuffer.setText(m.gzfyBuffer.password, PasswordFrame::blank());
-    m.gzfyBuffer.latestPeriod = 1;
-    f.put(kFileGzfy, 1, m.gzfyBuffer);
-    m.assetPeriod = 1;
+  f.open(module.settingsFile, module.settingsPath, R::kLength);
+  R& first = m.*module.buffer = f.get<R>(module.settingsFile, 1);
+  std::int16_t& period = m.*module.period;
+  period = soundCount(f, module.settingsFile, module.periodsTable, first.*module.latestPeriodField);
+  const bool created = period == 0;
+  if (created) {
+    first.periodYear = m.accountingYear;
+    first.periodMonth = m.accountingMonth;
+    first.setText(first.*module.passwordField, PasswordFrame::blank());
+    first.*module.latestPeriodField = 1;
+    f.put(module.settingsFile, 1, first);
+    period = 1;
   }
-  m.latestAssetPeriod = m.assetPeriod;
+  m.*module.latestPeriod = period;
+  return created;
+}
+}  // namespace
+
+void Qor2::openAssetModule() {
+  openModuleSettings(m_, kAssetPeriods);
   openAssetPeriod();
 }
 
@@ -130,21 +138,9 @@ void Qor2::openAssetPeriod() {
 
 void Qor2::openInventoryModule(bool readPending) {
   Module1& m = m_;
-  plat::FileTable& f = m.files;
-  f.open(kFileLpfs, kLpfsPath, LpfsRecord::kLength);
-  m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 1);
-  m.inventoryPeriod = soundCount(f, kFileLpfs, CountedTable::inventoryPeriods, m.lpfsBuffer.latestPeriodOrPending);
-  if (m.inventoryPeriod == 0) {
-    m.lpfsBuffer.periodYear = m.accountingYear;
-    m.lpfsBuffer.periodMonth = m.accountingMonth;
-    m.lpfsBuffer.setText(m.lpfsBuffer.password, PasswordFrame::blank());
-    m.lpfsBuffer.latestPeriodOrPending = 1;
-    f.put(kFileLpfs, 1, m.lpfsBuffer);
-    m.inventoryPeriod = 1;
-  }
-  m.latestInventoryPeriod = m.inventoryPeriod;
+  openModuleSettings(m, kInventoryPeriods);
   if (readPending) {
-    m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
+    m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, 2);
     m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
   }
   openInventoryPeriod();
@@ -152,41 +148,15 @@ void Qor2::openInventoryModule(bool readPending) {
 
 // The selected period's month and files, at start-up and when the month list switches.
 void Qor2::openInventoryPeriod() {
-  Module1& m = m_;
-  plat::FileTable& f = m.files;
-  m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
-  m.inventoryYear = m.lpfsBuffer.periodYear;
-  m.inventoryMonth = m.lpfsBuffer.periodMonth;
-  m.chmPath = periodFileName("CHM", m.inventoryYear, m.inventoryMonth);
-  m.chdPath = periodFileName("CHD", m.inventoryYear, m.inventoryMonth);
-  m.chbPath = periodFileName("CHB", m.inventoryYear, m.inventoryMonth);
-  f.open(kFileCHM, m.chmPath, ChmRecord::kLength);
-  f.open(kFileCHD, m.chdPath, ChdRecord::kLength);
-  f.open(kFileCHB, m.chbPath, ChbRecord::kLength);
-  loadInventoryCounters(m);
-  loadChbCounters(m);
+  openInventoryPeriodFiles(m_);
+  loadChbCounters(m_);
 }
 
 void Qor2::openPayrollModule(bool readPending) {
   Module1& m = m_;
-  plat::FileTable& f = m.files;
-  f.open(kFileGxfs, kGxfsPath, GxfsRecord::kLength);
-  m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, 1);
-  m.payrollPeriod = soundCount(f, kFileGxfs, CountedTable::payrollPeriods, m.gxfsBuffer.latestPeriodOrPending);
-  if (readPending) {
-    m.payrollComputationPending = f.get<GxfsRecord>(kFileGxfs, 2).latestPeriodOrPending;
-  }
-  if (m.payrollPeriod == 0) {
-    // A new payroll module gets its item template with its first period.
-    payrollTemplatePending = -2;
-    m.payrollPeriod = 1;
-    m.gxfsBuffer.periodYear = m.accountingYear;
-    m.gxfsBuffer.periodMonth = m.accountingMonth;
-    m.gxfsBuffer.latestPeriodOrPending = 1;
-    m.gxfsBuffer.setText(m.gxfsBuffer.passwordOrSignature, PasswordFrame::blank());
-    f.put(kFileGxfs, 1, m.gxfsBuffer);
-  }
-  m.latestPayrollPeriod = m.payrollPeriod;
+  // A new payroll module gets its item template with its first period.
+  if (openModuleSettings(m, kPayrollPeriods)) payrollTemplatePending = -2;
+  if (readPending) m.payrollComputationPending = m.files.get<GxfsRecord>(kFileGxfs, 2).latestPeriodOrPending;
   openPayrollPeriod();
   if (payrollTemplatePending == -2) writeDefaultPayrollTemplate();
 }
@@ -209,66 +179,22 @@ void Qor2::purgeHistory() {
   // A period goes when it lies at least 12 x Y periods before the selected one and
   // its year is older than the selected year minus Y. Computed in full int width; a
   // retention below one year (only from a damaged file) purges nothing, so the
-  // purge never reaches the selected month.
-  auto lastPurged = [](int selected, int years) { return years < 1 ? 0 : selected - 12 * years; };
-
-  if (f.isOpen(kFileLbfs) && booksState != 99) {
-    const int y = m.accountingRetentionYears;
-    for (int j = 1; j <= lastPurged(m.accountingPeriod, y); ++j) {
-      m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, j);
-      const LbfsRecord& r = m.lbfsBuffer;
-      if (r.periodYear >= m.accountingYear - y) continue;
-      if (plat::deleteFile(periodFileName("ZH", r.periodYear, r.periodMonth))) {
-        m.lbfsBuffer.nextAccountRecord = 0;
-        f.put(kFileLbfs, j, m.lbfsBuffer);
-      }
-      if (plat::deleteFile(periodFileName("PZ", r.periodYear, r.periodMonth))) {
-        m.lbfsBuffer.nextVoucherRecord = 0;
-        f.put(kFileLbfs, j, m.lbfsBuffer);
-      }
-      plat::deleteFile(periodFileName("CB", r.periodYear, r.periodMonth));
-      plat::deleteFile(periodFileName("HG", r.periodYear, r.periodMonth));
-    }
-  }
-  if (f.isOpen(kFileGzfy)) {
-    const int y = m.assetRetentionYears;
-    for (int j = 1; j <= lastPurged(m.assetPeriod, y); ++j) {
-      m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, j);
-      const GzfyRecord& r = m.gzfyBuffer;
-      if (r.periodYear >= m.assetYear - y) continue;
-      if (plat::deleteFile(periodFileName("GZC", r.periodYear, r.periodMonth))) {
-        m.gzfyBuffer.nextAssetRecord = 0;
-        f.put(kFileGzfy, j, m.gzfyBuffer);
+  // purge never reaches the selected month. Books not started have no selected
+  // period and nothing before it.
+  forEachModulePeriods([&](const auto& module) {
+    if (!f.isOpen(module.settingsFile)) return;
+    const int y = m.*module.retentionYears;
+    const int lastPurged = y < 1 ? 0 : m.*module.period - 12 * y;
+    for (int j = 1; j <= lastPurged; ++j) {
+      auto& r = module.readPeriod(m, j);
+      if (r.periodYear >= m.*module.year - y) continue;
+      for (const auto& file : module.monthFiles) {
+        if (file.prefix == nullptr) continue;
+        if (plat::deleteFile(periodFileName(file.prefix, r.periodYear, r.periodMonth)) && file.count != nullptr) {
+          r.*file.count = 0;
+          f.put(module.settingsFile, j, r);
+        }
       }
     }
-  }
-  if (f.isOpen(kFileLpfs)) {
-    const int y = m.inventoryRetentionYears;
-    for (int j = 1; j <= lastPurged(m.inventoryPeriod, y); ++j) {
-      m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, j);
-      const LpfsRecord& r = m.lpfsBuffer;
-      if (r.periodYear >= m.inventoryYear - y) continue;
-      if (plat::deleteFile(periodFileName("CHM", r.periodYear, r.periodMonth))) {
-        m.lpfsBuffer.nextItemRecord = 0;
-        f.put(kFileLpfs, j, m.lpfsBuffer);
-      }
-      if (plat::deleteFile(periodFileName("CHD", r.periodYear, r.periodMonth))) {
-        m.lpfsBuffer.nextLineRecord = 0;
-        f.put(kFileLpfs, j, m.lpfsBuffer);
-      }
-      plat::deleteFile(periodFileName("CHB", r.periodYear, r.periodMonth));
-    }
-  }
-  if (f.isOpen(kFileGxfs)) {
-    const int y = m.payrollRetentionYears;
-    for (int j = 1; j <= lastPurged(m.payrollPeriod, y); ++j) {
-      m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, j);
-      const GxfsRecord& r = m.gxfsBuffer;
-      if (r.periodYear >= m.payrollYear - y) continue;
-      if (plat::deleteFile(periodFileName("GX", r.periodYear, r.periodMonth))) {
-        m.gxfsBuffer.nextNodeRecord = 0;
-        f.put(kFileGxfs, j, m.gxfsBuffer);
-      }
-    }
-  }
+  });
 }

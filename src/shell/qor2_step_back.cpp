@@ -40,10 +40,6 @@ void Qor2::stepBackBooks() {
   // The month's voucher lines stay for the next close of the month before.
   if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
 
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, n - 1);
-  m.accountingYear = m.lbfsBuffer.periodYear;
-  m.accountingMonth = m.lbfsBuffer.periodMonth;
-  openAccountingFiles();
-  loadAccountingCounters(m_);
+  openAccountingPeriod();
   loadHgCounters(m_);
 }

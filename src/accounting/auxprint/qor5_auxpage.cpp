@@ -1,5 +1,6 @@
 // What the printed unit and item ledgers share: the character rule, the column
-// heads, the first page's head, the total lines and the page break breakAuxLedgerPage.
+// heads, a row's line, the line count, the first page's head, the total lines and the
+// page break breakAuxLedgerPage.
 #include "accounting/books/qor5.h"
 #include "common/helpers.h"
 #include "platform/text.h"
@@ -38,6 +39,30 @@ void Qor5::auxRowStart(int j) {
   p.print({plat::Tab{35}, plat::left(bookRowSummary.at(j), 7), plat::Tab{50},
            plat::left(bookRowAccountName.at(j), 7)},
           false);
+}
+
+void Qor5::auxRowAmounts(int j, bool monthTotals) {
+  plat::Printer& p = app().printer();
+  const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
+  if (!isZeroInCents(debit)) {
+    p.print({plat::Tab{67}, formatAmount(debit, 16)}, false);
+    runningDebit += debit;
+    if (monthTotals) yearDebitTotal += debit;
+  }
+  if (!isZeroInCents(credit)) {
+    p.print({plat::Tab{84}, formatAmount(credit, 16)}, false);
+    runningCredit += credit;
+    if (monthTotals) yearCreditTotal += credit;
+  }
+}
+
+void Qor5::countAuxLine() {
+  ++m_.scratchL;
+  if (++m_.scratchH == 5) {
+    characterRule();
+    m_.scratchH = 0;
+    ++m_.scratchL;
+  }
 }
 
 void Qor5::auxPageHead(const std::string& title, const std::string& nameLine) {

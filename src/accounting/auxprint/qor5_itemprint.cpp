@@ -7,37 +7,20 @@
 
 void Qor5::printItemLedgerBody() {
   plat::Printer& p = app().printer();
-  const auto counted = [this] {
-    ++m_.scratchL;
-    if (++m_.scratchH == 5) {
-      characterRule();
-      m_.scratchH = 0;
-      ++m_.scratchL;
-    }
-  };
   const int n = nextBookRow - 1;
   for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
     const int j = m_.scratchJ;
     auxRowStart(j);
-    const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
-    if (!isZeroInCents(debit)) {
-      p.print({plat::Tab{67}, formatAmount(debit, 16)}, false);
-      runningDebit += debit;
-      yearDebitTotal += debit;
-    }
-    if (!isZeroInCents(credit)) {
-      p.print({plat::Tab{84}, formatAmount(credit, 16)}, false);
-      runningCredit += credit;
-      yearCreditTotal += credit;
-    }
+    // The month's total of this ledger is kept in yearDebitTotal and yearCreditTotal.
+    auxRowAmounts(j, true);
     p.print({" "});
-    counted();
+    countAuxLine();
     // The row after the last is never read.
     if (j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j)) {
       auxTotalLine(38, "本月合计", yearDebitTotal, yearCreditTotal, bookRowBalance.at(j));
       yearDebitTotal = 0;
       yearCreditTotal = 0;
-      counted();
+      countAuxLine();
     }
     if (j + 1 < n && m_.scratchL >= 73) breakAuxLedgerPage();
   }

@@ -10,15 +10,7 @@ void Qor5::printUnitLedgerBody() {
   for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
     const int j = m_.scratchJ;
     auxRowStart(j);
-    const double debit = bookRowDebit.at(j), credit = bookRowCredit.at(j);
-    if (!isZeroInCents(debit)) {
-      p.print({plat::Tab{67}, formatAmount(debit, 16)}, false);
-      runningDebit += debit;
-    }
-    if (!isZeroInCents(credit)) {
-      p.print({plat::Tab{84}, formatAmount(credit, 16)}, false);
-      runningCredit += credit;
-    }
+    auxRowAmounts(j, false);
     // The row after the last is never read. A month is its year and month: the same
     // month of a later year is another month.
     const bool monthEnds = j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j) ||
@@ -27,12 +19,7 @@ void Qor5::printUnitLedgerBody() {
       p.print({plat::Tab{101}, printedBalance(bookRowBalance.at(j))});
     else
       p.print({" "});
-    ++m_.scratchL;
-    if (++m_.scratchH == 5) {
-      characterRule();
-      m_.scratchH = 0;
-      ++m_.scratchL;
-    }
+    countAuxLine();
     if (j + 1 < n && m_.scratchL >= 73) breakAuxLedgerPage();
   }
   if (m_.scratchH != 0) characterRule();

@@ -67,6 +67,10 @@ class Qor5 : public ReportForm {
   // ---- public methods that only the window calls ----
   void collectAccountLines();  // the account's voucher lines of the open month, in date order
   void collectUnitOrItemLines();  // the unit's or item's voucher lines of the open month, in date order
+  // Appends voucher line p to the book as its next row (a line without a month is of
+  // the open month), with the balance carried on from the row before, and adds its
+  // amounts to the month's totals. Gives the row.
+  int appendBookRow(const PzRecord& p);
   void paintDebitCell();   // debit cell of screen row scratchJ from book row scratchI
   void paintCreditCell();   // credit cell
   void paintBalanceCell();   // balance cell
@@ -216,6 +220,7 @@ class Qor5 : public ReportForm {
   void listItems();
   void listComparison(bool level3);
   void loadDateOrderLinks();
+  void clearListEntry(long i);  // on leaving the list (qor5_exit.cpp)
 
   // Book rows and the month walk (qor5_walk.cpp).
   int listPosition() const;  // entry of bk chosen (from 1), 0 when none
@@ -267,7 +272,7 @@ class Qor5 : public ReportForm {
   void paintFirstPage() { paintRows(1, [](int) { return true; }); }
 
   // Printing (qor5_page.cpp, qor5_print_detail.cpp, qor5_print_general.cpp).
-  // Text pieces at (x, y), joined with nothing between them, the line not ended.
+  // The reports' type with the title's bold 16 points.
   void pageHeadFont();
   void companyLine();
   void columnHeads();
@@ -283,6 +288,11 @@ class Qor5 : public ReportForm {
   // naming the unit or item with the unit of money and the page.
   void auxPageHead(const std::string& title, const std::string& nameLine);
   void auxRowStart(int j);
+  // Row j's amounts that are not zero in cents, printed in their columns and added to
+  // the running totals and, with monthTotals, to yearDebitTotal and yearCreditTotal.
+  void auxRowAmounts(int j, bool monthTotals);
+  // One more line on the page; every fifth is followed by a rule, itself a line.
+  void countAuxLine();
   // A total line: the label at its column, both running amounts and a balance.
   void auxTotalLine(int labelColumn, const std::string& label, double debit, double credit, double balance);
   void auxFirstPageHead(const std::string& title, const std::string& label);

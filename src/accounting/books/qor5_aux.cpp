@@ -65,26 +65,13 @@ void Qor5::collectUnitOrItemLines() {
     m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, link);
     const PzRecord& p = m_.pzBuffer;
     if (p.managementCode != m_.selectedCode || p.managementKind != kind) continue;
-    const int r = nextBookRow;
+    const int r = appendBookRow(p);
     bookRowYear[r] = m_.accountingYear;
-    bookRowPeriodMonth[r] = m_.accountingMonth;
-    bookRowMonth[r] = p.voucherMonth;
-    bookRowDay[r] = p.voucherDay;
-    bookRowCategory[r] = plat::trim(p.voucherCategory);
-    bookRowVoucherNumber[r] = p.voucherNumber;
-    bookRowSummary[r] = p.summary;
-    if (bookRowMonth.at(r) == 0) bookRowMonth[r] = m_.accountingMonth;
     const std::string code = plat::trim(p.accountCode);
     for (long j = 1; j < nextAuxEntry; ++j) {
       if (m_.auxCodeList.at(j) != code) continue;
       bookRowAccountName[r] = m_.auxNameList.at(j);
       break;
     }
-    bookRowDebit[r] = p.debitAmount;
-    bookRowCredit[r] = p.creditAmount;
-    bookRowBalance[r] = (bookRowDebit.at(r) + bookRowBalance.at(r - 1)) - bookRowCredit.at(r);
-    monthDebitTotal += p.debitAmount;
-    monthCreditTotal += p.creditAmount;
-    nextBookRow = r + 1;
   }
 }

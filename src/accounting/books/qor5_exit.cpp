@@ -18,6 +18,15 @@ void Qor5::an2_Click() {
   fm2.setVisible(true);
 }
 
+// The codes, names and first amount of entry i of the shared lists.
+void Qor5::clearListEntry(long i) {
+  m_.codeList[i] = "";
+  m_.nameList[i] = "";
+  m_.auxCodeList[i] = "";
+  m_.auxNameList[i] = "";
+  m_.amountList1[i] = 0;
+}
+
 void Qor5::an3_Click() {
   // Undo what the activation showed for the book.
   switch (m_.commandCode) {
@@ -45,11 +54,7 @@ void Qor5::an3_Click() {
   const long m = nextAuxEntry - 1;
   for (long i = 1; i <= m; ++i) {
     if (bk.listCount() > 0) bk.removeItem(0);
-    m_.auxCodeList[i] = "";
-    m_.auxNameList[i] = "";
-    m_.codeList[i] = "";
-    m_.nameList[i] = "";
-    m_.amountList1[i] = 0;
+    clearListEntry(i);
     m_.auxAmountList1[i] = 0;
     m_.auxAmountList2[i] = 0;
     unitAddresses[i] = "";
@@ -58,11 +63,7 @@ void Qor5::an3_Click() {
   }
   bk.setVisible(true);
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    m_.codeList[i] = "";
-    m_.nameList[i] = "";
-    m_.auxCodeList[i] = "";
-    m_.auxNameList[i] = "";
-    m_.amountList1[i] = 0;
+    clearListEntry(i);
     m_.amountList2[i] = 0;
     m_.amountList3[i] = 0;
     m_.amountList4[i] = 0;

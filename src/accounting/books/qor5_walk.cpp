@@ -80,6 +80,23 @@ void Qor5::markRowAfterLast(bool withDay) {
   if (withDay) bookRowDay[nextBookRow] = 0;
 }
 
+int Qor5::appendBookRow(const PzRecord& p) {
+  const int r = nextBookRow;
+  bookRowPeriodMonth[r] = m_.accountingMonth;
+  bookRowMonth[r] = p.voucherMonth != 0 ? p.voucherMonth : m_.accountingMonth;
+  bookRowDay[r] = p.voucherDay;
+  bookRowCategory[r] = plat::trim(p.voucherCategory);
+  bookRowVoucherNumber[r] = p.voucherNumber;
+  bookRowSummary[r] = p.summary;
+  bookRowDebit[r] = p.debitAmount;
+  bookRowCredit[r] = p.creditAmount;
+  bookRowBalance[r] = (bookRowDebit.at(r) + bookRowBalance.at(r - 1)) - bookRowCredit.at(r);
+  monthDebitTotal += p.debitAmount;
+  monthCreditTotal += p.creditAmount;
+  nextBookRow = r + 1;
+  return r;
+}
+
 void Qor5::showBookView() {
   fm2.setVisible(false);
   fm1.setVisible(true);
@@ -153,21 +170,8 @@ void Qor5::collectAccountLines() {
     }
     const PzRecord& p = m_.pzBuffer;
     if (plat::trim(p.accountCode) != m_.selectedCode) continue;
-    const int r = nextBookRow;
-    bookRowPeriodMonth[r] = m_.accountingMonth;
-    bookRowMonth[r] = p.voucherMonth;
-    bookRowDay[r] = p.voucherDay;
-    bookRowCategory[r] = plat::trim(p.voucherCategory);
-    bookRowVoucherNumber[r] = p.voucherNumber;
-    bookRowSummary[r] = p.summary;
-    bookRowDebit[r] = p.debitAmount;
-    bookRowCredit[r] = p.creditAmount;
+    appendBookRow(p);
     linesAppended = -1;
-    bookRowBalance[r] = (bookRowDebit.at(r) + bookRowBalance.at(r - 1)) - bookRowCredit.at(r);
-    monthDebitTotal += p.debitAmount;
-    monthCreditTotal += p.creditAmount;
-    if (bookRowMonth.at(r) == 0) bookRowMonth[r] = m_.accountingMonth;
-    nextBookRow = r + 1;
   }
   if (!index && !lastDecoded) m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, lastRead);
   if (index) {
@@ -215,6 +219,18 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
     m.accountingMonth = month;
   };
 
+  // Opens the walked month's file of the kind under its number, when there is one, with
+  // the number of its next record (1 for none). Gives whether it was there.
+  auto openMonthFile = [&](int fileNo, const char* kind, int length, CountedTable table, long stored,
+                           std::string& path, std::int16_t& next) {
+    path = periodFileName(kind, m.accountingYear, m.accountingMonth);
+    next = 1;
+    if (!plat::fileExists(path)) return false;
+    f.open(fileNo, path, length);
+    next = soundNextRecord(f, fileNo, table, stored);
+    return true;
+  };
+
   try {
     const int w = m.latestAccountingPeriod - m.accountingPeriod;
     for (walkOffset = 1; walkOffset <= w; ++walkOffset) {
@@ -225,24 +241,14 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
       // A month whose file is missing has nothing to add; no empty file is made for it.
       if (chart) {
         f.close(kFileZH);
-        m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
-        m.nextAccountRecord = 1;
-        if (plat::fileExists(m.zhPath)) {
-          f.open(kFileZH, m.zhPath, ZhRecord::kLength);
-          m.nextAccountRecord =
-              soundNextRecord(f, kFileZH, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord);
-        }
+        openMonthFile(kFileZH, "ZH", ZhRecord::kLength, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord,
+                      m.zhPath, m.nextAccountRecord);
       } else {
         leaveVoucherFile();
         leftSelected = true;
-        m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
-        m.nextVoucherRecord = 1;
-        if (plat::fileExists(m.pzPath)) {
-          f.open(kFilePZ, m.pzPath, PzRecord::kLength);
-          m.nextVoucherRecord =
-              soundNextRecord(f, kFilePZ, CountedTable::voucherLines, m.lbfsBuffer.nextVoucherRecord);
+        if (openMonthFile(kFilePZ, "PZ", PzRecord::kLength, CountedTable::voucherLines,
+                          m.lbfsBuffer.nextVoucherRecord, m.pzPath, m.nextVoucherRecord))
           loadDateOrderLinks();
-        }
       }
       step();
     }

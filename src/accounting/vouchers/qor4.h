@@ -256,8 +256,11 @@ class Qor4 : public plat::Form {
   void clearGridRows();
   void clearForNextVoucher();
   void clearScreen(bool keepStatus);
+  // The same without moving the focus.
+  void clearVoucher(bool keepStatus);
   void saveNewVoucher();
   void saveLoadedVoucher();
+  bool passesSaveChecks(const char* dayWrong);
   std::int16_t whole(const std::string& text) const;  // a box's text as a whole number
   void writeWholePz(const std::vector<std::pair<long, PzRecord>>& changed);
   void setLineFields(PzRecord& p, long line) const;
@@ -274,6 +277,7 @@ class Qor4 : public plat::Form {
   void startLines();
 
   // Cells (qor4_cells.cpp).
+  void lineTakesLeaf(long line, long leaf);
   void bookRowLine(int r, const std::string& workText);
   bool currentLineTakesAccount(int r, const std::string& workText);
   bool offerManagementList(long leaf, const std::string& filter, int r);

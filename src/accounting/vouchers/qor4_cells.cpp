@@ -98,6 +98,18 @@ bool Qor4::offerManagementList(long leaf, const std::string& filter, int r) {
   return false;
 }
 
+// The line is booked to leaf k: its code and names, no unit or item yet.
+void Qor4::lineTakesLeaf(long line, long k) {
+  lineAccountCode[line] = m_.codeList.at(k);
+  lineAccountName[line] = m_.nameList.at(k);
+  lineAccountTopName[line] = leaves.leafTopNames.at(k);
+  lineAccountSubName[line] = "-" + leaves.leafSubNames.at(k);
+  lineManagementCode[line].clear();
+  lineManagementName[line].clear();
+  lineManagementKind[line].clear();
+  lineInUse[line] = 99;
+}
+
 // Books the line of row r to the typed code: an empty code takes the line's account,
 // unit or item and amounts away; a leaf code books it (its amounts stay); any other
 // code is refused and the cell shows the line's code again.
@@ -123,14 +135,7 @@ void Qor4::bookRowLine(int r, const std::string& workText) {
     bq22.setCaption(kWrongAccount);
     return;
   }
-  lineAccountCode[line] = m_.codeList.at(k);
-  lineAccountName[line] = m_.nameList.at(k);
-  lineAccountTopName[line] = leaves.leafTopNames.at(k);
-  lineAccountSubName[line] = "-" + leaves.leafSubNames.at(k);
-  lineManagementCode[line].clear();
-  lineManagementName[line].clear();
-  lineManagementKind[line].clear();
-  lineInUse[line] = 99;
+  lineTakesLeaf(line, k);
   wb8[r].setCaption(lineAccountName.at(line));
   unitLabels_[r]->setCaption("");
   offerManagementList(k, lineAccountCode.at(line), r);
@@ -144,14 +149,8 @@ bool Qor4::currentLineTakesAccount(int r, const std::string& workText) {
   lineAccountCode[line] = plat::trim(codeCells_[r]->text());
   const long j = leaves.find(m_.codeList, lineAccountCode.at(line));
   if (j != 0) {
-    lineAccountName[line] = m_.nameList.at(j);
-    lineAccountTopName[line] = leaves.leafTopNames.at(j);
-    lineAccountSubName[line] = "-" + leaves.leafSubNames.at(j);
-    lineManagementCode[line].clear();
-    lineManagementName[line].clear();
-    lineManagementKind[line].clear();
+    lineTakesLeaf(line, j);
     if (lineGridRow >= 1 && lineGridRow <= 5) wb8[lineGridRow].setCaption(lineAccountName.at(line));
-    lineInUse[line] = 99;
     pickLine = static_cast<std::int16_t>(line);
     pickRow = static_cast<std::int16_t>(r);
   }

@@ -19,6 +19,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -376,24 +377,13 @@ void Qor4::recordNewPeriod() {
 void Qor4::moveToNewMonth() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  const bool noLines = m.nextVoucherRecord == 1;
-  const bool noManagement = m.nextManagementUnit == 1 && m.nextManagementItem == 1;
-  for (int no : {kFileZH, kFilePZ, kFileCB, kFileHG}) f.close(no);
-  if (noLines && plat::fileExists(m.pzPath)) plat::deleteFile(m.pzPath);
-  if (noManagement && plat::fileExists(m.hgPath)) plat::deleteFile(m.hgPath);
+  closeAccountingMonthFiles(m);
 
   m.accountingPeriod = static_cast<std::int16_t>(m.accountingPeriod + 1);
   const LbfsRecord period = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
   m.accountingYear = period.periodYear;
   m.accountingMonth = period.periodMonth;
-  m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
-  m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
-  m.cbPath = periodFileName("CB", m.accountingYear, m.accountingMonth);
-  m.hgPath = periodFileName("HG", m.accountingYear, m.accountingMonth);
-  f.open(kFileZH, m.zhPath, ZhRecord::kLength);
-  f.open(kFilePZ, m.pzPath, PzRecord::kLength);
-  f.open(kFileCB, m.cbPath, CbRecord::kLength);
-  f.open(kFileHG, m.hgPath, HgRecord::kLength);
+  openAccountingMonthFiles(m);
   m.nextAccountRecord = soundNextRecord(f, kFileZH, CountedTable::accounts, period.nextAccountRecord);
   m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, period.nextVoucherRecord);
   const HgRecord firstHg = f.get<HgRecord>(kFileHG, 1);

@@ -48,29 +48,9 @@ void Qor4::an3_Click() {
   hm1.setVisible(true);
   m.scratchL = buildVacantNumbers();
 
-  clearLineArrays();
-  clearGridRows();
-  for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb40, &wb41, &wb42, &wb43, &wb44}) b->setText("");
-  bq12.setCaption("");
-  bq13.setCaption("");
-  bq22.setCaption("");
-  supervisorName.clear();
-  preparerName.clear();
-  cashierName.clear();
-  auditorName.clear();
-  debitTotal = creditTotal = 0;
-  attachmentCount = 0;
-  voucherCategory = "   ";
-  voucherNumber = 0;
-  voucherDay = 0;
-  entryStep = 0;
-  bq24.setCaption(kCapitals);
   // Nothing of the voucher stays for the next visit.
-  currentLineNumber = 0;
-  lineGridRow = 0;
-  editingExisting = 0;
-  nextLoadedLine = 0;
-  loadedListIndex = 0;
+  clearVoucher(false);
+  entryStep = 0;
 
   if (m.scratchL == 0) {
     clearWorkArrays();

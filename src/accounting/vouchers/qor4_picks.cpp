@@ -36,14 +36,7 @@ void Qor4::pickAccount() {
   const long k = accountPickLeaves[static_cast<size_t>(p)];
   const long line = pickLine;
   const int r = pickRow;
-  lineAccountCode[line] = m_.codeList.at(k);
-  lineAccountName[line] = m_.nameList.at(k);
-  lineAccountTopName[line] = leaves.leafTopNames.at(k);
-  lineAccountSubName[line] = "-" + leaves.leafSubNames.at(k);
-  lineManagementCode[line].clear();
-  lineManagementName[line].clear();
-  lineManagementKind[line].clear();
-  lineInUse[line] = 99;
+  lineTakesLeaf(line, k);
   codeCells_[r]->setText(m_.codeList.at(k));
   wb8[r].setCaption(m_.nameList.at(k));
   unitLabels_[r]->setCaption("");

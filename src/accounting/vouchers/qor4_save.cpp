@@ -67,6 +67,11 @@ void Qor4::clearForNextVoucher() {
 
 // The whole voucher off the screen.
 void Qor4::clearScreen(bool keepStatus) {
+  clearVoucher(keepStatus);
+  wb1.setFocus();
+}
+
+void Qor4::clearVoucher(bool keepStatus) {
   clearLineArrays();
   clearGridRows();
   voucherCategory = "   ";
@@ -88,7 +93,6 @@ void Qor4::clearScreen(bool keepStatus) {
   bq13.setCaption("");
   if (!keepStatus) bq22.setCaption("");
   bq24.setCaption(kCapitals);
-  wb1.setFocus();
 }
 
 void Qor4::setLineFields(PzRecord& p, long line) const {
@@ -136,6 +140,31 @@ void Qor4::writeWholePz(const std::vector<std::pair<long, PzRecord>>& changed) {
 
 // ---------------------------------------------------------------------------
 
+// What a new and a loaded voucher alike must be to be written: a day of the voucher's
+// month, the sides equal and a number from 1 to 9999. The first check that fails shows
+// its message (dayWrong for the day) and puts the focus where the fault lies.
+bool Qor4::passesSaveChecks(const char* dayWrong) {
+  if (!dayFitsMonth(voucherDay)) {
+    wb1.setFocus();
+    bq22.setCaption(dayWrong);
+    return false;
+  }
+  // The signed totals agree in whole cents: a red-ink voucher has both sides below
+  // zero, and a debit against a negative credit is no balance.
+  if (!equalInCents(debitTotal, creditTotal)) {
+    bq22.setCaption(kUnbalanced);
+    return false;
+  }
+  if (voucherNumber < 1 || voucherNumber > 9999) {
+    wb3.setText("");
+    voucherNumber = 0;
+    wb3.setFocus();
+    bq22.setCaption(kNumberWrong);
+    return false;
+  }
+  return true;
+}
+
 void Qor4::an1_Click() {
   if (editingExisting != -1) saveNewVoucher();
   else saveLoadedVoucher();
@@ -151,24 +180,7 @@ void Qor4::saveNewVoucher() {
     bq22.setCaption(kNoCategory);
     return;
   }
-  if (!dayFitsMonth(voucherDay)) {
-    wb1.setFocus();
-    bq22.setCaption(kDayWrong);
-    return;
-  }
-  // The signed totals agree in whole cents: a red-ink voucher has both sides below
-  // zero, and a debit against a negative credit is no balance.
-  if (!equalInCents(debitTotal, creditTotal)) {
-    bq22.setCaption(kUnbalanced);
-    return;
-  }
-  if (voucherNumber < 1 || voucherNumber > 9999) {
-    wb3.setText("");
-    voucherNumber = 0;
-    wb3.setFocus();
-    bq22.setCaption(kNumberWrong);
-    return;
-  }
+  if (!passesSaveChecks(kDayWrong)) return;
   long inUse = 0;
   for (long i = 1; i < currentLineNumber; ++i) inUse += lineInUse.at(i) == 99 ? 1 : 0;
   if (m.nextVoucherRecord - 1 + inUse > kMaxVoucherRecords) {
@@ -219,22 +231,7 @@ void Qor4::saveLoadedVoucher() {
     bq22.setCaption(kAuditedNoChange);
     return;
   }
-  if (!dayFitsMonth(voucherDay)) {
-    wb1.setFocus();
-    bq22.setCaption(kLoadedDayWrong);
-    return;
-  }
-  if (!equalInCents(debitTotal, creditTotal)) {
-    bq22.setCaption(kUnbalanced);
-    return;
-  }
-  if (voucherNumber < 1 || voucherNumber > 9999) {
-    wb3.setText("");
-    voucherNumber = 0;
-    wb3.setFocus();
-    bq22.setCaption(kNumberWrong);
-    return;
-  }
+  if (!passesSaveChecks(kLoadedDayWrong)) return;
 
   // The lines in use move up into the voucher's own records; the records left over
   // are blanked.

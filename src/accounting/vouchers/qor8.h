@@ -224,6 +224,7 @@ class Qor8 : public plat::Form {
   void clearList();
   void scanVouchers();
   void holdFirstLine(long record);
+  void entryHead(long e, const PzRecord& line);
   void pairRule(long e, const PzRecord& second);
   void singleLineEntry(long e);
   void closeEntry(long e, int lineCount, long firstRecord);

@@ -115,16 +115,22 @@ void Qor8::holdFirstLine(long record) {
   heldAccountName = leafName(m_.pzBuffer.accountCode);
 }
 
+// The date and auditor of entry e from the line given (a line without a month is of
+// the open month), its category, number and summary from the held first line.
+void Qor8::entryHead(long e, const PzRecord& line) {
+  listMonth[e] = line.voucherMonth != 0 ? line.voucherMonth : m_.accountingMonth;
+  listDay[e] = line.voucherDay;
+  listCategory[e] = shownCategory;
+  listNumber[e] = shownNumber;
+  listSummary[e] = heldSummary;
+  listAuditor[e] = line.auditor;
+}
+
 // The columns of entry e from the held first line and the voucher's second line: the
 // pair is shown as debit and credit, taking the first line as the debit side when it
 // has a debit and the second line a credit, and the other way round otherwise.
 void Qor8::pairRule(long e, const PzRecord& second) {
-  listMonth[e] = second.voucherMonth != 0 ? second.voucherMonth : m_.accountingMonth;
-  listDay[e] = second.voucherDay;
-  listCategory[e] = shownCategory;
-  listNumber[e] = shownNumber;
-  listSummary[e] = heldSummary;
-  listAuditor[e] = second.auditor;
+  entryHead(e, second);
   if (roundToCents(heldDebit) != 0 && second.creditAmount != 0) {
     listDebitCode[e] = heldAccountCode;
     listDebitName[e] = heldAccountName;
@@ -145,13 +151,7 @@ void Qor8::pairRule(long e, const PzRecord& second) {
 // A voucher of one line takes its columns from that line, on the debit side unless
 // it has only a credit, so that it can be opened and audited like any other.
 void Qor8::singleLineEntry(long e) {
-  const PzRecord& h = heldLine;
-  listMonth[e] = h.voucherMonth != 0 ? h.voucherMonth : m_.accountingMonth;
-  listDay[e] = h.voucherDay;
-  listCategory[e] = shownCategory;
-  listNumber[e] = shownNumber;
-  listSummary[e] = heldSummary;
-  listAuditor[e] = h.auditor;
+  entryHead(e, heldLine);
   if (roundToCents(heldDebit) == 0 && heldCredit != 0) {
     listCreditCode[e] = heldAccountCode;
     listCreditName[e] = heldAccountName;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
@@ -147,24 +148,8 @@ void Qor14::carryMonth() {
   m_.lpfsBuffer.latestPeriodOrPending = m_.inventoryPeriod;
   f.put(kFileLpfs, 1, m_.lpfsBuffer);
 
-  f.close(kFileCHM);
-  f.close(kFileCHD);
-  f.close(kFileCHB);
-  if (m_.nextItemRecord == 1) plat::deleteFile(m_.chmPath);
-  if (m_.nextDocumentLineRecord == 1) plat::deleteFile(m_.chdPath);
-  if (m_.nextInventoryCategory == 1 && m_.nextIssuingDepartment == 1 && m_.nextSellingDepartment == 1)
-    plat::deleteFile(m_.chbPath);
-
-  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-  m_.inventoryYear = m_.lpfsBuffer.periodYear;
-  m_.inventoryMonth = m_.lpfsBuffer.periodMonth;
-  m_.chmPath = periodFileName("CHM", m_.inventoryYear, m_.inventoryMonth);
-  m_.chdPath = periodFileName("CHD", m_.inventoryYear, m_.inventoryMonth);
-  m_.chbPath = periodFileName("CHB", m_.inventoryYear, m_.inventoryMonth);
-  f.open(kFileCHM, m_.chmPath, ChmRecord::kLength);
-  f.open(kFileCHD, m_.chdPath, ChdRecord::kLength);
-  f.open(kFileCHB, m_.chbPath, ChbRecord::kLength);
-  loadInventoryCounters(m_);
+  closeInventoryMonthFiles(m_);
+  openInventoryPeriodFiles(m_);
   runInventoryProcessing();
 
   xs1.setVisible(false);

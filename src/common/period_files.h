@@ -1,0 +1,27 @@
+// The month files of the accounting and inventory modules as the main window's
+// month lists, the month-end carries and the exit open and leave them: the paths
+// taken from the module's month, the files opened under their file numbers, and the
+// ones still empty deleted when the month is left.
+#pragma once
+
+struct Module1;
+
+// Sets zhPath, pzPath, cbPath and hgPath from the accounting year and month and
+// opens ZH, PZ, CB and HG.
+void openAccountingMonthFiles(Module1& m);
+// Deletes the month's voucher file when it holds no line and its management file
+// when it holds no unit and no item. Its chart and statements stay.
+void deleteEmptyAccountingMonthFiles(const Module1& m);
+// Leaving the month: closes ZH, PZ, CB and HG and deletes the empty files as above.
+void closeAccountingMonthFiles(Module1& m);
+
+// Opens the selected inventory period: reads its lpfs record into lpfsBuffer, takes
+// its year and month, sets chmPath, chdPath and chbPath by them, opens CHM, CHD and
+// CHB and loads the item and document-line counters.
+void openInventoryPeriodFiles(Module1& m);
+// Deletes the month's catalogue file when it holds no item, its document-line file
+// when it holds no line, and its list file when it holds no category and no issuing
+// or selling department.
+void deleteEmptyInventoryMonthFiles(const Module1& m);
+// Leaving the month: closes CHM, CHD and CHB and deletes the empty files as above.
+void closeInventoryMonthFiles(Module1& m);

@@ -69,16 +69,20 @@ std::string Qor11::amountCell(double v, size_t width, bool blankZero) {
 
 std::string Qor11::dateCell(double date) { return date != 0 ? plat::formatDate(date) : ""; }
 
-void Qor11::paintListRow(int d, int s, bool blankZeros) {
+void Qor11::paintCardCells(int d, int s, bool blankZeros) {
   setCell(2, s, assetRows.at(d).name);
   setCell(3, s, assetRows.at(d).model);
-  setCell(4, s, assetRows.at(d).categoryName);
   setCell(5, s, assetRows.at(d).quantity);
-  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
   setCell(7, s, dateCell(assetRows.at(d).startDate));
   const int life = assetRows.at(d).life;
   setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
   setCell(9, s, assetRows.at(d).methodName);
+}
+
+void Qor11::paintListRow(int d, int s, bool blankZeros) {
+  paintCardCells(d, s, blankZeros);
+  setCell(4, s, assetRows.at(d).categoryName);
+  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
   setCell(10, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
   setCell(11, s, amountCell(assetRows.at(d).lastAmount, 13, blankZeros));
   setCell(12, s, assetRows.at(d).departmentName);

@@ -93,13 +93,7 @@ void Qor11::buildRegister(bool allAssets) {
 }
 
 void Qor11::paintRegisterRow(int d, int s, bool blankZeros) {
-  setCell(2, s, assetRows.at(d).name);
-  setCell(3, s, assetRows.at(d).model);
-  setCell(5, s, assetRows.at(d).quantity);
-  setCell(7, s, dateCell(assetRows.at(d).startDate));
-  const int life = assetRows.at(d).life;
-  setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
-  setCell(9, s, assetRows.at(d).methodName);
+  paintCardCells(d, s, blankZeros);
   setCell(10, s, amountCell(assetRows.at(d).originalValue, 13, blankZeros));
   setCell(11, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
   setCell(12, s, amountCell(assetRows.at(d).lastAmount, 11, blankZeros));
@@ -124,6 +118,10 @@ void Qor11::chooseRegisterEntry(int k) {
 
 void Qor11::leaveRegister() {
   clearTableState();
+  backFromRegister();
+}
+
+void Qor11::backFromRegister() {
   dy1.setVisible(false);
   Fm33.setVisible(false);
   if (registerOfAllAssets == -1) {

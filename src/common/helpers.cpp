@@ -56,6 +56,8 @@ std::string amountText(double x, std::size_t width) { return plat::alignRight(pl
 
 std::string plainAmountText(double x, std::size_t width) { return plat::alignRight(plat::formatFixed(x, 2), width); }
 
+std::string formatPlainAmount(double x, std::size_t width) { return isZeroInCents(x) ? "" : plainAmountText(x, width); }
+
 const char* sideMark(Side side) { return side == Side::debit ? "(借)" : "(贷)"; }
 
 std::string amountWithSide(double amount, Side side, std::size_t width) {

@@ -46,8 +46,11 @@ bool equalInCents(double a, double b);
 std::string formatAmount(double x, std::size_t width);
 // The same, also for zero ("0.00"): the amount columns of printouts and totals.
 std::string amountText(double x, std::size_t width);
-// Two decimals without grouping, right-aligned in width characters, also for zero.
+// Two decimals without grouping, right-aligned in width characters, also for zero;
+// a text longer than the width is kept whole.
 std::string plainAmountText(double x, std::size_t width);
+// The same, but "" when the amount is zero in cents.
+std::string formatPlainAmount(double x, std::size_t width);
 
 // The side of a balance and its mark: "(借)" for the debit, "(贷)" for the credit.
 enum class Side { debit, credit };

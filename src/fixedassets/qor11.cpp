@@ -422,6 +422,13 @@ std::string Qor11::departmentNameOf(std::int16_t code) const {
 }
 
 void Qor11::loadForDepreciation(const GzcRecord& r, int row) {
+  loadCardFigures(r);
+  m_.scratchL = plat::yearOf(r.startDate);
+  m_.scratchH = plat::monthOf(r.startDate);
+  m_.scratchI = row;
+}
+
+void Qor11::loadCardFigures(const GzcRecord& r) {
   cardCategoryCode = r.categoryCode;
   cardAcquisitionDate = r.acquisitionDate;
   cardStartDate = r.startDate;
@@ -432,9 +439,6 @@ void Qor11::loadForDepreciation(const GzcRecord& r, int row) {
   cardDepartmentCode = r.departmentCode;
   cardStatus = r.usageStatus;
   cardRemarks = plat::trim(r.remarks);
-  m_.scratchL = plat::yearOf(r.startDate);
-  m_.scratchH = plat::monthOf(r.startDate);
-  m_.scratchI = row;
 }
 
 int Qor11::monthsOfUse(double startDate) const {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/module_password.h"
 #include "common/password_frame.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
@@ -166,9 +167,9 @@ class Qor11 : public plat::Form {
   std::int16_t cardRecord = 0, cardRow = 0;
   std::int16_t cardsChanged = 0;
 
-  // Password frame.
+  // Password frame: -1 once the old password was given on the change screen and the
+  // new one is asked.
   std::int16_t passwordStage = 0;
-  std::string passwordEntry = PasswordFrame::blank();
 
   // Printing.
   double printLineHeight = 0;
@@ -324,7 +325,18 @@ class Qor11 : public plat::Form {
   // Loads the card fields of a GZC record for the depreciation methods and sets
   // scratchL/scratchH/scratchI; the months of use relative to the selected month.
   void loadForDepreciation(const GzcRecord& r, int row);
+  // The card fields from the category on (dates, value, method, life, salvage rate,
+  // department, status, remarks) of a GZC record.
+  void loadCardFigures(const GzcRecord& r);
   int monthsOfUse(double startDate) const;
+  // What both depreciation computations start from: the card's life in years, the
+  // months from the start of use (scratchL, scratchH) to the selected month, the
+  // original value, the salvage rate and the depreciable amount.
+  struct DepreciationBasis {
+    int life, months;
+    double value, rate, depreciable;
+  };
+  DepreciationBasis depreciationBasis() const;
 
   // Files (qor11_files.cpp).
   GzcRecord readCard(int record);
@@ -361,6 +373,9 @@ class Qor11 : public plat::Form {
   // Asset list (qor11_list.cpp).
   void buildAssetList();
   void showListTotals();
+  // The cells a card row shows in the list and in the registers alike: name, model,
+  // quantity, start date, life and method.
+  void paintCardCells(int dataRow, int screenRow, bool blankZeros);
   // A card row's cells; the list and the detail tables share it.
   void paintListRow(int dataRow, int screenRow, bool blankZeros);
   void paintList(bool blankZeros);
@@ -387,11 +402,14 @@ class Qor11 : public plat::Form {
   void paintRegisterRow(int dataRow, int screenRow, bool blankZeros);
   void chooseRegisterEntry(int k);
   void leaveRegister();
+  // Hides the register; back to the choice of its entry, or to the menu when it held
+  // all assets.
+  void backFromRegister();
   void leaveRegisterList();
 
   // Password (qor11_password.cpp).
   void setUpPassword();
-  void submitPassword();
+  ModulePassword modulePassword();
 
   // Carry (qor11_carry.cpp).
   void carryMonth();

@@ -301,18 +301,9 @@ void Qor11::loadListRowCard() {
   cardCode = plat::trim(rec.assetCode);
   cardName = plat::trim(rec.assetName);
   cardModel = plat::trim(rec.model);
-  cardCategoryCode = rec.categoryCode;
   cardUnit = plat::trim(rec.unit);
   cardQuantity = rec.quantity;
-  cardAcquisitionDate = rec.acquisitionDate;
-  cardStartDate = rec.startDate;
-  cardOriginalValue = rec.originalValue;
-  cardMethod = rec.depreciationMethod;
-  cardUsefulLife = rec.usefulLifeYears;
-  cardSalvageRate = rec.salvageRate;
-  cardDepartmentCode = rec.departmentCode;
-  cardStatus = rec.usageStatus;
-  cardRemarks = plat::trim(rec.remarks);
+  loadCardFigures(rec);
 
   Tx1.setText(cardCode);
   Tx2.setText(cardName);

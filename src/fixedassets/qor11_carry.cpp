@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "fixedassets/qor11.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
 void Qor11::carryMonth() {
-  // Only the latest month moves on; the main menu offers no other.
   const bool latest = m_.assetHistoryMode != -1 && m_.assetPeriod == m_.latestAssetPeriod;
-  if (latest && app().dialogs().msgBox("确实转入下月吗？", plat::vbYesNo + plat::vbDefaultButton2,
-                                       "本月固定资产管理结算已经完成。") == plat::vbYes) {
+  if (confirmCarry(app().dialogs(), latest, "本月固定资产管理结算已经完成。")) {
     plat::FileTable& f = m_.files;
-    const std::int16_t year = static_cast<std::int16_t>(m_.assetMonth == 12 ? m_.assetYear + 1 : m_.assetYear);
-    const std::int16_t month = static_cast<std::int16_t>(m_.assetMonth == 12 ? 1 : m_.assetMonth + 1);
-    const std::string path = periodFileName("GZC", year, month);
+    const CarriedMonth next = monthAfter(m_.assetYear, m_.assetMonth);
+    const std::string path = periodFileName("GZC", next.year, next.month);
 
     // Cards and both tables keep their record numbers; every byte is copied.
     const int m = std::max({m_.nextAssetRecord, m_.nextAssetCategory, m_.nextAssetDepartment}) - 1;
@@ -35,20 +33,16 @@ void Qor11::carryMonth() {
     }
 
     const std::int16_t period = static_cast<std::int16_t>(m_.assetPeriod + 1);
-    m_.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, period);
-    m_.gzfyBuffer.periodYear = year;
-    m_.gzfyBuffer.periodMonth = month;
-    m_.gzfyBuffer.nextCategoryRecord = m_.nextAssetCategory;
-    m_.gzfyBuffer.nextDepartmentRecord = m_.nextAssetDepartment;
-    m_.gzfyBuffer.nextAssetRecord = m_.nextAssetRecord;
-    f.put(kFileGzfy, period, m_.gzfyBuffer);
-    m_.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, 1);
-    m_.gzfyBuffer.latestPeriod = period;
-    f.put(kFileGzfy, 1, m_.gzfyBuffer);
+    enterCarriedPeriod<GzfyRecord>(f, kFileGzfy, m_.gzfyBuffer, period, next, &GzfyRecord::latestPeriod,
+                                   [this](GzfyRecord& r) {
+                                     r.nextCategoryRecord = m_.nextAssetCategory;
+                                     r.nextDepartmentRecord = m_.nextAssetDepartment;
+                                     r.nextAssetRecord = m_.nextAssetRecord;
+                                   });
 
     f.close(kFileGZC);
-    m_.assetYear = year;
-    m_.assetMonth = month;
+    m_.assetYear = next.year;
+    m_.assetMonth = next.month;
     m_.assetPeriod = m_.latestAssetPeriod = period;
     m_.gzcPath = path;
     f.open(kFileGZC, m_.gzcPath, GzcRecord::kLength);

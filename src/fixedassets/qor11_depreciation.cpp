@@ -18,12 +18,14 @@ double decliningSum(double value, int life, int years) {
   return sum;
 }
 
+// The declining-balance depreciation of one month of year `year` of use (from 0).
+double decliningMonth(double value, int life, int year) { return std::pow(1 - 2.0 / life, year) * value * (2.0 / life) / 12; }
+
 // The declining balance after `months` months of use, with no switch to the last
 // two years: the elapsed months of the current year plus the whole years before.
 double decliningAccumulated(double value, int life, int months) {
   const int years = months / 12;
-  return std::pow(1 - 2.0 / life, years) * value * (2.0 / life) / 12 * (months % 12) +
-         decliningSum(value, life, years);
+  return decliningMonth(value, life, years) * (months % 12) + decliningSum(value, life, years);
 }
 
 // With a high salvage rate the declining balance of the years before the last two
@@ -48,11 +50,14 @@ DecliningCap decliningCap(double value, double rate, int life) {
 
 }  // namespace
 
-void Qor11::computeMonthDepreciation() {
-  const int life = cardUsefulLife;
-  const int months = (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH);
+Qor11::DepreciationBasis Qor11::depreciationBasis() const {
   const double value = cardOriginalValue, rate = cardSalvageRate;
-  const double depreciable = value - rate * value;
+  return {cardUsefulLife, (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH), value, rate,
+          value - rate * value};
+}
+
+void Qor11::computeMonthDepreciation() {
+  const auto [life, months, value, rate, depreciable] = depreciationBasis();
   double result = 0;
   // Depreciation begins in the month after the start of use and ends with the last
   // month of the life; an asset not in use (status 3) takes none.
@@ -73,11 +78,11 @@ void Qor11::computeMonthDepreciation() {
         if (const DecliningCap cap = decliningCap(value, rate, life); cap.applies) {
           const double before = decliningAccumulated(cap.magnitude, life, months - 1);
           if (decliningAccumulated(cap.magnitude, life, months) <= cap.cap)
-            result = std::pow(1 - 2.0 / life, year) * value * (2.0 / life) / 12;
+            result = decliningMonth(value, life, year);
           else
             result = cap.sign * std::max(0.0, cap.cap - before);
         } else if (life - year > 2) {
-          result = std::pow(1 - 2.0 / life, year) * value * (2.0 / life) / 12;
+          result = decliningMonth(value, life, year);
         } else {
           result = (value - decliningSum(value, life, life - 2) - rate * value) / 2 / 12;
         }
@@ -90,10 +95,7 @@ void Qor11::computeMonthDepreciation() {
 }
 
 void Qor11::computeAccumulatedDepreciation() {
-  const int life = cardUsefulLife;
-  const int months = (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH);
-  const double value = cardOriginalValue, rate = cardSalvageRate;
-  const double depreciable = value - rate * value;
+  const auto [life, months, value, rate, depreciable] = depreciationBasis();
   double result = 0;
   // An asset whose start of use lies after the selected month has accumulated
   // nothing yet; a life of no years depreciates nothing.
@@ -116,8 +118,7 @@ void Qor11::computeAccumulatedDepreciation() {
         if (const DecliningCap cap = decliningCap(value, rate, life); cap.applies) {
           result = cap.sign * std::min(decliningAccumulated(cap.magnitude, life, months), cap.cap);
         } else if (life - years > 2) {
-          result = std::pow(1 - 2.0 / life, years) * value * (2.0 / life) / 12 * rest +
-                   decliningSum(value, life, years);
+          result = decliningAccumulated(value, life, months);
         } else if (life - years >= 1) {
           const double before = decliningSum(value, life, life - 2);
           const double share = (value - before - rate * value) / 2;

@@ -1,6 +1,7 @@
 // The asset list of command 53: one row per card record with its accumulated
 // depreciation and net value, the totals line, and the painting of the 18 screen
 // rows (every cell as stored on the first screen, zero cells blank after scrolling).
+#include "common/helpers.h"
 #include "fixedassets/qor11.h"
 #include "platform/text.h"
 
@@ -56,28 +57,32 @@ void Qor11::buildAssetList() {
 }
 
 void Qor11::showListTotals() {
-  bb6.setCaption(plat::alignRight(plat::formatGrouped(totalOriginalValue), 19));
-  bb10.setCaption(plat::alignRight(plat::formatGrouped(totalAccumulatedDepreciation), 22));
-  bb11.setCaption(plat::alignRight(plat::formatFixed(totalLastAmount, 2), 13));
+  bb6.setCaption(amountText(totalOriginalValue, 19));
+  bb10.setCaption(amountText(totalAccumulatedDepreciation, 22));
+  bb11.setCaption(plainAmountText(totalLastAmount, 13));
   bb12.setCaption("");
 }
 
 std::string Qor11::amountCell(double v, size_t width, bool blankZero) {
-  return blankZero && v == 0 ? "" : plat::alignRight(plat::formatFixed(v, 2), width);
+  return blankZero && v == 0 ? "" : plainAmountText(v, width);
 }
 
 std::string Qor11::dateCell(double date) { return date != 0 ? plat::formatDate(date) : ""; }
 
-void Qor11::paintListRow(int d, int s, bool blankZeros) {
+void Qor11::paintCardCells(int d, int s, bool blankZeros) {
   setCell(2, s, assetRows.at(d).name);
   setCell(3, s, assetRows.at(d).model);
-  setCell(4, s, assetRows.at(d).categoryName);
   setCell(5, s, assetRows.at(d).quantity);
-  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
   setCell(7, s, dateCell(assetRows.at(d).startDate));
   const int life = assetRows.at(d).life;
   setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
   setCell(9, s, assetRows.at(d).methodName);
+}
+
+void Qor11::paintListRow(int d, int s, bool blankZeros) {
+  paintCardCells(d, s, blankZeros);
+  setCell(4, s, assetRows.at(d).categoryName);
+  setCell(6, s, amountCell(assetRows.at(d).originalValue, 11, blankZeros));
   setCell(10, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
   setCell(11, s, amountCell(assetRows.at(d).lastAmount, 13, blankZeros));
   setCell(12, s, assetRows.at(d).departmentName);

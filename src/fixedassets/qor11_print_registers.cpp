@@ -104,15 +104,7 @@ void Qor11::printRegisters() {
   p.endDoc();
 
   for (int j = 1; j <= n; ++j) assetRows[j].text = "";
-  dy1.setVisible(false);
-  Fm33.setVisible(false);
-  if (registerOfAllAssets == -1) {
-    // The window goes with the screen: nothing of this register is kept for the next.
-    clearTableState();
-    hide();
-    app().show("qor2");
-  } else {
-    fm2.setVisible(true);
-    Li1.setFocus();
-  }
+  // With the register of all assets the window goes: nothing of it is kept for the next.
+  if (registerOfAllAssets == -1) clearTableState();
+  backFromRegister();
 }

@@ -1,5 +1,6 @@
 // The asset registers: by user department (551) or by asset category (552), the entry
 // chosen from the list first, or all assets at once when the table has no entries.
+#include "common/helpers.h"
 #include "fixedassets/qor11.h"
 #include "platform/text.h"
 
@@ -56,9 +57,9 @@ void Qor11::registerHeads() {
 
 void Qor11::showRegisterTotals() {
   bb6.setCaption("");
-  bb10.setCaption(plat::alignRight(plat::formatGrouped(totalOriginalValue), 22));
-  bb11.setCaption(plat::alignRight(plat::formatFixed(totalAccumulatedDepreciation, 2), 13));
-  bb12.setCaption(plat::alignRight(plat::formatFixed(totalLastAmount, 2), 13));
+  bb10.setCaption(amountText(totalOriginalValue, 22));
+  bb11.setCaption(plainAmountText(totalAccumulatedDepreciation, 13));
+  bb12.setCaption(plainAmountText(totalLastAmount, 13));
 }
 
 void Qor11::buildRegister(bool allAssets) {
@@ -92,13 +93,7 @@ void Qor11::buildRegister(bool allAssets) {
 }
 
 void Qor11::paintRegisterRow(int d, int s, bool blankZeros) {
-  setCell(2, s, assetRows.at(d).name);
-  setCell(3, s, assetRows.at(d).model);
-  setCell(5, s, assetRows.at(d).quantity);
-  setCell(7, s, dateCell(assetRows.at(d).startDate));
-  const int life = assetRows.at(d).life;
-  setCell(8, s, blankZeros && life == 0 ? "" : plat::alignRight(std::to_string(life), 5));
-  setCell(9, s, assetRows.at(d).methodName);
+  paintCardCells(d, s, blankZeros);
   setCell(10, s, amountCell(assetRows.at(d).originalValue, 13, blankZeros));
   setCell(11, s, amountCell(assetRows.at(d).accumulatedDepreciation, 13, blankZeros));
   setCell(12, s, amountCell(assetRows.at(d).lastAmount, 11, blankZeros));
@@ -123,6 +118,10 @@ void Qor11::chooseRegisterEntry(int k) {
 
 void Qor11::leaveRegister() {
   clearTableState();
+  backFromRegister();
+}
+
+void Qor11::backFromRegister() {
   dy1.setVisible(false);
   Fm33.setVisible(false);
   if (registerOfAllAssets == -1) {

@@ -123,10 +123,10 @@ void Qor11::buildGroups() {
 
 void Qor11::showTable() {
   const bool groups = m_.commandCode == kByDepartment || m_.commandCode == kByCategory;
-  bb6.setCaption(plat::alignRight(plat::formatGrouped(totalOriginalValue), 19));
-  bb10.setCaption(plat::alignRight(plat::formatGrouped(totalAccumulatedDepreciation), 22));
-  bb11.setCaption(plat::alignRight(plat::formatFixed(groups ? totalMonthDepreciation : totalLastAmount, 2), 13));
-  bb12.setCaption(groups ? plat::alignRight(plat::formatFixed(totalNetValue, 2), 13) : "");
+  bb6.setCaption(amountText(totalOriginalValue, 19));
+  bb10.setCaption(amountText(totalAccumulatedDepreciation, 22));
+  bb11.setCaption(plainAmountText(groups ? totalMonthDepreciation : totalLastAmount, 13));
+  bb12.setCaption(groups ? plainAmountText(totalNetValue, 13) : "");
 
   const int rows = groups ? tableRowCount : tableRowCount - 1;
   grid.reset(rows);

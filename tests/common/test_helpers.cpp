@@ -76,6 +76,22 @@ TEST(FormatAmount, TwoDecimalsGroupedRightAlignedBlankWhenZeroInCents) {
   }
 }
 
+// The ungrouped form of the fixed-asset, inventory and payroll screens and printouts.
+TEST(FormatAmount, PlainTwoDecimalsRightAlignedAlsoForZero) {
+  for (const TextCase& c : std::vector<TextCase>{
+           {1234567.891, 12, "  1234567.89"},
+           {-1234.5, 9, " -1234.50"},
+           {0, 5, " 0.00"},
+           {0.004, 5, " 0.00"},
+           {0.006, 5, " 0.01"},
+           {123456789, 5, "123456789.00"},  // a longer text is kept whole
+       }) {
+    EXPECT_EQ(plainAmountText(c.x, c.width), c.expected) << c.x;
+    EXPECT_EQ(formatPlainAmount(c.x, c.width), isZeroInCents(c.x) ? "" : c.expected) << c.x;
+  }
+  EXPECT_EQ(formatPlainAmount(-0.004, 9), "");
+}
+
 TEST(FormatBalance, AbsoluteValueFollowedByTheSideBlankWhenZeroInCents) {
   for (const TextCase& c : std::vector<TextCase>{
            {1500, 13, "     1,500.00(借)"},

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_password.h"
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -168,7 +169,6 @@ class Qor14 : public plat::Form {
   std::int16_t workCount = 0;
   std::int16_t nextPeriodYear = 0, nextPeriodMonth = 0;
   std::string workFilePath, nextChbPath;
-  std::string typedPassword = PasswordFrame::blank();
   // -1 once the old password was given on the change screen and the new one is asked.
   std::int16_t oldPasswordAccepted = 0;
   // Code lists: position i = CHB record i.
@@ -184,6 +184,14 @@ class Qor14 : public plat::Form {
   };
   WorkList<CategoryEntry> categories;
   WorkList<DepartmentEntry> issuingDepts, sellingDepts;
+  // Writes a department entry into a CHB record's issuing or selling fields.
+  static void storeDepartment(ChbRecord& r, const DepartmentEntry& d, bool issuing);
+  // The document's department taken from the entry picked in a department list, which
+  // then closes.
+  void pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments);
+  // A department list closes; during the entry of a line of an opened document the
+  // line's number shows again and the awaited cell takes the focus.
+  void closeDepartmentList(plat::ListBox& list);
   WorkList<double> categoryFigure1, categoryFigure2, categoryFigure3, categoryFigure4,
       categoryFigure5, categoryFigure6, categoryFigure7;
   std::int16_t enteredNumber = 0;
@@ -402,7 +410,11 @@ class Qor14 : public plat::Form {
   void readCell(int column, int row, int line);
   void lineComplete();
   void writeLine(ChdRecord& r, int line);
+  // Blanks the document line in CHD record `record` as the processing run does.
   void blankDocumentLine(int record);
+  // A document is saved only with its day and number: a missing one is said in wa16
+  // and its box takes the focus.
+  bool dayAndNumberGiven();
   void emptyScreen();
   void refillDocumentList();
   plat::TextBox& cell(int column, int row);
@@ -410,6 +422,7 @@ class Qor14 : public plat::Form {
   // Set-ups of the screens.
   void setUpList();
   void setUpPassword();
+  ModulePassword modulePassword();
   void setUpCatalogue();
   void setUpDetailTable();
   void layOutDetailTable();
@@ -423,7 +436,6 @@ class Qor14 : public plat::Form {
   // Whether a document line of the month names the item (its stored 8-byte code).
   bool namedByDocumentLine(const std::string& storedCode);
   void runProcessingCommand();
-  void submitPassword(bool enter);
   // Code lists.
   void loadList();
   std::string listLine(int i) const;

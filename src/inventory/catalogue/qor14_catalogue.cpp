@@ -68,7 +68,7 @@ void Qor14::paintCatalogue() {
     mq2[k].setCaption(has ? catalogue.items[e].name : "");
     mq3[k].setCaption(has ? catalogue.items[e].model : "");
     mq4[k].setCaption(has ? catalogue.items[e].unit : "");
-    mq5[k].setCaption(has && catalogue.items[e].plannedPrice != 0 ? plat::alignRight(plat::formatFixed(catalogue.items[e].plannedPrice, 2), 9) : "");
+    mq5[k].setCaption(has && catalogue.items[e].plannedPrice != 0 ? plainAmountText(catalogue.items[e].plannedPrice, 9) : "");
   }
 }
 

@@ -70,7 +70,7 @@ void Qor14::dy1_Click() {
   for (int e = 1; e < catalogue.nextWorkEntry; ++e) {
     p.print({plat::Tab{11}, plat::ltrim(catalogue.items[e].code), plat::Tab{21}, plat::trim(catalogue.items[e].name), plat::Tab{41},
              catalogue.items[e].model, plat::Tab{58}, catalogue.items[e].unit, plat::Tab{64},
-             plat::alignRight(plat::formatFixed(catalogue.items[e].plannedPrice, 2), 9)});
+             plainAmountText(catalogue.items[e].plannedPrice, 9)});
     ruledLine(p);
     m_.scratchL += 2;
     if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) breakCataloguePage();

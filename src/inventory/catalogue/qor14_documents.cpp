@@ -565,48 +565,36 @@ void Qor14::Li2_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) Li2_Click();
 }
 
-void Qor14::Li3_Click() {
-  if (documentType != 4 && documentType != 5) return;
-  const int p = Li3.listIndex();
+void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
+  const int p = list.listIndex();
   if (p < 0) return;
-  departmentNumber = sellingDepts[p + 1].number;
-  wh6.setText(sellingDepts[p + 1].name);
-  Li3.setVisible(false);
+  departmentNumber = departments[p + 1].number;
+  wh6.setText(departments[p + 1].name);
+  closeDepartmentList(list);
+}
+
+void Qor14::closeDepartmentList(plat::ListBox& list) {
+  list.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
     focusAwaitedCell();
   }
+}
+
+void Qor14::Li3_Click() {
+  if (documentType == 4 || documentType == 5) pickDepartment(Li3, sellingDepts);
 }
 
 void Qor14::Li3_KeyDown(int& keyCode, int) {
-  if (!isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
-  Li3.setVisible(false);
-  if (editingExisting != -1 && entryStep == 1) {
-    wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    focusAwaitedCell();
-  }
+  if (isEnter(keyCode) && (documentType == 4 || documentType == 5)) closeDepartmentList(Li3);
 }
 
 void Qor14::Li4_Click() {
-  if (documentType != 6 && documentType != 7) return;
-  const int p = Li4.listIndex();
-  if (p < 0) return;
-  departmentNumber = issuingDepts[p + 1].number;
-  wh6.setText(issuingDepts[p + 1].name);
-  Li4.setVisible(false);
-  if (editingExisting != -1 && entryStep == 1) {
-    wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    focusAwaitedCell();
-  }
+  if (documentType == 6 || documentType == 7) pickDepartment(Li4, issuingDepts);
 }
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
-  if (!isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
-  Li4.setVisible(false);
-  if (editingExisting != -1 && entryStep == 1) {
-    wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
-    focusAwaitedCell();
-  }
+  if (isEnter(keyCode) && (documentType == 6 || documentType == 7)) closeDepartmentList(Li4);
 }
 
 void Qor14::Li7_Click() {
@@ -710,18 +698,8 @@ void Qor14::writeLine(ChdRecord& r, int line) {
 
 void Qor14::blankDocumentLine(int record) {
   m_.chdBuffer = m_.files.get<ChdRecord>(kFileCHD, record);
-  ChdRecord& r = m_.chdBuffer;
-  r.documentType = 0;
-  r.day = 0;
-  r.setText(r.documentNumber, "");
-  r.setText(r.handler, "");
-  r.setText(r.remark, "");
-  r.setText(r.itemCode, "");
-  r.departmentNumber = 0;
-  r.quantity = 0;
-  r.unitPrice = 0;
-  m_.files.put(kFileCHD, record, r);
-  documentLinesBlanked = -1;
+  blankLine(m_.chdBuffer);
+  m_.files.put(kFileCHD, record, m_.chdBuffer);
 }
 
 void Qor14::emptyScreen() {
@@ -743,6 +721,20 @@ void Qor14::refillDocumentList() {
   Li7.setVisible(true);
 }
 
+bool Qor14::dayAndNumberGiven() {
+  if (documentDay < 1 || documentDay > 31) {
+    wh3.setFocus();
+    wa16.setCaption("未输入日期！");
+    return false;
+  }
+  if (plat::trim(documentNumber).empty()) {
+    wa16.setCaption("未输入单据号.");
+    wh4.setFocus();
+    return false;
+  }
+  return true;
+}
+
 void Qor14::ah1_Click() {
   if (m_.inventoryHistoryMode == -1) return;
   plat::FileTable& f = m_.files;
@@ -751,16 +743,7 @@ void Qor14::ah1_Click() {
       wa16.setCaption("未确定单据类别.");
       return;
     }
-    if (documentDay < 1 || documentDay > 31) {
-      wh3.setFocus();
-      wa16.setCaption("未输入日期！");
-      return;
-    }
-    if (plat::trim(documentNumber).empty()) {
-      wa16.setCaption("未输入单据号.");
-      wh4.setFocus();
-      return;
-    }
+    if (!dayAndNumberGiven()) return;
     // The line count is a 16-bit number: a document that would take it past its
     // limit is refused whole, and the count and the file stay as they are.
     int inUse = 0;
@@ -801,16 +784,7 @@ void Qor14::ah1_Click() {
     return;
   }
   if (app().dialogs().msgBox("是否保存修改？", plat::vbYesNo, "存货单据") != plat::vbYes) return;
-  if (documentDay < 1 || documentDay > 31) {
-    wh3.setFocus();
-    wa16.setCaption("未输入日期！");
-    return;
-  }
-  if (plat::trim(documentNumber).empty()) {
-    wa16.setCaption("未输入单据号.");
-    wh4.setFocus();
-    return;
-  }
+  if (!dayAndNumberGiven()) return;
   int k = 1;
   for (int line = 1; line < currentLineNumber; ++line) {
     if (plat::trim(lineItemCodes[line]).empty()) continue;
@@ -829,15 +803,8 @@ void Qor14::ah1_Click() {
 }
 
 void Qor14::ah2_Click() {
-  clearRows();
-  clearLines(currentLineNumber - 1);
-  for (plat::TextBox* t : {&wh1, &wh3, &wh4, &wh5, &wh6, &wh7}) t->setText("");
-  for (plat::Label* l : {&wa11, &wa36, &wa37, &wa38, &wa10, &wa17, &wa29, &wa16}) l->setCaption("");
-  documentType = documentDay = departmentNumber = lineGridRow = currentLineNumber = editingExisting = 0;
-  entryStep = 0;
-  documentHandler.clear();
-  documents.workString.clear();
-  documentNumber.clear();
+  emptyScreen();
+  wa16.setCaption("");
   showDepartmentBox(false);
   wh1.setFocus();
 }

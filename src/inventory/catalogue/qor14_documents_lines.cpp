@@ -15,7 +15,7 @@ constexpr int kQuantity = 33, kPrice = 22, kOther = 11, kVat = 12;
 
 std::string cellNumber(double x) { return x != 0 ? plat::numberText(x) : std::string(); }
 
-std::string amountText(double x) { return x != 0 ? plat::alignRight(plat::formatGrouped(x, 2), 14) : std::string(); }
+std::string lineAmountText(double x) { return x != 0 ? amountText(x, 14) : std::string(); }
 
 bool handles(int column, int type) {
   switch (column) {
@@ -58,7 +58,7 @@ void Qor14::paintRow(int row, int line) {
   wa7[row].setText(cellNumber(lineUnitPrices[line]));
   wa9[row].setText(cellNumber(lineOtherAmounts[line]));
   wa2[row].setText(cellNumber(lineVatAmounts[line]));
-  wa8[row].setCaption(amountText(lineAmounts[line]));
+  wa8[row].setCaption(lineAmountText(lineAmounts[line]));
   waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(lineItemCodes[line]));
 }
 
@@ -335,7 +335,7 @@ void Qor14::wa72_Click() {
   wa72.setVisible(false);
   lineAmounts[line] = roundToCents(lineUnitPrices[line] * lineQuantities[line]) + lineOtherAmounts[line] +
                       lineVatAmounts[line];
-  wa8[lineGridRow - 1].setCaption(plat::alignRight(plat::formatGrouped(lineAmounts[line], 2), 14));
+  wa8[lineGridRow - 1].setCaption(amountText(lineAmounts[line], 14));
   if (currentLineNumber < kMaxLines + 1) {
     // Row 6 does not exist: the next line's row is numbered when the line completes.
     if (lineGridRow <= 5) wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
@@ -369,7 +369,7 @@ void Qor14::totalDocument() {
     workAmount1 += lineVatAmounts[i];
     workAmount2 += lineOtherAmounts[i];
   }
-  wa10.setCaption(plat::alignRight(plat::formatGrouped(documentTotal, 2), 14));
-  if (workAmount1 != 0) wa29.setCaption(plat::alignRight(plat::formatGrouped(workAmount1, 2), 11));
-  if (workAmount2 != 0) wa17.setCaption(plat::alignRight(plat::formatGrouped(workAmount2, 2), 13));
+  wa10.setCaption(amountText(documentTotal, 14));
+  if (workAmount1 != 0) wa29.setCaption(amountText(workAmount1, 11));
+  if (workAmount2 != 0) wa17.setCaption(amountText(workAmount2, 13));
 }

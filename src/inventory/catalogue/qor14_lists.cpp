@@ -78,6 +78,24 @@ void Qor14::loadList() {
   }
 }
 
+void Qor14::storeDepartment(ChbRecord& r, const DepartmentEntry& d, bool issuing) {
+  if (issuing) {
+    r.issuingDeptNumber = d.number;
+    r.setText(r.issuingDeptName, d.name);
+    r.issuingMonthSettlement = d.monthSettlement;
+    r.issuingMonthCost = d.monthCost;
+    r.issuingPriorSettlement = d.priorSettlement;
+    r.issuingPriorCost = d.priorCost;
+  } else {
+    r.sellingDeptNumber = d.number;
+    r.setText(r.sellingDeptName, d.name);
+    r.sellingMonthSettlement = d.monthSettlement;
+    r.sellingMonthCost = d.monthCost;
+    r.sellingPriorSettlement = d.priorSettlement;
+    r.sellingPriorCost = d.priorCost;
+  }
+}
+
 std::string Qor14::listLine(int i) const {
   const std::int16_t code = m_.commandCode;
   if (code == kCategories)
@@ -169,23 +187,8 @@ void Qor14::insertDepartment() {
   for (int i = 1; i < next; ++i) {
     const DepartmentEntry& d = list[static_cast<size_t>(i - 1)];
     m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-    ChbRecord& r = m_.chbBuffer;
-    if (issuing) {
-      r.issuingDeptNumber = d.number;
-      r.setText(r.issuingDeptName, d.name);
-      r.issuingMonthSettlement = d.monthSettlement;
-      r.issuingMonthCost = d.monthCost;
-      r.issuingPriorSettlement = d.priorSettlement;
-      r.issuingPriorCost = d.priorCost;
-    } else {
-      r.sellingDeptNumber = d.number;
-      r.setText(r.sellingDeptName, d.name);
-      r.sellingMonthSettlement = d.monthSettlement;
-      r.sellingMonthCost = d.monthCost;
-      r.sellingPriorSettlement = d.priorSettlement;
-      r.sellingPriorCost = d.priorCost;
-    }
-    f.put(kFileCHB, i, r);
+    storeDepartment(m_.chbBuffer, d, issuing);
+    f.put(kFileCHB, i, m_.chbBuffer);
   }
   m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
   if (issuing) m_.chbBuffer.nextIssuingDeptRecord = next;
@@ -272,20 +275,8 @@ void Qor14::Li1_Click() {
       r.setText(r.categoryName, plat::trim(categories[i].name));
       r.setText(r.firstItemCode, categories[i].firstCode);
       r.setText(r.lastItemCode, categories[i].lastCode);
-    } else if (issuing) {
-      r.issuingDeptNumber = issuingDepts[i].number;
-      r.setText(r.issuingDeptName, issuingDepts[i].name);
-      r.issuingMonthSettlement = issuingDepts[i].monthSettlement;
-      r.issuingMonthCost = issuingDepts[i].monthCost;
-      r.issuingPriorSettlement = issuingDepts[i].priorSettlement;
-      r.issuingPriorCost = issuingDepts[i].priorCost;
     } else {
-      r.sellingDeptNumber = sellingDepts[i].number;
-      r.setText(r.sellingDeptName, sellingDepts[i].name);
-      r.sellingMonthSettlement = sellingDepts[i].monthSettlement;
-      r.sellingMonthCost = sellingDepts[i].monthCost;
-      r.sellingPriorSettlement = sellingDepts[i].priorSettlement;
-      r.sellingPriorCost = sellingDepts[i].priorCost;
+      storeDepartment(r, (issuing ? issuingDepts : sellingDepts)[i], issuing);
     }
     f.put(kFileCHB, i, r);
   }

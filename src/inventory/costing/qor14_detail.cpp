@@ -23,7 +23,6 @@ constexpr Column kColumns[] = {
     {13080, 1455, "库存金额"}};
 
 std::string quantity(double x) { return plat::alignRight(plat::numberText(roundToFourDecimals(x)), 11); }
-std::string plain(double x, size_t width) { return plat::alignRight(plat::formatFixed(x, 2), width); }
 bool nonZeroAtFourDecimals(double x) { return plat::vbInt(x * 10000 + 0.5) != 0; }
 }  // namespace
 
@@ -99,8 +98,8 @@ void Qor14::setUpDetailTable() {
   const ChmRecord& t = m_.chmBuffer;
   wq17.setCaption(amountText(t.figure(F::openingAmount), 26));
   wq18.setCaption(amountText(t.figure(F::estimatedAmount) + t.figure(F::openingEstimatedAmount), 26));
-  wq19.setCaption(plain(t.figure(F::purchaseAmount) - t.figure(F::purchaseReturnAmount) + t.figure(F::productReceiptAmount), 13));
-  wq22.setCaption(plain(t.figure(F::salesCost) - t.figure(F::salesReturnCost) + t.figure(F::issueCost) -
+  wq19.setCaption(plainAmountText(t.figure(F::purchaseAmount) - t.figure(F::purchaseReturnAmount) + t.figure(F::productReceiptAmount), 13));
+  wq22.setCaption(plainAmountText(t.figure(F::salesCost) - t.figure(F::salesReturnCost) + t.figure(F::issueCost) -
                             t.figure(F::materialReturnCost), 13));
   wq20.setCaption(amountText(t.figure(F::countDifferenceAmount), 26));
   wq21.setCaption(amountText(t.figure(F::estimatedAmount) + t.figure(F::closingAmount) + t.figure(F::openingEstimatedAmount), 27));

@@ -129,7 +129,7 @@ void Qor14::dy3_Click() {
     for (size_t k = 0; k < 6; ++k) {
       const bool blank = kNarrow[k] ? s.a[k] == 0 : roundToFourDecimals(s.a[k]) == 0;
       if (blank) continue;
-      text(p, kValueX[k], y, plat::alignRight(plat::formatGrouped(s.a[k], 2), kNarrow[k] ? 13 : 14));
+      text(p, kValueX[k], y, amountText(s.a[k], kNarrow[k] ? 13 : 14));
       m_.scratchH = -1;
     }
     if (m_.scratchH == -1) {
@@ -147,7 +147,7 @@ void Qor14::dy3_Click() {
   const Sums t = sums(m_.chmBuffer);
   for (size_t k = 0; k < 6; ++k) {
     if (k != 5 && t.a[k] == 0) continue;
-    text(p, kValueX[k], r * kPitch + 180, plat::alignRight(plat::formatFixed(t.a[k], 2), kNarrow[k] ? 13 : 14));
+    text(p, kValueX[k], r * kPitch + 180, plainAmountText(t.a[k], kNarrow[k] ? 13 : 14));
   }
   p.line(200, (r + 1) * kPitch + 100, 10900, (r + 1) * kPitch + 100);
   footer(p, (r + 1) * kPitch + 260);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/report_form.h"
 #include "inventory/reports/qor15.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -14,17 +15,19 @@
 
 namespace {
 
-// From 1000 on: two decimals with digit grouping in 10 characters, so that a price of
-// a million or more is grouped whole ("1,234,567.50") and not cut into the mask.
-std::string printedPrice(double x) {
-  if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), 10);
-  return plat::alignRight(plat::formatGrouped(x, 2), 10);
+// The title's lead, the title at x, then 9 points for what follows.
+void printListTitle(plat::Printer& p, double x, const std::string& title) {
+  titleLead(p);
+  p.setFontUnderline(false);
+  p.setCurrentX(x);
+  p.print({title});
+  p.setFontBold(false);
+  p.setFontSize(9);
 }
 
 std::string dateText(int month, int day) { return std::to_string(month) + "." + std::to_string(day); }
 // The model cut by characters, not by columns.
 std::string modelText(const std::string& model, std::size_t n) { return plat::trim(plat::left(model, n)); }
-std::string plain(double x, std::size_t w) { return plat::alignRight(plat::numberText(x), w); }
 
 // One printed line built item by item: each column is a Tab and its text. A text
 // wider than its column is printed whole and the columns after it move right by a
@@ -60,11 +63,12 @@ class PrintLine {
   std::vector<plat::PrintItem> items_;
 };
 
-
-// The layout of one kind of printed detail list: its head, its rule, its column
-// heads and the tabs of the columns every kind prints (date, document number, item
-// code, name, model, quantity, unit, price). A model is cut to print columns or to
-// characters, as each kind's sheet was laid out.
+// The layout of one kind of printed detail list: its head and rule; the tabs of the
+// columns every kind prints (date, document number, item code, name, model, quantity,
+// unit, price), how the model is cut (to print columns or to characters, as each
+// kind's sheet was laid out) and whether the number is trimmed; the head of the name
+// column and the heads from the quantity on. The date, number, code and model heads
+// are the same for every kind and stand at their columns' tabs.
 struct ListPrintLayout {
   bool issueOrSalesHead;
   const char* title;  // after the receipt kind's name, or the whole title
@@ -72,49 +76,45 @@ struct ListPrintLayout {
   int companyTab, periodTab, unitTab;
   double ruleX;
   int ruleCount;
-  std::vector<std::pair<int, const char*>> heads;
   int date, number, code, name, model, quantity, unit, price;
   int modelWidth;
   bool modelByPrintColumns, trimNumber;
+  const char* nameHead;
+  std::vector<std::pair<int, const char*>> heads;
 };
 
 const ListPrintLayout& layoutOf(Qor15::PrintedList kind) {
   using K = Qor15::PrintedList;
   static const ListPrintLayout purchases{
       false, "明细表", 4600, 5, 58, 108, 360, 58,
-      {{5, "日期"}, {12, "单据号"}, {19, "存货编码"}, {28, "   品名"}, {39, "规格型号"}, {48, "   入库数量"},
-       {62, "   单价  "}, {72, "      货款 "}, {85, "  其它费用"}, {98, "   进货价款"}, {112, "进项增值税"}},
-      5, 12, 19, 28, 39, 48, 58, 62, 8, true, true};
+      5, 12, 19, 28, 39, 48, 58, 62, 8, true, true,
+      "   品名", {{48, "   入库数量"}, {62, "   单价  "}, {72, "      货款 "}, {85, "  其它费用"},
+                {98, "   进货价款"}, {112, "进项增值税"}}};
   static const ListPrintLayout products{
       false, "明细表", 4600, 5, 58, 108, 360, 58,
-      {{5, "日期"}, {12, "单据号"}, {20, "存货编码"}, {30, "  品名"}, {41, "规格型号"}, {54, "入库数量"},
-       {67, "   单价"}, {78, "      货款"}, {96, "其它费用"}, {106, "     总价款"}},
-      5, 12, 20, 30, 41, 52, 62, 67, 10, false, false};
+      5, 12, 20, 30, 41, 52, 62, 67, 10, false, false,
+      "  品名", {{54, "入库数量"}, {67, "   单价"}, {78, "      货款"}, {96, "其它费用"}, {106, "     总价款"}}};
   static const ListPrintLayout adjustments{
       false, "明细表", 4000, 8, 52, 94, 540, 50,
-      {{8, "日期"}, {15, "单据号"}, {23, "存货编码"}, {32, "  品名"}, {43, "规格型号"}, {58, "盈亏(-)数量"},
-       {71, "   单价"}, {82, " 盈亏(-)金额"}, {96, " 库存单价"}},
-      8, 15, 23, 32, 43, 56, 66, 71, 12, false, false};
+      8, 15, 23, 32, 43, 56, 66, 71, 12, false, false,
+      "  品名", {{58, "盈亏(-)数量"}, {71, "   单价"}, {82, " 盈亏(-)金额"}, {96, " 库存单价"}}};
   static const ListPrintLayout results{
       false, "明细表", 4000, 7, 52, 94, 540, 50,
-      {{7, "日期"}, {15, "单据号"}, {23, "存货编码"}, {32, "  品名"}, {43, "规格型号"}, {58, "盈亏(-)数量"},
-       {71, "   单价"}, {82, "  盈亏(-)金额"}, {96, "  盘存数量 "}},
-      7, 15, 23, 32, 43, 56, 66, 71, 12, false, false};
+      7, 15, 23, 32, 43, 56, 66, 71, 12, false, false,
+      "  品名", {{58, "盈亏(-)数量"}, {71, "   单价"}, {82, "  盈亏(-)金额"}, {96, "  盘存数量 "}}};
   static const ListPrintLayout valued{
       false, "明细表", 3600, 7, 47, 84, 540, 44,
-      {{7, "日期"}, {15, "单据号"}, {23, "存货编码"}, {32, "  品名"}, {43, "规格型号"}, {58, "  数 量"},
-       {71, "  单 价"}, {82, "    金 额"}},
-      7, 15, 23, 32, 43, 56, 66, 71, 12, false, false};
+      7, 15, 23, 32, 43, 56, 66, 71, 12, false, false,
+      "  品名", {{58, "  数 量"}, {71, "  单 价"}, {82, "    金 额"}}};
   static const ListPrintLayout issues{
       true, "领用明细表", 0, 0, 0, 0, 360, 58,
-      {{5, "日期"}, {12, "单据号"}, {20, "存货编码"}, {30, " 品名"}, {41, "规格型号"}, {54, "  数量"},
-       {67, " 结算单价"}, {78, "    结算金额"}, {92, "    出库成本"}, {109, "    价 差"}},
-      5, 12, 20, 30, 41, 52, 62, 67, 10, true, false};
+      5, 12, 20, 30, 41, 52, 62, 67, 10, true, false,
+      " 品名", {{54, "  数量"}, {67, " 结算单价"}, {78, "    结算金额"}, {92, "    出库成本"}, {109, "    价 差"}}};
   static const ListPrintLayout sales{
       true, "销售明细表", 0, 0, 0, 0, 360, 58,
-      {{5, "日期"}, {12, "单据号"}, {19, "存货编码"}, {28, "   品名"}, {39, "规格型号"}, {48, "   销售数量"},
-       {62, " 结算单价"}, {72, "   结算金额"}, {85, "   出库成本"}, {98, "      价 差"}, {112, "销项增值税"}},
-      5, 12, 19, 28, 39, 48, 58, 62, 8, true, true};
+      5, 12, 19, 28, 39, 48, 58, 62, 8, true, true,
+      "   品名", {{48, "   销售数量"}, {62, " 结算单价"}, {72, "   结算金额"}, {85, "   出库成本"},
+                {98, "      价 差"}, {112, "销项增值税"}}};
   switch (kind) {
     case K::purchaseReceipts: return purchases;
     case K::productReceipts: return products;
@@ -140,16 +140,7 @@ void Qor15::printRule(double x0, int count) {
 void Qor15::printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab) {
   Module1& m = m_;
   plat::Printer& p = app().printer();
-  p.print({" "});
-  p.print({" "});
-  p.setFontName("宋体");
-  p.setFontUnderline(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
-  p.setCurrentX(titleX);
-  p.print({title});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  printListTitle(p, titleX, title);
   p.print({" "});
   p.print({plat::Tab{companyTab}, plat::trim(m.companyName), plat::Tab{periodTab}, static_cast<int>(m.inventoryYear),
            "年", static_cast<int>(m.inventoryMonth), "月", plat::Tab{unitTab}, "单位：元"});
@@ -184,6 +175,7 @@ void Qor15::printList(PrintedList kind) {
     printListHead(L.titleX, receiptKindName + L.title, L.companyTab, L.periodTab, L.unitTab);
   printRule(L.ruleX, L.ruleCount);
   PrintLine heads;
+  heads.at(L.date, "日期").at(L.number, "单据号").at(L.code, "存货编码").at(L.name, L.nameHead).at(L.model, "规格型号");
   for (const auto& [tab, text] : L.heads) heads.at(tab, text);
   heads.print(p);
   if (kind == K::sales) PrintLine().at(73, "(含其他费用)").print(p);
@@ -205,9 +197,9 @@ void Qor15::printList(PrintedList kind) {
         .at(L.name, plat::left(rowText3.at(j), 5))
         .at(L.model, L.modelByPrintColumns ? plat::leftColumns(model, static_cast<std::size_t>(L.modelWidth))
                                            : modelText(model, static_cast<std::size_t>(L.modelWidth)))
-        .at(L.quantity, plain(kind == K::countResults ? rowValue2.at(j) : q, 9))
+        .at(L.quantity, quantityText(kind == K::countResults ? rowValue2.at(j) : q, 9))
         .at(L.unit, plat::left(rowText5.at(j), 2));
-    if (kind != K::sales || pr != 0) line.at(L.price, printedPrice(kind == K::countResults ? cost : pr));
+    if (kind != K::sales || pr != 0) line.at(L.price, priceText(kind == K::countResults ? cost : pr, 10));
     switch (kind) {
       case K::purchaseReceipts:
         if (pr * q != 0) line.at(72, amountText(goods, 13));
@@ -225,11 +217,11 @@ void Qor15::printList(PrintedList kind) {
         break;
       case K::countAdjustments:
         if (pr * q != 0) line.at(82, amountText(goods, 13));
-        line.at(96, printedPrice(cost));
+        line.at(96, priceText(cost, 10));
         break;
       case K::countResults:
         if (rowValue4.at(j) != 0) line.at(82, amountText(rowValue4.at(j), 13));
-        line.at(96, plain(q, 10));
+        line.at(96, quantityText(q, 10));
         break;
       case K::valuedReceipts:
         if (pr * q != 0) line.at(82, amountText(goods, 13));
@@ -307,16 +299,7 @@ void Qor15::printList(PrintedList kind) {
 void Qor15::printIssueOrSalesHead(const std::string& title) {
   Module1& m = m_;
   plat::Printer& p = app().printer();
-  p.print({" "});
-  p.print({" "});
-  p.setFontName("宋体");
-  p.setFontUnderline(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
-  p.setCurrentX(4880);
-  p.print({title});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  printListTitle(p, 4880, title);
   p.print({plat::Tab{5}, plat::trim(m.companyName)});
   std::vector<plat::PrintItem> entry = {plat::Tab{5}, plat::trim(chosenEntryName), plat::Tab{58},
                                         static_cast<int>(m.inventoryYear), "年", static_cast<int>(m.inventoryMonth),

@@ -320,22 +320,28 @@ void Qor15::setUpReceiptList() {
   selectFirstEntry();
 }
 
-void Qor15::setUpSalesList() {
-  Module1& m = m_;
+void Qor15::setUpOutgoingList(const char* title, const char* priceHead, const char* settlementHead,
+                              std::int16_t documentType1, std::int16_t documentType2) {
   setUpDetailHeads();
-  dq13.setCaption("销售明细表");
+  dq13.setCaption(title);
   dq6.setCaption("  数量");
   dq7.setCaption("    成本价");
-  dq8.setCaption("   销售单价");
-  dq9.setCaption(" 结算货款(含其他费用)");
+  dq8.setCaption(priceHead);
+  dq9.setCaption(settlementHead);
   dq17.setCaption("  出库成本");
   dq18.setCaption("  进销差价");
+  // Issues are costed at the weighted average as sales are: the same note.
   dq23.setCaption("注:成本价采用加权平均法(含估价入库)");
   listMode = 0;
   reportTotal1 = 0;
   reportTotal2 = 0;
-  listDocumentType1 = 4;
-  listDocumentType2 = 5;
+  listDocumentType1 = documentType1;
+  listDocumentType2 = documentType2;
+}
+
+void Qor15::setUpSalesList() {
+  Module1& m = m_;
+  setUpOutgoingList("销售明细表", "   销售单价", " 结算货款(含其他费用)", 4, 5);
   const int d = m.nextSellingDepartment - 1;
   for (int i = 1; i <= d; ++i) {
     m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
@@ -358,21 +364,7 @@ void Qor15::setUpSalesList() {
 
 void Qor15::setUpIssueList() {
   Module1& m = m_;
-  setUpDetailHeads();
-  dq13.setCaption("领用明细表");
-  dq6.setCaption("  数量");
-  dq7.setCaption("    成本价");
-  dq8.setCaption("   结算单价");
-  dq9.setCaption("  结算货款");
-  dq17.setCaption("  出库成本");
-  dq18.setCaption("  进销差价");
-  // Issues are costed at the weighted average as sales are: the same note.
-  dq23.setCaption("注:成本价采用加权平均法(含估价入库)");
-  listMode = 0;
-  reportTotal1 = 0;
-  reportTotal2 = 0;
-  listDocumentType1 = 6;
-  listDocumentType2 = 7;
+  setUpOutgoingList("领用明细表", "   结算单价", "  结算货款", 6, 7);
   const int d = m.nextIssuingDepartment - 1;
   if (d < 1) {
     listMode = -1;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -92,10 +93,14 @@ class Qor15 : public plat::Form {
   // Ends a full page of the printed ledger with the carry line and starts the next.
   void breakLedgerPage();
 
-  // Text forms of the grids.
+  // Text forms of the grids and their printouts: an amount with digit grouping; a
+  // price or cost of the detail lists; the stock ledger's price or cost, four decimals
+  // below 1000 and two from 1000 on, without grouping (its size decides when absolute,
+  // else its signed value); a quantity as its plain number.
   static std::string amountText(double x, std::size_t width = 15);
-  static std::string priceText(double x);
-  static std::string quantityText(double x);
+  static std::string priceText(double x, std::size_t width = 13);
+  static std::string ledgerPrice(double x, std::size_t width, bool absolute = true);
+  static std::string quantityText(double x, std::size_t width = 9);
 
   // ---- report state ----
   WorkList<std::int16_t> rowNumber1, rowNumber2, rowNumber3;
@@ -204,6 +209,10 @@ class Qor15 : public plat::Form {
   void setUpCategorySummary();
   void setUpDetailHeads();
   void setUpReceiptList();
+  // The heads and totals shared by the sales and the issue list, which list the
+  // documents of the two types given.
+  void setUpOutgoingList(const char* title, const char* priceHead, const char* settlementHead,
+                         std::int16_t documentType1, std::int16_t documentType2);
   void setUpSalesList();
   void setUpIssueList();
   void fillOrderTables();
@@ -244,6 +253,11 @@ class Qor15 : public plat::Form {
   // Finds the document line's item from pos on and fills row `row`'s date, document
   // number, item code, name, model and unit; returns where the item was found.
   int fillDocumentRow(int row, const ChdRecord& line, int pos);
+  // Walks the month's document lines in item-code order: each line that `takes`
+  // accepts fills the next list row through fillDocumentRow (chmBuffer then holds its
+  // item) and goes to `add` with its row. Returns the number of rows filled.
+  int listDocumentLines(const std::function<bool(const ChdRecord&)>& takes,
+                        const std::function<void(int row, const ChdRecord& line)>& add);
   void showList(ListRow kind);
 
   Module1& m_;

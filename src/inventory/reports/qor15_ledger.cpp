@@ -11,18 +11,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-namespace {
-
-// Unit price or cost of the ledger: four decimals below 1000, else two. The receipt
-// price compares its signed value, as the printed ledger does; the costs their size.
-std::string ledgerPrice(double x, std::size_t width, bool absolute = true) {
-  const bool small = absolute ? std::fabs(x) < 1000 : x < 1000;
-  return plat::alignRight(plat::formatFixed(x, small ? 4 : 2), width);
-}
-
-std::string plain(double x, std::size_t width) { return plat::alignRight(plat::numberText(x), width); }
-
-}  // namespace
 
 void Qor15::buildDateOrder() {
   Module1& m = m_;
@@ -99,7 +87,7 @@ void Qor15::bk4_Click() {
   const double q0 = item.figure(F::openingEstimatedQuantity) + item.figure(F::openingQuantity);
   const double a0 = item.figure(F::openingEstimatedAmount) + item.figure(F::openingAmount);
   if (q0 != 0) {
-    eq11.setCaption(plain(q0, 10));
+    eq11.setCaption(quantityText(q0, 10));
     eq15.setCaption(ledgerPrice(a0 / q0, 9));
   }
   if (a0 != 0) eq12.setCaption(amountText(a0));
@@ -126,12 +114,12 @@ void Qor15::bk4_Click() {
   else
     gd4.setValue(kLedgerRows);
 
-  if (reportTotal5 != 0) eq7.setCaption(plain(reportTotal5, 10));
-  if (reportTotal7 != 0) eq9.setCaption(plain(reportTotal7, 10));
+  if (reportTotal5 != 0) eq7.setCaption(quantityText(reportTotal5, 10));
+  if (reportTotal7 != 0) eq9.setCaption(quantityText(reportTotal7, 10));
   if (reportTotal6 != 0) eq8.setCaption(amountText(reportTotal6));
   if (reportTotal8 != 0) eq10.setCaption(amountText(reportTotal8));
   const int n = nextLedgerRow - 1;
-  eq13.setCaption(plain(std::floor(rowValue9.at(n) * 1000 + 0.5) / 1000, 10));
+  eq13.setCaption(quantityText(std::floor(rowValue9.at(n) * 1000 + 0.5) / 1000, 10));
   eq14.setCaption(amountText(rowValue10.at(n)));
 }
 
@@ -255,13 +243,13 @@ void Qor15::paintLedgerRow() {
   wq1[s].setCaption(std::to_string(rowNumber3.at(i)));
   wq2[s].setCaption(rowText1.at(i));
   wq3[s].setCaption(rowText2.at(i));
-  if (rowValue2.at(i) != 0) wq4[s].setCaption(plain(rowValue2.at(i), 10));
-  if (rowValue5.at(i) != 0) wq7[s].setCaption(plain(rowValue5.at(i), 10));
+  if (rowValue2.at(i) != 0) wq4[s].setCaption(quantityText(rowValue2.at(i), 10));
+  if (rowValue5.at(i) != 0) wq7[s].setCaption(quantityText(rowValue5.at(i), 10));
   if (rowValue3.at(i) != 0) wq5[s].setCaption(ledgerPrice(rowValue3.at(i), 9, false));
   if (rowValue8.at(i) != 0) wq8[s].setCaption(ledgerPrice(rowValue8.at(i), 9));
   if (rowValue4.at(i) != 0) wq6[s].setCaption(amountText(rowValue4.at(i)));
   if (rowValue6.at(i) != 0) wq9[s].setCaption(amountText(rowValue6.at(i)));
-  wq10[s].setCaption(plain(std::floor(rowValue9.at(i) * 1000 + 0.5) / 1000, 10));
+  wq10[s].setCaption(quantityText(std::floor(rowValue9.at(i) * 1000 + 0.5) / 1000, 10));
   wq11[s].setCaption(amountText(rowValue10.at(i)));
   ++m.scratchL;
   if (m.scratchL > kLedgerRows) m.scratchI = nextLedgerRow - 1;

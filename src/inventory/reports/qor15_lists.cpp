@@ -42,6 +42,23 @@ int Qor15::fillDocumentRow(int row, const ChdRecord& line, int pos) {
   return pos;
 }
 
+int Qor15::listDocumentLines(const std::function<bool(const ChdRecord&)>& takes,
+                             const std::function<void(int row, const ChdRecord& line)>& add) {
+  Module1& m = m_;
+  int rows = 0;
+  int pos = 1;
+  for (int i = 1; i <= m.nextDocumentLineRecord - 1; ++i) {
+    const int r = lineOrder.at(i);
+    if (r == 0) continue;
+    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, r);
+    if (!takes(m.chdBuffer)) continue;
+    const ChdRecord line = m.chdBuffer;
+    pos = fillDocumentRow(++rows, line, pos);
+    add(rows, line);
+  }
+  return rows;
+}
+
 int Qor15::findItem(int from) {
   Module1& m = m_;
   for (int k = from < 1 ? 1 : from; k <= m.nextItemRecord - 1; ++k) {
@@ -123,14 +140,8 @@ void Qor15::takeLines(bool oneDay, double day) {
   Module1& m = m_;
   const bool sales = m.commandCode == kSalesList;
   const bool summary = sales && (listMode == -12 || listMode == -3);
-  int L = 0;
-  int pos = 1;
-  for (int i = 1; i <= m.nextDocumentLineRecord - 1; ++i) {
-    const int r = lineOrder.at(i);
-    if (r == 0) continue;
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, r);
-    const ChdRecord& d = m.chdBuffer;
-    if (d.documentType != listDocumentType1 && d.documentType != listDocumentType2) continue;
+  auto takes = [&](const ChdRecord& d) {
+    if (d.documentType != listDocumentType1 && d.documentType != listDocumentType2) return false;
     bool take = true;
     if (oneDay) {
       take = d.day == day;
@@ -144,9 +155,9 @@ void Qor15::takeLines(bool oneDay, double day) {
         take = d.departmentNumber == listKindCode;
       }
     }
-    if (!take) continue;
-    const ChdRecord line = d;
-    pos = fillDocumentRow(++L, line, pos);
+    return take;
+  };
+  const int L = listDocumentLines(takes, [&](int L, const ChdRecord& line) {
     const double sign = line.documentType == listDocumentType2 ? -1 : 1;
     rowValue3[L] = line.unitCost;
     rowValue5[L] = sign * line.quantity;
@@ -162,7 +173,7 @@ void Qor15::takeLines(bool oneDay, double day) {
     } else {
       rowValue6[L] = line.unitPrice != 0 ? line.unitPrice : line.unitCost;
     }
-  }
+  });
   nextListRow = static_cast<std::int16_t>(L + 1);
 
   for (int r = 1; r <= L; ++r) {

@@ -1,5 +1,6 @@
 // The detail-list grid: its text forms, the row painters of the sales, issue and
 // receipt lists, the totals lines of the receipt lists and the scrolling.
+#include <cmath>
 #include <optional>
 
 #include "common/helpers.h"
@@ -10,14 +11,19 @@ std::string Qor15::amountText(double x, std::size_t width) {
   return ::amountText(x, width);
 }
 
-// From 1000 on: two decimals with digit grouping in 13 characters, which a million or
-// more keeps whole ("1,234,567.50").
-std::string Qor15::priceText(double x) {
-  if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), 13);
-  return plat::alignRight(plat::formatGrouped(x, 2), 13);
+// Below 1000 four decimals; from 1000 on two decimals with digit grouping, so that a
+// price of a million or more is kept whole ("1,234,567.50") and not cut into a mask.
+std::string Qor15::priceText(double x, std::size_t width) {
+  if (x < 1000) return plat::alignRight(plat::formatFixed(x, 4), width);
+  return ::amountText(x, width);
 }
 
-std::string Qor15::quantityText(double x) { return plat::alignRight(plat::numberText(x), 9); }
+std::string Qor15::ledgerPrice(double x, std::size_t width, bool absolute) {
+  const bool small = absolute ? std::fabs(x) < 1000 : x < 1000;
+  return plat::alignRight(plat::formatFixed(x, small ? 4 : 2), width);
+}
+
+std::string Qor15::quantityText(double x, std::size_t width) { return plat::alignRight(plat::numberText(x), width); }
 
 namespace {
 void setIf(plat::Label& l, bool show, const std::string& text) {

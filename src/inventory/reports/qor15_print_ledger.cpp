@@ -25,13 +25,7 @@ void verticals(plat::Printer& p, double y1, double y2) {
 
 void rule(plat::Printer& p, double y) { p.line(900, y, 10800, y); }
 
-std::string general(double x, std::size_t n) { return plat::alignRight(plat::numberText(x), n); }
-std::string amount(double x) { return plat::alignRight(plat::formatGrouped(x, 2), 13); }
-std::string price(double x, bool absolute) {
-  const bool small = absolute ? std::fabs(x) < 1000 : x < 1000;
-  return plat::alignRight(plat::formatFixed(x, small ? 4 : 2), 9);
-}
-std::string balanceQuantity(double x) { return general(std::floor(x * 1000 + 0.5) / 1000, 9); }
+std::string balanceQuantity(double x) { return Qor15::quantityText(std::floor(x * 1000 + 0.5) / 1000); }
 std::string two(int n) { return plat::alignRight(std::to_string(n), 2); }
 
 }  // namespace
@@ -85,9 +79,9 @@ void Qor15::dy4_Click() {
   const double a = ledgerItem.figure(F::openingAmount) + ledgerItem.figure(F::openingEstimatedAmount);
   at(p, 940, 2340, two(m.inventoryMonth));
   at(p, 2260, 2340, "期初结存");
-  if (q != 0) at(p, 5310, 2340, price(a / q, true));
-  at(p, 8540, 2340, general(q, 9));
-  at(p, 9510, 2340, amount(a), true);
+  if (q != 0) at(p, 5310, 2340, ledgerPrice(a / q, 9, true));
+  at(p, 8540, 2340, quantityText(q, 9));
+  at(p, 9510, 2340, amountText(a, 13), true);
   rule(p, 2565);
 
   m.scratchL = 1;
@@ -102,20 +96,20 @@ void Qor15::dy4_Click() {
     at(p, 1540, y, rowText1.at(i));
     at(p, 2240, y, plat::left(rowText2.at(i), 4));
     if (rowValue2.at(i) != 0) {
-      at(p, 3010, y, general(rowValue2.at(i), 10));
+      at(p, 3010, y, quantityText(rowValue2.at(i), 10));
       reportTotal11 += rowValue2.at(i);
     }
     if (rowValue4.at(i) != 0) {
-      at(p, 4010, y, amount(rowValue4.at(i)));
+      at(p, 4010, y, amountText(rowValue4.at(i), 13));
       reportTotal15 += rowValue4.at(i);
     }
-    at(p, 5310, y, price(rowValue3.at(i) != 0 ? rowValue3.at(i) : rowValue8.at(i), false));
+    at(p, 5310, y, ledgerPrice(rowValue3.at(i) != 0 ? rowValue3.at(i) : rowValue8.at(i), 9, false));
     if (rowValue5.at(i) != 0) {
-      at(p, 6210, y, general(rowValue5.at(i), 10));
+      at(p, 6210, y, quantityText(rowValue5.at(i), 10));
       reportTotal12 += rowValue5.at(i);
     }
     if (rowValue6.at(i) != 0) {
-      at(p, 7210, y, amount(rowValue6.at(i)));
+      at(p, 7210, y, amountText(rowValue6.at(i), 13));
       monthIssueAmount += rowValue6.at(i);
     }
     p.print({}, true);
@@ -127,13 +121,13 @@ void Qor15::dy4_Click() {
       ledgerBand(k);
       y = (k + 8) * h + 80;
       at(p, 2240, y, "本月合计");
-      at(p, 3010, y, general(reportTotal11, 10));
-      at(p, 4010, y, amount(reportTotal15));
-      if (rowValue9.at(i) != 0) at(p, 5310, y, price(rowValue10.at(i) / rowValue9.at(i), true));
-      at(p, 6210, y, general(reportTotal12, 10));
-      at(p, 7210, y, amount(monthIssueAmount));
+      at(p, 3010, y, quantityText(reportTotal11, 10));
+      at(p, 4010, y, amountText(reportTotal15, 13));
+      if (rowValue9.at(i) != 0) at(p, 5310, y, ledgerPrice(rowValue10.at(i) / rowValue9.at(i), 9, true));
+      at(p, 6210, y, quantityText(reportTotal12, 10));
+      at(p, 7210, y, amountText(monthIssueAmount, 13));
       at(p, 8540, y, balanceQuantity(rowValue9.at(i)));
-      at(p, 9510, y, amount(rowValue10.at(i)), true);
+      at(p, 9510, y, amountText(rowValue10.at(i), 13), true);
       rule(p, (k + 9) * h);
       reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
       ++m.scratchL;
@@ -144,10 +138,10 @@ void Qor15::dy4_Click() {
   ledgerBand(k);
   const double y = (k + 8) * h + 80;
   at(p, 2350, y, "累  计");
-  at(p, 3010, y, general(reportTotal5, 10));
-  at(p, 4010, y, amount(reportTotal6));
-  at(p, 6210, y, general(reportTotal7, 10));
-  at(p, 7210, y, amount(reportTotal8), true);
+  at(p, 3010, y, quantityText(reportTotal5, 10));
+  at(p, 4010, y, amountText(reportTotal6, 13));
+  at(p, 6210, y, quantityText(reportTotal7, 10));
+  at(p, 7210, y, amountText(reportTotal8, 13), true);
   rule(p, (k + 9) * h);
   p.newPage();
   p.endDoc();
@@ -163,7 +157,7 @@ void Qor15::breakLedgerPage() {
   const double y = (k + 8) * h + 80;
   at(p, 2280, y, "过次页");
   at(p, 8540, y, balanceQuantity(rowValue9.at(i)));
-  at(p, 9510, y, amount(rowValue10.at(i)), true);
+  at(p, 9510, y, amountText(rowValue10.at(i), 13), true);
   rule(p, (k + 9) * h);
   p.newPage();
   printLedgerHead();
@@ -171,7 +165,7 @@ void Qor15::breakLedgerPage() {
   at(p, 1240, 2340, "1");
   at(p, 2280, 2340, "承前页");
   at(p, 8540, 2340, balanceQuantity(rowValue9.at(i)));
-  at(p, 9510, 2340, amount(rowValue10.at(i)), true);
+  at(p, 9510, 2340, amountText(rowValue10.at(i), 13), true);
   rule(p, 2565);
   m.scratchL = 1;
 }

@@ -65,7 +65,8 @@ void Qor15::buildReceiptList() {
   if (kind == 2) reportTotal1 = totals.figure(F::estimatedAmount);
   if (kind == 3) reportTotal1 = totals.figure(F::productReceiptAmount);
 
-  auto takes = [kind](int type) {
+  auto takes = [kind](const ChdRecord& d) {
+    const int type = d.documentType;
     switch (kind) {
       case 1: return type == 1 || type == 2;
       case 2: return type == 3;
@@ -76,15 +77,7 @@ void Qor15::buildReceiptList() {
     }
   };
 
-  int L = 0;
-  int pos = 1;
-  for (int i = 1; i <= m.nextDocumentLineRecord - 1; ++i) {
-    const int r = lineOrder.at(i);
-    if (r == 0) continue;
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, r);
-    if (!takes(m.chdBuffer.documentType)) continue;
-    const ChdRecord d = m.chdBuffer;
-    pos = fillDocumentRow(++L, d, pos);
+  const int L = listDocumentLines(takes, [&](int L, const ChdRecord& d) {
     const ChmRecord& c = m.chmBuffer;
     const double q = d.quantity, p = d.unitPrice, o = d.otherAmount;
     switch (kind) {
@@ -131,7 +124,7 @@ void Qor15::buildReceiptList() {
         reportTotal1 += roundToFourDecimals(q * p) + o;
         break;
     }
-  }
+  });
   nextListRow = static_cast<std::int16_t>(L + 1);
 
   ListRow row = ListRow::valuedReceipt;

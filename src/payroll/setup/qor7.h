@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_password.h"
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -75,10 +76,10 @@ class Qor7 : public plat::Form {
   static constexpr const char* kParentMissing = "   上级表未创建";
   static constexpr const char* kStructureFull = "   表结构已满1800项";
 
-  // Number texts of the window: the plain form (1500, 0.5), the two-decimal form
-  // ("0.00" right-aligned in 5 characters) and the short signed form (" .05", "-30").
+  // Number texts of the window: the plain form (1500, 0.5) and the short signed form
+  // (" .05", "-30"); amounts show as plainAmountText in kAmountWidth characters.
+  static constexpr std::size_t kAmountWidth = 5;
   static std::string plainForm(double x);
-  static std::string twoDecimalForm(double x);
   static std::string shortSignedForm(double x);
 
   // ---- events ----
@@ -305,7 +306,7 @@ class Qor7 : public plat::Form {
 
   // Password (qor7_password.cpp).
   void setUpPassword();
-  void passwordSteps(bool submit);
+  ModulePassword modulePassword();
 
   // Computation and tax (qor7_computation.cpp, qor7_tax.cpp).
   void computeWages();

@@ -8,15 +8,14 @@
 #include <algorithm>
 
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "payroll/setup/qor7.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
 void Qor7::carryMonth() {
-  // Only the latest month moves on; the main menu offers no other.
   const bool latest = m_.payrollHistoryMode != -1 && m_.payrollPeriod == m_.latestPayrollPeriod;
-  if (latest && app().dialogs().msgBox("确实转入下月吗？", plat::vbYesNo + plat::vbDefaultButton2,
-                                       "本月工资结算已经完成。") == plat::vbYes) {
+  if (confirmCarry(app().dialogs(), latest, "本月工资结算已经完成。")) {
     plat::FileTable& f = m_.files;
     const int nodes = m_.nextPayrollNode - 1;
 
@@ -33,12 +32,10 @@ void Qor7::carryMonth() {
       cacheNodeFromBuffer();
     }
 
-    const bool newYear = m_.payrollMonth == 12;
-    const auto year = static_cast<std::int16_t>(newYear ? m_.payrollYear + 1 : m_.payrollYear);
-    const auto month = static_cast<std::int16_t>(newYear ? 1 : m_.payrollMonth + 1);
-    if (newYear)
+    const CarriedMonth next = monthAfter(m_.payrollYear, m_.payrollMonth);
+    if (m_.payrollMonth == 12)
       for (int n = 1; n <= nodes; ++n) row(n).age = static_cast<std::int16_t>(row(n).age + 1);
-    const std::string path = periodFileName("GX", year, month);
+    const std::string path = periodFileName("GX", next.year, next.month);
 
     // A file of the next month that exists already keeps every field the carry does
     // not set.
@@ -74,18 +71,12 @@ void Qor7::carryMonth() {
     if (!plat::replaceFile(path, contents)) throw plat::FileError("cannot write \"" + path + "\"");
 
     const auto period = static_cast<std::int16_t>(m_.payrollPeriod + 1);
-    m_.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, period);
-    m_.gxfsBuffer.periodYear = year;
-    m_.gxfsBuffer.periodMonth = month;
-    m_.gxfsBuffer.nextNodeRecord = m_.nextPayrollNode;
-    f.put(kFileGxfs, period, m_.gxfsBuffer);
-    m_.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, 1);
-    m_.gxfsBuffer.latestPeriodOrPending = period;
-    f.put(kFileGxfs, 1, m_.gxfsBuffer);
+    enterCarriedPeriod<GxfsRecord>(f, kFileGxfs, m_.gxfsBuffer, period, next, &GxfsRecord::latestPeriodOrPending,
+                                   [this](GxfsRecord& r) { r.nextNodeRecord = m_.nextPayrollNode; });
 
     f.close(kFileGX);
-    m_.payrollYear = year;
-    m_.payrollMonth = month;
+    m_.payrollYear = next.year;
+    m_.payrollMonth = next.month;
     m_.payrollPeriod = m_.latestPayrollPeriod = period;
     m_.gxPath = path;
     f.open(kFileGX, m_.gxPath, GxRecord::kLength);

@@ -37,11 +37,11 @@ void Qor7::commitEditor() {
     } else if (m_.commandCode == kPersonal && chosenEmployee()) {
       double& amount = chosenEmployee()->amount[static_cast<size_t>(gxAmountIndex(GxAmount::deductionFixed, k))];
       if (typed) amount = v;
-      kb(k).setText(twoDecimalForm(amount));
+      kb(k).setText(plainAmountText(amount, kAmountWidth));
       // A deduction with a company-wide fixed amount takes no personal one.
       if (!isZeroInCents(slotValue(50 + k))) {
         amount = slotValue(50 + k);
-        kb(k).setText(twoDecimalForm(amount));
+        kb(k).setText(plainAmountText(amount, kAmountWidth));
       }
       if (!deductionNamed(k)) {
         amount = 0;

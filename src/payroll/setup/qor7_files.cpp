@@ -8,8 +8,6 @@
 
 std::string Qor7::plainForm(double x) { return plat::numberText(x); }
 
-std::string Qor7::twoDecimalForm(double x) { return plat::alignRight(plat::formatFixed(x, 2), 5); }
-
 std::string Qor7::shortSignedForm(double x) { return plat::str(x); }
 
 GxRecord& Qor7::readGx(int record) {

@@ -35,7 +35,7 @@ void Qor7::setUpItems() {
   for (int j = 1; j <= kDeductionCount; ++j) slotName(15 + j) = plat::trim(ka(j).text());
 
   for (int k = 1; k <= kTaxBracketCount; ++k) {
-    ke(k).setText(twoDecimalForm(slotValue(60 + k)));
+    ke(k).setText(plainAmountText(slotValue(60 + k), kAmountWidth));
     kf(k).setText(plainForm(slotValue(70 + k)));
   }
   kf0.setText(plainForm(slotValue(81)));
@@ -46,7 +46,7 @@ void Qor7::setUpItems() {
   for (int i = 1; i <= kWageItemCount; ++i)
     if (!isZeroInCents(slotValue(15 + i))) dc(i).setText(plainForm(slotValue(15 + i)));
   for (int i = 1; i <= kWageItemCount; ++i)
-    if (!isZeroInCents(slotValue(30 + i))) dd(i).setText(twoDecimalForm(slotValue(30 + i)));
+    if (!isZeroInCents(slotValue(30 + i))) dd(i).setText(plainAmountText(slotValue(30 + i), kAmountWidth));
   for (int i = 1; i <= kWageItemCount; ++i) {
     double& coefficient = slotValue(30 + i);
     if (!(coefficient > 0) || coefficient > 3) {

@@ -95,10 +95,10 @@ void Qor7::showEmployee(int k) {
     double& coefficient = r.amount[at(GxAmount::itemCoefficient, i)];
     // The employee's own coefficient wins; the company-wide one fills in for none.
     if (!isZeroInCents(coefficient)) {
-      dd(i).setText(twoDecimalForm(coefficient));
+      dd(i).setText(plainAmountText(coefficient, kAmountWidth));
     } else if (!isZeroInCents(slotValue(30 + i))) {
       coefficient = slotValue(30 + i);
-      dd(i).setText(twoDecimalForm(coefficient));
+      dd(i).setText(plainAmountText(coefficient, kAmountWidth));
     }
     if (!itemNamed(i)) {
       coefficient = 0;
@@ -111,9 +111,9 @@ void Qor7::showEmployee(int k) {
     ka(j).setText(plat::left(slotName(15 + j), 4));
     if (!isZeroInCents(slotValue(50 + j))) {
       fixed = slotValue(50 + j);
-      kb(j).setText(twoDecimalForm(fixed));
+      kb(j).setText(plainAmountText(fixed, kAmountWidth));
     }
-    if (!isZeroInCents(fixed)) kb(j).setText(twoDecimalForm(fixed));
+    if (!isZeroInCents(fixed)) kb(j).setText(plainAmountText(fixed, kAmountWidth));
   }
   const std::string sex = r.sex;
   if (sex == "o") df0.setValue(true);

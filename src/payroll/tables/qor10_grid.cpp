@@ -4,15 +4,6 @@
 #include "payroll/tables/qor10.h"
 #include "platform/text.h"
 
-namespace {
-
-// "0.00" right-aligned in the column's field; a longer text is kept whole.
-std::string cellText(double value, int width) {
-  return plat::alignRight(plat::formatFixed(value, 2), static_cast<size_t>(width));
-}
-
-}  // namespace
-
 void Qor10::loadColumnNames() {
   Module1& m = m_;
   for (int n = 1; n <= 24; ++n) {
@@ -32,7 +23,7 @@ void Qor10::paintScreenRow() {
     const double v = rowAmount(c, r);
     if (isZeroInCents(v)) continue;
     const ScreenColumn& column = columns_[static_cast<size_t>(c)];
-    (*column.cells)[k].setCaption(cellText(v, column.rowWidth));
+    (*column.cells)[k].setCaption(plainAmountText(v, static_cast<size_t>(column.rowWidth)));
   }
 }
 
@@ -41,7 +32,7 @@ void Qor10::paintTotalsRow() {
     const double v = totalAmount(c);
     if (isZeroInCents(v)) continue;
     const ScreenColumn& column = columns_[static_cast<size_t>(c)];
-    column.total->setCaption(cellText(v, column.totalWidth));
+    column.total->setCaption(plainAmountText(v, static_cast<size_t>(column.totalWidth)));
   }
 }
 

@@ -15,10 +15,6 @@ namespace {
 std::string slipName(const std::string& name) { return plat::left(name, 4); }
 // Attendance: the plain number right-aligned in 7; nothing when zero in cents.
 std::string attendanceText(double v) { return isZeroInCents(v) ? "" : plat::alignRight(plat::numberText(v), 7); }
-// Amounts in 9 or 10 characters; nothing when zero in cents.
-std::string money(double v, size_t width) {
-  return isZeroInCents(v) ? "" : plat::alignRight(plat::formatFixed(v, 2), width);
-}
 
 using SlipItems = std::vector<std::pair<int, std::string>>;
 
@@ -71,16 +67,16 @@ void Qor10::printPaySlips() {
   for (m.scratchJ = 1; m.scratchJ <= lastRow; ++m.scratchJ) {
     const int r = m.scratchJ;
     auto attendance = [this, r](int k) { return attendanceText(rowAttendance[static_cast<size_t>(k)].at(r)); };
-    auto amount = [this, r](int k) { return money(rowItemAmount[static_cast<size_t>(k)].at(r), 9); };
-    auto deducted = [this, r](int k) { return money(rowDeductionAmount[static_cast<size_t>(k)].at(r), 9); };
+    auto amount = [this, r](int k) { return formatPlainAmount(rowItemAmount[static_cast<size_t>(k)].at(r), 9); };
+    auto deducted = [this, r](int k) { return formatPlainAmount(rowDeductionAmount[static_cast<size_t>(k)].at(r), 9); };
 
     items({{1, yearMonth}, {11, slipName(item(1))}, {21, slipName(item(2))}, {31, slipName(item(3))},
            {41, slipName(item(4))}, {51, slipName(item(5))}, {62, "应发工资"}, {80, slipName(deduction(1))},
            {90, slipName(deduction(2))}, {100, slipName(deduction(3))}, {111, "实发工资"}});
     p.print();
     items({{1, plat::trim(rowCode.at(r))}, {10, attendance(1)}, {20, attendance(2)}, {30, attendance(3)},
-           {40, attendance(4)}, {50, attendance(5)}, {60, money(rowGrossPay.at(r), 10)},
-           {79, deducted(1)}, {89, deducted(2)}, {99, deducted(3)}, {109, money(rowNetPay.at(r), 10)}});
+           {40, attendance(4)}, {50, attendance(5)}, {60, formatPlainAmount(rowGrossPay.at(r), 10)},
+           {79, deducted(1)}, {89, deducted(2)}, {99, deducted(3)}, {109, formatPlainAmount(rowNetPay.at(r), 10)}});
     p.print({" "});
     items({{1, plat::trim(rowName.at(r))}, {10, amount(1)}, {20, amount(2)}, {30, amount(3)},
            {40, amount(4)}, {50, amount(5)}, {80, slipName(deduction(4))}, {90, slipName(deduction(5))},

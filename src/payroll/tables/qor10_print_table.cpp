@@ -65,7 +65,7 @@ void Qor10::printBlock(int row) {
       if (place.line != line) continue;
       const double v = totals ? totalAmount(c) : rowAmount(c, row);
       if (isZeroInCents(v)) continue;
-      printAt(place.x, y, plat::alignRight(plat::formatFixed(v, 2), static_cast<size_t>(place.width)));
+      printAt(place.x, y, plainAmountText(v, static_cast<size_t>(place.width)));
     }
     if (line == 0) {
       if (!totals) {

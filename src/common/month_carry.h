@@ -1,0 +1,39 @@
+// What the month carries of the fixed-asset and payroll modules share: the question
+// before the carry, the month after the current one, and the order in which the new
+// month enters the module's period file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+// The month after year/month: December is followed by January of the next year.
+struct CarriedMonth {
+  std::int16_t year, month;
+};
+CarriedMonth monthAfter(int year, int month);
+
+// "确实转入下月吗？" under the module's title, Yes/No with No as the default. Only the
+// latest month moves on (the main menu offers no other), so for any other the
+// question is not asked and the answer is no.
+bool confirmCarry(plat::Dialogs& dialogs, bool latest, const std::string& title);
+
+// Enters the carried month in the module's period file, whose new month file is whole
+// already: record `period` takes the year and month and what setUp adds, then record
+// 1 names it the latest through latestField. Record 1 moves last, so that an
+// interruption leaves the books on the old month or on the new one.
+template <class Period>
+void enterCarriedPeriod(plat::FileTable& files, int file, Period& buffer, std::int16_t period, CarriedMonth month,
+                        std::int16_t Period::*latestField, const std::function<void(Period&)>& setUp) {
+  buffer = files.get<Period>(file, period);
+  buffer.periodYear = month.year;
+  buffer.periodMonth = month.month;
+  setUp(buffer);
+  files.put(file, period, buffer);
+  buffer = files.get<Period>(file, 1);
+  buffer.*latestField = period;
+  files.put(file, 1, buffer);
+}

@@ -74,13 +74,14 @@ Result comparison(const Month& month, const std::string& entry, bool printIt) {
   Result r;
   Session s;
   long long expected = month.totalCents();
+  // The account is found in the generated month before the clock starts: only the
+  // program's work is timed.
+  const bool account = entry == "CD32" || entry == "cd33";
+  const std::string code = account ? busiestAccount(month).substr(0, entry == "CD32" ? 4 : 6) : "";
+  if (account) expected = debitUnder(month, code);
   auto open = [&] {
     s.menu(entry);
-    if (entry == "CD32" || entry == "cd33") {
-      const std::string code = busiestAccount(month).substr(0, entry == "CD32" ? 4 : 6);
-      expected = debitUnder(month, code);
-      s.user.pick("qor5.bk", entryOf(s.user, "qor5.bk", code));
-    }
+    if (account) s.user.pick("qor5.bk", entryOf(s.user, "qor5.bk", code));
   };
   if (!printIt) {
     r.seconds = timed(open);

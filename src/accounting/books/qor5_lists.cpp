@@ -2,6 +2,8 @@
 // list of the command with the work lists behind it (list position p is entry p + 1).
 #include <cstddef>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
 
 #include "accounting/books/qor5.h"
 #include "common/account_names.h"
@@ -242,6 +244,10 @@ void Qor5::listComparison(bool level3) {
     m_.auxNameList[j] = m_.nameList.at(i);
   }
   nextAuxEntry = static_cast<std::int16_t>(j + 1);
+  // The first account of each code, where a level-two account finds its level-one name.
+  std::unordered_map<std::string, long> firstOf;
+  if (level3)
+    for (long i = 1; i <= n; ++i) firstOf.emplace(m_.codeList.at(i), i);
   for (long e = 1; e < nextAuxEntry; ++e) {
     if (!level3) {
       bk.addItem(m_.auxCodeList.at(e) + plat::spaces(5) + m_.auxNameList.at(e));
@@ -249,12 +255,9 @@ void Qor5::listComparison(bool level3) {
     }
     // The level-two account's name behind its level-one account's.
     const std::string parent = plat::left(m_.auxCodeList.at(e), l1);
-    entryFullNames[e] = m_.auxNameList.at(e);
-    for (long i = 1; i <= n; ++i) {
-      if (m_.codeList.at(i) != parent) continue;
-      entryFullNames[e] = m_.nameList.at(i) + "-" + m_.auxNameList.at(e);
-      break;
-    }
+    const auto first = firstOf.find(parent);
+    entryFullNames[e] = first == firstOf.end() ? m_.auxNameList.at(e)
+                                               : m_.nameList.at(first->second) + "-" + m_.auxNameList.at(e);
     bk.addItem(m_.auxCodeList.at(e) + plat::spaces(3) + entryFullNames.at(e));
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
@@ -768,9 +769,7 @@ void Qor14::ah1_Click() {
       Li7.addItem(plat::trim(documentNumber));
       documents.workText2[documents.nextDocumentEntry] = documentNumber;
       ++documents.nextDocumentEntry;
-      m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-      m_.lpfsBuffer.nextLineRecord = m_.nextDocumentLineRecord;
-      f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+      storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextLineRecord, m_.nextDocumentLineRecord);
       setProcessingPending();
     }
     clearRows();

@@ -199,24 +199,23 @@ Result inventoryDetailTablePrinted(const Month& month) {
   return r;
 }
 
-Result categorySummary(const Month& month) {
-  // No categories: one row of the whole catalogue, opening 100 at 1,000 an item.
-  const long long opening = static_cast<long long>(month.itemCodes.size()) * 100000;
-  return report(month, "cd642", [&](Session& s, std::string& note) {
-    const long long shown = s.cents("qor15.bq3(1)");
-    note = "opening " + compared(shown, opening);
-    return shown == opening;
+// A summary whose one amount box must show the expected total.
+Result reportAmount(const Month& month, const std::string& entry, const std::string& box, const std::string& label,
+                    long long expected) {
+  return report(month, entry, [&](Session& s, std::string& note) {
+    const long long shown = s.cents(box);
+    note = label + " " + compared(shown, expected);
+    return shown == expected;
   });
 }
 
-Result monthSales(const Month& month) {
-  const long long sales = documentAmount(month, 4);
-  return report(month, "cd643", [&](Session& s, std::string& note) {
-    const long long shown = s.cents("qor15.lq12");
-    note = "sales " + compared(shown, sales);
-    return shown == sales;
-  });
+Result categorySummary(const Month& month) {
+  // No categories: one row of the whole catalogue, opening 100 at 1,000 an item.
+  const long long opening = static_cast<long long>(month.itemCodes.size()) * 100000;
+  return reportAmount(month, "cd642", "qor15.bq3(1)", "opening", opening);
 }
+
+Result monthSales(const Month& month) { return reportAmount(month, "cd643", "qor15.lq12", "sales", documentAmount(month, 4)); }
 
 Result monthIssues(const Month& month) {
   // No issuing departments: the one row of all issues, the month's requisitions at

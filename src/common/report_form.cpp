@@ -31,6 +31,18 @@ bool ReportForm::askToPrint(const std::string& title, int defaultButton) {
   return true;
 }
 
+void ReportForm::titleType() {
+  plat::Printer& p = app().printer();
+  p.setFontBold(true);
+  p.setFontSize(16);
+}
+
+void ReportForm::bodyType() {
+  plat::Printer& p = app().printer();
+  p.setFontBold(false);
+  p.setFontSize(9);
+}
+
 void ReportForm::reportType() {
   plat::Printer& p = app().printer();
   p.setFontName("宋体");

@@ -28,6 +28,9 @@ class ReportForm : public plat::Form {
   // 宋体, not italic, solid rules one unit wide. (This printing layer has no further
   // job settings; its lines are always solid.)
   void reportType();
+  // A title's type: bold, 16 points; and the body's after it: 9 points, not bold.
+  void titleType();
+  void bodyType();
   // "确实要打印吗？" under the title, Yes/No with the given default button; on Yes the
   // print job takes the title as its document name.
   bool askToPrint(const std::string& title, int defaultButton);

@@ -12,27 +12,26 @@ namespace {
 // Reads fields one after the other from a record's bytes.
 class Reader {
  public:
-  Reader(const std::string& bytes, size_t length) : b_(bytes) { b_.resize(length, '\0'); }
-
-  const std::string& bytes() const { return b_; }
+  // Reads the fields from the record's bytes at p (a whole record).
+  explicit Reader(const char* p) : p_(p) {}
 
   void i16(std::int16_t& v) {
-    v = fieldI16(b_.data(), {pos_, 2});
+    v = fieldI16(p_, {pos_, 2});
     pos_ += 2;
   }
 
   void f64(double& v) {
-    v = fieldF64(b_.data(), {pos_, 8});
+    v = fieldF64(p_, {pos_, 8});
     pos_ += 8;
   }
 
   void text(std::string& v, size_t n) {
-    v = plat::fromField(b_.substr(pos_, n));
+    v = plat::fromField(p_ + pos_, n);
     pos_ += n;
   }
 
   void raw(std::string& v, size_t n) {
-    v = b_.substr(pos_, n);
+    v.assign(p_ + pos_, n);
     pos_ += n;
   }
 
@@ -42,9 +41,20 @@ class Reader {
   }
 
  private:
-  std::string b_;
+  const char* p_;
   size_t pos_ = 0;
 };
+
+// Whether the n bytes of a field at p read as the text v.
+bool readsAs(const char* p, size_t n, const std::string& v) {
+  if (std::any_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return plat::fromField(p, n) == v;
+  // Plain ASCII reads as itself, zero bytes as blanks.
+  if (v.size() != n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if ((p[i] == '\0' ? ' ' : p[i]) != v[i]) return false;
+  return true;
+}
 
 // The bytes of a text field: code page 936, cut and blank-padded to n bytes.
 std::string fieldBytes(const std::string& text, size_t n) {
@@ -73,14 +83,16 @@ class Writer {
   void f64(double d) {
     std::uint64_t u;
     std::memcpy(&u, &d, sizeof u);
-    for (int k = 0; k < 8; ++k) out_.push_back(static_cast<char>((u >> (8 * k)) & 0xFF));
+    char b[8];
+    for (int k = 0; k < 8; ++k) b[k] = static_cast<char>((u >> (8 * k)) & 0xFF);
+    out_.append(b, 8);
   }
 
   void text(const std::string& v, size_t n) {
     if (stored_) {
-      std::string was = stored_->substr(out_.size(), n);
-      if (plat::fromField(was) == v) {
-        out_ += was;
+      const char* was = stored_->data() + out_.size();
+      if (readsAs(was, n, v)) {
+        out_.append(was, n);
         return;
       }
     }
@@ -443,10 +455,12 @@ void visit(R& x, V& v) {
 
 template <class R>
 R decodeRecord(const std::string& bytes) {
-  Reader r(bytes, R::kLength);
+  std::string stored = bytes;
+  stored.resize(R::kLength, '\0');
+  Reader r(stored.data());
   R x;
   visit(x, r);
-  x.storedBytes = r.bytes();
+  x.storedBytes = std::move(stored);
   return x;
 }
 
@@ -512,14 +526,7 @@ double fieldF64(const char* record, FieldSpan f) {
 }
 
 std::string fieldText(const char* record, FieldSpan f) {
-  const char* p = record + f.offset;
-  // Plain ASCII, as codes and numbers mostly are, needs no code-page conversion.
-  if (std::all_of(p, p + f.width, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    std::string s(p, f.width);
-    std::replace(s.begin(), s.end(), '\0', ' ');
-    return s;
-  }
-  return plat::fromField(std::string(p, f.width));
+  return plat::fromField(record + f.offset, f.width);
 }
 
 void putFieldI16(char* record, FieldSpan f, std::int16_t v) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -51,19 +52,52 @@ bool mayChangeDisk() {
 }
 
 // ---- batches ----
+// A file's contents as the batch sees them. Only the contents are held whole; of the
+// contents on the disk the batch keeps just the blocks a command changed, taken
+// before their first change, so that a file that is only read costs one copy and the
+// commit compares only what may differ.
 struct Staged {
+  static constexpr size_t kBlock = 4096;
   bool existed = false;  // on disk when first touched
   bool exists = false;
   // The contents are read only when a command needs them; one that is only asked
   // whether a file exists reads nothing.
   bool loaded = false;
-  bool originalKnown = false;  // original holds the contents on disk
-  std::string original;
+  // The contents on the disk are known: originalSize bytes, each block of them either
+  // kept or still the same in bytes.
+  bool originalKnown = false;
+  size_t originalSize = 0;
+  std::vector<std::unique_ptr<char[]>> kept;  // by block; empty until the first is kept
   std::string bytes;
-  bool changed() const {
-    if (exists != existed) return true;
-    if (!exists || !loaded) return false;
-    return !originalKnown || bytes != original;
+
+  // Keeps the blocks of the disk's contents that overlap [from, to) and are not kept yet.
+  void keep(size_t from, size_t to) {
+    if (!originalKnown) return;
+    to = std::min(to, originalSize);
+    if (from >= to) return;
+    if (kept.empty()) kept.resize((originalSize + kBlock - 1) / kBlock);
+    for (size_t b = from / kBlock; b * kBlock < to; ++b) {
+      if (kept[b]) continue;
+      const size_t at = b * kBlock, n = std::min(kBlock, originalSize - at);
+      kept[b].reset(new char[n]);
+      std::memcpy(kept[b].get(), bytes.data() + at, n);
+    }
+  }
+  // Before the contents are replaced or dropped as a whole.
+  void keepAll() { keep(0, originalSize); }
+  // Writes data at `at`, growing the contents with zero bytes as needed; a block of
+  // the disk's contents is kept before the write changes it.
+  void writeAt(size_t at, const char* data, size_t n) {
+    if (originalKnown) {
+      const size_t end = std::min(at + n, std::min(originalSize, bytes.size()));
+      for (size_t b = at / kBlock; b * kBlock < end; ++b) {
+        if (!kept.empty() && kept[b]) continue;
+        const size_t from = std::max(at, b * kBlock), to = std::min(end, (b + 1) * kBlock);
+        if (std::memcmp(bytes.data() + from, data + (from - at), to - from) != 0) keep(b * kBlock, (b + 1) * kBlock);
+      }
+    }
+    if (bytes.size() < at + n) bytes.resize(at + n, '\0');
+    std::memcpy(bytes.data() + at, data, n);
   }
 };
 struct Batch {
@@ -168,9 +202,10 @@ Staged& staged(const std::string& native) {
 Staged& loaded(const std::string& native) {
   Staged& st = staged(native);
   if (!st.loaded) {
-    if (st.existed && !readWhole(native, st.original)) fail("cannot read", native, errno);
+    // Not loaded yet, the file is as the disk has it (or missing).
+    if (st.existed && !readWhole(native, st.bytes)) fail("cannot read", native, errno);
     st.originalKnown = true;
-    st.bytes = st.exists ? st.original : std::string();
+    st.originalSize = st.bytes.size();
     st.loaded = true;
   }
   return st;
@@ -179,6 +214,7 @@ Staged& loaded(const std::string& native) {
 // The batch's file about to get new contents that do not depend on the old ones.
 Staged& overwritten(const std::string& native) {
   Staged& st = staged(native);
+  if (st.loaded) st.keepAll();
   st.loaded = true;
   st.exists = true;
   return st;
@@ -196,23 +232,33 @@ void addRange(std::vector<Range>& ranges, size_t from, size_t to, size_t join) {
   else ranges.push_back({from, to - from});
 }
 
-// Where the new contents differ from the old (bytes past the old end all differ),
-// stretches closer than `join` bytes taken as one.
-std::vector<Range> differences(const std::string& was, const std::string& now, size_t join) {
-  std::vector<Range> out;
-  const size_t common = std::min(was.size(), now.size());
-  const char* a = was.data();
-  const char* b = now.data();
+// Where a and b, the contents of [from, to) of two versions, differ, stretches closer
+// than `join` bytes (also to those already in out) taken as one.
+void addDifferences(std::vector<Range>& out, const char* a, const char* b, size_t from, size_t to, size_t join) {
+  const size_t n = to - from;
   size_t i = 0;
-  while (i < common) {
-    while (i + 8 <= common && std::memcmp(a + i, b + i, 8) == 0) i += 8;
-    while (i < common && a[i] == b[i]) ++i;
-    if (i == common) break;
-    const size_t from = i;
-    while (i < common && a[i] != b[i]) ++i;
-    addRange(out, from, i, join);
+  while (i < n) {
+    while (i + 8 <= n && std::memcmp(a + i, b + i, 8) == 0) i += 8;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n) break;
+    const size_t start = i;
+    while (i < n && a[i] != b[i]) ++i;
+    addRange(out, from + start, from + i, join);
   }
-  if (now.size() > common) addRange(out, common, now.size(), join);
+}
+
+// Where a file's contents differ from the disk's (bytes past the old end all differ),
+// stretches closer than `join` bytes taken as one. Only the kept blocks can differ; a
+// stretch that runs on into the next block joins up with its rest there.
+std::vector<Range> differences(const Staged& st, size_t join) {
+  std::vector<Range> out;
+  const size_t common = std::min(st.originalSize, st.bytes.size());
+  for (size_t b = 0; b < st.kept.size() && b * Staged::kBlock < common; ++b) {
+    if (!st.kept[b]) continue;
+    const size_t at = b * Staged::kBlock, to = std::min(at + Staged::kBlock, common);
+    addDifferences(out, st.kept[b].get(), st.bytes.data() + at, at, to, join);
+  }
+  if (st.bytes.size() > common) addRange(out, common, st.bytes.size(), join);
   return out;
 }
 
@@ -457,15 +503,20 @@ void commitBatch() {
   std::vector<Step> steps;
   for (const std::string& native : b.order) {
     Staged& st = b.files.at(native);
-    if (!st.changed()) continue;
-    Step step{native, st.exists, std::move(st.bytes), {}};
     // Only where a file read from the disk differs from it is written; a file whose
     // old contents were never read is written whole.
-    if (step.exists) {
-      if (st.existed && st.originalKnown) step.changed = differences(st.original, step.bytes, kJournalJoin);
-      else if (!step.bytes.empty()) step.changed.push_back({0, step.bytes.size()});
+    std::vector<Range> changed;
+    if (st.exists != st.existed) {
+      if (st.exists && !st.bytes.empty()) changed.push_back({0, st.bytes.size()});
+    } else if (!st.exists || !st.loaded) {
+      continue;
+    } else if (!st.originalKnown) {
+      if (!st.bytes.empty()) changed.push_back({0, st.bytes.size()});
+    } else {
+      changed = differences(st, kJournalJoin);
+      if (changed.empty() && st.bytes.size() == st.originalSize) continue;
     }
-    steps.push_back(std::move(step));
+    steps.push_back(Step{native, st.exists, std::move(st.bytes), std::move(changed)});
   }
   b.files.clear();
   b.order.clear();
@@ -539,6 +590,7 @@ bool deleteFile(const std::string& path) {
   if (batchOpen()) {
     Staged& st = staged(nativePath(path));
     if (!st.exists) return false;
+    if (st.loaded) st.keepAll();
     st.exists = false;
     st.loaded = true;
     st.bytes.clear();
@@ -555,6 +607,7 @@ bool renameFile(const std::string& from, const std::string& to) {
     if (!staged(nativePath(from)).exists || staged(nativePath(to)).exists) return false;
     Staged& a = loaded(nativePath(from));
     Staged& b = overwritten(nativePath(to));
+    a.keepAll();
     b.bytes = std::move(a.bytes);
     a.exists = false;
     a.bytes.clear();
@@ -729,14 +782,16 @@ std::string FileTable::read(int fileNo, long recordNo) const { return readRecord
 std::string FileTable::readRecords(int fileNo, long firstRecord, long count) const {
   const Open& f = find(fileNo);
   const off_t offset = recordOffset(firstRecord, f.recordLength, f.path);
-  std::string bytes(static_cast<size_t>(std::max(count, 0L)) * static_cast<size_t>(f.recordLength), '\0');
-  if (bytes.empty()) return bytes;
+  const size_t length = static_cast<size_t>(std::max(count, 0L)) * static_cast<size_t>(f.recordLength);
+  if (length == 0) return std::string();
   if (batchOpen()) {
     const Staged& st = loaded(nativePath(f.path));
     const auto at = static_cast<unsigned long long>(offset);
-    if (at < st.bytes.size()) st.bytes.copy(bytes.data(), bytes.size(), static_cast<size_t>(at));
+    std::string bytes = at < st.bytes.size() ? st.bytes.substr(static_cast<size_t>(at), length) : std::string();
+    bytes.resize(length, '\0');
     return bytes;
   }
+  std::string bytes(length, '\0');
   if (f.fd < 0) return bytes;
   size_t done = 0;
   while (done < bytes.size()) {
@@ -769,10 +824,8 @@ void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& by
   const off_t offset = recordOffset(firstRecord, f.recordLength, f.path);
   if (batchOpen()) {
     Staged& st = loaded(nativePath(f.path));
-    const auto at = static_cast<size_t>(offset);
     st.exists = true;
-    if (st.bytes.size() < at + bytes.size()) st.bytes.resize(at + bytes.size(), '\0');
-    st.bytes.replace(at, bytes.size(), bytes);
+    st.writeAt(static_cast<size_t>(offset), bytes.data(), bytes.size());
     return;
   }
   if (f.fd < 0) {

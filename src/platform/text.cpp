@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -69,7 +70,7 @@ size_t charLength(const std::string& s, size_t i) {
 size_t byteOffset(const std::string& s, size_t k) {
   size_t i = 0;
   while (k > 0 && i < s.size()) {
-    i += charLength(s, i);
+    i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : charLength(s, i);
     --k;
   }
   return i;
@@ -138,15 +139,24 @@ class Cp936 {
  private:
   static inline const iconv_t kBad = reinterpret_cast<iconv_t>(-1);
 
+  // An answer of iconv: one character is at most four bytes in either direction.
   struct Known {
     signed char state = 0;  // 0 not asked yet, 1 converted, -1 refused
-    std::string bytes;
+    unsigned char length = 0;
+    char bytes[4] = {};
   };
 
   static bool cached(Known& k, iconv_t cd, const char* in, size_t n, std::string& out) {
-    if (k.state == 0) k.state = run(cd, in, n, k.bytes) ? 1 : -1;
+    if (k.state == 0) {
+      std::string got;
+      k.state = run(cd, in, n, got) && got.size() <= sizeof k.bytes ? 1 : -1;
+      if (k.state > 0) {
+        std::memcpy(k.bytes, got.data(), got.size());
+        k.length = static_cast<unsigned char>(got.size());
+      }
+    }
     if (k.state < 0) return false;
-    out += k.bytes;
+    out.append(k.bytes, k.length);
     return true;
   }
 
@@ -178,6 +188,7 @@ Cp936& cp936() {
 // The text in code page 936, every character it cannot hold (and every malformed
 // UTF-8 byte) written as "?".
 std::string encodeCp936(const std::string& utf8) {
+  Cp936& conv = cp936();
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
@@ -185,12 +196,16 @@ std::string encodeCp936(const std::string& utf8) {
     const size_t n = decodeAt(utf8, i, &cp);
     if (cp < 0x80) {
       out += static_cast<char>(cp);
-    } else if (cp == kReplacement || !cp936().encodeChar(cp, utf8.data() + i, n, out)) {
+    } else if (cp == kReplacement || !conv.encodeChar(cp, utf8.data() + i, n, out)) {
       out += '?';
     }
     i += n;
   }
   return out;
+}
+
+bool isAscii(const char* p, size_t n) {
+  return std::all_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
@@ -334,6 +349,12 @@ bool isLeapYear(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 ==
 // ---- code page 936 fields ----
 
 std::string toField(const std::string& utf8, size_t n) {
+  // Plain ASCII, as codes and numbers mostly are, is its own code page 936.
+  if (isAscii(utf8.data(), utf8.size())) {
+    std::string field = utf8.substr(0, n);
+    field.resize(n, ' ');
+    return field;
+  }
   const std::string bytes = encodeCp936(utf8);
   size_t end = 0;
   while (end < bytes.size()) {
@@ -346,26 +367,35 @@ std::string toField(const std::string& utf8, size_t n) {
   return field;
 }
 
-std::string fromField(const std::string& bytes) {
+std::string fromField(const std::string& bytes) { return fromField(bytes.data(), bytes.size()); }
+
+std::string fromField(const char* p, size_t n) {
+  // Plain ASCII, as codes and numbers mostly are, needs no conversion.
+  if (isAscii(p, n)) {
+    std::string out(p, n);
+    std::replace(out.begin(), out.end(), '\0', ' ');
+    return out;
+  }
+  Cp936& cp = cp936();
   std::string out;
-  out.reserve(bytes.size() * 3 / 2);
+  out.reserve(n * 3 / 2);
   auto at = [&](size_t i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(p[i]);
     return b == 0 ? static_cast<unsigned char>(' ') : b;
   };
-  for (size_t i = 0; i < bytes.size();) {
+  for (size_t i = 0; i < n;) {
     const unsigned char b = at(i);
     if (b < 0x80) {
       out += static_cast<char>(b);
       ++i;
-    } else if (isLeadByte(b) && i + 1 < bytes.size() && isTrailByte(at(i + 1))) {
+    } else if (isLeadByte(b) && i + 1 < n && isTrailByte(at(i + 1))) {
       const char pair[2] = {static_cast<char>(b), static_cast<char>(at(i + 1))};
       // A pair with no character behind it keeps its two columns as "??".
-      if (!cp936().decodeChar(pair, 2, out)) out += "??";
+      if (!cp.decodeChar(pair, 2, out)) out += "??";
       i += 2;
     } else {
       const char single = static_cast<char>(b);
-      if (!cp936().decodeChar(&single, 1, out)) out += '?';
+      if (!cp.decodeChar(&single, 1, out)) out += '?';
       ++i;
     }
   }
@@ -405,7 +435,7 @@ std::string leftColumns(const std::string& utf8, size_t n) {
 
 size_t len(const std::string& s) {
   size_t n = 0;
-  for (size_t i = 0; i < s.size(); i += charLength(s, i)) ++n;
+  for (size_t i = 0; i < s.size(); i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : charLength(s, i)) ++n;
   return n;
 }
 

@@ -15,6 +15,8 @@ namespace plat {
 std::string toField(const std::string& utf8, size_t n);
 // Decodes a field with its padding kept; NUL bytes read as blanks.
 std::string fromField(const std::string& bytes);
+// The same for the n bytes at p.
+std::string fromField(const char* p, size_t n);
 // Byte length of the text in code page 936.
 size_t byteLength(const std::string& utf8);
 // The leading characters of the text that fit in n bytes of code page 936: the text

@@ -334,6 +334,12 @@ class FilesCommit : public FilesInTempDir {
     plat::commitBatch();
   }
   std::vector<std::string> names() { return plat::listFolder("财务数据库"); }
+  // The folder holding just these files (name, contents), every number closed.
+  void only(const std::vector<std::pair<std::string, std::string>>& files) {
+    t.closeAll();
+    for (const std::string& name : names()) fs::remove("财务数据库/" + name);
+    for (const auto& [name, bytes] : files) spit("财务数据库/" + name, bytes);
+  }
   plat::FileTable t;
 };
 
@@ -430,12 +436,7 @@ TEST_F(FilesCommit, OnlyTheChangedStretchesAreJournalledAndEveryKillPointEndsWho
   zhAfter[14990] = zhAfter[14991] = '$';
   pzAfter[300] = '%';
 
-  auto reset = [&] {
-    t.closeAll();
-    for (const std::string& name : names()) fs::remove("财务数据库/" + name);
-    spit("财务数据库/ZH", zh);
-    spit("财务数据库/PZ", pz);
-  };
+  auto reset = [&] { only({{"ZH", zh}, {"PZ", pz}}); };
   reset();
   plat::setKillPoint(0);
   change();
@@ -459,6 +460,56 @@ TEST_F(FilesCommit, OnlyTheChangedStretchesAreJournalledAndEveryKillPointEndsWho
     EXPECT_EQ(slurp("财务数据库/PZ"), n > 2 ? pzAfter : pz);
     EXPECT_EQ(names(), (std::vector<std::string>{"PZ", "ZH"})) << "no journal left";
   }
+}
+
+// What a batch wrote back as it was is no change: a record changed and restored, a
+// file changed and restored, a file deleted and made again with one byte new. A
+// change across the end of a 4096-byte block stays one stretch. Killed after the
+// journal is in place, the start-up completes exactly those stretches.
+TEST_F(FilesCommit, WhatIsWrittenBackAsItWasIsNoChange) {
+  const std::string zh = record(20000, 'a'), pz = record(10000, 'p'), cb = record(9000, 'c');
+  auto change = [&] {
+    plat::beginBatch();
+    t.open(1, "财务数据库\\ZH", 100);
+    std::string across = t.read(1, 41);  // bytes 4000 to 4099
+    const std::string late = t.read(1, 150);
+    for (size_t i = 94; i < 98; ++i) across[i] = '#';
+    t.write(1, 41, across);
+    t.write(1, 150, std::string(100, 'x'));
+    t.write(1, 150, late);
+    t.open(2, "财务数据库\\PZ", 100);
+    t.writeRecords(2, 1, std::string(10000, 'y'));
+    t.writeRecords(2, 1, pz);
+    t.open(3, "财务数据库\\CB", 100);
+    std::string again = t.readRecords(3, 1, 90);
+    EXPECT_TRUE(plat::deleteFile("财务数据库\\CB"));
+    again[8500] = '!';
+    EXPECT_TRUE(plat::replaceFile("财务数据库\\CB", again));
+    EXPECT_EQ(t.read(2, 100), pz.substr(9900));
+    plat::commitBatch();
+  };
+  std::string zhAfter = zh, cbAfter = cb;
+  for (size_t i = 4094; i < 4098; ++i) zhAfter[i] = '#';
+  cbAfter[8500] = '!';
+  auto reset = [&] { only({{"ZH", zh}, {"PZ", pz}, {"CB", cb}}); };
+  reset();
+  plat::setKillPoint(0);
+  change();
+  EXPECT_EQ(slurp("财务数据库/ZH"), zhAfter);
+  EXPECT_EQ(slurp("财务数据库/PZ"), pz);
+  EXPECT_EQ(slurp("财务数据库/CB"), cbAfter);
+  // The journal's write and rename, one stretch of ZH, one of CB, the journal removed.
+  EXPECT_EQ(plat::diskChangeCount(), 5);
+  reset();
+  plat::setKillPoint(3);
+  EXPECT_THROW(change(), plat::Killed);
+  plat::abandonBatch();
+  plat::setKillPoint(0);
+  EXPECT_LT(fs::file_size("财务数据库/commit~"), 200u) << "only the changed stretches";
+  EXPECT_TRUE(plat::finishInterruptedCommit());
+  EXPECT_EQ(slurp("财务数据库/ZH"), zhAfter);
+  EXPECT_EQ(slurp("财务数据库/PZ"), pz);
+  EXPECT_EQ(slurp("财务数据库/CB"), cbAfter);
 }
 
 // A journal of the earlier form, holding whole contents, is still completed.

@@ -70,8 +70,7 @@ void Qor5::auxPageHead(const std::string& title, const std::string& nameLine) {
   titleLead(p);
   p.setCurrentX(4600);
   p.print({title});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  bodyType();
   p.print({" "});
   p.print({" "});
   p.print({plat::Tab{11}, nameLine, plat::Tab{89}, "单位：元", plat::Tab{113}, "第    页"});

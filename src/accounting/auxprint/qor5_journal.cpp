@@ -11,7 +11,6 @@ constexpr double kLeft = 900;
 }  // namespace
 
 void Qor5::journalPageHead() {
-  plat::Printer& p = app().printer();
   const double h = printLineHeight;
   pageHeadFont();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
@@ -26,8 +25,7 @@ void Qor5::journalPageHead() {
     titled = true;
   }
   if (titled) printAt(plat::len(name) < 4 ? 5200 : 4900, 2 * h, {name + "日记账"});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  bodyType();
   if (length == l1 + 2) printAt(7900, 4 * h + 130, {"明细账户：", m_.selectedCode, m_.selectedName});
   companyLine();
   columnHeads();

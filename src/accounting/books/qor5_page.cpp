@@ -8,13 +8,9 @@ namespace {
 constexpr double kRuleX[] = {900, 1200, 1500, 2300, 2700, 5500, 7100, 8700, 10800};
 }  // namespace
 
-// 宋体, not italic, solid rules one unit wide, the title's bold 16 points. (The line
-// style is always solid in this printing layer.)
 void Qor5::pageHeadFont() {
   reportType();
-  plat::Printer& p = app().printer();
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleType();
 }
 
 void Qor5::companyLine() {

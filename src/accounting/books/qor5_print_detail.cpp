@@ -86,15 +86,13 @@ void Qor5::parentAccountsFromIndex(const std::string& level1, const std::string&
 }
 
 void Qor5::detailPageHead() {
-  plat::Printer& p = app().printer();
   const double h = printLineHeight;
   pageHeadFont();
   const std::string name = plat::trim(m_.selectedName);
   const std::size_t chars = plat::len(name);
   const double titleX = chars < 5 ? 4900 : chars <= 6 ? 4600 : 4300;
   printAt(titleX, 2 * h, {name, "明细账"});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  bodyType();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
   const std::size_t length = plat::len(m_.selectedCode);
   if (length == l1 + 2) {

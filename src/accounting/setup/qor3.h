@@ -208,6 +208,7 @@ class Qor3 : public plat::Form {
   // Balances and the exit (qor3_balances.cpp).
   void saveBalances();
   double boxAmount(plat::TextBox& box);
+  void takeOpeningSide(plat::TextBox& box, double& amount, plat::TextBox& otherBox, double& otherAmount);
   void recomputeClosingBalances();
   void leaveAccountFrame();
 

@@ -14,30 +14,26 @@ double Qor3::boxAmount(plat::TextBox& box) {
 
 // The opening pair is one-sided: a positive figure on one side empties the other, and
 // a negative one is not taken.
+void Qor3::takeOpeningSide(plat::TextBox& box, double& amount, plat::TextBox& otherBox, double& otherAmount) {
+  const double v = boxAmount(box);
+  amount = v;
+  if (v > 0) {
+    otherAmount = 0;
+    otherBox.setText("");
+  } else if (v < 0) {
+    amount = 0;
+    box.setText("");
+  }
+}
+
 void Qor3::wb3_LostFocus() {
   if (m_.commandCode != kOpeningBalances || !firstPeriodOpen()) return;
-  const double v = boxAmount(wb3);
-  enteredOpeningDebit = v;
-  if (v > 0) {
-    enteredOpeningCredit = 0;
-    wb4.setText("");
-  } else if (v < 0) {
-    enteredOpeningDebit = 0;
-    wb3.setText("");
-  }
+  takeOpeningSide(wb3, enteredOpeningDebit, wb4, enteredOpeningCredit);
 }
 
 void Qor3::wb4_LostFocus() {
   if (m_.commandCode != kOpeningBalances || !firstPeriodOpen()) return;
-  const double v = boxAmount(wb4);
-  enteredOpeningCredit = v;
-  if (v > 0) {
-    enteredOpeningDebit = 0;
-    wb3.setText("");
-  } else if (v < 0) {
-    enteredOpeningCredit = 0;
-    wb4.setText("");
-  }
+  takeOpeningSide(wb4, enteredOpeningCredit, wb3, enteredOpeningDebit);
 }
 
 void Qor3::wb5_LostFocus() {

@@ -172,28 +172,29 @@ void Qor6::deleteSelectedEntry() {
   }
 }
 
+void Qor6::saveListToLbfs(long first, std::int16_t next,
+                          const std::function<void(LbfsRecord&, long)>& store) {
+  // Each record is read first: its other fields belong to other lists.
+  for (long r = first; r < next; ++r) {
+    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, r);
+    store(m_.lbfsBuffer, r);
+    m_.files.put(kFileLbfs, r, m_.lbfsBuffer);
+    if (bk1.listCount() > 0) bk1.removeItem(0);
+  }
+  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, first);
+  m_.lbfsBuffer.nextListRecord = next;
+  m_.files.put(kFileLbfs, first, m_.lbfsBuffer);
+}
+
 void Qor6::an3_Click() {
   if (m_.commandCode == kCategories) {
-    for (long i = 1; i < m_.nextVoucherCategory; ++i) {
-      m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, i);
-      m_.lbfsBuffer.categoryName = m_.categoryList.at(i);
-      m_.lbfsBuffer.categoryLastNumber = m_.categoryLastNumbers.at(i);
-      m_.files.put(kFileLbfs, i, m_.lbfsBuffer);
-      if (bk1.listCount() > 0) bk1.removeItem(0);
-    }
-    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
-    m_.lbfsBuffer.nextListRecord = m_.nextVoucherCategory;
-    m_.files.put(kFileLbfs, 1, m_.lbfsBuffer);
+    saveListToLbfs(1, m_.nextVoucherCategory, [this](LbfsRecord& l, long i) {
+      l.categoryName = m_.categoryList.at(i);
+      l.categoryLastNumber = m_.categoryLastNumbers.at(i);
+    });
   } else if (m_.commandCode == kSummaries) {
-    for (long r = 2; r < m_.nextCommonSummary; ++r) {
-      m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, r);
-      m_.lbfsBuffer.companyOrSummary = m_.summaryList.at(r);
-      m_.files.put(kFileLbfs, r, m_.lbfsBuffer);
-      if (bk1.listCount() > 0) bk1.removeItem(0);
-    }
-    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 2);
-    m_.lbfsBuffer.nextListRecord = m_.nextCommonSummary;
-    m_.files.put(kFileLbfs, 2, m_.lbfsBuffer);
+    saveListToLbfs(2, m_.nextCommonSummary,
+                   [this](LbfsRecord& l, long r) { l.companyOrSummary = m_.summaryList.at(r); });
   }
   hide();
   app().show("qor2");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Qor6 : public plat::Form {
   void layOut();
   // Deletes the selected entry once the user confirms (the click or Enter on it).
   void deleteSelectedEntry();
+  // On leaving: entries first to next - 1 of a list into the lbfs records of the same
+  // numbers through store, the list box emptied as they go, and next into the count
+  // field of record first.
+  void saveListToLbfs(long first, std::int16_t next, const std::function<void(LbfsRecord&, long)>& store);
   // On from a left-button press on the list until its release: a selection that
   // changes meanwhile is a click, one made with the arrow keys is not.
   bool bk1Pressed_ = false;

@@ -37,7 +37,6 @@ void Qor12::setFieldLimits() {
     for (plat::ControlArray<plat::TextBox>* names : {&wb1, &wb5}) (*names)[s].setLimits(14, 28);
     for (plat::ControlArray<plat::TextBox>* formulas : {&wb4, &wb8}) (*formulas)[s].setMaxBytes(60);
   }
-  for (plat::TextBox* b : {&wb11, &wb12, &wb13, &wb14}) b->setMaxBytes(30);
 }
 
 void Qor12::layOut() {
@@ -118,12 +117,6 @@ void Qor12::wire() {
   wb5.LostFocus = [this](int i) { wb5_LostFocus(i); };
   wb7.LostFocus = [this](int i) { wb7_LostFocus(i); };
   wb8.LostFocus = [this](int i) { wb8_LostFocus(i); };
-  wb11.KeyDown = [this](int& k, int s) { wb11_KeyDown(k, s); };
-  wb12.KeyDown = [this](int& k, int s) { wb12_KeyDown(k, s); };
-  wb13.KeyDown = [this](int& k, int s) { wb13_KeyDown(k, s); };
-  wb14.KeyDown = [this](int& k, int s) { wb14_KeyDown(k, s); };
-  wb11.LostFocus = [this] { wb11_LostFocus(); };
-  wb12.LostFocus = [this] { wb12_LostFocus(); };
-  wb13.LostFocus = [this] { wb13_LostFocus(); };
-  wb14.LostFocus = [this] { wb14_LostFocus(); };
+  // The signature boxes wb11 to wb14, Enter from the last to the preview.
+  signatures.wire(an3);
 }

@@ -12,6 +12,7 @@
 //   qor12_capture.cpp  the year-start capture and its state in lbfs record 11
 //   qor12_window.cpp   painting, scrolling, taking edits over, the restores, preview
 //   qor12_print.cpp    the printed sheet
+//   statement_signatures.cpp  the signature boxes wb11 to wb14 (shared with the other statement)
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/statements/statement_signatures.h"
 #include "common/report_form.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
@@ -70,14 +72,6 @@ class Qor12 : public ReportForm {
   void wb5_LostFocus(int row);
   void wb7_LostFocus(int row);
   void wb8_LostFocus(int row);
-  void wb11_KeyDown(int& keyCode, int shift);
-  void wb12_KeyDown(int& keyCode, int shift);
-  void wb13_KeyDown(int& keyCode, int shift);
-  void wb14_KeyDown(int& keyCode, int shift);
-  void wb11_LostFocus();
-  void wb12_LostFocus();
-  void wb13_LostFocus();
-  void wb14_LostFocus();
 
   // ---- methods the window's own handlers call ----
   // Computes the sheet into amountList2 and amountList4 and the year-start subtotals,
@@ -101,7 +95,6 @@ class Qor12 : public ReportForm {
   long nextLeaf = 1;
   std::int16_t statementComputed = 0;  // 0 edit view, -1 computed view
   std::string statementDayText;
-  std::string unitHeadName, financeHeadName, reviewerName, preparerName;
   double printLineHeight = 330;
   // On while the activation runs the January capture through computeSheet.
   bool yearStartCapture = false;
@@ -146,6 +139,7 @@ class Qor12 : public ReportForm {
   plat::CommandButton an1{*this, "an1", "退 出"};
 
   RowGrid grid{gd, kScreenRows};
+  StatementSignatures signatures{wb11, wb12, wb13, wb14};
 
  private:
   void layOut();
@@ -154,7 +148,6 @@ class Qor12 : public ReportForm {
 
   // Template (qor12_template.cpp).
   void loadTemplateRows();
-  void loadSignatureNames();
   void saveTemplate();
   void clearWorkLists();
 
@@ -178,7 +171,6 @@ class Qor12 : public ReportForm {
   void takeOverNames(plat::ControlArray<plat::TextBox>& boxes, WorkList<std::string>& names);
   void takeOverAmounts(plat::ControlArray<plat::TextBox>& boxes, WorkList<double>& amounts);
   void takeOverFormulas(plat::ControlArray<plat::TextBox>& boxes, WorkList<std::string>& formulas);
-  void enterMovesTo(int& keyCode, plat::Control& next);
 
   // Printing (qor12_print.cpp).
   void printRules(double y1, double y2);

@@ -42,13 +42,9 @@ void Qor12::an2_Click() {
 
   plat::Printer& p = app().printer();
   reportType();
-  p.setFontBold(true);
-  p.setFontSize(16);
-  p.setCurrentX(4580);
-  p.setCurrentY(h);
-  p.print({"资 产 负 债 表"});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  titleType();
+  printAt(4580, h, {"资 产 负 债 表"});
+  bodyType();
 
   const double headingY = 3 * h - 20;
   printAt(530, headingY, {"编制单位：" + plat::trim(m.companyName)});
@@ -93,9 +89,9 @@ void Qor12::an2_Click() {
   p.print({" "});
   for (const auto& line : kPrintedSupplement) p.print({line[0], plat::Tab{88}, line[1]});
   p.print({"  "});
-  p.print({"      单位负责人：", plat::left(unitHeadName, 4), "          财务负责人：",
-           plat::left(financeHeadName, 4), "              复核：", plat::left(reviewerName, 4),
-           "          制表：", plat::left(preparerName, 4)});
+  p.print({"      单位负责人：", plat::left(signatures.unitHead, 4), "          财务负责人：",
+           plat::left(signatures.financeHead, 4), "              复核：", plat::left(signatures.reviewer, 4),
+           "          制表：", plat::left(signatures.preparer, 4)});
   p.newPage();
   p.endDoc();
 }

@@ -19,7 +19,7 @@ constexpr int kLiabilityLineNumbers[Qor12::kPrintedRows + 1] = {
     45, 46, 47, 48, 0,  49, 0,  50, 0,  51, 0,  52, 53, 54, 55, 56, 57, 0,  58};
 
 // Signature names of the balance sheet: CB records 1 to 4.
-constexpr int kSignatureRecords = 4;
+constexpr std::array<int, 4> kSignatureRecords = {1, 2, 3, 4};
 
 // A name as the grid holds it: its first 14 characters without trailing blanks.
 std::string gridName(const std::string& stored) { return plat::rtrim(plat::left(stored, 14)); }
@@ -58,7 +58,7 @@ void Qor12::Form_Activate() {
 
   bq15.setVisible(true);
   paintEditView();
-  loadSignatureNames();
+  signatures.load(m, kSignatureRecords);
 
   gd.setMin(kScreenRows);
   gd.setValue(kScreenRows);
@@ -76,18 +76,6 @@ void Qor12::loadTemplateRows() {
     m.amountList3[n] = r.rightYearStart;
     leftFormulas[n] = plat::trim(r.leftFormula);
     rightFormulas[n] = plat::trim(r.rightFormula);
-  }
-}
-
-void Qor12::loadSignatureNames() {
-  Module1& m = m_;
-  std::string* names[kSignatureRecords] = {&unitHeadName, &financeHeadName, &reviewerName,
-                                           &preparerName};
-  plat::TextBox* boxes[kSignatureRecords] = {&wb11, &wb12, &wb13, &wb14};
-  for (int n = 1; n <= kSignatureRecords; ++n) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-    *names[n - 1] = plat::trim(m.cbBuffer.footerText);
-    boxes[n - 1]->setText(*names[n - 1]);
   }
 }
 
@@ -118,13 +106,7 @@ void Qor12::saveTemplate() {
     r.rightFormula = rightFormulas[n];
     m.files.put(kFileCB, n, r);
   }
-  const std::string* names[kSignatureRecords] = {&unitHeadName, &financeHeadName, &reviewerName,
-                                                 &preparerName};
-  for (int n = 1; n <= kSignatureRecords; ++n) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-    m.cbBuffer.footerText = *names[n - 1];
-    m.files.put(kFileCB, n, m.cbBuffer);
-  }
+  signatures.save(m, kSignatureRecords);
 }
 
 void Qor12::clearWorkLists() {

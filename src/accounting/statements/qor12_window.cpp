@@ -1,7 +1,7 @@
 // The balance-sheet grid: the edit view (names, line numbers, year-start amounts as
 // plain numbers, formulas) and the computed view (paintComputedRow), scrolling, the edits taken
-// over when a column is left, the restores of the rows the user may not change, the
-// signature boxes and the preview.
+// over when a column is left, the restores of the rows the user may not change, Enter
+// and the preview.
 #include <cmath>
 #include <initializer_list>
 
@@ -143,16 +143,7 @@ void Qor12::wb8_LostFocus(int) {
   restoreLiabilityFormulas();
 }
 
-void Qor12::wb11_LostFocus() { unitHeadName = plat::trim(wb11.text()); }
-void Qor12::wb12_LostFocus() { financeHeadName = plat::trim(wb12.text()); }
-void Qor12::wb13_LostFocus() { reviewerName = plat::trim(wb13.text()); }
-void Qor12::wb14_LostFocus() { preparerName = plat::trim(wb14.text()); }
-
 // ---- Enter ----
-
-void Qor12::enterMovesTo(int& keyCode, plat::Control& next) {
-  if (keyCode == plat::kKeyReturn) next.setFocus();
-}
 
 void Qor12::wb1_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 void Qor12::wb3_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
@@ -160,10 +151,6 @@ void Qor12::wb4_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 void Qor12::wb5_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 void Qor12::wb7_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 void Qor12::wb8_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
-void Qor12::wb11_KeyDown(int& k, int) { enterMovesTo(k, wb12); }
-void Qor12::wb12_KeyDown(int& k, int) { enterMovesTo(k, wb13); }
-void Qor12::wb13_KeyDown(int& k, int) { enterMovesTo(k, wb14); }
-void Qor12::wb14_KeyDown(int& k, int) { enterMovesTo(k, an3); }
 
 // ---- restores ----
 

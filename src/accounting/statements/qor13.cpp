@@ -48,7 +48,6 @@ void Qor13::setFieldLimits() {
     wb5[k].setMaxBytes(static_cast<int>(kNameBytes));
     wb1[k].setMaxBytes(60);
   }
-  for (plat::TextBox* b : {&wb11, &wb12, &wb13, &wb14}) b->setMaxBytes(30);
 }
 
 void Qor13::layOut() {
@@ -103,12 +102,6 @@ void Qor13::wire() {
   wb5.KeyDown = [this](int i, int& k, int s) { wb5_KeyDown(i, k, s); };
   wb1.LostFocus = [this](int i) { wb1_LostFocus(i); };
   wb5.LostFocus = [this](int i) { wb5_LostFocus(i); };
-  wb11.KeyDown = [this](int& k, int s) { wb11_KeyDown(k, s); };
-  wb12.KeyDown = [this](int& k, int s) { wb12_KeyDown(k, s); };
-  wb13.KeyDown = [this](int& k, int s) { wb13_KeyDown(k, s); };
-  wb14.KeyDown = [this](int& k, int s) { wb14_KeyDown(k, s); };
-  wb11.LostFocus = [this] { wb11_LostFocus(); };
-  wb12.LostFocus = [this] { wb12_LostFocus(); };
-  wb13.LostFocus = [this] { wb13_LostFocus(); };
-  wb14.LostFocus = [this] { wb14_LostFocus(); };
+  // The signature boxes wb11 to wb14, Enter from the last to the preview.
+  signatures.wire(an3);
 }

@@ -10,6 +10,7 @@
 //   qor13_compute.cpp  the computation computeStatement with its subtotal and sign rules
 //   qor13_window.cpp   the name rules, the boxes taken over, Enter, preview
 //   qor13_print.cpp    the printed statement
+//   statement_signatures.cpp  the signature boxes wb11 to wb14 (shared with the other statement)
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/statements/statement_signatures.h"
 #include "common/report_form.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -42,14 +44,6 @@ class Qor13 : public ReportForm {
   void wb5_KeyDown(int line, int& keyCode, int shift);
   void wb1_LostFocus(int line);
   void wb5_LostFocus(int line);
-  void wb11_KeyDown(int& keyCode, int shift);
-  void wb12_KeyDown(int& keyCode, int shift);
-  void wb13_KeyDown(int& keyCode, int shift);
-  void wb14_KeyDown(int& keyCode, int shift);
-  void wb11_LostFocus();
-  void wb12_LostFocus();
-  void wb13_LostFocus();
-  void wb14_LostFocus();
 
   // ---- methods the window's own handlers call ----
   // Adds the month and year-to-date amounts of every line into amountList1 and
@@ -58,7 +52,6 @@ class Qor13 : public ReportForm {
 
   // ---- form fields ----
   std::int16_t statementComputed = 0;  // 0 editing, -1 computed
-  std::string unitHeadName, financeHeadName, reviewerName, preparerName;
   double printLineHeight = 440;
 
   // ---- controls ----
@@ -88,6 +81,8 @@ class Qor13 : public ReportForm {
   plat::CommandButton an1{*this, "an1", "退 出"};
   plat::Label bq15{*this, "bq15", kInstructions};
 
+  StatementSignatures signatures{wb11, wb12, wb13, wb14};
+
  private:
   void layOut();
   void setFieldLimits();
@@ -99,7 +94,6 @@ class Qor13 : public ReportForm {
 
   // Window (qor13_window.cpp).
   void showAmounts();
-  void enterMovesTo(int& keyCode, plat::Control& next);
 
   // Printing (qor13_print.cpp).
   void printRules(double y1, double y2);

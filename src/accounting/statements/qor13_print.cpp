@@ -33,13 +33,9 @@ void Qor13::an2_Click() {
   const double h = printLineHeight;
   plat::Printer& p = app().printer();
   reportType();
-  p.setFontBold(true);
-  p.setFontSize(16);
-  p.setCurrentX(4900);
-  p.setCurrentY(2 * h);
-  p.print({"损 益 表"});
-  p.setFontBold(false);
-  p.setFontSize(9);
+  titleType();
+  printAt(4900, 2 * h, {"损 益 表"});
+  bodyType();
 
   const double headingY = 4 * h;
   printAt(1880, headingY, {"编制单位:" + plat::trim(m.companyName)});
@@ -69,9 +65,9 @@ void Qor13::an2_Click() {
   p.line(kLeft, 22 * h + 300, kRight, 22 * h + 300);
 
   // The closing rule leaves the pen at its right end: the tab starts a new line.
-  p.print({plat::Tab{22}, " 单位负责人:", plat::left(unitHeadName, 4), "      财会负责人:",
-           plat::left(financeHeadName, 4), "          复核:", plat::left(reviewerName, 4),
-           "         制表:", plat::left(preparerName, 4)});
+  p.print({plat::Tab{22}, " 单位负责人:", plat::left(signatures.unitHead, 4), "      财会负责人:",
+           plat::left(signatures.financeHead, 4), "          复核:", plat::left(signatures.reviewer, 4),
+           "         制表:", plat::left(signatures.preparer, 4)});
   p.newPage();
   p.endDoc();
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Signature names of the income statement: unit head, finance head, reviewer,
 // preparer.
-constexpr int kSignatureRecords[] = {1, 2, 5, 6};
+constexpr std::array<int, 4> kSignatureRecords = {1, 2, 5, 6};
 // Record 9's footer text once the month's template holds the line names.
 constexpr int kNamesFlagRecord = 9;
 constexpr const char* kNamesSaved = "-1";
@@ -61,13 +61,7 @@ void Qor13::Form_Activate() {
     m.auxCodeList[j] = plat::trim(m.zhBuffer.accountCode);
   }
 
-  std::string* names[] = {&unitHeadName, &financeHeadName, &reviewerName, &preparerName};
-  plat::TextBox* boxes[] = {&wb11, &wb12, &wb13, &wb14};
-  for (size_t i = 0; i < 4; ++i) {
-    m.cbBuffer = f.get<CbRecord>(kFileCB, kSignatureRecords[i]);
-    *names[i] = plat::trim(m.cbBuffer.footerText);
-    boxes[i]->setText(*names[i]);
-  }
+  signatures.load(m, kSignatureRecords);
 }
 
 void Qor13::an1_Click() {
@@ -94,12 +88,7 @@ void Qor13::saveTemplate() {
     m.cbBuffer.rightFormula = m.nameList[k];
     f.put(kFileCB, kFirstRecord - 1 + k, m.cbBuffer);
   }
-  const std::string* names[] = {&unitHeadName, &financeHeadName, &reviewerName, &preparerName};
-  for (size_t i = 0; i < 4; ++i) {
-    m.cbBuffer = f.get<CbRecord>(kFileCB, kSignatureRecords[i]);
-    m.cbBuffer.footerText = *names[i];
-    f.put(kFileCB, kSignatureRecords[i], m.cbBuffer);
-  }
+  signatures.save(m, kSignatureRecords);
   m.cbBuffer = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
   m.cbBuffer.footerText = kNamesSaved;
   f.put(kFileCB, kNamesFlagRecord, m.cbBuffer);

@@ -1,6 +1,6 @@
 // The income-statement lines on screen: the formulas taken over when their column is
-// left, the name rules that keep the subtotal names and the 加/减 marks, Enter, the
-// signature boxes and the preview.
+// left, the name rules that keep the subtotal names and the 加/减 marks, Enter and the
+// preview.
 #include <initializer_list>
 
 #include "accounting/statements/qor13.h"
@@ -38,21 +38,8 @@ void Qor13::wb5_LostFocus(int) {
   }
 }
 
-void Qor13::wb11_LostFocus() { unitHeadName = plat::trim(wb11.text()); }
-void Qor13::wb12_LostFocus() { financeHeadName = plat::trim(wb12.text()); }
-void Qor13::wb13_LostFocus() { reviewerName = plat::trim(wb13.text()); }
-void Qor13::wb14_LostFocus() { preparerName = plat::trim(wb14.text()); }
-
-void Qor13::enterMovesTo(int& keyCode, plat::Control& next) {
-  if (keyCode == plat::kKeyReturn) next.setFocus();
-}
-
 void Qor13::wb1_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 void Qor13::wb5_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
-void Qor13::wb11_KeyDown(int& k, int) { enterMovesTo(k, wb12); }
-void Qor13::wb12_KeyDown(int& k, int) { enterMovesTo(k, wb13); }
-void Qor13::wb13_KeyDown(int& k, int) { enterMovesTo(k, wb14); }
-void Qor13::wb14_KeyDown(int& k, int) { enterMovesTo(k, an3); }
 
 // The amount boxes after a computation; an amount that is zero in cents stays blank.
 void Qor13::showAmounts() {

@@ -11,7 +11,7 @@
 //   qor9_tables.cpp       the comparison tables of 31, 32, 33, 34 and 411
 //   qor9_items.cpp        the management-item summary of 413 (list, click, sums)
 //   qor9_screen.cpp       the two grids, their scrolling and the two exits
-//   qor9_print.cpp        the printed comparison tables (dy1, breakTablePage, breakAllAccountsPage)
+//   qor9_print.cpp        the printed comparison tables (dy1, breakComparisonPage)
 //   qor9_items_print.cpp  the printed management-item summary (dy2)
 #pragma once
 
@@ -51,8 +51,8 @@ class Qor9 : public ReportForm {
   void dy2_Click();
 
   // ---- public methods that only the window calls ----
-  void breakTablePage();  // new page of the printed tables of 31, 32, 33 and 411
-  void breakAllAccountsPage();  // new page of the printed all-accounts table (34)
+  // New page of the printed tables of 31, 32, 33 and 411, or of the all-accounts table (34).
+  void breakComparisonPage(bool allAccounts);
   void paintComparisonRow();  // comparison row scratchI into screen row scratchJ
   void paintSummaryAmountCells();  // summary row scratchI into screen row scratchJ (amount cells)
 
@@ -177,8 +177,6 @@ class Qor9 : public ReportForm {
   void clearSummaryTotals();
 
   // Printing (qor9_print.cpp, qor9_items_print.cpp).
-  void titleFont();
-  void bodyFont();
   void printTitle(double y);
   void printHead(bool verticalRules);
   void rowRules(double y1, double y2);

@@ -32,9 +32,9 @@ void Qor9::dy2_Click() {
   const double p = printLineHeight;
 
   const auto pageHead = [&] {
-    titleFont();
+    titleType();
     printAt(4350, 2 * p, {kItemPrintTitle});
-    bodyFont();
+    bodyType();
     printAt(1060, 4 * p, {"账户：", plat::trim(headingAccountName)});
     printAt(4900, 4 * p,
             {static_cast<int>(m_.accountingYear), "年", static_cast<int>(m_.accountingMonth), "月 "});

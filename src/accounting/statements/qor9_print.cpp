@@ -1,8 +1,8 @@
 // The printed comparison tables: a ruled form with title, head (company, period, unit,
 // page number), column heads, one line per table row and the totals line. The tables
-// of 31, 32, 33 and 411 take 38 lines a page with vertical rules (breakTablePage); the
-// all-accounts table of 34 takes 53 lines a page without them (breakAllAccountsPage). The print reads
-// only what the window holds.
+// of 31, 32, 33 and 411 take 38 lines a page with vertical rules; the all-accounts
+// table of 34 takes 53 lines a page without them (breakComparisonPage breaks the pages).
+// The print reads only what the window holds.
 #include <initializer_list>
 
 #include "accounting/statements/qor9.h"
@@ -30,20 +30,6 @@ std::string totalSideText(double debit, double credit) {
 }
 
 }  // namespace
-
-void Qor9::titleFont() {
-  plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setFontBold(true);
-  p.setFontSize(16);
-}
-
-void Qor9::bodyFont() {
-  plat::Printer& p = app().printer();
-  p.setFontBold(false);
-  p.setFontSize(9);
-}
 
 void Qor9::printTitle(double y) {
   switch (m_.commandCode) {
@@ -102,9 +88,9 @@ void Qor9::dy1_Click() {
   pageNumber = 1;
   printLineHeight = 350;
   reportType();
-  titleFont();
+  titleType();
   printTitle(printLineHeight);
-  bodyFont();
+  bodyType();
   if (all) printLineHeight = 260;
   printHead(!all);
 
@@ -127,12 +113,7 @@ void Qor9::dy1_Click() {
     if (!all) pr.line(kLeft, (L + 5) * p, kRight, (L + 5) * p);
 
     m_.scratchL = L + 1;
-    if (m_.scratchI < n && m_.scratchL >= pageLines + 1) {
-      if (all)
-        breakAllAccountsPage();
-      else
-        breakTablePage();
-    }
+    if (m_.scratchI < n && m_.scratchL >= pageLines + 1) breakComparisonPage(all);
   }
 
   // The totals line stays on the page of the last table line.
@@ -157,24 +138,15 @@ void Qor9::dy1_Click() {
   pr.endDoc();
 }
 
-void Qor9::breakTablePage() {
+// A later page takes its title at the table's own line height: the all-accounts
+// table's narrower one from its second page on.
+void Qor9::breakComparisonPage(bool allAccounts) {
   app().printer().newPage();
   ++pageNumber;
-  printLineHeight = 350;
-  titleFont();
+  printLineHeight = allAccounts ? 260 : 350;
+  titleType();
   printTitle(printLineHeight);
-  bodyFont();
-  printHead(true);
-  m_.scratchL = 1;
-}
-
-void Qor9::breakAllAccountsPage() {
-  app().printer().newPage();
-  ++pageNumber;
-  printLineHeight = 260;
-  titleFont();
-  printTitle(printLineHeight);
-  bodyFont();
-  printHead(false);
+  bodyType();
+  printHead(!allAccounts);
   m_.scratchL = 1;
 }

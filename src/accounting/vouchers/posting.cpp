@@ -1,6 +1,7 @@
 #include "accounting/vouchers/posting.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "accounting/rollup.h"
@@ -237,15 +238,23 @@ std::vector<long> postMonth(Module1& m, LeafList& leaves) {
   try {
     std::vector<ZhRecord> chart = loadChart(m);
     const long count = m.nextVoucherRecord - 1;
-    // The lines as their bytes: posting reads a few fields and writes only the links.
-    std::string records = count > 0 ? m.files.readRecords(kFilePZ, 1, count) : std::string();
+    // The lines as their bytes, a block of records at a time: posting reads a few
+    // fields and writes only the links, and a copy of the whole month's lines would
+    // cost more memory than the posting itself.
+    constexpr long kBlock = 256;
+    std::vector<PostingLine> lines;
+    lines.reserve(static_cast<size_t>(std::max(count, 0L)));
+    for (long first = 1; first <= count; first += kBlock) {
+      std::vector<PostingLine> block = postingLines(m.files.readRecords(kFilePZ, first, std::min(kBlock, count - first + 1)));
+      std::move(block.begin(), block.end(), std::back_inserter(lines));
+    }
     for (size_t i = 0; i < chart.size(); ++i) {
       const long r = static_cast<long>(i + 1);
       leaves.accountFlags[r] = chart[i].managementFlag;
       m.auxCodeList[r] = plat::trim(chart[i].accountCode);
     }
 
-    const MonthPosting posted = postChartLines(chart, postingLines(records), m.level1CodeLength, m.accountingMonth);
+    const MonthPosting posted = postChartLines(chart, lines, m.level1CodeLength, m.accountingMonth);
     for (size_t j = 0; j < posted.leaves.size(); ++j) {
       m.amountList1[static_cast<long>(j + 1)] = posted.leafDebits[j];
       m.amountList2[static_cast<long>(j + 1)] = posted.leafCredits[j];
@@ -253,11 +262,13 @@ std::vector<long> postMonth(Module1& m, LeafList& leaves) {
 
     // Records beyond the counts stay as they are.
     if (!chart.empty()) m.files.writeRecords(kFileZH, 1, encodeRecords(chart));
-    if (count > 0) {
-      static const FieldSpan link = fieldSpan(&PzRecord::dateOrderLink);
-      for (size_t k = 0; k < posted.links.size(); ++k)
-        putFieldI16(records.data() + k * PzRecord::kLength, link, posted.links[k]);
-      m.files.writeRecords(kFilePZ, 1, records);
+    static const FieldSpan link = fieldSpan(&PzRecord::dateOrderLink);
+    for (long first = 1; first <= count; first += kBlock) {
+      const long n = std::min(kBlock, count - first + 1);
+      std::string records = m.files.readRecords(kFilePZ, first, n);
+      for (long k = 0; k < n; ++k)
+        putFieldI16(records.data() + k * PzRecord::kLength, link, posted.links[static_cast<size_t>(first - 1 + k)]);
+      m.files.writeRecords(kFilePZ, first, records);
     }
     plat::commitBatch();
     return posted.unpostedRecords;

@@ -284,9 +284,15 @@ class Qor4 : public plat::Form {
   void copyLineAbove(int r);
   void sumTotals();
 
+  // Amounts (qor4_amounts.cpp).
+  void takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, WorkList<double>& amounts,
+                        plat::ControlArray<plat::TextBox>& otherCells, WorkList<double>& otherAmounts);
+
   // Pick lists (qor4_picks.cpp).
   void pickSummary();
   void pickAccount();
+  void pickManagement(plat::ListBox& list, const WorkList<std::string>& codes,
+                      const WorkList<std::string>& names, const char* kind);
   void pickUnit();
   void pickItem();
 

@@ -33,23 +33,30 @@ void Qor4::wb7_KeyDown(int row, int& keyCode, int) {
     if (plat::Control* next = app().nextFocus(wb7[row])) next->setFocus();
 }
 
-void Qor4::wb6_LostFocus(int) {
-  if (currentLineNumber < 1) return;
-  // Every shown line entered so far takes its debit from the screen.
+// Every shown line entered so far takes its amount of one side from that side's
+// column: nothing on a line without an account; an amount not zero in cents clears
+// the other side and shows as a plain number.
+void Qor4::takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, WorkList<double>& amounts,
+                            plat::ControlArray<plat::TextBox>& otherCells, WorkList<double>& otherAmounts) {
   for (int r = 1; r <= 5; ++r) {
     const long line = rowLine(r);
     if (line >= currentLineNumber) continue;
-    lineDebit[line] = amountOf(wb6[r]);
+    amounts[line] = amountOf(cells[r]);
     if (lineInUse.at(line) != 99) {
-      lineDebit[line] = 0;
-      wb6[r].setText("");
+      amounts[line] = 0;
+      cells[r].setText("");
     }
-    if (!isZeroInCents(lineDebit.at(line))) {
-      lineCredit[line] = 0;
-      wb7[r].setText("");
-      wb6[r].setText(plat::numberText(lineDebit.at(line)));
+    if (!isZeroInCents(amounts.at(line))) {
+      otherAmounts[line] = 0;
+      otherCells[r].setText("");
+      cells[r].setText(plat::numberText(amounts.at(line)));
     }
   }
+}
+
+void Qor4::wb6_LostFocus(int) {
+  if (currentLineNumber < 1) return;
+  takeAmountColumn(wb6, lineDebit, wb7, lineCredit);
 
   if (editingExisting == -1) {
     an1.setFocus();
@@ -77,20 +84,7 @@ void Qor4::wb6_LostFocus(int) {
 
 void Qor4::wb7_LostFocus(int) {
   if (currentLineNumber < 1) return;
-  for (int r = 1; r <= 5; ++r) {
-    const long line = rowLine(r);
-    if (line >= currentLineNumber) continue;
-    lineCredit[line] = amountOf(wb7[r]);
-    if (lineInUse.at(line) != 99) {
-      lineCredit[line] = 0;
-      wb7[r].setText("");
-    }
-    if (!isZeroInCents(lineCredit.at(line))) {
-      lineDebit[line] = 0;
-      wb6[r].setText("");
-      wb7[r].setText(plat::numberText(lineCredit.at(line)));
-    }
-  }
+  takeAmountColumn(wb7, lineCredit, wb6, lineDebit);
 
   if (editingExisting == -1) {
     an1.setFocus();

@@ -56,31 +56,24 @@ void Qor4::pickAccount() {
   Li3.setVisible(false);
 }
 
-void Qor4::pickUnit() {
-  const int p = Li4.listIndex();
+// The picked line takes the unit or item chosen in list (entry k of codes and names)
+// with its kind ("x" a unit, "z" an item), and the list goes.
+void Qor4::pickManagement(plat::ListBox& list, const WorkList<std::string>& codes,
+                          const WorkList<std::string>& names, const char* kind) {
+  const int p = list.listIndex();
   if (p < 0 || !validRow(pickRow)) return;
-  const long i = p + 1;
-  lineManagementCode[pickLine] = unitCodes.at(i);
-  lineManagementName[pickLine] = unitNames.at(i);
-  lineManagementKind[pickLine] = "x";
-  unitLabels_[pickRow]->setCaption(unitNames.at(i));
-  Li4.setVisible(false);
+  const long k = p + 1;
+  lineManagementCode[pickLine] = codes.at(k);
+  lineManagementName[pickLine] = names.at(k);
+  lineManagementKind[pickLine] = kind;
+  unitLabels_[pickRow]->setCaption(names.at(k));
+  list.setVisible(false);
   if (editingExisting == -1) an1.setFocus();
   else focusAwaitedCell();
 }
 
-void Qor4::pickItem() {
-  const int p = Li5.listIndex();
-  if (p < 0 || !validRow(pickRow)) return;
-  const long j = p + 1;
-  lineManagementCode[pickLine] = filteredItemCodes.at(j);
-  lineManagementName[pickLine] = filteredItemNames.at(j);
-  lineManagementKind[pickLine] = "z";
-  unitLabels_[pickRow]->setCaption(filteredItemNames.at(j));
-  Li5.setVisible(false);
-  if (editingExisting == -1) an1.setFocus();
-  else focusAwaitedCell();
-}
+void Qor4::pickUnit() { pickManagement(Li4, unitCodes, unitNames, "x"); }
+void Qor4::pickItem() { pickManagement(Li5, filteredItemCodes, filteredItemNames, "z"); }
 
 void Qor4::Li2_DblClick() { pickSummary(); }
 void Qor4::Li2_KeyDown(int& keyCode, int) {

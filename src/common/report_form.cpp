@@ -11,6 +11,15 @@ void titleLead(plat::Printer& p) {
   p.setFontSize(16);
 }
 
+void titleType(plat::Printer& p, int drawWidth) {
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setFontUnderline(false);
+  p.setDrawWidth(drawWidth);
+  p.setFontBold(true);
+  p.setFontSize(16);
+}
+
 void printItemsAt(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items, bool endLine) {
   p.setCurrentX(x);
   p.setCurrentY(y);

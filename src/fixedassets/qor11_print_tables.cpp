@@ -29,11 +29,7 @@ void Qor11::printJobStart(double lineHeight) {
   printLineHeight = lineHeight;
   p.print({" "});
   p.print({" "});
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleType(p);
 }
 
 void Qor11::printTableHead() {

@@ -43,11 +43,7 @@ void Qor15::dy1_Click() {
   plat::Printer& p = app().printer();
   printLineHeight = 360;
   const double P = printLineHeight;
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
-  p.setFontSize(16);
-  p.setFontBold(true);
+  titleType(p);
   printItemsAt(p, 4000, 2 * P, {"存货分类进销存明细表"}, true);
   p.setFontSize(9);
   p.setFontBold(false);

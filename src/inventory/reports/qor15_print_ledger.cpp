@@ -24,11 +24,7 @@ std::string two(int n) { return plat::alignRight(std::to_string(n), 2); }
 void Qor15::printLedgerHead() {
   Module1& m = m_;
   plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontUnderline(false);
-  p.setDrawWidth(1);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleType(p);
   printItemsAt(p, 4900, 570, {"存货明细账"});
   p.setFontBold(false);
   p.setFontSize(9);

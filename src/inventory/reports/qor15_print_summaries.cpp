@@ -24,11 +24,7 @@ void Qor15::dy2_Click() {
   plat::Printer& p = app().printer();
   printLineHeight = 400;
   const double h = printLineHeight;
-  p.setFontName("宋体");
-  p.setFontUnderline(false);
-  p.setDrawWidth(1);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleType(p);
   if (title) printItemsAt(p, 4360, 2 * h, {title}, true);
   p.setFontBold(false);
   p.setFontSize(9);

@@ -1,5 +1,5 @@
-// What the month carries of the fixed-asset and payroll modules share: the question
-// before the carry, the month after the current one, and the order in which the new
+// What the month carries of the modules share: the question before the carry (fixed
+// assets and payroll), the month after the current one, and the order in which the new
 // month enters the module's period file.
 #pragma once
 

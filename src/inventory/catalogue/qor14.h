@@ -167,8 +167,6 @@ class Qor14 : public plat::Form {
   std::int16_t editingExisting = 0;
   std::int16_t documentLinesBlanked = 0;
   std::int16_t workCount = 0;
-  std::int16_t nextPeriodYear = 0, nextPeriodMonth = 0;
-  std::string workFilePath, nextChbPath;
   // -1 once the old password was given on the change screen and the new one is asked.
   std::int16_t oldPasswordAccepted = 0;
   // Code lists: position i = CHB record i.

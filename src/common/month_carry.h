@@ -1,5 +1,5 @@
-// What the month carries of the fixed-asset and payroll modules share: the question
-// before the carry, the month after the current one, and the order in which the new
+// What the month carries of the modules share: the question before the carry (fixed
+// assets and payroll), the month after the current one, and the order in which the new
 // month enters the module's period file.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/record_field.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -33,7 +34,5 @@ void enterCarriedPeriod(plat::FileTable& files, int file, Period& buffer, std::i
   buffer.periodMonth = month.month;
   setUp(buffer);
   files.put(file, period, buffer);
-  buffer = files.get<Period>(file, 1);
-  buffer.*latestField = period;
-  files.put(file, 1, buffer);
+  storeField(files, file, 1, buffer, latestField, period);
 }

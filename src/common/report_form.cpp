@@ -11,6 +11,25 @@ void titleLead(plat::Printer& p) {
   p.setFontSize(16);
 }
 
+void titleType(plat::Printer& p, int drawWidth) {
+  p.setFontName("宋体");
+  p.setFontItalic(false);
+  p.setFontUnderline(false);
+  p.setDrawWidth(drawWidth);
+  p.setFontBold(true);
+  p.setFontSize(16);
+}
+
+void printItemsAt(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items, bool endLine) {
+  p.setCurrentX(x);
+  p.setCurrentY(y);
+  p.print(items, endLine);
+}
+
+void verticalRules(plat::Printer& p, std::span<const double> xs, double y1, double y2) {
+  for (double x : xs) p.line(x, y1, x, y2);
+}
+
 void ReportForm::printAt(double x, double y, const std::vector<plat::PrintItem>& pieces) {
   app().printer().printAt(x, y, pieces);
 }

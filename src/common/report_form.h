@@ -2,6 +2,7 @@
 // every page starts in the reports' type (宋体, upright, rules one unit wide).
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,15 @@
 
 // A printed title's lead: two blank lines, then 宋体, upright, bold, 16 points.
 void titleLead(plat::Printer& p);
+// The type of a printed title that stands at its own place: 宋体, upright, not
+// underlined, bold, 16 points, with rules drawWidth units wide.
+void titleType(plat::Printer& p, int drawWidth = 1);
+// The items placed at (x, y), joined with nothing between them; the line is ended
+// when endLine.
+void printItemsAt(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items,
+                  bool endLine = false);
+// A vertical rule from y1 to y2 at each of the xs.
+void verticalRules(plat::Printer& p, std::span<const double> xs, double y1, double y2);
 
 class ReportForm : public plat::Form {
  public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/record_field.h"
 #include "fixedassets/qor11.h"
 #include "platform/text.h"
 
@@ -18,9 +19,7 @@ void Qor11::writeCard(int record, const GzcRecord& r) {
 }
 
 void Qor11::storeGzfyCount(std::int16_t GzfyRecord::*field, std::int16_t value) {
-  m_.gzfyBuffer = m_.files.get<GzfyRecord>(kFileGzfy, m_.assetPeriod);
-  m_.gzfyBuffer.*field = value;
-  m_.files.put(kFileGzfy, m_.assetPeriod, m_.gzfyBuffer);
+  storeField(m_.files, kFileGzfy, m_.assetPeriod, m_.gzfyBuffer, field, value);
 }
 
 namespace {

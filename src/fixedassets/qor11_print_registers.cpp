@@ -2,6 +2,7 @@
 // page (43 on the last), each page under the head with its page number and the page
 // total, and the total row after the last register row.
 #include "common/helpers.h"
+#include "common/report_form.h"
 #include "fixedassets/qor11.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -11,26 +12,20 @@ namespace {
 constexpr double kLeft = 200, kRight = 10900;
 constexpr double kRules[] = {200, 1300, 2460, 3280, 4150, 5100, 5850, 6600, 8100, 9500, 10900};
 
-void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items, bool endLine = false) {
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print(items, endLine);
-}
 
 }  // namespace
 
 void Qor11::printRegisterHead() {
   plat::Printer& p = app().printer();
   const double h = printLineHeight;
-  at(p, 4480, 2 * h, {"固定资产台账"});
+  printItemsAt(p, 4480, 2 * h, {"固定资产台账"});
   p.setFontBold(false);
   p.setFontSize(9);
-  at(p, 260, 4 * h, {plat::trim(m_.companyName)});
+  printItemsAt(p, 260, 4 * h, {plat::trim(m_.companyName)});
   const double y = 5 * h - 20;
-  at(p, 260, y, {ww20.caption(), entryName});
-  at(p, 4800, y, {static_cast<int>(m_.assetYear), "年", static_cast<int>(m_.assetMonth), "月"});
-  at(p, 7800, y,
-     {"单位：元", plat::Tab{102}, "第", static_cast<int>(pageNumber), "页     共", static_cast<int>(pageCount), "页"});
+  printItemsAt(p, 260, y, {ww20.caption(), entryName});
+  printItemsAt(p, 4800, y, {static_cast<int>(m_.assetYear), "年", static_cast<int>(m_.assetMonth), "月"});
+  printItemsAt(p, 7800, y, {"单位：元", plat::Tab{102}, "第", static_cast<int>(pageNumber), "页     共", static_cast<int>(pageCount), "页"});
   p.line(kLeft, 6 * h - 100, kRight, 6 * h - 100);
   for (double x : kRules) p.line(x, 6 * h - 100, x, 7 * h);
   const double headY = 6 * h + 60;
@@ -38,7 +33,7 @@ void Qor11::printRegisterHead() {
       {600, "编码"},     {1340, "固定资产名称"}, {2720, "型号"},         {3550, "数量"},
       {4280, "起用日期"}, {5130, "折旧年限"},     {5880, "折旧方法"},     {6820, "固定资产原值"},
       {8440, "累计折旧"}, {10000, "净值"}};
-  for (const auto& [x, text] : heads) at(p, x, headY, {text});
+  for (const auto& [x, text] : heads) printItemsAt(p, x, headY, {text});
   p.line(kLeft, 7 * h, kRight, 7 * h);
   m_.scratchL = 1;
 }
@@ -75,16 +70,16 @@ void Qor11::printRegisters() {
     if (plat::len(plat::trim(assetRows.at(j).quantity)) < 6) assetRows[j].quantity = "   " + assetRows.at(j).quantity;
 
     const double y = top + 90;
-    at(p, 240, y, {assetRows.at(j).text});
-    at(p, 1340, y, {plat::left(assetRows.at(j).name, 6)});
-    at(p, 2500, y, {plat::leftColumns(assetRows.at(j).model, 8)});
-    at(p, 3300, y, {assetRows.at(j).quantity});
-    at(p, 4180, y, {dateCell(assetRows.at(j).startDate)});
-    at(p, 5140, y, {plat::alignRight(std::to_string(assetRows.at(j).life), 4) + "年"});
-    at(p, 5900, y, {plat::left(assetRows.at(j).methodName, 4)});
-    at(p, 6630, y, {amountText(assetRows.at(j).originalValue, 15)});
-    at(p, 8130, y, {amountText(assetRows.at(j).accumulatedDepreciation, 14)});
-    at(p, 9530, y, {amountText(assetRows.at(j).lastAmount, 14)}, true);
+    printItemsAt(p, 240, y, {assetRows.at(j).text});
+    printItemsAt(p, 1340, y, {plat::left(assetRows.at(j).name, 6)});
+    printItemsAt(p, 2500, y, {plat::leftColumns(assetRows.at(j).model, 8)});
+    printItemsAt(p, 3300, y, {assetRows.at(j).quantity});
+    printItemsAt(p, 4180, y, {dateCell(assetRows.at(j).startDate)});
+    printItemsAt(p, 5140, y, {plat::alignRight(std::to_string(assetRows.at(j).life), 4) + "年"});
+    printItemsAt(p, 5900, y, {plat::left(assetRows.at(j).methodName, 4)});
+    printItemsAt(p, 6630, y, {amountText(assetRows.at(j).originalValue, 15)});
+    printItemsAt(p, 8130, y, {amountText(assetRows.at(j).accumulatedDepreciation, 14)});
+    printItemsAt(p, 9530, y, {amountText(assetRows.at(j).lastAmount, 14)}, true);
     p.line(kLeft, top + h, kRight, top + h);
 
     ++m_.scratchL;
@@ -95,10 +90,10 @@ void Qor11::printRegisters() {
   const double top = (m_.scratchL + 6) * h;
   for (double x : {200.0, 6600.0, 8100.0, 9500.0, 10900.0}) p.line(x, top, x, top + h + 100);
   const double y = top + 190;
-  at(p, 1580, y, {"合 计"});
-  at(p, 6630, y, {amountText(totalOriginalValue, 15)});
-  at(p, 8130, y, {amountText(totalAccumulatedDepreciation, 14)});
-  at(p, 9530, y, {amountText(totalLastAmount, 14)}, true);
+  printItemsAt(p, 1580, y, {"合 计"});
+  printItemsAt(p, 6630, y, {amountText(totalOriginalValue, 15)});
+  printItemsAt(p, 8130, y, {amountText(totalAccumulatedDepreciation, 14)});
+  printItemsAt(p, 9530, y, {amountText(totalLastAmount, 14)}, true);
   p.line(kLeft, top + h + 100, kRight, top + h + 100);
   p.newPage();
   p.endDoc();

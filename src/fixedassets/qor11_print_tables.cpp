@@ -1,6 +1,7 @@
 // The print button of the table frame: the common start of every printout, and the
 // depreciation table by user department (542) or by asset category (543) on paper.
 #include "common/helpers.h"
+#include "common/report_form.h"
 #include "common/report_head.h"
 #include "fixedassets/qor11.h"
 #include "platform/dialogs.h"
@@ -10,12 +11,6 @@ namespace {
 
 constexpr double kTableRuleLeft = 1000, kTableRuleRight = 9600;
 constexpr double kTableColumns[] = {1000, 3200, 5000, 6600, 8200, 9600};
-
-void at(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items, bool endLine = false) {
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print(items, endLine);
-}
 
 void tableFrame(plat::Printer& p, double top, double height) {
   p.line(kTableRuleLeft, top, kTableRuleRight, top);
@@ -34,28 +29,24 @@ void Qor11::printJobStart(double lineHeight) {
   printLineHeight = lineHeight;
   p.print({" "});
   p.print({" "});
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleType(p);
 }
 
 void Qor11::printTableHead() {
   plat::Printer& p = app().printer();
   const double h = printLineHeight;
-  at(p, 4000, 2 * h, {"固定资产折旧表"}, true);
+  printItemsAt(p, 4000, 2 * h, {"固定资产折旧表"}, true);
   p.setFontBold(false);
   p.setFontSize(9);
   printCompanyPeriodLine(p, 4 * h, 1060, 4550, 8800, m_.companyName, m_.assetYear, m_.assetMonth);
   p.line(kTableRuleLeft, 5 * h - 100, kTableRuleRight, 5 * h - 100);
   for (double x : kTableColumns) p.line(x, 5 * h - 100, x, 6 * h);
   const double y = 5 * h + 100;
-  at(p, 1100, y, {m_.commandCode == kByDepartment ? "    使用部门" : "  固定资产类别"});
-  at(p, 3600, y, {"固定资产原值"});
-  at(p, 5500, y, {"累计折旧"});
-  at(p, 7250, y, {"净值"});
-  at(p, 8600, y, {"本月折旧"}, true);
+  printItemsAt(p, 1100, y, {m_.commandCode == kByDepartment ? "    使用部门" : "  固定资产类别"});
+  printItemsAt(p, 3600, y, {"固定资产原值"});
+  printItemsAt(p, 5500, y, {"累计折旧"});
+  printItemsAt(p, 7250, y, {"净值"});
+  printItemsAt(p, 8600, y, {"本月折旧"}, true);
 }
 
 void Qor11::printTables() {
@@ -85,11 +76,11 @@ void Qor11::printTables() {
     const double top = (place + 5) * h;
     tableFrame(p, top, h);
     const double y = top + 160;
-    at(p, 1060, y, {plat::left(assetRows.at(j).text, 10)});
-    at(p, 3230, y, {formatAmount(m_.amountList1.at(j), 18)});
-    at(p, 5030, y, {formatAmount(m_.amountList2.at(j), 16)});
-    at(p, 6630, y, {formatAmount(m_.amountList4.at(j), 16)});
-    at(p, 8230, y, {amountText(m_.amountList3.at(j), 14)}, true);
+    printItemsAt(p, 1060, y, {plat::left(assetRows.at(j).text, 10)});
+    printItemsAt(p, 3230, y, {formatAmount(m_.amountList1.at(j), 18)});
+    printItemsAt(p, 5030, y, {formatAmount(m_.amountList2.at(j), 16)});
+    printItemsAt(p, 6630, y, {formatAmount(m_.amountList4.at(j), 16)});
+    printItemsAt(p, 8230, y, {amountText(m_.amountList3.at(j), 14)}, true);
   }
 
   // The fully depreciated assets are outside the rows' figures; they join the printed
@@ -104,10 +95,10 @@ void Qor11::printTables() {
     tableFrame(p, top, h);
     if (fullyDepreciatedOriginalValue != 0) {
       const double y = top + 160;
-      at(p, 1060, y, {"附：已提足折旧"});
-      at(p, 3230, y, {amountText(fullyDepreciatedOriginalValue, 18)});
-      at(p, 5030, y, {amountText(fullyDepreciatedOriginalValue - fullyDepreciatedSalvageValue, 16)});
-      at(p, 6630, y, {amountText(fullyDepreciatedSalvageValue, 16)}, true);
+      printItemsAt(p, 1060, y, {"附：已提足折旧"});
+      printItemsAt(p, 3230, y, {amountText(fullyDepreciatedOriginalValue, 18)});
+      printItemsAt(p, 5030, y, {amountText(fullyDepreciatedOriginalValue - fullyDepreciatedSalvageValue, 16)});
+      printItemsAt(p, 6630, y, {amountText(fullyDepreciatedSalvageValue, 16)}, true);
     }
     ++place;
   }
@@ -116,11 +107,11 @@ void Qor11::printTables() {
   const double top = (place + 5) * h;
   tableFrame(p, top, h + 100);
   const double y = top + 260;
-  at(p, 1060, y, {"      合计"});
-  at(p, 3230, y, {amountText(printedOriginalValue, 18)});
-  at(p, 5030, y, {amountText(printedAccumulatedDepreciation, 16)});
-  at(p, 6630, y, {amountText(printedNetValue, 16)});
-  at(p, 8230, y, {amountText(totalMonthDepreciation, 14)}, true);
+  printItemsAt(p, 1060, y, {"      合计"});
+  printItemsAt(p, 3230, y, {amountText(printedOriginalValue, 18)});
+  printItemsAt(p, 5030, y, {amountText(printedAccumulatedDepreciation, 16)});
+  printItemsAt(p, 6630, y, {amountText(printedNetValue, 16)});
+  printItemsAt(p, 8230, y, {amountText(totalMonthDepreciation, 14)}, true);
   p.line(kTableRuleLeft, top + h + 100, kTableRuleRight, top + h + 100);
   p.newPage();
   p.endDoc();

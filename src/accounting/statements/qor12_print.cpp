@@ -13,10 +13,8 @@ constexpr const char* kTitle = "资产负债表";
 constexpr double kRuleX[] = {500, 2860, 3140, 4450, 5800, 7900, 8200, 9550, 10900};
 constexpr double kLeft = 500, kRight = 10900;
 
-// "0.00" right-aligned in 13 characters; nothing when zero in cents.
-std::string printedAmount(double x) {
-  return isZeroInCents(x) ? std::string() : plainAmountText(x, 13);
-}
+// The amounts print "0.00" right-aligned in 13 characters, nothing when zero in cents.
+constexpr std::size_t kAmountWidth = 13;
 
 // A name as printed: one that begins with a blank is indented by exactly two, cut to
 // 14 characters. The window's own names stay as they are.
@@ -75,12 +73,12 @@ void Qor12::an2_Click() {
     const double y = top + 100;
     printAt(530, y, {printedName(leftNames[n])});
     printAt(2910, y, {plat::trim(m.nameList[n])});
-    printAt(3160, y, {printedAmount(m.amountList1[n])});
-    printAt(4500, y, {printedAmount(m.amountList2[n])});
+    printAt(3160, y, {formatPlainAmount(m.amountList1[n], kAmountWidth)});
+    printAt(4500, y, {formatPlainAmount(m.amountList2[n], kAmountWidth)});
     printAt(5850, y, {printedName(rightNames[n])});
     printAt(7960, y, {plat::trim(m.auxNameList[n])});
-    printAt(8250, y, {printedAmount(m.amountList3[n])});
-    printAt(9600, y, {printedAmount(m.amountList4[n])});
+    printAt(8250, y, {formatPlainAmount(m.amountList3[n], kAmountWidth)});
+    printAt(9600, y, {formatPlainAmount(m.amountList4[n], kAmountWidth)});
   }
   p.line(kLeft, 42 * h, kRight, 42 * h);
 

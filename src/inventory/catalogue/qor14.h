@@ -167,8 +167,6 @@ class Qor14 : public plat::Form {
   std::int16_t editingExisting = 0;
   std::int16_t documentLinesBlanked = 0;
   std::int16_t workCount = 0;
-  std::int16_t nextPeriodYear = 0, nextPeriodMonth = 0;
-  std::string workFilePath, nextChbPath;
   // -1 once the old password was given on the change screen and the new one is asked.
   std::int16_t oldPasswordAccepted = 0;
   // Code lists: position i = CHB record i.
@@ -240,8 +238,12 @@ class Qor14 : public plat::Form {
   std::int16_t documentType = 0, documentDay = 0, departmentNumber = 0;
   std::string documentNumber, documentHandler, openedDocumentNumber;
   std::int16_t openedListIndex = 0, openedFirstRecord = 0;
-  WorkList<std::string> lineItemCodes, lineItemNames, lineModels, lineUnits;
-  WorkList<double> lineQuantities, lineUnitPrices, lineOtherAmounts, lineVatAmounts, lineAmounts;
+  struct DocumentLine {
+    std::string itemCode, itemName, model, unit;
+    double quantity = 0, unitPrice = 0, otherAmount = 0, vatAmount = 0;
+    double amount = 0;  // quantity times unit price, plus the other and the VAT amounts
+  };
+  WorkList<DocumentLine> documentLines;
   std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0, rowLineNumber = 0,
                pickRowOffset = 0;
   double currentPlannedPrice = 0, documentTotal = 0, workAmount1 = 0, workAmount2 = 0;

@@ -2,6 +2,7 @@
 // twelve rows in code order, and the exit that compacts the file and rebuilds the
 // order links.
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
@@ -202,9 +203,7 @@ void Qor14::an1_Click() {
     for (int k = 1; k <= 36; ++k) c.figures[static_cast<size_t>(k)] = 0;
     f.put(kFileCHM, r, c);
     m_.nextItemRecord = static_cast<std::int16_t>(r + 1);
-    m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-    m_.lpfsBuffer.nextItemRecord = m_.nextItemRecord;
-    f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+    storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextItemRecord, m_.nextItemRecord);
     // The processed totals record was where the new item now stands.
     setProcessingPending();
     const int e = catalogue.nextWorkEntry;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
@@ -635,20 +636,20 @@ void Qor14::loadOpenedDocument() {
     departmentNumber = m_.chdBuffer.departmentNumber;
     documentHandler = m_.chdBuffer.handler;
     documents.workString = m_.chdBuffer.remark;
-    lineItemCodes[j] = m_.chdBuffer.itemCode;
-    lineQuantities[j] = m_.chdBuffer.quantity;
-    lineVatAmounts[j] = m_.chdBuffer.vatAmount;
-    lineUnitPrices[j] = m_.chdBuffer.unitPrice;
-    lineOtherAmounts[j] = m_.chdBuffer.otherAmount;
+    DocumentLine& l = documentLines[j];
+    l.itemCode = m_.chdBuffer.itemCode;
+    l.quantity = m_.chdBuffer.quantity;
+    l.vatAmount = m_.chdBuffer.vatAmount;
+    l.unitPrice = m_.chdBuffer.unitPrice;
+    l.otherAmount = m_.chdBuffer.otherAmount;
     documents.lineRecords[j] = static_cast<std::int16_t>(r);
-    lineAmounts[j] = roundToFourDecimals(lineQuantities[j] * lineUnitPrices[j]) + lineOtherAmounts[j] +
-                     lineVatAmounts[j];
+    l.amount = roundToFourDecimals(l.quantity * l.unitPrice) + l.otherAmount + l.vatAmount;
     for (int e = 1; e < documents.nextWorkEntry; ++e) {
-      if (documents.workText1[e] != lineItemCodes[j]) continue;
+      if (documents.workText1[e] != l.itemCode) continue;
       const ChmRecord item = f.get<ChmRecord>(kFileCHM, documents.workNumber1[e]);
-      lineItemNames[j] = item.itemName;
-      lineModels[j] = item.model;
-      lineUnits[j] = plat::trim(item.unit);
+      l.itemName = item.itemName;
+      l.model = item.model;
+      l.unit = plat::trim(item.unit);
       break;
     }
   }
@@ -689,11 +690,12 @@ void Qor14::writeLine(ChdRecord& r, int line) {
   r.setText(r.handler, documentHandler);
   r.departmentNumber = departmentNumber;
   r.setText(r.remark, documents.workString);
-  r.setText(r.itemCode, lineItemCodes[line]);
-  r.quantity = lineQuantities[line];
-  r.vatAmount = lineVatAmounts[line];
-  r.unitPrice = lineUnitPrices[line];
-  r.otherAmount = lineOtherAmounts[line];
+  const DocumentLine& l = documentLines[line];
+  r.setText(r.itemCode, l.itemCode);
+  r.quantity = l.quantity;
+  r.vatAmount = l.vatAmount;
+  r.unitPrice = l.unitPrice;
+  r.otherAmount = l.otherAmount;
 }
 
 void Qor14::blankDocumentLine(int record) {
@@ -747,14 +749,15 @@ void Qor14::ah1_Click() {
     // The line count is a 16-bit number: a document that would take it past its
     // limit is refused whole, and the count and the file stay as they are.
     int inUse = 0;
-    for (int line = 1; line < currentLineNumber; ++line) inUse += plat::trim(lineItemCodes[line]).empty() ? 0 : 1;
+    for (int line = 1; line < currentLineNumber; ++line)
+      inUse += plat::trim(documentLines[line].itemCode).empty() ? 0 : 1;
     if (m_.nextDocumentLineRecord - 1 + inUse > kMaxDocumentLineRecords) {
       wa16.setCaption(kDocumentFileFull);
       return;
     }
     bool written = false;
     for (int line = 1; line < currentLineNumber; ++line) {
-      if (plat::trim(lineItemCodes[line]).empty()) continue;
+      if (plat::trim(documentLines[line].itemCode).empty()) continue;
       const int rec = m_.nextDocumentLineRecord;
       m_.chdBuffer = f.get<ChdRecord>(kFileCHD, rec);
       writeLine(m_.chdBuffer, line);
@@ -768,9 +771,7 @@ void Qor14::ah1_Click() {
       Li7.addItem(plat::trim(documentNumber));
       documents.workText2[documents.nextDocumentEntry] = documentNumber;
       ++documents.nextDocumentEntry;
-      m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-      m_.lpfsBuffer.nextLineRecord = m_.nextDocumentLineRecord;
-      f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+      storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextLineRecord, m_.nextDocumentLineRecord);
       setProcessingPending();
     }
     clearRows();
@@ -787,7 +788,7 @@ void Qor14::ah1_Click() {
   if (!dayAndNumberGiven()) return;
   int k = 1;
   for (int line = 1; line < currentLineNumber; ++line) {
-    if (plat::trim(lineItemCodes[line]).empty()) continue;
+    if (plat::trim(documentLines[line].itemCode).empty()) continue;
     if (documents.lineRecords[k] == 0) continue;
     m_.chdBuffer = f.get<ChdRecord>(kFileCHD, documents.lineRecords[k]);
     writeLine(m_.chdBuffer, line);

@@ -51,24 +51,20 @@ void Qor14::clearRows() {
 
 void Qor14::paintRow(int row, int line) {
   wa1[row].setCaption(std::to_string(line));
-  wa3[row].setCaption(lineItemNames[line]);
-  wa4[row].setCaption(lineModels[line]);
-  wa5[row].setCaption(lineUnits[line]);
-  wa6[row].setText(cellNumber(lineQuantities[line]));
-  wa7[row].setText(cellNumber(lineUnitPrices[line]));
-  wa9[row].setText(cellNumber(lineOtherAmounts[line]));
-  wa2[row].setText(cellNumber(lineVatAmounts[line]));
-  wa8[row].setCaption(lineAmountText(lineAmounts[line]));
-  waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(lineItemCodes[line]));
+  const DocumentLine& l = documentLines[line];
+  wa3[row].setCaption(l.itemName);
+  wa4[row].setCaption(l.model);
+  wa5[row].setCaption(l.unit);
+  wa6[row].setText(cellNumber(l.quantity));
+  wa7[row].setText(cellNumber(l.unitPrice));
+  wa9[row].setText(cellNumber(l.otherAmount));
+  wa2[row].setText(cellNumber(l.vatAmount));
+  wa8[row].setCaption(lineAmountText(l.amount));
+  waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(l.itemCode));
 }
 
 void Qor14::clearLine(int line) {
-  lineItemCodes[line].clear();
-  lineItemNames[line].clear();
-  lineModels[line].clear();
-  lineUnits[line].clear();
-  lineQuantities[line] = lineUnitPrices[line] = lineOtherAmounts[line] = lineVatAmounts[line] = 0;
-  lineAmounts[line] = 0;
+  documentLines[line] = DocumentLine{};
 }
 
 void Qor14::clearLines(int last) {
@@ -94,14 +90,15 @@ bool Qor14::findItem(const std::string& code, int& entry) const {
 
 void Qor14::takeItem(int line, int row, int entry) {
   m_.chmBuffer = m_.files.get<ChmRecord>(kFileCHM, documents.workNumber1[entry]);
-  lineItemCodes[line] = m_.chmBuffer.itemCode;
-  lineItemNames[line] = m_.chmBuffer.itemName;
-  lineModels[line] = m_.chmBuffer.model;
-  lineUnits[line] = plat::trim(m_.chmBuffer.unit);
-  waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(lineItemCodes[line]));
-  wa3[row].setCaption(lineItemNames[line]);
-  wa4[row].setCaption(lineModels[line]);
-  wa5[row].setCaption(lineUnits[line]);
+  DocumentLine& l = documentLines[line];
+  l.itemCode = m_.chmBuffer.itemCode;
+  l.itemName = m_.chmBuffer.itemName;
+  l.model = m_.chmBuffer.model;
+  l.unit = plat::trim(m_.chmBuffer.unit);
+  waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(l.itemCode));
+  wa3[row].setCaption(l.itemName);
+  wa4[row].setCaption(l.model);
+  wa5[row].setCaption(l.unit);
 }
 
 void Qor14::waCode_KeyDown(int row, int& keyCode, int) {
@@ -115,7 +112,7 @@ void Qor14::waCode_KeyDown(int row, int& keyCode, int) {
     if (findItem(enteredText, entry)) {
       takeItem(rowLineNumber, row, entry);
     } else {
-      box.setText(plat::trim(lineItemCodes[rowLineNumber]));
+      box.setText(plat::trim(documentLines[rowLineNumber].itemCode));
       wa16.setCaption("目录中未找到此编码");
     }
   } else {
@@ -134,14 +131,14 @@ void Qor14::waCode_KeyDown(int row, int& keyCode, int) {
 }
 
 void Qor14::waCode_LostFocus(int row) {
-  waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(lineItemCodes[rowLine(row)]));
+  waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(documentLines[rowLine(row)].itemCode));
 }
 
 void Qor14::startLine() {
   const int n = currentLineNumber;
   plat::TextBox& box = *waCode[static_cast<size_t>(lineGridRow - 1)];
   const std::string code = plat::trim(box.text());
-  lineItemCodes[n] = code;
+  documentLines[n].itemCode = code;
   currentPlannedPrice = 0;
   wa72.setCaption("");
   int entry = 0;
@@ -155,7 +152,7 @@ void Qor14::startLine() {
     } else {
       wa16.setCaption("目录中未找到此编码");
       box.setText("");
-      lineItemCodes[n].clear();
+      documentLines[n].itemCode.clear();
     }
   }
   if (found && lineGridRow < 6) {
@@ -205,27 +202,27 @@ void Qor14::Li8_KeyDown(int& keyCode, int) {
 void Qor14::readCell(int column, int row, int line) {
   plat::TextBox& box = cell(column, row);
   const double x = takeTypedAmount(box);
+  DocumentLine& l = documentLines[line];
   switch (column) {
     case kQuantity:
       if (x < 0 && (documentType == 2 || documentType == 5 || documentType == 7 || documentType == 10))
-        box.setText(plat::numberText(lineQuantities[line]));
+        box.setText(plat::numberText(l.quantity));
       else
-        lineQuantities[line] = x;
+        l.quantity = x;
       break;
     case kPrice:
-      lineUnitPrices[line] = std::fabs(x);
-      box.setText(plat::numberText(lineUnitPrices[line]));
+      l.unitPrice = std::fabs(x);
+      box.setText(plat::numberText(l.unitPrice));
       break;
     case kOther:
-      lineOtherAmounts[line] = roundToCents(x);
+      l.otherAmount = roundToCents(x);
       break;
     default:
-      lineVatAmounts[line] = (documentType == 2 || documentType == 5) ? std::fabs(roundToCents(x)) : roundToCents(x);
+      l.vatAmount = (documentType == 2 || documentType == 5) ? std::fabs(roundToCents(x)) : roundToCents(x);
       break;
   }
-  lineAmounts[line] = roundToCents(lineUnitPrices[line] * lineQuantities[line]) + lineOtherAmounts[line] +
-                      lineVatAmounts[line];
-  wa8[row].setCaption(amountText(lineAmounts[line], 14));
+  l.amount = roundToCents(l.unitPrice * l.quantity) + l.otherAmount + l.vatAmount;
+  wa8[row].setCaption(amountText(l.amount, 14));
 }
 
 void Qor14::leaveCell(int column, int row) {
@@ -329,13 +326,12 @@ void Qor14::wa2_LostFocus(int row) { leaveCell(kVat, row); }
 
 void Qor14::wa72_Click() {
   if (currentLineNumber < 2 || lineGridRow < 2) return;
-  const int line = currentLineNumber - 1;
-  lineUnitPrices[line] = currentPlannedPrice;
+  DocumentLine& l = documentLines[currentLineNumber - 1];
+  l.unitPrice = currentPlannedPrice;
   wa7[lineGridRow - 1].setText(plat::numberText(currentPlannedPrice));
   wa72.setVisible(false);
-  lineAmounts[line] = roundToCents(lineUnitPrices[line] * lineQuantities[line]) + lineOtherAmounts[line] +
-                      lineVatAmounts[line];
-  wa8[lineGridRow - 1].setCaption(amountText(lineAmounts[line], 14));
+  l.amount = roundToCents(l.unitPrice * l.quantity) + l.otherAmount + l.vatAmount;
+  wa8[lineGridRow - 1].setCaption(amountText(l.amount, 14));
   if (currentLineNumber < kMaxLines + 1) {
     // Row 6 does not exist: the next line's row is numbered when the line completes.
     if (lineGridRow <= 5) wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
@@ -365,9 +361,9 @@ void Qor14::totalDocument() {
   documentTotal = workAmount1 = workAmount2 = 0;
   for (plat::Label* l : {&wa10, &wa29, &wa17}) l->setCaption("");
   for (int i = 1; i < currentLineNumber; ++i) {
-    documentTotal += lineAmounts[i];
-    workAmount1 += lineVatAmounts[i];
-    workAmount2 += lineOtherAmounts[i];
+    documentTotal += documentLines[i].amount;
+    workAmount1 += documentLines[i].vatAmount;
+    workAmount2 += documentLines[i].otherAmount;
   }
   wa10.setCaption(amountText(documentTotal, 14));
   if (workAmount1 != 0) wa29.setCaption(amountText(workAmount1, 11));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
 
@@ -23,9 +24,7 @@ void Qor14::compactItems() {
   // The file is replaced before the counter names its new length.
   f.replaceOpen(kFileCHM, contents);
   m_.nextItemRecord = j;
-  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-  m_.lpfsBuffer.nextItemRecord = j;
-  f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+  storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextItemRecord, j);
 }
 
 void Qor14::compactDocumentLines() {
@@ -40,9 +39,7 @@ void Qor14::compactDocumentLines() {
   }
   f.replaceOpen(kFileCHD, contents);
   m_.nextDocumentLineRecord = n;
-  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-  m_.lpfsBuffer.nextLineRecord = n;
-  f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
+  storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextLineRecord, n);
 }
 
 std::vector<std::int16_t> Qor14::sortItemLinks() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -243,9 +244,7 @@ void Qor14::insertCategory() {
 }
 
 void Qor14::setProcessingPending(std::int16_t flag) {
-  m_.lpfsBuffer = m_.files.get<LpfsRecord>(kFileLpfs, 2);
-  m_.lpfsBuffer.latestPeriodOrPending = flag;
-  m_.files.put(kFileLpfs, 2, m_.lpfsBuffer);
+  storeField(m_.files, kFileLpfs, 2, m_.lpfsBuffer, &LpfsRecord::latestPeriodOrPending, flag);
   m_.inventoryProcessingPending = flag;
 }
 

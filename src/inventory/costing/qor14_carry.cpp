@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "common/period_files.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
@@ -31,22 +32,21 @@ void Qor14::carryMonth() {
   runInventoryProcessing();
 
   plat::FileTable& f = m_.files;
-  nextPeriodYear = static_cast<std::int16_t>(m_.inventoryMonth == 12 ? m_.inventoryYear + 1 : m_.inventoryYear);
-  nextPeriodMonth = static_cast<std::int16_t>(m_.inventoryMonth == 12 ? 1 : m_.inventoryMonth + 1);
-  workFilePath = periodFileName("CHM", nextPeriodYear, nextPeriodMonth);
-  nextChbPath = periodFileName("CHB", nextPeriodYear, nextPeriodMonth);
-  const bool january = nextPeriodMonth == 1;
+  const CarriedMonth next = monthAfter(m_.inventoryYear, m_.inventoryMonth);
+  const std::string nextChmPath = periodFileName("CHM", next.year, next.month);
+  const std::string nextChbPath = periodFileName("CHB", next.year, next.month);
+  const bool january = next.month == 1;
 
   // Fields the carry does not set keep what a next-month file already held; the new
   // files are built in memory and each replaces its path whole.
-  const bool chmExists = plat::fileExists(workFilePath);
+  const bool chmExists = plat::fileExists(nextChmPath);
   const bool chbExists = plat::fileExists(nextChbPath);
-  if (chmExists) f.open(kFileScratch10, workFilePath, ChmRecord::kLength);
+  if (chmExists) f.open(kFileScratch10, nextChmPath, ChmRecord::kLength);
   if (chbExists) f.open(kFileScratch15, nextChbPath, ChbRecord::kLength);
 
   const int n = m_.nextItemRecord - 1;
-  std::vector<ChmRecord> next;
-  next.reserve(static_cast<size_t>(std::max(n, 0)));
+  std::vector<ChmRecord> items;
+  items.reserve(static_cast<size_t>(std::max(n, 0)));
   for (int i = 1; i <= n; ++i) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, i);
     m_.chmBuffer2 = existingRecord<ChmRecord>(f, kFileScratch10, chmExists, i);
@@ -83,21 +83,21 @@ void Qor14::carryMonth() {
     b.figure(F::openingEstimatedQuantity) =
         roundToFourDecimals(A(F::estimatedQuantity) + A(F::openingEstimatedQuantity));
     b.figure(F::openingEstimatedAmount) = A(F::estimatedAmount) + A(F::openingEstimatedAmount);
-    next.push_back(b);
+    items.push_back(b);
   }
   // Order links of the new catalogue: a stable sort by the stored code.
-  std::vector<int> order(next.size());
+  std::vector<int> order(items.size());
   std::iota(order.begin(), order.end(), 1);
   std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-    return next[static_cast<size_t>(x - 1)].itemCode < next[static_cast<size_t>(y - 1)].itemCode;
+    return items[static_cast<size_t>(x - 1)].itemCode < items[static_cast<size_t>(y - 1)].itemCode;
   });
   std::string chm;
   for (int k = 1; k <= n; ++k) {
-    workText1[k] = next[static_cast<size_t>(order[static_cast<size_t>(k - 1)] - 1)].itemCode;
+    workText1[k] = items[static_cast<size_t>(order[static_cast<size_t>(k - 1)] - 1)].itemCode;
     workNumber1[k] = static_cast<std::int16_t>(order[static_cast<size_t>(k - 1)]);
-    next[static_cast<size_t>(k - 1)].orderLink = workNumber1[k];
+    items[static_cast<size_t>(k - 1)].orderLink = workNumber1[k];
   }
-  for (const ChmRecord& r : next) chm += r.encode();
+  for (const ChmRecord& r : items) chm += r.encode();
 
   std::string chb;
   for (int j = 1; j < workCount; ++j) {
@@ -134,19 +134,15 @@ void Qor14::carryMonth() {
   f.close(kFileScratch10);
   f.close(kFileScratch15);
   // Both files are whole on disk before the period that names them is recorded.
-  if (!plat::replaceFile(workFilePath, chm)) throw plat::FileError("cannot write \"" + workFilePath + "\"");
+  if (!plat::replaceFile(nextChmPath, chm)) throw plat::FileError("cannot write \"" + nextChmPath + "\"");
   if (!plat::replaceFile(nextChbPath, chb)) throw plat::FileError("cannot write \"" + nextChbPath + "\"");
 
   m_.inventoryPeriod = m_.latestInventoryPeriod = static_cast<std::int16_t>(m_.inventoryPeriod + 1);
-  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m_.inventoryPeriod);
-  m_.lpfsBuffer.periodYear = nextPeriodYear;
-  m_.lpfsBuffer.periodMonth = nextPeriodMonth;
-  m_.lpfsBuffer.nextItemRecord = m_.nextItemRecord;
-  m_.lpfsBuffer.nextLineRecord = 0;
-  f.put(kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer);
-  m_.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 1);
-  m_.lpfsBuffer.latestPeriodOrPending = m_.inventoryPeriod;
-  f.put(kFileLpfs, 1, m_.lpfsBuffer);
+  enterCarriedPeriod<LpfsRecord>(f, kFileLpfs, m_.lpfsBuffer, m_.inventoryPeriod, next,
+                                 &LpfsRecord::latestPeriodOrPending, [this](LpfsRecord& r) {
+                                   r.nextItemRecord = m_.nextItemRecord;
+                                   r.nextLineRecord = 0;
+                                 });
 
   closeInventoryMonthFiles(m_);
   openInventoryPeriodFiles(m_);

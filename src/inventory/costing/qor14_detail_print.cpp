@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/helpers.h"
+#include "common/report_form.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -16,16 +17,6 @@ constexpr std::array<double, 11> kRules = {200, 980, 1960, 2910, 3300, 4600, 590
 // The six figure columns: values x, and whether the column is a narrow one.
 constexpr std::array<double, 6> kValueX = {3300, 4600, 5900, 7200, 8400, 9600};
 constexpr std::array<bool, 6> kNarrow = {false, false, false, true, true, false};
-
-void text(plat::Printer& p, double x, double y, const std::string& s) {
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print({s}, false);
-}
-
-void verticals(plat::Printer& p, double top, double bottom) {
-  for (double x : kRules) p.line(x, top, x, bottom);
-}
 
 // The six quantity and amount sums of an item or of the totals record.
 struct Sums {
@@ -49,8 +40,8 @@ Sums sums(const ChmRecord& r) {
 }
 
 void footer(plat::Printer& p, double y) {
-  text(p, 500, y, "单位负责人：");
-  text(p, 8000, y, " 制表：");
+  printItemsAt(p, 500, y, {"单位负责人："});
+  printItemsAt(p, 8000, y, {" 制表："});
 }
 
 }  // namespace
@@ -61,30 +52,30 @@ void Qor14::printDetailHead() {
   p.setFontItalic(false);
   p.setFontBold(true);
   p.setFontSize(16);
-  text(p, 4300, 2 * kPitch, "存货进销存明细表");
+  printItemsAt(p, 4300, 2 * kPitch, {"存货进销存明细表"});
   p.setFontBold(false);
   p.setFontSize(9);
   const double y = 4 * kPitch + 80;
-  text(p, 260, y, plat::trim(m_.companyName));
-  text(p, 5000, y, " " + std::to_string(m_.inventoryYear) + " 年 " + std::to_string(m_.inventoryMonth) + " 月");
-  text(p, 8800, y, "单位：元");
-  text(p, 10000, y, "第 " + std::to_string(m_.scratchI) + " 页");
+  printItemsAt(p, 260, y, {plat::trim(m_.companyName)});
+  printItemsAt(p, 5000, y, {" " + std::to_string(m_.inventoryYear) + " 年 " + std::to_string(m_.inventoryMonth) + " 月"});
+  printItemsAt(p, 8800, y, {"单位：元"});
+  printItemsAt(p, 10000, y, {"第 " + std::to_string(m_.scratchI) + " 页"});
   p.line(200, 5 * kPitch, 10900, 5 * kPitch);
-  verticals(p, 5 * kPitch, 6 * kPitch);
-  verticals(p, 6 * kPitch, 7 * kPitch);
+  verticalRules(p, kRules, 5 * kPitch, 6 * kPitch);
+  verticalRules(p, kRules, 6 * kPitch, 7 * kPitch);
   p.line(3300, 6 * kPitch, 10900, 6 * kPitch);
   p.line(200, 7 * kPitch, 10900, 7 * kPitch);
   const double across = 5 * kPitch + 220, top = 5 * kPitch + 80, bottom = 6 * kPitch + 80;
-  text(p, 240, across, "存货编码");
-  text(p, 1300, across, "品名");
-  text(p, 2100, across, "规格型号");
-  text(p, 2940, across, "单位");
+  printItemsAt(p, 240, across, {"存货编码"});
+  printItemsAt(p, 1300, across, {"品名"});
+  printItemsAt(p, 2100, across, {"规格型号"});
+  printItemsAt(p, 2940, across, {"单位"});
   struct Head { double x; const char* q; const char* a; };
   for (const Head& h : {Head{3430, "期初库存数量", "期初金额"}, Head{4730, "验收入库数量", "入库金额"},
                         Head{6200, "出库数量", "出库金额"}, Head{7280, "估价入库数量", "估价入库额"},
                         Head{8650, "盈亏数量", "盈亏额"}, Head{9730, "期末库存数量", "期末库存金额"}}) {
-    text(p, h.x, top, h.q);
-    text(p, h.x, bottom, h.a);
+    printItemsAt(p, h.x, top, {h.q});
+    printItemsAt(p, h.x, bottom, {h.a});
   }
   m_.scratchL = 7;
 }
@@ -112,24 +103,24 @@ void Qor14::dy3_Click() {
     const Sums s = sums(c);
     m_.scratchH = 0;
     int r = m_.scratchL;
-    verticals(p, r * kPitch, (r + 1) * kPitch);
+    verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch);
     double y = r * kPitch + 80;
-    text(p, 240, y, plat::trim(c.itemCode));
-    text(p, 1010, y, plat::left(plat::trim(c.itemName), 5));
-    text(p, 1990, y, plat::leftColumns(c.model, 10));
-    text(p, 2940, y, plat::left(plat::trim(c.unit), 2));
+    printItemsAt(p, 240, y, {plat::trim(c.itemCode)});
+    printItemsAt(p, 1010, y, {plat::left(plat::trim(c.itemName), 5)});
+    printItemsAt(p, 1990, y, {plat::leftColumns(c.model, 10)});
+    printItemsAt(p, 2940, y, {plat::left(plat::trim(c.unit), 2)});
     for (size_t k = 0; k < 6; ++k) {
       const bool always = k == 0 || k == 5;
       if (!always && s.q[k] == 0) continue;
-      text(p, kValueX[k], y, plat::alignRight(plat::numberText(roundToFourDecimals(s.q[k])), kNarrow[k] ? 10 : 11));
+      printItemsAt(p, kValueX[k], y, {plat::alignRight(plat::numberText(roundToFourDecimals(s.q[k])), kNarrow[k] ? 10 : 11)});
     }
     ++r;
-    verticals(p, r * kPitch, (r + 1) * kPitch);
+    verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch);
     y = r * kPitch + 80;
     for (size_t k = 0; k < 6; ++k) {
       const bool blank = kNarrow[k] ? s.a[k] == 0 : roundToFourDecimals(s.a[k]) == 0;
       if (blank) continue;
-      text(p, kValueX[k], y, amountText(s.a[k], kNarrow[k] ? 13 : 14));
+      printItemsAt(p, kValueX[k], y, {amountText(s.a[k], kNarrow[k] ? 13 : 14)});
       m_.scratchH = -1;
     }
     if (m_.scratchH == -1) {
@@ -141,13 +132,13 @@ void Qor14::dy3_Click() {
     if (j + 1 < n && m_.scratchL >= 53) breakDetailTablePage();
   }
   const int r = m_.scratchL;
-  verticals(p, r * kPitch, (r + 1) * kPitch + 100);
-  text(p, 440, r * kPitch + 180, "合计");
+  verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch + 100);
+  printItemsAt(p, 440, r * kPitch + 180, {"合计"});
   m_.chmBuffer = f.get<ChmRecord>(kFileCHM, n + 1);
   const Sums t = sums(m_.chmBuffer);
   for (size_t k = 0; k < 6; ++k) {
     if (k != 5 && t.a[k] == 0) continue;
-    text(p, kValueX[k], r * kPitch + 180, plainAmountText(t.a[k], kNarrow[k] ? 13 : 14));
+    printItemsAt(p, kValueX[k], r * kPitch + 180, {plainAmountText(t.a[k], kNarrow[k] ? 13 : 14)});
   }
   p.line(200, (r + 1) * kPitch + 100, 10900, (r + 1) * kPitch + 100);
   footer(p, (r + 1) * kPitch + 260);

@@ -315,9 +315,7 @@ void Qor15::setUpReceiptList() {
     entryName[i] = kKinds[i - 1];
   }
   entryCount = 7;
-  for (int i = 1; i <= entryCount - 1; ++i) bk3.addItem(entryName[i]);
-  fillOrderTables();
-  selectFirstEntry();
+  offerEntries(entryCount - 1);
 }
 
 void Qor15::setUpOutgoingList(const char* title, const char* priceHead, const char* settlementHead,
@@ -343,11 +341,7 @@ void Qor15::setUpSalesList() {
   Module1& m = m_;
   setUpOutgoingList("销售明细表", "   销售单价", " 结算货款(含其他费用)", 4, 5);
   const int d = m.nextSellingDepartment - 1;
-  for (int i = 1; i <= d; ++i) {
-    m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
-    rowNumber3[i] = m.chbBuffer.sellingDeptNumber;
-    entryName[i] = m.chbBuffer.sellingDeptName;
-  }
+  takeDepartmentEntries(d, true);
   if (d < 1) listMode = -1;
   const int base = d < 1 ? 0 : d;
   static const std::int16_t kCodes[] = {111, 112, 121, 122};
@@ -357,9 +351,7 @@ void Qor15::setUpSalesList() {
     entryName[base + 1 + k] = kNames[k];
   }
   entryCount = static_cast<std::int16_t>(base + 4);
-  for (int i = 1; i <= entryCount; ++i) bk3.addItem(entryName[i]);
-  fillOrderTables();
-  selectFirstEntry();
+  offerEntries(entryCount);
 }
 
 void Qor15::setUpIssueList() {
@@ -372,16 +364,25 @@ void Qor15::setUpIssueList() {
     entryName[1] = "全部领用";
     entryCount = 1;
   } else {
-    for (int i = 1; i <= d; ++i) {
-      m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
-      rowNumber3[i] = m.chbBuffer.issuingDeptNumber;
-      entryName[i] = m.chbBuffer.issuingDeptName;
-    }
+    takeDepartmentEntries(d, false);
     rowNumber3[d + 1] = 121;
     entryName[d + 1] = "其他领用";
     entryCount = static_cast<std::int16_t>(d + 1);
   }
-  for (int i = 1; i <= entryCount; ++i) bk3.addItem(entryName[i]);
+  offerEntries(entryCount);
+}
+
+void Qor15::takeDepartmentEntries(int count, bool selling) {
+  Module1& m = m_;
+  for (int i = 1; i <= count; ++i) {
+    m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
+    rowNumber3[i] = selling ? m.chbBuffer.sellingDeptNumber : m.chbBuffer.issuingDeptNumber;
+    entryName[i] = selling ? m.chbBuffer.sellingDeptName : m.chbBuffer.issuingDeptName;
+  }
+}
+
+void Qor15::offerEntries(int count) {
+  for (int i = 1; i <= count; ++i) bk3.addItem(entryName[i]);
   fillOrderTables();
   selectFirstEntry();
 }

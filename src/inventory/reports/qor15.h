@@ -215,6 +215,11 @@ class Qor15 : public plat::Form {
                          std::int16_t documentType1, std::int16_t documentType2);
   void setUpSalesList();
   void setUpIssueList();
+  // Entries 1 to count of the entry list: CHB's selling or issuing departments, their
+  // numbers in rowNumber3 and their names in entryName.
+  void takeDepartmentEntries(int count, bool selling);
+  // Lists entries 1 to count in bk3, then the order tables and the first entry.
+  void offerEntries(int count);
   void fillOrderTables();
   void selectFirstEntry();
   void setUpStockLedger();

@@ -212,16 +212,8 @@ void Qor15::takeLines(bool oneDay, double day) {
       const double avg = (rowValue10[J] != 0 && rowValue5[J] != 0) ? rowValue1[J] / rowValue10[J] : 0;
       rowNumber1[to] = rowNumber1[J];
       rowNumber2[to] = rowNumber2[J];
-      rowText1[to] = rowText1[J];
-      rowText2[to] = rowText2[J];
-      rowText3[to] = rowText3[J];
-      rowText4[to] = rowText4[J];
-      rowText5[to] = rowText5[J];
-      rowValue3[to] = rowValue3[J];
-      rowValue5[to] = rowValue5[J];
-      rowValue7[to] = rowValue7[J];
-      rowValue9[to] = rowValue9[J];
-      rowValue11[to] = rowValue11[J];
+      for (WorkList<std::string>* t : {&rowText1, &rowText2, &rowText3, &rowText4, &rowText5}) (*t)[to] = (*t)[J];
+      for (WorkList<double>* v : {&rowValue3, &rowValue5, &rowValue7, &rowValue9, &rowValue11}) (*v)[to] = (*v)[J];
       rowValue6[to] = avg;
       workMark[to] = "*";
       ++to;

@@ -1,8 +1,9 @@
 // The printed category summary "存货分类进销存明细表": one ruled table, a row per
 // category and "其 它", the totals row and the foot; a table longer than the sheet
 // continues on the next one under its column heads.
-#include "inventory/reports/qor15.h"
 #include "common/helpers.h"
+#include "common/report_form.h"
+#include "inventory/reports/qor15.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -29,12 +30,6 @@ const Column kColumns[9] = {
     {9650, 9840, 9680, 11, "期末结存额"},
 };
 
-void at(plat::Printer& p, double x, double y, const std::string& s) {
-  p.setCurrentX(x);
-  p.setCurrentY(y);
-  p.print({s});
-}
-
 void verticalRules(plat::Printer& p, double y1, double y2) {
   for (const Column& c : kColumns) p.line(c.rule, y1, c.rule, y2);
   p.line(10900, y1, 10900, y2);
@@ -48,25 +43,21 @@ void Qor15::dy1_Click() {
   plat::Printer& p = app().printer();
   printLineHeight = 360;
   const double P = printLineHeight;
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(1);
-  p.setFontSize(16);
-  p.setFontBold(true);
-  at(p, 4000, 2 * P, "存货分类进销存明细表");
+  titleType(p);
+  printItemsAt(p, 4000, 2 * P, {"存货分类进销存明细表"}, true);
   p.setFontSize(9);
   p.setFontBold(false);
-  at(p, 260, 4 * P + 80, plat::trim(m.companyName));
+  printItemsAt(p, 260, 4 * P + 80, {plat::trim(m.companyName)}, true);
   p.setCurrentX(5000);
   p.setCurrentY(4 * P + 80);
   p.print({static_cast<int>(m.inventoryYear), "年", static_cast<int>(m.inventoryMonth), "月"});
-  at(p, 9800, 4 * P + 80, "单位：元");
+  printItemsAt(p, 9800, 4 * P + 80, {"单位：元"}, true);
 
   // The column heads, at the top of the table on every sheet.
   auto columnHeads = [&] {
     p.line(200, 5 * P - 80, 10900, 5 * P - 80);
     verticalRules(p, 5 * P - 80, 6 * P);
-    for (const Column& c : kColumns) at(p, c.head, 5 * P + 120, c.title);
+    for (const Column& c : kColumns) printItemsAt(p, c.head, 5 * P + 120, {c.title}, true);
     p.line(200, 6 * P, 10900, 6 * P);
   };
   // Row r of a sheet lies between (r + 5) P and (r + 6) P; the totals row and the foot
@@ -92,13 +83,13 @@ void Qor15::dy1_Click() {
       ++r;
       verticalRules(p, (r + 5) * P, (r + 6) * P);
       const double y = (r + 5) * P + 130;
-      at(p, 230, y, plat::left(rowText1.at(k), 6));
+      printItemsAt(p, 230, y, {plat::left(rowText1.at(k), 6)}, true);
       const double values[8] = {rowValue3.at(k) + rowValue1.at(k), rowValue4.at(k), rowValue5.at(k),
                                 rowValue6.at(k), rowValue7.at(k), rowValue8.at(k), rowValue9.at(k),
                                 rowValue10.at(k)};
       for (int c = 0; c < 8; ++c) {
         if (c != 0 && c != 7 && values[c] == 0) continue;
-        at(p, kColumns[c + 1].value, y, plainAmountText(values[c], static_cast<std::size_t>(kColumns[c + 1].width)));
+        printItemsAt(p, kColumns[c + 1].value, y, {plainAmountText(values[c], static_cast<std::size_t>(kColumns[c + 1].width))}, true);
       }
       p.line(200, (r + 6) * P, 10900, (r + 6) * P);
     }
@@ -111,13 +102,13 @@ void Qor15::dy1_Click() {
   m.scratchI = T;
   verticalRules(p, (T + 5) * P, (T + 6) * P + 100);
   const double y = (T + 5) * P + 230;
-  at(p, 430, y, "合  计");
+  printItemsAt(p, 430, y, {"合  计"}, true);
   const double totals[8] = {reportTotal3 + reportTotal1, reportTotal4, reportTotal5, reportTotal6,
                             reportTotal7, reportTotal8, reportTotal9, reportTotal10};
-  for (int c = 0; c < 8; ++c) at(p, kColumns[c + 1].value, y, plainAmountText(totals[c], static_cast<std::size_t>(kColumns[c + 1].width)));
+  for (int c = 0; c < 8; ++c) printItemsAt(p, kColumns[c + 1].value, y, {plainAmountText(totals[c], static_cast<std::size_t>(kColumns[c + 1].width))}, true);
   p.line(200, (T + 6) * P + 100, 10900, (T + 6) * P + 100);
-  at(p, 500, (T + 6) * P + 330, "单位负责人：");
-  at(p, 8000, (T + 6) * P + 330, " 制表：");
+  printItemsAt(p, 500, (T + 6) * P + 330, {"单位负责人："}, true);
+  printItemsAt(p, 8000, (T + 6) * P + 330, {" 制表："}, true);
   p.newPage();
   p.endDoc();
 }

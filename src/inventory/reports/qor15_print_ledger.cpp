@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/report_form.h"
 #include "inventory/reports/qor15.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -12,16 +13,6 @@
 namespace {
 
 const double kRules[12] = {900, 1200, 1500, 2200, 3000, 4000, 5300, 6200, 7200, 8500, 9500, 10800};
-
-void at(plat::Printer& p, double x, double y, const std::string& s, bool endLine = false) {
-  p.setCurrentY(y);
-  p.setCurrentX(x);
-  p.print({s}, endLine);
-}
-
-void verticals(plat::Printer& p, double y1, double y2) {
-  for (double x : kRules) p.line(x, y1, x, y2);
-}
 
 void rule(plat::Printer& p, double y) { p.line(900, y, 10800, y); }
 
@@ -33,35 +24,31 @@ std::string two(int n) { return plat::alignRight(std::to_string(n), 2); }
 void Qor15::printLedgerHead() {
   Module1& m = m_;
   plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontUnderline(false);
-  p.setDrawWidth(1);
-  p.setFontBold(true);
-  p.setFontSize(16);
-  at(p, 4900, 570, "存货明细账");
+  titleType(p);
+  printItemsAt(p, 4900, 570, {"存货明细账"});
   p.setFontBold(false);
   p.setFontSize(9);
-  at(p, 940, 1035, plat::trim(m.companyName));
-  at(p, 940, 1270, "存货编码:" + plat::ltrim(currentItemCode));
-  at(p, 940, 1505, "品    名:" + plat::left(ledgerItem.itemName, 6) + " 规格型号:" + ledgerItem.model);
+  printItemsAt(p, 940, 1035, {plat::trim(m.companyName)});
+  printItemsAt(p, 940, 1270, {"存货编码:" + plat::ltrim(currentItemCode)});
+  printItemsAt(p, 940, 1505, {"品    名:" + plat::left(ledgerItem.itemName, 6) + " 规格型号:" + ledgerItem.model});
   p.setCurrentY(1505);
   p.setCurrentX(7000);
   p.print({static_cast<int>(m.inventoryYear), "年"}, false);
-  at(p, 8430, 1505, "单位：元、" + plat::left(ledgerItem.unit, 2));
-  at(p, 10020, 1505, "第    页", true);
+  printItemsAt(p, 8430, 1505, {"单位：元、" + plat::left(ledgerItem.unit, 2)});
+  printItemsAt(p, 10020, 1505, {"第    页"}, true);
   rule(p, 1730);
-  verticals(p, 1730, 2223);
+  verticalRules(p, kRules, 1730, 2223);
   const std::pair<double, const char*> heads[] = {{940, "月"},       {1240, "日"},       {1540, "单据号"},
                                                   {2340, "摘  要"},   {3150, "入库数量"}, {4250, "入库金额"},
                                                   {5580, "单价"},     {6350, "出库数量"}, {7450, "出库金额"},
                                                   {8650, "结存数量"}, {9800, "结存金额"}};
-  for (const auto& h : heads) at(p, h.first, 1870, h.second);
+  for (const auto& h : heads) printItemsAt(p, h.first, 1870, {h.second});
   rule(p, 2223);
-  verticals(p, 2223, 2565);
+  verticalRules(p, kRules, 2223, 2565);
 }
 
 void Qor15::ledgerBand(int k) {
-  verticals(app().printer(), (k + 8) * printLineHeight, (k + 9) * printLineHeight);
+  verticalRules(app().printer(), kRules, (k + 8) * printLineHeight, (k + 9) * printLineHeight);
 }
 
 void Qor15::dy4_Click() {
@@ -77,11 +64,11 @@ void Qor15::dy4_Click() {
   using F = ChmFigure;
   const double q = ledgerItem.figure(F::openingQuantity) + ledgerItem.figure(F::openingEstimatedQuantity);
   const double a = ledgerItem.figure(F::openingAmount) + ledgerItem.figure(F::openingEstimatedAmount);
-  at(p, 940, 2340, two(m.inventoryMonth));
-  at(p, 2260, 2340, "期初结存");
-  if (q != 0) at(p, 5310, 2340, ledgerPrice(a / q, 9, true));
-  at(p, 8540, 2340, quantityText(q, 9));
-  at(p, 9510, 2340, amountText(a, 13), true);
+  printItemsAt(p, 940, 2340, {two(m.inventoryMonth)});
+  printItemsAt(p, 2260, 2340, {"期初结存"});
+  if (q != 0) printItemsAt(p, 5310, 2340, {ledgerPrice(a / q, 9, true)});
+  printItemsAt(p, 8540, 2340, {quantityText(q, 9)});
+  printItemsAt(p, 9510, 2340, {amountText(a, 13)}, true);
   rule(p, 2565);
 
   m.scratchL = 1;
@@ -91,25 +78,25 @@ void Qor15::dy4_Click() {
     int k = m.scratchL;
     ledgerBand(k);
     double y = (k + 8) * h + 80;
-    at(p, 940, y, two(rowNumber1.at(i)));
-    at(p, 1240, y, two(rowNumber3.at(i)));
-    at(p, 1540, y, rowText1.at(i));
-    at(p, 2240, y, plat::left(rowText2.at(i), 4));
+    printItemsAt(p, 940, y, {two(rowNumber1.at(i))});
+    printItemsAt(p, 1240, y, {two(rowNumber3.at(i))});
+    printItemsAt(p, 1540, y, {rowText1.at(i)});
+    printItemsAt(p, 2240, y, {plat::left(rowText2.at(i), 4)});
     if (rowValue2.at(i) != 0) {
-      at(p, 3010, y, quantityText(rowValue2.at(i), 10));
+      printItemsAt(p, 3010, y, {quantityText(rowValue2.at(i), 10)});
       reportTotal11 += rowValue2.at(i);
     }
     if (rowValue4.at(i) != 0) {
-      at(p, 4010, y, amountText(rowValue4.at(i), 13));
+      printItemsAt(p, 4010, y, {amountText(rowValue4.at(i), 13)});
       reportTotal15 += rowValue4.at(i);
     }
-    at(p, 5310, y, ledgerPrice(rowValue3.at(i) != 0 ? rowValue3.at(i) : rowValue8.at(i), 9, false));
+    printItemsAt(p, 5310, y, {ledgerPrice(rowValue3.at(i) != 0 ? rowValue3.at(i) : rowValue8.at(i), 9, false)});
     if (rowValue5.at(i) != 0) {
-      at(p, 6210, y, quantityText(rowValue5.at(i), 10));
+      printItemsAt(p, 6210, y, {quantityText(rowValue5.at(i), 10)});
       reportTotal12 += rowValue5.at(i);
     }
     if (rowValue6.at(i) != 0) {
-      at(p, 7210, y, amountText(rowValue6.at(i), 13));
+      printItemsAt(p, 7210, y, {amountText(rowValue6.at(i), 13)});
       monthIssueAmount += rowValue6.at(i);
     }
     p.print({}, true);
@@ -120,14 +107,14 @@ void Qor15::dy4_Click() {
       k = m.scratchL;
       ledgerBand(k);
       y = (k + 8) * h + 80;
-      at(p, 2240, y, "本月合计");
-      at(p, 3010, y, quantityText(reportTotal11, 10));
-      at(p, 4010, y, amountText(reportTotal15, 13));
-      if (rowValue9.at(i) != 0) at(p, 5310, y, ledgerPrice(rowValue10.at(i) / rowValue9.at(i), 9, true));
-      at(p, 6210, y, quantityText(reportTotal12, 10));
-      at(p, 7210, y, amountText(monthIssueAmount, 13));
-      at(p, 8540, y, balanceQuantity(rowValue9.at(i)));
-      at(p, 9510, y, amountText(rowValue10.at(i), 13), true);
+      printItemsAt(p, 2240, y, {"本月合计"});
+      printItemsAt(p, 3010, y, {quantityText(reportTotal11, 10)});
+      printItemsAt(p, 4010, y, {amountText(reportTotal15, 13)});
+      if (rowValue9.at(i) != 0) printItemsAt(p, 5310, y, {ledgerPrice(rowValue10.at(i) / rowValue9.at(i), 9, true)});
+      printItemsAt(p, 6210, y, {quantityText(reportTotal12, 10)});
+      printItemsAt(p, 7210, y, {amountText(monthIssueAmount, 13)});
+      printItemsAt(p, 8540, y, {balanceQuantity(rowValue9.at(i))});
+      printItemsAt(p, 9510, y, {amountText(rowValue10.at(i), 13)}, true);
       rule(p, (k + 9) * h);
       reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
       ++m.scratchL;
@@ -137,11 +124,11 @@ void Qor15::dy4_Click() {
   const int k = m.scratchL;
   ledgerBand(k);
   const double y = (k + 8) * h + 80;
-  at(p, 2350, y, "累  计");
-  at(p, 3010, y, quantityText(reportTotal5, 10));
-  at(p, 4010, y, amountText(reportTotal6, 13));
-  at(p, 6210, y, quantityText(reportTotal7, 10));
-  at(p, 7210, y, amountText(reportTotal8, 13), true);
+  printItemsAt(p, 2350, y, {"累  计"});
+  printItemsAt(p, 3010, y, {quantityText(reportTotal5, 10)});
+  printItemsAt(p, 4010, y, {amountText(reportTotal6, 13)});
+  printItemsAt(p, 6210, y, {quantityText(reportTotal7, 10)});
+  printItemsAt(p, 7210, y, {amountText(reportTotal8, 13)}, true);
   rule(p, (k + 9) * h);
   p.newPage();
   p.endDoc();
@@ -155,17 +142,17 @@ void Qor15::breakLedgerPage() {
   const int k = m.scratchL, i = m.scratchI;
   ledgerBand(k);
   const double y = (k + 8) * h + 80;
-  at(p, 2280, y, "过次页");
-  at(p, 8540, y, balanceQuantity(rowValue9.at(i)));
-  at(p, 9510, y, amountText(rowValue10.at(i), 13), true);
+  printItemsAt(p, 2280, y, {"过次页"});
+  printItemsAt(p, 8540, y, {balanceQuantity(rowValue9.at(i))});
+  printItemsAt(p, 9510, y, {amountText(rowValue10.at(i), 13)}, true);
   rule(p, (k + 9) * h);
   p.newPage();
   printLedgerHead();
-  at(p, 940, 2340, two(m.inventoryMonth));
-  at(p, 1240, 2340, "1");
-  at(p, 2280, 2340, "承前页");
-  at(p, 8540, 2340, balanceQuantity(rowValue9.at(i)));
-  at(p, 9510, 2340, amountText(rowValue10.at(i), 13), true);
+  printItemsAt(p, 940, 2340, {two(m.inventoryMonth)});
+  printItemsAt(p, 1240, 2340, {"1"});
+  printItemsAt(p, 2280, 2340, {"承前页"});
+  printItemsAt(p, 8540, 2340, {balanceQuantity(rowValue9.at(i))});
+  printItemsAt(p, 9510, 2340, {amountText(rowValue10.at(i), 13)}, true);
   rule(p, 2565);
   m.scratchL = 1;
 }

@@ -1,6 +1,7 @@
 // The printed sales and issue summaries: one ruled table with a row per summary row
 // and the totals row; a table longer than the sheet continues on the next one under
 // its column heads.
+#include "common/report_form.h"
 #include "inventory/reports/qor15.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -9,16 +10,6 @@
 namespace {
 
 const double kRules[8] = {600, 2200, 3650, 5100, 6450, 7900, 9350, 10800};
-
-void at(plat::Printer& p, double x, double y, const std::string& s, bool endLine = false) {
-  p.setCurrentY(y);
-  p.setCurrentX(x);
-  p.print({s}, endLine);
-}
-
-void verticalRules(plat::Printer& p, double y1, double y2) {
-  for (double x : kRules) p.line(x, y1, x, y2);
-}
 
 }  // namespace
 
@@ -33,31 +24,27 @@ void Qor15::dy2_Click() {
   plat::Printer& p = app().printer();
   printLineHeight = 400;
   const double h = printLineHeight;
-  p.setFontName("宋体");
-  p.setFontUnderline(false);
-  p.setDrawWidth(1);
-  p.setFontBold(true);
-  p.setFontSize(16);
-  if (title) at(p, 4360, 2 * h, title, true);
+  titleType(p);
+  if (title) printItemsAt(p, 4360, 2 * h, {title}, true);
   p.setFontBold(false);
   p.setFontSize(9);
-  at(p, 680, 4 * h, plat::trim(m.companyName));
+  printItemsAt(p, 680, 4 * h, {plat::trim(m.companyName)});
   p.setCurrentY(4 * h);
   p.setCurrentX(4900);
   p.print({static_cast<int>(m.inventoryYear), "年", static_cast<int>(m.inventoryMonth), "月"}, false);
-  at(p, 9900, 4 * h, "单位：元");
+  printItemsAt(p, 9900, 4 * h, {"单位：元"});
 
   // The column heads, at the top of the table on every sheet.
   auto columnHeads = [&] {
     p.line(600, 4 * h + 200, 10800, 4 * h + 200);
-    verticalRules(p, 4 * h + 200, 6 * h);
-    at(p, 1100, 5 * h + 100, Lq8.caption());
-    at(p, 2400, 5 * h + 100, "本月结算金额");
-    at(p, 3850, 5 * h + 100, "本月出库成本");
-    at(p, 5150, 5 * h + 100, "本月毛利或价差");
-    at(p, 6650, 5 * h + 100, "累计结算金额");
-    at(p, 8100, 5 * h + 100, "累计出库成本");
-    at(p, 9420, 5 * h + 100, "累计毛利或价差");
+    verticalRules(p, kRules, 4 * h + 200, 6 * h);
+    printItemsAt(p, 1100, 5 * h + 100, {Lq8.caption()});
+    printItemsAt(p, 2400, 5 * h + 100, {"本月结算金额"});
+    printItemsAt(p, 3850, 5 * h + 100, {"本月出库成本"});
+    printItemsAt(p, 5150, 5 * h + 100, {"本月毛利或价差"});
+    printItemsAt(p, 6650, 5 * h + 100, {"累计结算金额"});
+    printItemsAt(p, 8100, 5 * h + 100, {"累计出库成本"});
+    printItemsAt(p, 9420, 5 * h + 100, {"累计毛利或价差"});
     p.line(600, 6 * h, 10800, 6 * h);
   };
   // Row r of a sheet lies between (r + 5) h and (r + 6) h, the totals after row r
@@ -76,18 +63,18 @@ void Qor15::dy2_Click() {
       r = 0;
     }
     ++r;
-    verticalRules(p, (r + 5) * h, (r + 6) * h);
+    verticalRules(p, kRules, (r + 5) * h, (r + 6) * h);
     const double y = (r + 5) * h + 200;
-    at(p, 640, y, plat::left(entryName.at(i), 8));
+    printItemsAt(p, 640, y, {plat::left(entryName.at(i), 8)});
     const double ms = summaryMonthSettlement.at(i), mc = summaryMonthCost.at(i);
     const double ys = summaryYearSettlement.at(i), yc = summaryYearCost.at(i);
-    if (ms != 0) at(p, 2210, y, amountText(ms, 14));
-    if (mc != 0) at(p, 3660, y, amountText(mc, 14));
-    if (ms - mc != 0) at(p, 5140, y, amountText(ms - mc, 13));
-    if (ys != 0) at(p, 6460, y, amountText(ys, 14));
-    if (yc != 0) at(p, 7910, y, amountText(yc, 14));
+    if (ms != 0) printItemsAt(p, 2210, y, {amountText(ms, 14)});
+    if (mc != 0) printItemsAt(p, 3660, y, {amountText(mc, 14)});
+    if (ms - mc != 0) printItemsAt(p, 5140, y, {amountText(ms - mc, 13)});
+    if (ys != 0) printItemsAt(p, 6460, y, {amountText(ys, 14)});
+    if (yc != 0) printItemsAt(p, 7910, y, {amountText(yc, 14)});
     if (ys - yc != 0)
-      at(p, 9360, y, amountText(ys - yc, 14), true);
+      printItemsAt(p, 9360, y, {amountText(ys - yc, 14)}, true);
     else
       p.print({}, true);
     p.line(600, (r + 6) * h, 10800, (r + 6) * h);
@@ -97,15 +84,15 @@ void Qor15::dy2_Click() {
     columnHeads();
     r = 0;
   }
-  verticalRules(p, (r + 6) * h, (r + 7) * h + 100);
+  verticalRules(p, kRules, (r + 6) * h, (r + 7) * h + 100);
   const double y = (r + 6) * h + 300;
-  at(p, 900, y, "合 计");
-  at(p, 2210, y, amountText(reportTotal1, 14));
-  at(p, 3660, y, amountText(reportTotal2, 14));
-  at(p, 5140, y, amountText(reportTotal1 - reportTotal2, 13));
-  at(p, 6460, y, amountText(reportTotal3, 14));
-  at(p, 7910, y, amountText(reportTotal4, 14));
-  at(p, 9360, y, amountText(reportTotal3 - reportTotal4, 14), true);
+  printItemsAt(p, 900, y, {"合 计"});
+  printItemsAt(p, 2210, y, {amountText(reportTotal1, 14)});
+  printItemsAt(p, 3660, y, {amountText(reportTotal2, 14)});
+  printItemsAt(p, 5140, y, {amountText(reportTotal1 - reportTotal2, 13)});
+  printItemsAt(p, 6460, y, {amountText(reportTotal3, 14)});
+  printItemsAt(p, 7910, y, {amountText(reportTotal4, 14)});
+  printItemsAt(p, 9360, y, {amountText(reportTotal3 - reportTotal4, 14)}, true);
   p.line(600, (r + 7) * h + 100, 10800, (r + 7) * h + 100);
   p.newPage();
   p.endDoc();

@@ -3,6 +3,7 @@
 // so that a writer changes only the fields it names; the node-cache methods; the
 // number texts of the window.
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "payroll/setup/qor7.h"
 #include "platform/text.h"
 
@@ -18,16 +19,12 @@ GxRecord& Qor7::readGx(int record) {
 void Qor7::writeGx(int record) { m_.files.put(kFileGX, record, m_.gxBuffer); }
 
 void Qor7::storePending(std::int16_t flag) {
-  m_.gxfsBuffer = m_.files.get<GxfsRecord>(kFileGxfs, 2);
-  m_.gxfsBuffer.latestPeriodOrPending = flag;
-  m_.files.put(kFileGxfs, 2, m_.gxfsBuffer);
+  storeField(m_.files, kFileGxfs, 2, m_.gxfsBuffer, &GxfsRecord::latestPeriodOrPending, flag);
   m_.payrollComputationPending = flag;
 }
 
 void Qor7::storeNodeCount() {
-  m_.gxfsBuffer = m_.files.get<GxfsRecord>(kFileGxfs, m_.payrollPeriod);
-  m_.gxfsBuffer.nextNodeRecord = m_.nextPayrollNode;
-  m_.files.put(kFileGxfs, m_.payrollPeriod, m_.gxfsBuffer);
+  storeField(m_.files, kFileGxfs, m_.payrollPeriod, m_.gxfsBuffer, &GxfsRecord::nextNodeRecord, m_.nextPayrollNode);
 }
 
 void Qor7::cacheNodeFromBuffer() {

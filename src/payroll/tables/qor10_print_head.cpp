@@ -1,6 +1,7 @@
 // The head of every page of the printed wage table (title, unit line, date, the
 // ruled column head on up to three lines) and the page frame that closes a full
 // page and opens the next.
+#include "common/report_form.h"
 #include "payroll/tables/qor10.h"
 #include "platform/text.h"
 
@@ -35,11 +36,7 @@ void Qor10::printInnerRules(int line) {
 void Qor10::printPageHead(bool firstPage) {
   Module1& m = m_;
   plat::Printer& p = app().printer();
-  p.setFontName("宋体");
-  p.setFontItalic(false);
-  p.setDrawWidth(2);
-  p.setFontBold(true);
-  p.setFontSize(16);
+  titleType(p, 2);
 
   const std::string company = plat::trim(m.companyName);
   const size_t n = plat::len(company);

@@ -477,6 +477,9 @@ TEST_F(FilesCommit, WhatIsWrittenBackAsItWasIsNoChange) {
     t.write(1, 41, across);
     t.write(1, 150, std::string(100, 'x'));
     t.write(1, 150, late);
+    // A record past the end, in a block nothing changed yet, and the file cut back.
+    t.write(1, 202, std::string(100, 'z'));
+    EXPECT_TRUE(plat::replaceFile("财务数据库\\ZH", t.readRecords(1, 1, 200)));
     t.open(2, "财务数据库\\PZ", 100);
     t.writeRecords(2, 1, std::string(10000, 'y'));
     t.writeRecords(2, 1, pz);

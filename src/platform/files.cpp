@@ -88,8 +88,9 @@ struct Staged {
   // Writes data at `at`, growing the contents with zero bytes as needed; a block of
   // the disk's contents is kept before the write changes it.
   void writeAt(size_t at, const char* data, size_t n) {
-    if (originalKnown) {
-      const size_t end = std::min(at + n, std::min(originalSize, bytes.size()));
+    // A write that starts at or past the old end changes no old byte.
+    const size_t end = std::min(at + n, std::min(originalSize, bytes.size()));
+    if (originalKnown && at < end) {
       for (size_t b = at / kBlock; b * kBlock < end; ++b) {
         if (!kept.empty() && kept[b]) continue;
         const size_t from = std::max(at, b * kBlock), to = std::min(end, (b + 1) * kBlock);

@@ -88,7 +88,7 @@ struct Staged {
   // Writes data at `at`, growing the contents with zero bytes as needed; a block of
   // the disk's contents is kept before the write changes it.
   void writeAt(size_t at, const char* data, size_t n) {
-    // Only where the write meets the disk's contents can it change them.
+    // A write that starts at or past the old end changes no old byte.
     const size_t end = std::min(at + n, std::min(originalSize, bytes.size()));
     if (originalKnown && at < end) {
       for (size_t b = at / kBlock; b * kBlock < end; ++b) {

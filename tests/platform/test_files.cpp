@@ -462,6 +462,21 @@ TEST_F(FilesCommit, OnlyTheChangedStretchesAreJournalledAndEveryKillPointEndsWho
   }
 }
 
+// Records added past the old end, inside the old last block and beyond it, leave the
+// old bytes alone and reach the disk after them.
+TEST_F(FilesCommit, RecordsAddedPastTheEndFollowTheOldBytes) {
+  only({{"ZH", "old-zh"}});
+  plat::beginBatch();
+  t.open(1, "财务数据库\\ZH", 3);
+  t.write(1, 4, "abc");     // a gap of zeros inside the first block
+  t.write(1, 2000, "xyz");  // the next block
+  plat::commitBatch();
+  std::string expected = "old-zh" + std::string(3, '\0') + "abc";
+  expected.resize(1999 * 3, '\0');
+  expected += "xyz";
+  EXPECT_EQ(slurp("财务数据库/ZH"), expected);
+}
+
 // What a batch wrote back as it was is no change: a record changed and restored, a
 // file changed and restored, a file deleted and made again with one byte new. A
 // change across the end of a 4096-byte block stays one stretch. Killed after the
@@ -477,9 +492,6 @@ TEST_F(FilesCommit, WhatIsWrittenBackAsItWasIsNoChange) {
     t.write(1, 41, across);
     t.write(1, 150, std::string(100, 'x'));
     t.write(1, 150, late);
-    // A record past the end, in a block nothing changed yet, and the file cut back.
-    t.write(1, 202, std::string(100, 'z'));
-    EXPECT_TRUE(plat::replaceFile("财务数据库\\ZH", t.readRecords(1, 1, 200)));
     t.open(2, "财务数据库\\PZ", 100);
     t.writeRecords(2, 1, std::string(10000, 'y'));
     t.writeRecords(2, 1, pz);

@@ -47,8 +47,7 @@ class Reader {
 
 // Whether the n bytes of a field at p read as the text v.
 bool readsAs(const char* p, size_t n, const std::string& v) {
-  if (std::any_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-    return plat::fromField(p, n) == v;
+  if (!plat::isAscii(p, n)) return plat::fromField(p, n) == v;
   // Plain ASCII reads as itself, zero bytes as blanks.
   if (v.size() != n) return false;
   for (size_t i = 0; i < n; ++i)

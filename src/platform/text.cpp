@@ -62,6 +62,8 @@ size_t decodeAt(const std::string& s, size_t i, char32_t* cp) {
 }
 
 size_t charLength(const std::string& s, size_t i) {
+  // Plain ASCII, most of what is measured and cut, needs no decoding.
+  if (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) return 1;
   char32_t cp;
   return decodeAt(s, i, &cp);
 }
@@ -70,7 +72,7 @@ size_t charLength(const std::string& s, size_t i) {
 size_t byteOffset(const std::string& s, size_t k) {
   size_t i = 0;
   while (k > 0 && i < s.size()) {
-    i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : charLength(s, i);
+    i += charLength(s, i);
     --k;
   }
   return i;
@@ -202,10 +204,6 @@ std::string encodeCp936(const std::string& utf8) {
     i += n;
   }
   return out;
-}
-
-bool isAscii(const char* p, size_t n) {
-  return std::all_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
@@ -346,6 +344,10 @@ bool isLeapYear(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 ==
 
 }  // namespace
 
+bool isAscii(const char* p, size_t n) {
+  return std::all_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // ---- code page 936 fields ----
 
 std::string toField(const std::string& utf8, size_t n) {
@@ -435,7 +437,7 @@ std::string leftColumns(const std::string& utf8, size_t n) {
 
 size_t len(const std::string& s) {
   size_t n = 0;
-  for (size_t i = 0; i < s.size(); i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : charLength(s, i)) ++n;
+  for (size_t i = 0; i < s.size(); i += charLength(s, i)) ++n;
   return n;
 }
 

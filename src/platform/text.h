@@ -17,6 +17,8 @@ std::string toField(const std::string& utf8, size_t n);
 std::string fromField(const std::string& bytes);
 // The same for the n bytes at p.
 std::string fromField(const char* p, size_t n);
+// Whether the n bytes at p are all plain ASCII, the same in UTF-8 and code page 936.
+bool isAscii(const char* p, size_t n);
 // Byte length of the text in code page 936.
 size_t byteLength(const std::string& utf8);
 // The leading characters of the text that fit in n bytes of code page 936: the text

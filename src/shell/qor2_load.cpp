@@ -70,7 +70,7 @@ void Qor2::Form_Load() {
   if (booksState != 99) {
     openAccountingPeriod();
     // A voucher file that cannot be read is left as it is, for the window that reads
-    // it to report; posting replaces files whole, so a failure leaves them as they were.
+    // it to report; posting commits its files at once, so a failure leaves them as they were.
     try {
       postUnpostedVoucherLines(m);
     } catch (const plat::FileError&) {

@@ -347,13 +347,15 @@ TEST_F(QtViewTest, RealKeysAndMouseSelectCopyCutAndPaste) {
   ASSERT_NE(edit, nullptr);
   form->first.setText("应收账款 办公费");
   QGuiApplication::clipboard()->setText("");
+  app.setFocus(form->second);
+  log.clear();
   // A drag from before "应" to after "收" selects them, in the model and on screen.
   QTest::mousePress(edit, Qt::LeftButton, {}, pointBefore(edit, 0));
   dragTo(edit, pointBefore(edit, 2));
   QTest::mouseRelease(edit, Qt::LeftButton, {}, pointBefore(edit, 2));
   EXPECT_EQ(form->first.selText(), "应收");
   EXPECT_EQ(edit->selectedText(), QStringLiteral("应收"));
-  EXPECT_EQ(log, (Log{"first.GotFocus", "first.MouseDown 1", "first.MouseUp 1", "first.Click"}));
+  EXPECT_EQ(log, (Log{"second.LostFocus", "first.GotFocus", "first.MouseDown 1", "first.MouseUp 1", "first.Click"}));
   QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("应收"));
   // Pasted at the end: one Change.
@@ -372,11 +374,11 @@ TEST_F(QtViewTest, RealKeysAndMouseSelectCopyCutAndPaste) {
   QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(form->first.text(), "应收账款 办公费");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("应收"));
-  // Shift+Home from the end selects the whole line.
+  // Shift+Home from the end selects the whole line, the cursor at its start.
   QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-  EXPECT_EQ(form->first.selLength(), 0) << "the caret was at the start already";
-  QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(form->first.selLength(), 8);
   EXPECT_EQ(edit->selectedText(), QStringLiteral("应收账款 办公费"));
+  EXPECT_EQ(edit->cursorPosition(), 0);
   // A double click on "办公费" selects the word; typing replaces it.
   const QPoint word = pointBefore(edit, 6);
   QTest::mouseClick(edit, Qt::LeftButton, {}, word);

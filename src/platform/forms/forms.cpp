@@ -239,11 +239,6 @@ TextBox::TextBox(Form& f, std::string name, int index) : Control(f, std::move(na
   setBackColor(kWhite);
 }
 
-TextBox::TextBox(Form& f, std::string name, std::string text) : TextBox(f, std::move(name)) {
-  text_ = std::move(text);
-  anchor_ = caret_ = charCount(text_);
-}
-
 namespace {
 
 // The blanks that end a text: a stored field's padding.
@@ -262,6 +257,12 @@ int wordClass(char32_t c) {
 }
 
 }  // namespace
+
+TextBox::TextBox(Form& f, std::string name, std::string text) : TextBox(f, std::move(name)) {
+  text_ = std::move(text);
+  padding_ = trailingBlanks(text_);
+  anchor_ = caret_ = charCount(text_);
+}
 
 void TextBox::setText(const std::string& t) {
   if (text_ == t) return;

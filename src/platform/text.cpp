@@ -406,6 +406,15 @@ std::string fromField(const char* p, size_t n) {
 
 size_t byteLength(const std::string& utf8) { return encodeCp936(utf8).size(); }
 
+bool inCp936(char32_t c) {
+  if (c < 0x80) return true;
+  if (c == kReplacement || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  std::string utf8;
+  appendUtf8(utf8, c);
+  std::string out;
+  return cp936().encodeChar(c, utf8.data(), utf8.size(), out);
+}
+
 std::string fitBytes(const std::string& utf8, size_t n) {
   size_t used = 0, end = 0;
   while (end < utf8.size()) {

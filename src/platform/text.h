@@ -19,6 +19,9 @@ std::string fromField(const std::string& bytes);
 std::string fromField(const char* p, size_t n);
 // Whether the n bytes at p are all plain ASCII, the same in UTF-8 and code page 936.
 bool isAscii(const char* p, size_t n);
+// Whether code page 936 holds the character (a text box takes no other, so that
+// what it shows is what is stored).
+bool inCp936(char32_t c);
 // Byte length of the text in code page 936.
 size_t byteLength(const std::string& utf8);
 // The leading characters of the text that fit in n bytes of code page 936: the text

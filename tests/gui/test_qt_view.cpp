@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -324,6 +325,85 @@ TEST_F(QtViewTest, RealTypingRaisesKeyEventsThenChange) {
                       "second.KeyDown 18 4", "second.KeyUp 18", "second.KeyDown 49 4", "second.KeyUp 49"}));
   EXPECT_EQ(form->second.text(), "zaB");
   EXPECT_EQ(edit->text(), QStringLiteral("zaB"));
+}
+
+// The point in a line edit where a click puts the caret before character k.
+QPoint pointBefore(QLineEdit* e, int k) {
+  const int y = e->height() / 2;
+  for (int x = 0; x < e->width(); ++x)
+    if (e->cursorPositionAt(QPoint(x, y)) >= k) return QPoint(x, y);
+  return QPoint(e->width() - 1, y);
+}
+
+// A move of the mouse with the left button held, as a drag sends it.
+void dragTo(QLineEdit* e, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), e->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(e, &move);
+}
+
+TEST_F(QtViewTest, RealKeysAndMouseSelectCopyCutAndPaste) {
+  auto* edit = widget<QLineEdit>(form->first);
+  ASSERT_NE(edit, nullptr);
+  form->first.setText("应收账款 办公费");
+  QGuiApplication::clipboard()->setText("");
+  app.setFocus(form->second);
+  log.clear();
+  // A drag from before "应" to after "收" selects them, in the model and on screen.
+  QTest::mousePress(edit, Qt::LeftButton, {}, pointBefore(edit, 0));
+  dragTo(edit, pointBefore(edit, 2));
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, pointBefore(edit, 2));
+  EXPECT_EQ(form->first.selText(), "应收");
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("应收"));
+  EXPECT_EQ(log, (Log{"second.LostFocus", "first.GotFocus", "first.MouseDown 1", "first.MouseUp 1", "first.Click"}));
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("应收"));
+  // Pasted at the end: one Change.
+  QTest::keyClick(edit, Qt::Key_End);
+  log.clear();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->first.text(), "应收账款 办公费应收");
+  EXPECT_EQ(edit->text(), QStringLiteral("应收账款 办公费应收"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "first.Change"), 1);
+  // Shift+Left twice selects back over the paste; the cursor shows at the moved end.
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("应收"));
+  EXPECT_EQ(edit->cursorPosition(), 8);
+  QGuiApplication::clipboard()->setText("");
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(form->first.text(), "应收账款 办公费");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("应收"));
+  // Shift+Home from the end selects the whole line, the cursor at its start.
+  QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(form->first.selLength(), 8);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("应收账款 办公费"));
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  // A double click on "办公费" selects the word; typing replaces it.
+  const QPoint word = pointBefore(edit, 6);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, word);
+  log.clear();
+  QTest::mouseDClick(edit, Qt::LeftButton, {}, word);
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, word);
+  EXPECT_EQ(form->first.selText(), "办公费");
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("办公费"));
+  EXPECT_EQ(log.front(), "first.DblClick");
+  QTest::keyClicks(edit, "abc");
+  EXPECT_EQ(form->first.text(), "应收账款 abc");
+  // Ctrl+A and a key type over everything.
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("应收账款 abc"));
+  QTest::keyClicks(edit, "z");
+  EXPECT_EQ(form->first.text(), "z");
+  // A password box copies nothing.
+  auto* secret = widget<QLineEdit>(form->password);
+  form->password.setText("pw");
+  QTest::mouseClick(secret, Qt::LeftButton);
+  QTest::keyClick(secret, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(secret, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(secret, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("应收"));
+  EXPECT_EQ(form->password.text(), "pw");
 }
 
 TEST_F(QtViewTest, KeysFollowTheModelFocusAndItsEventOrder) {

@@ -231,13 +231,16 @@ TEST_F(ControlsTest, MaxBytesTakesNoCharacterThatWouldNotFitTheField) {
   a.t1.setText("一二三四五六");
   EXPECT_EQ(a.t1.text(), "一二三四五六");
   // A box whose text is stored trimmed does not count its outer blanks: it shows a
-  // blank-padded field and still takes a name after the padding.
+  // blank-padded field and takes a name typed after the padding in its place.
   a.t1.setText("      ");
   a.t1.setMaxBytes(6, true);
   in.type(a.t1, "张会计x");
-  EXPECT_EQ(a.t1.text(), "      张会计");
+  EXPECT_EQ(a.t1.text(), "张会计");
   in.type(a.t1, " ");
-  EXPECT_EQ(a.t1.text(), "      张会计 ");
+  EXPECT_EQ(a.t1.text(), "张会计 ");
+  in.key(a.t1, plat::kKeyHome);
+  in.type(a.t1, "  ");
+  EXPECT_EQ(a.t1.text(), "  张会计 ");
 }
 
 TEST_F(ControlsTest, LockedBoxKeepsItsTextButRaisesItsKeys) {

@@ -228,6 +228,37 @@ TEST_F(SettingsTest, CompanyNameIsStoredWithEnter) {
   EXPECT_EQ(user->text("qor2.bq3"), state().companyName);
 }
 
+// The box shows the stored name padded to sixteen characters; typed after it, the
+// text continues the name with no gap.
+TEST_F(SettingsTest, TypingAfterTheStoredCompanyNameContinuesIt) {
+  user->menu("qor2.cd151");
+  user->retype("qor2.bq3", "测试公司");
+  user->key("qor2.bq3", plat::kKeyReturn);
+  user->menu("qor2.cd151");
+  ASSERT_EQ(user->text("qor2.bq3"), "测试公司" + std::string(12, ' '));
+  user->click("qor2.bq3");
+  user->type("qor2.bq3", "ABC");
+  EXPECT_EQ(user->text("qor2.bq3"), "测试公司ABC");
+  user->key("qor2.bq3", plat::kKeyReturn);
+  EXPECT_EQ(fileBytes("财务数据库\\lbfs").substr(34, 32), field("测试公司ABC", 32));
+  // Backspace then type.
+  user->menu("qor2.cd151");
+  user->click("qor2.bq3");
+  user->key("qor2.bq3", plat::kKeyBack);
+  user->type("qor2.bq3", "D");
+  EXPECT_EQ(user->text("qor2.bq3"), "测试公司ABD");
+  user->key("qor2.bq3", plat::kKeyReturn);
+  EXPECT_EQ(fileBytes("财务数据库\\lbfs").substr(34, 32), field("测试公司ABD", 32));
+  // Select all and type over.
+  user->menu("qor2.cd151");
+  user->click("qor2.bq3");
+  user->key("qor2.bq3", 'A', plat::kCtrl);
+  user->type("qor2.bq3", "星光商贸");
+  EXPECT_EQ(user->text("qor2.bq3"), "星光商贸");
+  user->key("qor2.bq3", plat::kKeyReturn);
+  EXPECT_EQ(fileBytes("财务数据库\\lbfs").substr(34, 32), field("星光商贸", 32));
+}
+
 TEST_F(SettingsTest, LongCompanyNameIsKeptAsItsFirstSixteenCharacters) {
   auto r = lbfs(1);
   r.companyOrSummary = "一二三四五六七八九十甲乙丙丁戊己庚辛";  // 18 characters, 36 bytes: cut to 32

@@ -15,7 +15,10 @@
 //   type C "text"              focus C and type the text key by key
 //   key C CODE [shift] [ctrl] [alt]   focus C and press a key: a number (13, 38, 40)
 //                              or enter, tab, escape, backspace, space, pageup,
-//                              pagedown, home, end, left, up, right, down, delete, f1
+//                              pagedown, home, end, left, up, right, down, delete, f1,
+//                              or a letter; modifiers also as a chord: shift+end, ctrl+a
+//   select C START LEN         select LEN characters of a text box from START (from 0),
+//                              as a drag of the mouse over them does
 //   menu W.entry               click a menu entry
 //   pick C N                   click entry N (from 0) of a list box
 //   scroll C N                 move a scroll bar to N
@@ -66,6 +69,7 @@
 #include "support/scenario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -506,11 +510,24 @@ void Session::execute(const std::vector<Token>& t) {
     } else if (cmd == "type") {
       in.type(*c, t[2].text);
     } else {
-      int code;
-      auto named = keyNames().find(t[2].text);
-      if (named != keyNames().end() && !t[2].quoted) code = named->second;
-      else code = static_cast<int>(num(t[2], "the key code"));
+      int code = 0;
       int shift = 0;
+      // A chord: modifiers joined to the key by "+" (shift+end, ctrl+a).
+      std::string keyText = t[2].text;
+      for (size_t plus; !t[2].quoted && keyText.size() > 1 && (plus = keyText.find('+')) != std::string::npos;) {
+        const std::string mod = keyText.substr(0, plus);
+        if (mod == "shift") shift |= plat::kShift;
+        else if (mod == "ctrl") shift |= plat::kCtrl;
+        else if (mod == "alt") shift |= plat::kAlt;
+        else fail("unknown modifier " + quote(mod) + " (shift, ctrl, alt)");
+        keyText = keyText.substr(plus + 1);
+      }
+      auto named = keyNames().find(keyText);
+      if (named != keyNames().end() && !t[2].quoted) code = named->second;
+      else if (!t[2].quoted && keyText.size() == 1 && std::isalpha(static_cast<unsigned char>(keyText[0])))
+        code = std::toupper(static_cast<unsigned char>(keyText[0]));  // a letter key
+      else if (keyText == t[2].text) code = static_cast<int>(num(t[2], "the key code"));
+      else fail("unknown key " + quote(keyText));
       for (size_t k = 3; k < t.size(); ++k) {
         if (t[k].text == "shift") shift |= plat::kShift;
         else if (t[k].text == "ctrl") shift |= plat::kCtrl;
@@ -519,6 +536,22 @@ void Session::execute(const std::vector<Token>& t) {
       }
       in.key(*c, code, shift);
     }
+    return;
+  }
+  if (cmd == "select") {
+    need(t, 4, "select C START LEN");
+    auto& box = controlOf<plat::TextBox>(t[1], plat::Kind::TextBox);
+    std::string why = unusableReason(box);
+    if (!why.empty()) fail(why);
+    const long start = num(t[2], "the start"), length = num(t[3], "the length");
+    const long chars = static_cast<long>(plat::len(box.text()));
+    if (start < 0 || length < 0 || start + length > chars)
+      fail(t[1].text + " holds " + std::to_string(chars) + " characters, no selection from " + std::to_string(start) +
+           " of " + std::to_string(length));
+    // As a drag over the characters does.
+    in.pressAt(box, static_cast<int>(start));
+    in.dragTo(box, static_cast<int>(start + length));
+    in.release(box);
     return;
   }
   if (cmd == "menu") {

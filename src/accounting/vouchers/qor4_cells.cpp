@@ -23,9 +23,11 @@ void Qor4::sumTotals() {
 // ---------------------------------------------------------------------------
 // Summary column
 
-// "." in rows 2 to 5 repeats the summary of the line above.
+// "." in rows 2 to 5 repeats the summary of the line above; a pinyin input method
+// sends "。" for the same key.
 void Qor4::copyLineAbove(int r) {
-  if (r < 2 || plat::trim(summaryCells_[r]->text()) != ".") return;
+  const std::string typed = plat::trim(summaryCells_[r]->text());
+  if (r < 2 || (typed != "." && typed != "。")) return;
   lineSummary[pickLine] = lineSummary.at(pickLine - 1);
   summaryCells_[r]->setText(lineSummary.at(pickLine));
 }

@@ -715,7 +715,9 @@ void FormWindow::syncEditor(Control& c) {
       e->deselect();
       e->setCursorPosition(0);
     } else if (end > start) {
-      e->setSelection(start, end - start);
+      // The cursor stands at the end the user moves.
+      if (t.caret() == t.selStart()) e->setSelection(end, start - end);
+      else e->setSelection(start, end - start);
     } else {
       e->deselect();
       e->setCursorPosition(start);
@@ -723,8 +725,9 @@ void FormWindow::syncEditor(Control& c) {
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     if (e->toPlainText() != s.text) e->setPlainText(s.text);
     QTextCursor cur = e->textCursor();
-    cur.setPosition(start);
-    if (end > start) cur.setPosition(end, QTextCursor::KeepAnchor);
+    const bool back = t.caret() == t.selStart();
+    cur.setPosition(back ? end : start);
+    if (end > start) cur.setPosition(back ? start : end, QTextCursor::KeepAnchor);
     e->setTextCursor(cur);
   }
 }
@@ -902,6 +905,16 @@ bool FormWindow::onFormMouse(QEvent* e) {
   }
 }
 
+int FormWindow::charAt(Control& c, QWidget* w, QPointF local) const {
+  auto& t = static_cast<plat::TextBox&>(c);
+  Shown s = shownText(t.displayText(), t.multiLine());
+  int at = 0;
+  if (auto* le = qobject_cast<QLineEdit*>(w)) at = le->cursorPositionAt(local.toPoint());
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+    at = pe->cursorForPosition(pe->viewport()->mapFrom(w, local.toPoint())).position();
+  return s.toModel(at);
+}
+
 bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
   auto* me = static_cast<QMouseEvent*>(e);
   QWidget* w = widgetOf(*c);
@@ -916,6 +929,8 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
   if (c->kind() == Kind::ScrollBar) return false;
 
   if (e->type() == QEvent::MouseMove) {
+    if (c->kind() == Kind::TextBox && pressed_ == c && (me->buttons() & Qt::LeftButton))
+      in.dragTo(static_cast<plat::TextBox&>(*c), charAt(*c, w, local));
     in.mouseMove(*c, buttonsOf(me->buttons()), shift, x, y);
     return true;
   }
@@ -951,14 +966,18 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
     case QEvent::MouseButtonDblClick:
       if (button == plat::kLeftButton) {
         if (e->type() == QEvent::MouseButtonDblClick && !secondPressClicks) {
-          // The first press and release made the click; this is the double click.
+          // The first press and release made the click; this is the double click
+          // (in a text box it selects the word under the mouse).
           pressed_ = nullptr;
-          in.secondClick(*c);
+          if (c->kind() == Kind::TextBox) in.dblClickAt(static_cast<plat::TextBox&>(*c), charAt(*c, w, local));
+          else in.secondClick(*c);
           return true;
         }
         pressed_ = c;
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setDown(true);
         if (live) in.press(*c, shift, x, y);
+        // A text box places its caret on the press; a drag then selects.
+        if (c->kind() == Kind::TextBox) in.pressAt(static_cast<plat::TextBox&>(*c), charAt(*c, w, local), shift, x, y);
       } else if (button != 0) {
         in.mouseDown(*c, button, shift, x, y);
       }
@@ -974,22 +993,11 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
           return true;
         }
         pressed_ = nullptr;
-        if (live) {
+        if (live || c->kind() == Kind::TextBox) {
           in.release(*c, inside, shift, x, y);
           return true;
         }
         if (!inside) return true;  // released elsewhere: no click
-        if (c->kind() == Kind::TextBox) {
-          // The caret goes where the box was clicked; a GotFocus handler may still
-          // select the text.
-          auto& t = static_cast<plat::TextBox&>(*c);
-          Shown s = shownText(t.displayText(), t.multiLine());
-          int at = 0;
-          if (auto* le = qobject_cast<QLineEdit*>(w)) at = le->cursorPositionAt(local.toPoint());
-          else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
-            at = pe->cursorForPosition(pe->viewport()->mapFrom(w, local.toPoint())).position();
-          t.setSelStart(s.toModel(at));
-        }
         in.click(*c);
       } else if (button != 0) {
         in.mouseUp(*c, button, shift, x, y);
@@ -1008,22 +1016,6 @@ bool FormWindow::onKey(QKeyEvent* e) {
   const QString text = e->text();
   const bool command = (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
 
-  if (target->kind() == Kind::TextBox && (e->modifiers() & Qt::ControlModifier)) {
-    auto& t = static_cast<plat::TextBox&>(*target);
-    // Copy and paste; a password box gives nothing away.
-    if (e->key() == Qt::Key_C || e->key() == Qt::Key_Insert) {
-      if (t.passwordChar().empty() && t.selLength() > 0)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(t.selText()));
-      return true;
-    }
-    if (e->key() == Qt::Key_V) {
-      QString clip = QGuiApplication::clipboard()->text();
-      clip = clip.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-      if (!clip.isEmpty()) in.type(t, clip.toStdString());
-      return true;
-    }
-  }
-
   const int key = e->key();
   const int code = keyCodeOf(key);
   if (key == Qt::Key_Backtab) {
@@ -1039,7 +1031,8 @@ bool FormWindow::onKey(QKeyEvent* e) {
     return true;
   }
   // Chords with Ctrl or Alt reach the handlers as KeyDown and KeyUp; the model
-  // makes no character of them.
+  // makes no character of them (a text box selects, copies, cuts and pastes on its
+  // own chords).
   if (code != 0) in.key(*target, code, shift);
   return true;
 }
@@ -1089,8 +1082,13 @@ void FormWindow::onScrollReleased(plat::ScrollBar& s) {
 
 // ---------------------------------------------------------------- QtView
 
+std::string QtClipboard::text() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtClipboard::setText(const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); }
+
 QtView::QtView(plat::Application& app) : app_(app), input_(app) {
   app_.setView(this);
+  app_.setClipboard(&clipboard_);
   for (plat::Form* f : app_.loadedForms()) formCreated(*f);
   if (plat::Form* v = app_.visibleForm()) formShown(*v);
 }
@@ -1098,6 +1096,7 @@ QtView::QtView(plat::Application& app) : app_(app), input_(app) {
 QtView::~QtView() {
   for (auto& [f, w] : windows_) w->detach();
   if (app_.view() == this) app_.setView(nullptr);
+  if (&app_.clipboard() == &clipboard_) app_.setClipboard(nullptr);
   windows_.clear();
 }
 

@@ -71,6 +71,8 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   // The grid scroll bar a wheel over the control moves (nullptr when none).
   plat::ScrollBar* barBeside(const plat::Control& c) const;
   bool onMouse(plat::Control* c, QWidget* w, QEvent* e);
+  // The character position of a text box under a point of its widget.
+  int charAt(plat::Control& c, QWidget* w, QPointF local) const;
   bool onFormMouse(QEvent* e);
   bool onKey(QKeyEvent* e);
   bool onInputMethod(plat::Control* c, QEvent* e);
@@ -89,6 +91,13 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   plat::Control* pressed_ = nullptr;  // the control a mouse button went down on
   plat::Control* editorFocus_ = nullptr;  // the text box that has the focus
   bool detached_ = false;
+};
+
+// The system's clipboard, for the text boxes' copy, cut and paste.
+class QtClipboard : public plat::Clipboard {
+ public:
+  std::string text() const override;
+  void setText(const std::string& t) override;
 };
 
 class QtView : public plat::AppView {
@@ -120,6 +129,7 @@ class QtView : public plat::AppView {
  private:
   plat::Application& app_;
   plat::UserInput input_;
+  QtClipboard clipboard_;
   std::map<const plat::Form*, std::unique_ptr<FormWindow>> windows_;
   std::function<void()> onEnded_;
 };

@@ -239,17 +239,37 @@ TextBox::TextBox(Form& f, std::string name, int index) : Control(f, std::move(na
   setBackColor(kWhite);
 }
 
+namespace {
+
+// The blanks that end a text: a stored field's padding.
+int trailingBlanks(const std::string& t) {
+  const size_t last = t.find_last_not_of(' ');
+  return static_cast<int>(last == std::string::npos ? t.size() : t.size() - last - 1);
+}
+
+// What a double click takes as one word.
+int wordClass(char32_t c) {
+  if (c == ' ' || c == '\t' || c == 0x3000) return 0;
+  if (c < 0x80 && !std::isalnum(static_cast<int>(c)) && c != '_') return 1;
+  if (c >= 0x3000 && c <= 0x303F) return 1;  // Chinese punctuation
+  if (c >= 0xFF00 && c <= 0xFF0F) return 1;
+  return 2;
+}
+
+}  // namespace
+
 TextBox::TextBox(Form& f, std::string name, std::string text) : TextBox(f, std::move(name)) {
   text_ = std::move(text);
-  selStart_ = charCount(text_);
+  padding_ = trailingBlanks(text_);
+  anchor_ = caret_ = charCount(text_);
 }
 
 void TextBox::setText(const std::string& t) {
   if (text_ == t) return;
   text_ = t;
+  padding_ = trailingBlanks(text_);
   // The caret goes to the end of the new text, as the front end's edit box puts it.
-  selStart_ = charCount(text_);
-  selLength_ = 0;
+  anchor_ = caret_ = charCount(text_);
   notify(Prop::Text);
   notify(Prop::Selection);
   raise(Change);
@@ -297,88 +317,169 @@ void TextBox::setAlignment(Align a) {
   notify(Prop::Alignment);
 }
 
-void TextBox::setSelStart(int s) {
-  // Setting the caret drops the selection.
-  s = std::clamp(s, 0, charCount(text_));
-  if (s == selStart_ && selLength_ == 0) return;
-  selStart_ = s;
-  selLength_ = 0;
+void TextBox::setSelection(int anchor, int caret) {
+  const int n = charCount(text_);
+  anchor = std::clamp(anchor, 0, n);
+  caret = std::clamp(caret, 0, n);
+  if (anchor == anchor_ && caret == caret_) return;
+  anchor_ = anchor;
+  caret_ = caret;
   notify(Prop::Selection);
 }
 
+void TextBox::setSelStart(int s) { setSelection(s, s); }
+
 void TextBox::setSelLength(int n) {
-  n = std::clamp(n, 0, charCount(text_) - selStart_);
-  if (n == selLength_) return;
-  selLength_ = n;
-  notify(Prop::Selection);
+  const int start = selStart();
+  setSelection(start, start + std::max(0, n));
 }
 
 std::string TextBox::selText() const {
   std::u32string u = toU32(text_);
-  return fromU32(u.substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_)));
+  return fromU32(u.substr(static_cast<size_t>(selStart()), static_cast<size_t>(selLength())));
 }
 
-void TextBox::typeText(const std::string& s) {
-  if (locked_) return;
-  std::u32string u = toU32(text_);
-  std::u32string add = toU32(s);
-  const size_t start = std::min(static_cast<size_t>(selStart_), u.size());
-  const size_t sel = std::min(static_cast<size_t>(selLength_), u.size() - start);
-  if (maxLength_ > 0) {
-    const long room = static_cast<long>(maxLength_) - static_cast<long>(u.size() - sel);
-    if (room <= 0) add.clear();
-    else if (add.size() > static_cast<size_t>(room)) add.resize(static_cast<size_t>(room));
+int TextBox::valueLength() const { return std::max(0, charCount(text_) - padding_); }
+
+void TextBox::moveCaret(int to, bool extend) { setSelection(extend ? anchor_ : to, to); }
+
+void TextBox::selectAll() { setSelection(0, charCount(text_)); }
+
+void TextBox::selectWord(int at) {
+  const std::u32string u = toU32(text_);
+  const int n = static_cast<int>(u.size());
+  if (n == 0) return;
+  // A password box gives no word away: it selects the whole.
+  if (!passwordChar_.empty()) {
+    selectAll();
+    return;
   }
-  if (maxBytes_ > 0 && !add.empty()) {
-    std::u32string kept = u;
-    kept.erase(start, sel);
-    size_t fit = 0;
-    if (outerBlanksFree_) {
-      // Each character in turn, the text measured as the window will store it.
-      for (; fit < add.size(); ++fit) {
-        std::u32string next = kept;
-        next.insert(start, add, 0, fit + 1);
-        if (byteLength(trim(fromU32(next))) > static_cast<size_t>(maxBytes_)) break;
-      }
-    } else {
-      size_t used = byteLength(fromU32(kept));
-      for (; fit < add.size(); ++fit) {
-        const size_t w = byteLength(fromCodePoint(add[fit]));
-        if (used + w > static_cast<size_t>(maxBytes_)) break;
-        used += w;
-      }
+  at = std::clamp(at, 0, n - 1);
+  const int cls = wordClass(u[static_cast<size_t>(at)]);
+  int from = at, to = at + 1;
+  while (from > 0 && wordClass(u[static_cast<size_t>(from - 1)]) == cls) --from;
+  while (to < n && wordClass(u[static_cast<size_t>(to)]) == cls) ++to;
+  setSelection(from, to);
+}
+
+void TextBox::edit(size_t start, size_t n, std::u32string add) {
+  std::u32string u = toU32(text_);
+  const size_t len = u.size();
+  start = std::min(start, len);
+  n = std::min(n, len - start);
+  const size_t valueEnd = static_cast<size_t>(valueLength());
+  const size_t requested = n;
+  // An edit at or after the padding works at the end of the value, and the padding
+  // goes with it.
+  if (start >= valueEnd && padding_ > 0) {
+    start = valueEnd;
+    n = len - valueEnd;
+  }
+  // The padding left behind the edit.
+  const size_t end = start + n;
+  const size_t padAfter = std::min(static_cast<size_t>(padding_), len - end);
+  // What stays of the text, and where the typed characters go in it.
+  std::u32string kept = u;
+  kept.erase(start, n);
+  // The text as the window will store it: without padding, and without outer blanks
+  // where the window trims them.
+  auto fits = [&](const std::u32string& candidate) {
+    const std::u32string value = candidate.substr(0, candidate.size() - padAfter);
+    std::string measured = fromU32(value);
+    if (outerBlanksFree_) measured = trim(measured);
+    if (maxLength_ > 0 && static_cast<int>(charCount(measured)) > maxLength_) return false;
+    if (maxBytes_ > 0 && byteLength(measured) > static_cast<size_t>(maxBytes_)) return false;
+    return true;
+  };
+  size_t fit = 0;
+  if (maxLength_ > 0 || maxBytes_ > 0) {
+    for (; fit < add.size(); ++fit) {
+      std::u32string next = kept;
+      next.insert(start, add, 0, fit + 1);
+      if (!fits(next)) break;
     }
     add.resize(fit);
   }
-  if (add.empty() && sel == 0) return;
-  u.replace(start, sel, add);
+  // Nothing typed fits: the box stays as it was, padding and all.
+  if (add.empty() && requested == 0) return;
+  kept.insert(start, add);
   const std::string before = text_;
-  text_ = fromU32(u);
-  selStart_ = static_cast<int>(start + add.size());
-  selLength_ = 0;
+  text_ = fromU32(kept);
+  padding_ = static_cast<int>(padAfter);
+  anchor_ = caret_ = static_cast<int>(start + add.size());
   notify(Prop::Selection);
   if (text_ == before) return;
   notify(Prop::Text);
   raise(Change);
 }
 
+void TextBox::typeText(const std::string& s) {
+  if (locked_) return;
+  std::u32string add;
+  for (char32_t c : toU32(s)) {
+    // Only what a stored field can hold: a character code page 936 cannot hold
+    // would be shown here and stored as "?".
+    if (!inCp936(c)) continue;
+    if (c < 32 && !(multiLine_ && (c == '\r' || c == '\n'))) continue;
+    add += c;
+  }
+  edit(static_cast<size_t>(selStart()), static_cast<size_t>(selLength()), std::move(add));
+}
+
 void TextBox::typeBackspace() {
   if (locked_) return;
-  if (selLength_ == 0) {
-    if (selStart_ == 0) return;
-    selStart_ -= 1;
-    selLength_ = 1;
+  if (selLength() > 0) {
+    edit(static_cast<size_t>(selStart()), static_cast<size_t>(selLength()), {});
+    return;
   }
-  typeText("");
+  const int valueEnd = valueLength();
+  if (padding_ > 0 && caret_ > valueEnd) {
+    // In the padding: the value's last character goes, with the padding.
+    const int from = std::max(0, valueEnd - 1);
+    edit(static_cast<size_t>(from), static_cast<size_t>(charCount(text_) - from), {});
+    return;
+  }
+  if (caret_ == 0) return;
+  edit(static_cast<size_t>(caret_ - 1), 1, {});
 }
 
 void TextBox::typeDelete() {
   if (locked_) return;
-  if (selLength_ == 0) {
-    if (selStart_ >= charCount(text_)) return;
-    selLength_ = 1;
+  if (selLength() > 0) {
+    edit(static_cast<size_t>(selStart()), static_cast<size_t>(selLength()), {});
+    return;
   }
+  if (caret_ >= charCount(text_)) return;
+  edit(static_cast<size_t>(caret_), 1, {});
+}
+
+void TextBox::copy() {
+  if (!passwordChar_.empty() || selLength() == 0) return;
+  app().clipboard().setText(selText());
+}
+
+void TextBox::cut() {
+  if (!passwordChar_.empty() || locked_ || selLength() == 0) return;
+  app().clipboard().setText(selText());
   typeText("");
+}
+
+void TextBox::paste() {
+  if (locked_) return;
+  std::string clip = app().clipboard().text();
+  if (!multiLine_) {
+    clip = clip.substr(0, clip.find_first_of("\r\n"));
+  } else {
+    // One line break, CR LF, whichever way the other program wrote it.
+    std::string lines;
+    for (size_t i = 0; i < clip.size(); ++i) {
+      if (clip[i] == '\r') continue;
+      if (clip[i] == '\n') lines += "\r\n";
+      else lines += clip[i];
+    }
+    clip = lines;
+  }
+  typeText(clip);
 }
 
 // ---------------------------------------------------------------- CommandButton, Frame

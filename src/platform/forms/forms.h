@@ -5,6 +5,7 @@
 // (input.h) so that both raise the same events in the same order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/clipboard.h"
 
 namespace plat {
 
@@ -35,7 +38,7 @@ constexpr Color kButtonFace = rgb(212, 208, 200);
 enum KeyCode : int {
   kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32,
   kKeyPageUp = 33, kKeyPageDown = 34, kKeyEnd = 35, kKeyHome = 36,
-  kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyDelete = 46,
+  kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyInsert = 45, kKeyDelete = 46,
   kKeyF1 = 112,
   kKeyProcess = 229,  // a character that came through an input method (Chinese)
 };
@@ -204,6 +207,16 @@ class Label : public Control {
   bool opaque_ = false;
 };
 
+// A text box. Typing, the keys and the mouse edit it through UserInput (input.h);
+// code sets Text, SelStart and SelLength.
+//
+// Padding: the blanks that end a text set by code (a stored field reads back
+// blank-padded) are the box's padding. They do not count against MaxLength or
+// MaxBytes, and an edit at or after them works at the end of the value: typed or
+// pasted text follows the value's last character, Backspace takes that character,
+// and the padding goes with that edit (the caret then stands after what was typed).
+// An edit inside the value keeps the padding behind it. Blanks a user types are
+// text, never padding.
 class TextBox : public Control {
  public:
   TextBox(Form& f, std::string name, int index = -1);
@@ -218,8 +231,7 @@ class TextBox : public Control {
   // fixed-width field: typing takes no character that would not fit, so what the box
   // shows is what is stored. Like MaxLength it only limits typing.
   // outerBlanksFree: the window stores the text without its leading and trailing
-  // blanks, so they do not count (a box that shows a blank-padded field still takes
-  // typing).
+  // blanks, so they do not count either.
   int maxBytes() const { return maxBytes_; }
   void setMaxBytes(int n, bool outerBlanksFree = false);
   // Both limits at once: n characters and the field's bytes.
@@ -237,21 +249,44 @@ class TextBox : public Control {
   void setMultiLine(bool m) { multiLine_ = m; }
   Align alignment() const { return align_; }
   void setAlignment(Align a);
-  // Selection in characters.
-  int selStart() const { return selStart_; }
-  int selLength() const { return selLength_; }
+  // Selection in characters, from SelStart for SelLength characters. The caret is
+  // the end a user moves (Shift+arrows, a drag); the other end stays put.
+  int selStart() const { return std::min(anchor_, caret_); }
+  int selLength() const { return anchor_ > caret_ ? anchor_ - caret_ : caret_ - anchor_; }
+  int caret() const { return caret_; }
+  // Setting SelStart drops the selection; SelLength selects from SelStart on.
   void setSelStart(int s);
   void setSelLength(int n);
   std::string selText() const;
+  // The characters of the value, without the padding.
+  int valueLength() const;
 
-  // Typing: replaces the selection with the text at the caret, honouring MaxLength,
-  // MaxBytes and Locked (what does not fit is cut where it stops fitting); raises Change when the text changed. Used by UserInput.
+  // What a user does, as UserInput delivers it. Edits honour MaxLength, MaxBytes
+  // and Locked and raise Change once when the text changed.
+  // Moves the caret; extend keeps the other end of the selection (Shift, a drag).
+  void moveCaret(int to, bool extend);
+  void selectAll();
+  // The word at character position at (a double click): a run of letters, digits
+  // and Chinese characters, of blanks, or of other signs.
+  void selectWord(int at);
+  // Replaces the selection with the text at the caret. Characters code page 936
+  // cannot hold are not taken, nor line breaks in a single-line box; what does not
+  // fit the limits is cut where it stops fitting.
   void typeText(const std::string& s);
   // Backspace and Delete as typing does.
   void typeBackspace();
   void typeDelete();
+  // Ctrl+C, Ctrl+X, Ctrl+V. A password box copies and cuts nothing, a locked box
+  // cuts and pastes nothing; a single-line box pastes the first line.
+  void copy();
+  void cut();
+  void paste();
 
  private:
+  // Replaces characters [start, start + n) by add, cut to the limits.
+  void edit(size_t start, size_t n, std::u32string add);
+  void setSelection(int anchor, int caret);
+
   std::string text_;
   int maxLength_ = 0;
   int maxBytes_ = 0;
@@ -260,7 +295,8 @@ class TextBox : public Control {
   bool locked_ = false;
   bool multiLine_ = false;
   Align align_ = Align::Left;
-  int selStart_ = 0, selLength_ = 0;
+  int anchor_ = 0, caret_ = 0;
+  int padding_ = 0;  // trailing characters that are padding
 };
 
 class CommandButton : public Control {
@@ -627,6 +663,9 @@ class Application {
   void setDialogs(Dialogs* d) { dialogs_ = d; }
   Printer& printer();
   void setPrinter(Printer* p) { printer_ = p; }
+  // Text boxes copy, cut and paste through it; nullptr puts back the one in memory.
+  Clipboard& clipboard() { return clipboard_ ? *clipboard_ : memoryClipboard_; }
+  void setClipboard(Clipboard* c) { clipboard_ = c; }
 
   // End of the program (the exit commands). Further events are not delivered.
   void end();
@@ -669,6 +708,8 @@ class Application {
   bool delivering_ = false;
   Dialogs* dialogs_ = nullptr;
   Printer* printer_ = nullptr;
+  Clipboard* clipboard_ = nullptr;
+  MemoryClipboard memoryClipboard_;
   bool ended_ = false;
   AppView* view_ = nullptr;
   unsigned switches_ = 0;

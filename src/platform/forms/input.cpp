@@ -188,6 +188,25 @@ bool UserInput::release(Control& c, bool inside, int shift, double x, double y) 
   return true;
 }
 
+bool UserInput::pressAt(TextBox& t, int at, int shift, double x, double y) {
+  if (!usable(t)) return false;
+  // The caret first: a GotFocus handler that selects the text still has its way.
+  t.moveCaret(at, (shift & kShift) != 0);
+  return press(t, shift, x, y);
+}
+
+bool UserInput::dragTo(TextBox& t, int at) {
+  if (!usable(t) || pressed_ != &t || pressedSwitches_ != app_.switchCount() || !t.hasFocus()) return false;
+  t.moveCaret(at, true);
+  return true;
+}
+
+bool UserInput::dblClickAt(TextBox& t, int at) {
+  if (!usable(t)) return false;
+  t.selectWord(at);
+  return secondClick(t);
+}
+
 bool UserInput::mouseDown(Control& c, int button, int shift, double x, double y) {
   if (!usable(c)) return false;
   Watch w(app_, c);
@@ -275,7 +294,7 @@ bool UserInput::stroke(Control& c, int keyCode, int shift, char32_t ch) {
         fire(app_, c.KeyPress, a);
         if (w.broken()) return false;
       }
-      if (usable(c)) effect(c, keyCode, static_cast<char32_t>(a), ch != 0);
+      if (usable(c)) effect(c, keyCode, shift, static_cast<char32_t>(a), ch != 0);
       if (w.broken()) return false;
     }
   }
@@ -286,7 +305,7 @@ bool UserInput::stroke(Control& c, int keyCode, int shift, char32_t ch) {
 }
 
 // What a key does to the control once its handlers let it through.
-void UserInput::effect(Control& c, int keyCode, char32_t ch, bool character) {
+void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool character) {
   switch (c.kind()) {
     case Kind::TextBox: {
       auto& t = static_cast<TextBox&>(c);
@@ -298,12 +317,30 @@ void UserInput::effect(Control& c, int keyCode, char32_t ch, bool character) {
         return;
       }
       const int len = static_cast<int>(toU32(t.text()).size());
+      const bool extend = (shift & kShift) != 0;
+      if (shift & kCtrl) {
+        switch (keyCode) {
+          case 'A': t.selectAll(); return;
+          case 'C':
+          case kKeyInsert: t.copy(); return;
+          case 'X': t.cut(); return;
+          case 'V': t.paste(); return;
+          default: break;
+        }
+      }
       switch (keyCode) {
         case kKeyDelete: t.typeDelete(); break;
-        case kKeyLeft: t.setSelStart(t.selLength() > 0 ? t.selStart() : t.selStart() - 1); break;
-        case kKeyRight: t.setSelStart(t.selLength() > 0 ? t.selStart() + t.selLength() : t.selStart() + 1); break;
-        case kKeyHome: t.setSelStart(0); break;
-        case kKeyEnd: t.setSelStart(len); break;
+        // An arrow without Shift drops a selection at its side.
+        case kKeyLeft:
+          if (extend) t.moveCaret(t.caret() - 1, true);
+          else t.setSelStart(t.selLength() > 0 ? t.selStart() : t.selStart() - 1);
+          break;
+        case kKeyRight:
+          if (extend) t.moveCaret(t.caret() + 1, true);
+          else t.setSelStart(t.selLength() > 0 ? t.selStart() + t.selLength() : t.selStart() + 1);
+          break;
+        case kKeyHome: t.moveCaret(0, extend); break;
+        case kKeyEnd: t.moveCaret(len, extend); break;
         default: break;
       }
       return;

@@ -34,6 +34,14 @@ class UserInput {
   // still there and usable. A label button shows itself pressed in between.
   bool press(Control& c, int shift = 0, double x = 0, double y = 0);
   bool release(Control& c, bool inside = true, int shift = 0, double x = 0, double y = 0);
+  // The left button in a text box, at the character position the view found under
+  // the mouse: a press places the caret there (with Shift it extends the selection)
+  // and then presses as press() does; moving with the button held after that press
+  // extends the selection to the position; the second press of a double click
+  // selects the word there and raises DblClick.
+  bool pressAt(TextBox& t, int at, int shift = 0, double x = 0, double y = 0);
+  bool dragTo(TextBox& t, int at);
+  bool dblClickAt(TextBox& t, int at);
   bool mouseDown(Control& c, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
   bool mouseUp(Control& c, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
   bool mouseMove(Control& c, int button = 0, int shift = 0, double x = 0, double y = 0);
@@ -50,7 +58,9 @@ class UserInput {
   // the key's effect on the control (a text box edits its text, a list box moves its
   // selection with the arrow keys, a scroll bar moves with arrows and pages, a check
   // box toggles on Space, a command button clicks on Space or Enter; Tab moves to the
-  // next tab stop, Shift+Tab back); then KeyUp.
+  // next tab stop, Shift+Tab back); then KeyUp. In a text box Shift with an arrow,
+  // Home or End extends the selection; Ctrl+A selects all, Ctrl+C (or Ctrl+Insert)
+  // copies, Ctrl+X cuts, Ctrl+V pastes.
   bool key(Control& c, int keyCode, int shift = 0);
   // Types text character by character as a keyboard does: for each character
   // KeyDown (letters as their upper-case code with Shift for capitals, digits as
@@ -77,7 +87,7 @@ class UserInput {
   void clickAction(Control& c);
   // One key on c: KeyDown, KeyPress for a character ch (0: none), the effect, KeyUp.
   bool stroke(Control& c, int keyCode, int shift, char32_t ch);
-  void effect(Control& c, int keyCode, char32_t ch, bool character);
+  void effect(Control& c, int keyCode, int shift, char32_t ch, bool character);
   Application& app_;
   // The last press(): compared by address only, never followed, so a control
   // unloaded since then is harmless.

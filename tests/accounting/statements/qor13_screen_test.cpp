@@ -132,6 +132,32 @@ TEST_F(IncomeStatementScreenTest, NameRulesKeepSubtotalsMarksAndIndents) {
   EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 41).substr(168, 60), textBytes("主营收入", 60));
 }
 
+// From a month's second visit on the names come from the file, each padded to its
+// 60 bytes; typing after a name, after a backspace or over a selection is kept.
+TEST_F(IncomeStatementScreenTest, OnASecondVisitTypingIntoTheStoredNamesIsKept) {
+  run();
+  openIncomeStatement();
+  user->click("qor13.an1");
+  openIncomeStatement();
+  const std::string first = Qor13::kDefaultNames[1];
+  ASSERT_EQ(user->text("qor13.wb5(1)"), plat::fromField(textBytes(first, 60)));
+  user->click("qor13.wb5(1)");
+  user->type("qor13.wb5(1)", "（含其他）");
+  EXPECT_EQ(user->text("qor13.wb5(1)"), first + "（含其他）");
+  user->click("qor13.wb5(3)");
+  user->key("qor13.wb5(3)", plat::kKeyBack);
+  user->type("qor13.wb5(3)", "用（其他）");
+  EXPECT_EQ(user->text("qor13.wb5(3)"), "           营业费用（其他）");
+  user->click("qor13.wb5(11)");
+  user->key("qor13.wb5(11)", 'A', plat::kCtrl);
+  user->type("qor13.wb5(11)", "投资收益合计");
+  EXPECT_EQ(user->text("qor13.wb5(11)"), "投资收益合计");
+  user->click("qor13.an1");
+  EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 41).substr(168, 60), textBytes(first + "（含其他）", 60));
+  EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 43).substr(168, 60), textBytes("           营业费用（其他）", 60));
+  EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 51).substr(168, 60), textBytes("           投资收益合计", 60));
+}
+
 TEST_F(IncomeStatementScreenTest, EnterMovesTheFocusOn) {
   run();
   openIncomeStatement();

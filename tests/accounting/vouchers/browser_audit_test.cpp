@@ -78,6 +78,39 @@ TEST_F(BrowserAuditTest, AnEmptyNameRemovesTheAuditAlsoFromFieldsOfZeroBytes) {
   EXPECT_EQ(listRow(1)[10], padded("", 8));
 }
 
+// A stored auditor shows with its padding ("张三" and four blanks: six characters,
+// eight bytes); the padding counts against neither limit.
+TEST_F(BrowserAuditTest, TypingAfterAStoredAuditorContinuesTheName) {
+  auto lines = threeVouchers();
+  for (PzRecord& p : lines) p.auditor = "张三";
+  installVoucherLines(lines);
+  run();
+  openAudit("");
+  const std::string before = pz();
+  open(1);
+  ASSERT_EQ(user->text("qor8.ww41"), padded("张三", 8));
+  user->click("qor8.ww41");
+  user->type("qor8.ww41", "丰");
+  EXPECT_EQ(user->text("qor8.ww41"), "张三丰");
+  user->click("qor8.an6");
+  expectOnlyAuditors(before, pz(), {3, 4, 5}, plat::toField("张三丰", 8));
+  // Backspace then type, and select all then overtype (Tab into the box: a click
+  // would put back the name confirmed last).
+  user->click("qor8.an2");
+  const std::string second = pz();
+  open(2);
+  ASSERT_EQ(user->text("qor8.ww41"), padded("张三", 8));
+  user->focus("qor8.ww41");
+  user->key("qor8.ww41", plat::kKeyBack);
+  user->type("qor8.ww41", "四");
+  EXPECT_EQ(user->text("qor8.ww41"), "张四");
+  user->key("qor8.ww41", 'A', plat::kCtrl);
+  user->type("qor8.ww41", "欧阳大小姐");
+  EXPECT_EQ(user->text("qor8.ww41"), "欧阳大小");
+  user->click("qor8.an6");
+  expectOnlyAuditors(second, pz(), {6, 7}, plat::toField("欧阳大小", 8));
+}
+
 TEST_F(BrowserAuditTest, TheNameConfirmedLastStays) {
   audit(threeVouchers());
   const std::string before = pz();

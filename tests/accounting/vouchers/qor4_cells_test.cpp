@@ -44,6 +44,26 @@ TEST_F(Qor4CellsTest, ADotRepeatsTheSummaryOfTheLineAbove) {
   EXPECT_EQ(w().lineSummary.at(3), "");
 }
 
+// With a pinyin input method on, the "." key sends "。": it repeats the summary too,
+// on Enter and on leaving the cell.
+TEST_F(Qor4CellsTest, AFullStopFromAPinyinInputMethodRepeatsTheSummaryToo) {
+  open();
+  begin("5");
+  line("提取现金", "1001", "10");
+  here("。");
+  EXPECT_EQ(user->text("qor4.wd42"), "提取现金");
+  EXPECT_EQ(w().lineSummary.at(2), "提取现金");
+  EXPECT_EQ(focus(), "qor4.wb52");
+  here("100201");
+  here("");
+  here("10");
+  user->focus("qor4.wd43");
+  user->retype("qor4.wd43", "。");
+  user->focus("qor4.wb53");
+  EXPECT_EQ(w().lineSummary.at(3), "提取现金");
+  EXPECT_EQ(user->text("qor4.wd43"), "提取现金");
+}
+
 TEST_F(Qor4CellsTest, AnAccountCodeMustBeALeaf) {
   open();
   begin("5");

@@ -354,6 +354,37 @@ TEST_F(DocumentsTest, StoredDocumentsAreOpenedCorrectedDeletedAndCompactedOnLeav
   EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
 }
 
+// An opened document shows its handler and remark blank-padded as stored; what a
+// user types after them, after a backspace or over a selection is saved.
+TEST_F(DocumentsTest, TypingIntoTheHandlerAndRemarkOfAnOpenedDocumentIsSaved) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}, {1, "2", 4, 1, 0, 0, 3, "7"}});
+  openScreen();
+  user->pick("qor14.Li7", 0);
+  ASSERT_EQ(user->text("qor14.wh5"), "张三    ");
+  user->click("qor14.wh5");
+  user->key("qor14.wh5", plat::kKeyBack);
+  EXPECT_EQ(user->text("qor14.wh5"), "张");
+  user->type("qor14.wh5", "三丰");
+  EXPECT_EQ(user->text("qor14.wh5"), "张三丰");
+  user->key("qor14.wh5", plat::kKeyReturn);
+  ASSERT_EQ(user->text("qor14.wh7"), std::string(16, ' '));
+  user->click("qor14.wh7");
+  user->type("qor14.wh7", "到货验收");
+  EXPECT_EQ(user->text("qor14.wh7"), "到货验收");
+  user->key("qor14.wh7", 'A', plat::kCtrl);
+  user->type("qor14.wh7", "到货验收完毕");
+  EXPECT_EQ(user->text("qor14.wh7"), "到货验收完毕");
+  user->key("qor14.wh7", plat::kKeyReturn);
+  user->answer(plat::vbYes);
+  user->click("qor14.ah1");
+  user->expectMsgBox("是否保存修改？", "存货单据");
+  for (int r = 1; r <= 2; ++r) {
+    const ChdRecord saved = record<ChdRecord>(chd(), r);
+    EXPECT_EQ(plat::toField(saved.handler, 8), plat::toField("张三丰", 8)) << r;
+    EXPECT_EQ(plat::toField(saved.remark, 16), plat::toField("到货验收完毕", 16)) << r;
+  }
+}
+
 TEST_F(DocumentsTest, LeavingWithoutBlankedLinesLeavesTheFileAlone) {
   month({{1, "1", 10, 2, 0, 0, 3, "7"}});
   const std::string before = bytes(chd());

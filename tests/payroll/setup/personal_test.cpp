@@ -280,6 +280,42 @@ TEST_F(Qor7PersonalTest, PersonalFieldsAreTakenAsTypedAndCutOnlyInTheRecord) {
   EXPECT_EQ(li.substr(92, 12), field("010-12345678", 12));
 }
 
+// A chosen employee's fields come back from his record blank-padded. What a user
+// types after them (a click puts the caret after the padding), after backspaces, or
+// over a selection is what the box shows and what his record keeps.
+TEST_F(Qor7PersonalTest, TypingIntoAnEmployeesStoredFieldsIsKept) {
+  installStructure();
+  runUnlocked();
+  open();
+  pick("Li5", 1);  // 李四: blank ID number, address and phone
+  EXPECT_EQ(text("df3"), std::string(18, ' '));
+  click("df3");
+  user->type("qor7.df3", "110101199001011234");
+  user->key("qor7.df3", plat::kKeyReturn);
+  EXPECT_EQ(text("df3"), "110101199001011234");
+  click("df5");
+  for (int i = 0; i < 3; ++i) user->key("qor7.df5", plat::kKeyBack);
+  user->type("qor7.df5", "13912345678");
+  EXPECT_EQ(text("df5"), "13912345678");
+  click("df4");
+  user->type("qor7.df4", "北京市");
+  user->key("qor7.df4", 'A', plat::kCtrl);
+  user->type("qor7.df4", "上海市浦东新区世纪大道一百号");
+  EXPECT_EQ(text("df4"), "上海市浦东新区世纪大道一百号");
+  // 张三's full ID number: four backspaces make room for four digits.
+  pick("Li5", 0);
+  click("df3");
+  for (int i = 0; i < 4; ++i) user->key("qor7.df3", plat::kKeyBack);
+  user->type("qor7.df3", "12345");
+  EXPECT_EQ(text("df3"), "110101198001011234");
+  leave();
+  const std::string li = gxRecordBytes(kGx3, 3);
+  EXPECT_EQ(li.substr(42, 18), field("110101199001011234", 18));
+  EXPECT_EQ(li.substr(60, 32), field("上海市浦东新区世纪大道一百号", 32));
+  EXPECT_EQ(li.substr(92, 12), field("13912345678", 12));
+  EXPECT_EQ(gxRecordBytes(kGx3, 2).substr(42, 18), field("110101198001011234", 18));
+}
+
 TEST_F(Qor7PersonalTest, TypingBeforeChoosingIsSavedToNobody) {
   installStructure();
   runUnlocked();

@@ -118,6 +118,41 @@ TEST_F(SignaturesTest, ActivationShowsTheStoredDayAndNames) {
   EXPECT_EQ(qor10().reviewerName, "Review");
 }
 
+// The names show with their stored padding; a click after a name continues it, a
+// backspace there takes its last character, and a selection is typed over.
+TEST_F(SignaturesTest, TypingAfterAStoredNameContinuesIt) {
+  startedBooks();
+  writeMonth({node("01", "甲", 100)});
+  const std::string names[] = {"王", "张三", "赵钱孙"};
+  for (int n = 2; n <= 4; ++n) {
+    GxfsRecord s = GxfsRecord::decode(std::string(73, '\0'));
+    s.setText(s.passwordOrSignature, names[n - 2]);
+    writeRecord(kGxfs, GxfsRecord::kLength, n, s.encode());
+  }
+  run();
+  open(741);
+  ASSERT_EQ(text("qor10.wb2"), "王    ");
+  user->click("qor10.wb2");
+  user->type("qor10.wb2", "五");
+  EXPECT_EQ(text("qor10.wb2"), "王五");
+  user->key("qor10.wb2", plat::kKeyReturn);
+  EXPECT_EQ(gxfsRecord(2).substr(8, 6), field("王五", 6));
+  ASSERT_EQ(text("qor10.wb3"), "张三  ");
+  user->click("qor10.wb3");
+  user->key("qor10.wb3", plat::kKeyBack);
+  user->type("qor10.wb3", "丰年");
+  EXPECT_EQ(text("qor10.wb3"), "张丰年");
+  user->key("qor10.wb3", plat::kKeyReturn);
+  EXPECT_EQ(gxfsRecord(3).substr(8, 6), field("张丰年", 6));
+  user->click("qor10.wb4");
+  user->key("qor10.wb4", 'A', plat::kCtrl);
+  user->type("qor10.wb4", "孙八");
+  EXPECT_EQ(text("qor10.wb4"), "孙八");
+  user->key("qor10.wb4", plat::kKeyReturn);
+  EXPECT_EQ(gxfsRecord(4).substr(8, 6), field("孙八", 6));
+  EXPECT_EQ(qor10().preparerName, "孙八");
+}
+
 TEST_F(SignaturesTest, EarlierMonthGetsItsOwnDayWhileTheNamesServeEveryMonth) {
   startedBooks();
   writeMonth({node("01", "甲", 100)});

@@ -1,5 +1,7 @@
 #include "common/report_form.h"
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 
 void titleLead(plat::Printer& p) {
@@ -24,6 +26,10 @@ void printItemsAt(plat::Printer& p, double x, double y, const std::vector<plat::
   p.setCurrentX(x);
   p.setCurrentY(y);
   p.print(items, endLine);
+}
+
+void printItemsInside(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items) {
+  printItemsAt(p, std::min(x, plat::Printer::kPageWidth - p.itemsWidth(items)), y, items);
 }
 
 void verticalRules(plat::Printer& p, std::span<const double> xs, double y1, double y2) {

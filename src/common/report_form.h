@@ -18,6 +18,10 @@ void titleType(plat::Printer& p, int drawWidth = 1);
 // when endLine.
 void printItemsAt(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items,
                   bool endLine = false);
+// The items at (x, y) as printItemsAt places them, moved left as far as needed for
+// them to end inside the printable area: a head whose names run long keeps its last
+// characters on the page.
+void printItemsInside(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items);
 // A vertical rule from y1 to y2 at each of the xs.
 void verticalRules(plat::Printer& p, std::span<const double> xs, double y1, double y2);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -65,6 +66,19 @@ std::string quoted(const std::string& s) {
   return out;
 }
 
+// One item of the dump, without its line end.
+std::string itemLine(const RecordingPrinter::Item& it) {
+  if (it.kind == RecordingPrinter::Item::Line)
+    return "line " + dumpNumber(it.x1) + " " + dumpNumber(it.y1) + " " + dumpNumber(it.x2) + " " +
+           dumpNumber(it.y2) + " " + std::to_string(it.width);
+  std::string out = "text " + dumpNumber(it.x1) + " " + dumpNumber(it.y1) + " " + it.font.name + " " +
+                    dumpNumber(it.font.size);
+  if (it.font.bold) out += " bold";
+  if (it.font.italic) out += " italic";
+  if (it.font.underline) out += " underline";
+  return out + " " + quoted(it.text);
+}
+
 }  // namespace
 
 // ---- metrics ----
@@ -88,16 +102,40 @@ double Printer::tabX(int column) const { return (std::max(column, 1) - 1) * colu
 
 // ---- flow printing ----
 
+namespace {
+
+// What a text or number item prints: a number with a blank for its sign in front
+// and a blank after it. False for the items that only move the pen.
+bool itemText(const PrintItem& item, std::string& out) {
+  if (const auto* s = std::get_if<std::string>(&item)) {
+    out = *s;
+  } else if (const auto* p = std::get_if<const char*>(&item)) {
+    out = *p ? *p : "";
+  } else if (const auto* d = std::get_if<double>(&item)) {
+    out = str(*d) + " ";
+  } else if (const auto* i = std::get_if<int>(&item)) {
+    out = str(static_cast<double>(*i)) + " ";
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+double Printer::itemsWidth(const std::vector<PrintItem>& items) const {
+  double w = 0;
+  std::string text;
+  for (const PrintItem& item : items)
+    if (itemText(item, text)) w += textWidth(text);
+  return w;
+}
+
 void Printer::print(const std::vector<PrintItem>& items, bool endLine) {
+  std::string text;
   for (const PrintItem& item : items) {
-    if (const auto* s = std::get_if<std::string>(&item)) {
-      emitText(*s);
-    } else if (const auto* p = std::get_if<const char*>(&item)) {
-      if (*p) emitText(*p);
-    } else if (const auto* d = std::get_if<double>(&item)) {
-      emitText(str(*d) + " ");
-    } else if (const auto* i = std::get_if<int>(&item)) {
-      emitText(str(static_cast<double>(*i)) + " ");
+    if (itemText(item, text)) {
+      emitText(text);
     } else if (const auto* t = std::get_if<Tab>(&item)) {
       double target = tabX(t->column);
       if (target < x_) lineFeed();
@@ -136,7 +174,8 @@ void Printer::emitText(const std::string& s) {
 void Printer::ensurePage() {
   if (!jobOpen_) {
     jobOpen_ = true;
-    beginJob(documentName_);
+    jobTitle_ = documentName_;
+    beginJob(jobTitle_);
   }
   if (!pageOpen_) {
     pageOpen_ = true;
@@ -184,12 +223,44 @@ void Printer::killDoc() {
   resetJob();
 }
 
+void Printer::endAction() {
+  if (!inAction_) return;
+  inAction_ = false;
+  actionEnded();
+}
+
 void Printer::resetJob() {
   jobOpen_ = false;
   pageOpen_ = false;
   pageNumber_ = 1;
   x_ = 0;
   y_ = 0;
+}
+
+// ---- the spooling printer ----
+
+void SpoolingPrinter::endJob() {
+  if (sendToPrinter()) return;
+  if (!gathered_) {
+    gathered_ = true;
+    fileName_ = jobTitle();
+  }
+  gatherForFile();
+  if (!inAction()) writeGathered();
+}
+
+void SpoolingPrinter::actionEnded() { writeGathered(); }
+
+void SpoolingPrinter::writeGathered() {
+  if (!gathered_) return;
+  // Forgotten before the message box: whatever runs while it is open starts afresh.
+  gathered_ = false;
+  const std::string name = fileName_;
+  const Written w = writeFile(name);
+  if (!dialogs_) return;
+  const std::string prompt =
+      w.error.empty() ? "没有设置默认打印机，打印内容已保存为文件：\n" + w.path : w.error;
+  dialogs_->msgBox(prompt, vbOKOnly + vbInformation, name.empty() ? "打印" : name);
 }
 
 // ---- the recording printer ----
@@ -213,11 +284,35 @@ RecordingPrinter::Page& RecordingPrinter::currentPage() {
 }
 
 void RecordingPrinter::drawText(double x, double y, const PrintFont& font, const std::string& text) {
-  currentPage().items.push_back(Item{Item::Text, x, y, x, y, font, text, 1});
+  Item item{Item::Text, x, y, x, y, font, text, 1};
+  checkInside(item);
+  currentPage().items.push_back(std::move(item));
 }
 
 void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2, int width) {
-  currentPage().items.push_back(Item{Item::Line, x1, y1, x2, y2, PrintFont{}, std::string(), width});
+  Item item{Item::Line, x1, y1, x2, y2, PrintFont{}, std::string(), width};
+  checkInside(item);
+  currentPage().items.push_back(std::move(item));
+}
+
+void RecordingPrinter::checkInside(const Item& item) const {
+  double right = item.x2, bottom = item.y2;
+  if (item.kind == Item::Text) {
+    // Blanks at the end of a text leave no mark: only what is inked must fit.
+    std::string inked = item.text;
+    while (!inked.empty() && inked.back() == ' ') inked.pop_back();
+    right = item.x1 + textWidth(inked);
+    bottom = item.y1 + textHeight(item.text);
+  }
+  // Positions are computed in doubles: a hundredth of a twip is no overflow.
+  constexpr double kSlack = 0.01;
+  const bool inside = std::min(item.x1, right) >= -kSlack && std::min(item.y1, bottom) >= -kSlack &&
+                      std::max(item.x1, right) <= kPageWidth + kSlack &&
+                      std::max(item.y1, bottom) <= kPageHeight + kSlack;
+  if (inside) return;
+  throw PrintedOutsidePage("printed outside the printable area (" + std::to_string(kPageWidth) + " x " +
+                           std::to_string(kPageHeight) + " twips) in " + quoted(title_) + " page " +
+                           std::to_string(page()) + ": " + itemLine(item));
 }
 
 void RecordingPrinter::endJob() {
@@ -236,19 +331,7 @@ std::string RecordingPrinter::dump() const {
     out += "job " + std::to_string(j + 1) + " " + quoted(job.title) + "\n";
     for (const Page& page : job.pages) {
       out += "page " + std::to_string(page.number) + "\n";
-      for (const Item& it : page.items) {
-        if (it.kind == Item::Text) {
-          out += "text " + dumpNumber(it.x1) + " " + dumpNumber(it.y1) + " " + it.font.name + " " +
-                 dumpNumber(it.font.size);
-          if (it.font.bold) out += " bold";
-          if (it.font.italic) out += " italic";
-          if (it.font.underline) out += " underline";
-          out += " " + quoted(it.text) + "\n";
-        } else {
-          out += "line " + dumpNumber(it.x1) + " " + dumpNumber(it.y1) + " " + dumpNumber(it.x2) + " " +
-                 dumpNumber(it.y2) + " " + std::to_string(it.width) + "\n";
-        }
-      }
+      for (const Item& it : page.items) out += itemLine(it) + "\n";
     }
   }
   return out;

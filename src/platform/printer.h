@@ -4,11 +4,14 @@
 // the Qt printer of the program) receives the placed items.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace plat {
+
+class Dialogs;
 
 // Flow-printing items. Items given one after another are joined with nothing
 // between them (the ";" of a print statement).
@@ -28,9 +31,15 @@ struct PrintFont {
 
 class Printer {
  public:
-  // The printable area of an A4 portrait page, in twips.
-  static constexpr int kPageWidth = 11906;
-  static constexpr int kPageHeight = 16838;
+  // A4 portrait paper and the border around it that a printer cannot print on (a
+  // quarter inch), in twips.
+  static constexpr int kPaperWidth = 11906;
+  static constexpr int kPaperHeight = 16838;
+  static constexpr int kPrintableMargin = 360;
+  // The printable area inside that border: every position counts from its top-left
+  // corner, and nothing printed may reach beyond it.
+  static constexpr int kPageWidth = kPaperWidth - 2 * kPrintableMargin;
+  static constexpr int kPageHeight = kPaperHeight - 2 * kPrintableMargin;
   // The bottom of the page: a text whose line would reach below it goes to the top
   // of a new page.
   static constexpr int kPageBottom = kPageHeight;
@@ -70,6 +79,9 @@ class Printer {
   double columnWidth() const;  // average character width: half the font size
   // The x of tab column n (column 1 is the left edge).
   double tabX(int column) const;
+  // How wide the items print one after another (texts and numbers; a Tab, a Zone
+  // or a blank count as nothing).
+  double itemsWidth(const std::vector<PrintItem>& items) const;
 
   // A print statement: the items in order; ends the line unless endLine is false
   // (a trailing ";"). A number is printed with a blank for its sign in front and a
@@ -105,6 +117,14 @@ class Printer {
   int page() const { return pageNumber_; }
   // True once the job in progress has received output.
   bool jobStarted() const { return jobOpen_; }
+  // The title the job in progress (or the last one) began with.
+  const std::string& jobTitle() const { return jobTitle_; }
+
+  // One user action: the application brackets each one, so that a backend can
+  // deliver the jobs that ended inside it together (see actionEnded).
+  void beginAction() { inAction_ = true; }
+  void endAction();
+  bool inAction() const { return inAction_; }
 
  protected:
   // Backend hooks. beginJob comes before the first item of a job, beginPage before
@@ -115,6 +135,8 @@ class Printer {
   virtual void drawLine(double x1, double y1, double x2, double y2, int width) = 0;
   virtual void endJob() = 0;
   virtual void abortJob() = 0;
+  // After the last job of a user action.
+  virtual void actionEnded() {}
 
  private:
   void ensurePage();
@@ -123,6 +145,8 @@ class Printer {
   void resetJob();
 
   std::string documentName_;
+  std::string jobTitle_;
+  bool inAction_ = false;
   double x_ = 0, y_ = 0;
   PrintFont font_;
   int drawWidth_ = 1;
@@ -131,7 +155,53 @@ class Printer {
   int pageNumber_ = 1;
 };
 
-// Keeps every job as pages of ordered items, for tests and the scenario runner.
+// A printer with a real output. With a system printer every job goes to it when the
+// job ends. Without one (or when it refuses a job) the jobs that end inside one user
+// action are gathered into one file, written when the action ends (at once for a job
+// that ends outside any action) and named after the first of them; the user is told
+// once where it went. A backend gives the output: the system printer, gathering the
+// pages and writing the file.
+class SpoolingPrinter : public Printer {
+ public:
+  explicit SpoolingPrinter(Dialogs* dialogs = nullptr) : dialogs_(dialogs) {}
+  void setDialogs(Dialogs* d) { dialogs_ = d; }
+
+  // What writing a file gave: its path as the user is told it, or what went wrong.
+  struct Written {
+    std::string path, error;
+  };
+
+ protected:
+  // The job that just ended, to the system printer; false when there is none or it
+  // refused the job.
+  virtual bool sendToPrinter() = 0;
+  // The job that just ended joins the pages gathered for the next file.
+  virtual void gatherForFile() = 0;
+  // Writes the gathered pages, in order, as one new file named after `name` and
+  // forgets them.
+  virtual Written writeFile(const std::string& name) = 0;
+
+  void endJob() final;
+  void actionEnded() final;
+
+ private:
+  void writeGathered();
+
+  Dialogs* dialogs_;
+  bool gathered_ = false;  // pages wait for the file
+  std::string fileName_;   // the title of the first job gathered
+};
+
+// Thrown by the recording printer when an item reaches outside the printable area.
+class PrintedOutsidePage : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Keeps every job as pages of ordered items, for tests and the scenario runner. Every
+// item must lie inside the printable area (kPageWidth by kPageHeight from the origin):
+// one that does not throws PrintedOutsidePage, so that a printout losing a row or a
+// column at the page's edge fails whatever test or scenario prints it.
 class RecordingPrinter : public Printer {
  public:
   struct Item {
@@ -167,6 +237,7 @@ class RecordingPrinter : public Printer {
 
  private:
   Page& currentPage();
+  void checkInside(const Item& item) const;
 
   std::vector<Job> jobs_;
   std::string title_;  // of the job in progress

@@ -158,4 +158,44 @@ TEST_F(ChartPrintTest, EntriesRunDownTheColumnsWhateverTheRemainder) {
   }
 }
 
+// A chart longer than a page: every line of accounts lies on a page inside the
+// printable area (A4, 16838 twips high, less a quarter inch top and bottom), and
+// the lines that do not fit go on at the top of the next page, none lost.
+TEST_F(ChartPrintTest, ALongChartKeepsEveryLineAcrossItsPages) {
+  constexpr double kPrintableHeight = 16838 - 2 * 360;
+  const int accounts = 600, lines = accounts / 3;
+  open(levelOneChart(accounts));
+  user->answer(plat::vbYes);
+  user->click("qor3.dy1");
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  const auto& pages = printer.jobs()[0].pages;
+  ASSERT_EQ(pages.size(), 3u);
+  // The account lines of every page, top to bottom: line k holds entries k,
+  // k + 200 and k + 400.
+  std::vector<std::vector<std::string>> printed;
+  for (size_t n = 0; n < pages.size(); ++n) {
+    SCOPED_TRACE(n);
+    std::map<double, std::vector<std::string>> byY;
+    for (const Printed& p : page(0, n)) {
+      EXPECT_LE(p.y + 20 * p.size, kPrintableHeight) << p;
+      if ((p.x == 0 || p.x == 3600 || p.x == 7200) && !p.text.empty() &&
+          std::isdigit(static_cast<unsigned char>(p.text[0])))
+        byY[p.y].push_back(p.text);
+    }
+    // The first page's lines start under the head; a later page's at its top.
+    ASSERT_FALSE(byY.empty());
+    EXPECT_EQ(byY.begin()->first, n == 0 ? 1220 : 0);
+    for (auto& [y, codes] : byY) printed.push_back(codes);
+  }
+  ASSERT_EQ(printed.size(), static_cast<size_t>(lines));
+  for (int k = 1; k <= lines; ++k)
+    EXPECT_EQ(printed[static_cast<size_t>(k - 1)],
+              (std::vector<std::string>{std::to_string(1000 + k), std::to_string(1000 + lines + k),
+                                        std::to_string(1000 + 2 * lines + k)}));
+  // A page holds as many lines as fit: the first up to the line that would cross
+  // the printable area's bottom.
+  const double lastOnFirst = 1220 + 180 * static_cast<int>((kPrintableHeight - 1220) / 180 - 1);
+  EXPECT_EQ(page(0, 0).back().y, lastOnFirst);
+}
+
 }  // namespace

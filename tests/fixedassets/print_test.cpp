@@ -193,14 +193,15 @@ TEST_F(PrintTest, AnEmptyCategoryTableGivesOneRowForEverything) {
 }
 
 TEST_F(PrintTest, ATableLongerThanAPageGoesOnUnderTheSameHead) {
-  // The page holds the head and 40 rows of 360 twips; the table of 38 groups (37
-  // departments and the rest) still ends on its first page with the total row.
+  // The printable area (A4 less a quarter inch top and bottom, 16118 high) holds the
+  // head and 38 rows of 360 twips; the table of 36 groups (35 departments and the
+  // rest) still ends on its first page with its two closing rows.
   struct Case {
     int departments;
     size_t pages;
     const char* lastRowOnPageOne;
   };
-  const Case cases[] = {{37, 1, "其他"}, {45, 2, "部门40"}};
+  const Case cases[] = {{35, 1, "其他"}, {45, 2, "部门38"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.departments);
     endProgram();
@@ -218,17 +219,17 @@ TEST_F(PrintTest, ATableLongerThanAPageGoesOnUnderTheSameHead) {
     const auto has = [](const PageLines& p, const std::string& s) {
       return std::find(p.lines.begin(), p.lines.end(), s) != p.lines.end();
     };
-    const int rowsOnOne = std::min(c.departments + 1, 40);
+    const int rowsOnOne = std::min(c.departments + 1, 38);
     EXPECT_TRUE(has(one, "text 1060 " + PageLines::num((rowsOnOne + 5) * 360.0 + 160) + " 9 |" + c.lastRowOnPageOne + "|"));
     const PageLines& last = c.pages == 1 ? one : recorded(printer, 0, 1);
-    const int place = c.pages == 1 ? c.departments + 3 : c.departments + 1 - 40 + 2;
+    const int place = c.pages == 1 ? c.departments + 3 : c.departments + 1 - 38 + 2;
     EXPECT_TRUE(has(last, "text 1060 " + PageLines::num((place + 5) * 360.0 + 260) + " 9 |      合计|"));
     if (c.pages == 2) {
       EXPECT_TRUE(has(last, "text 4000 720 16 bold |固定资产折旧表|"));
-      EXPECT_TRUE(has(last, "text 1060 2320 9 |部门41|")) << "the next row under the head again";
+      EXPECT_TRUE(has(last, "text 1060 2320 9 |部门39|")) << "the next row under the head again";
       for (const std::string& l : one.lines) {
         if (l.rfind("line", 0) == 0) continue;
-        EXPECT_LE(std::stod(l.substr(l.find(' ', 5) + 1)), 16838 - 180) << l;
+        EXPECT_LE(std::stod(l.substr(l.find(' ', 5) + 1)), 16838 - 2 * 360 - 180) << l;
       }
     }
   }

@@ -11,8 +11,12 @@
 
 #include "gui/qt/qt_printer.h"
 #include "gui/qt_test_app.h"
+#include "gui/widest_books.h"
+#include "platform/forms/forms.h"
+#include "program.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/user_driver.h"
 
 namespace {
 
@@ -49,6 +53,32 @@ std::vector<Word> wordsOf(const QString& pdf, int page) {
                      m.captured(4).toDouble()});
   }
   return words;
+}
+
+// The plain text of one page, without blanks and line ends.
+QString pageText(const QString& pdf, int page) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                        QString::number(page), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext failed (poppler-utils is installed by scripts/setup.sh)";
+    return {};
+  }
+  QString text = QString::fromUtf8(p.readAllStandardOutput());
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// Whether a page's text holds s. The face names some ideographs by the code point
+// of a radical of the same shape (户 comes out as ⼾): such a stand-in matches any
+// character.
+bool holds(const QString& text, const QString& s) {
+  for (qsizetype i = 0; i + s.size() <= text.size(); ++i) {
+    qsizetype j = 0;
+    while (j < s.size() && (text[i + j] == s[j] || text[i + j].decompositionTag() == QChar::Compat)) ++j;
+    if (j == s.size()) return true;
+  }
+  return false;
 }
 
 const Word* find(const std::vector<Word>& words, const QString& text) {
@@ -195,6 +225,53 @@ TEST_F(QtPrinterTest, UnwritableFolderIsReported) {
   EXPECT_TRUE(printer.lastPdf().isEmpty());
   ASSERT_NE(dialogs.lastMsgBox(), nullptr);
   EXPECT_NE(dialogs.lastMsgBox()->prompt.find("无法"), std::string::npos);
+}
+
+// 明细分类账 打印全部 with no printer: the ledgers of every listed account, one job
+// each, become one PDF with their pages in order, and one box names it.
+TEST_F(QtPrinterTest, PrintAllWithoutAPrinterWritesOnePdfAndShowsOneBox) {
+  guitour::writeWidestBooks();
+  Program program;
+  plat::RecordingPrinter recorded;
+  program.app().setPrinter(&recorded);
+  program.app().setDialogs(&dialogs);
+  UserDriver user{program, &dialogs};
+  program.start();
+  user.key("qor1.mm3", plat::kKeyReturn);
+  user.menu("qor2.cd44");
+  ASSERT_EQ(program.app().visibleForm()->name(), "qor5");
+
+  // What the jobs are, from the recording printer: each page's title line.
+  user.answer(plat::vbYes);
+  user.click("qor5.dy2");
+  std::vector<QString> titles;
+  for (size_t j = 0; j < recorded.jobs().size(); ++j)
+    for (size_t g = 0; g < recorded.jobs()[j].pages.size(); ++g)
+      titles.push_back(QString::fromStdString(recorded.pageTexts(j, g).at(0)).remove(QLatin1Char(' ')));
+  ASSERT_GE(recorded.jobs().size(), 3u);
+
+  program.app().setPrinter(&printer);
+  user.answer(plat::vbYes);
+  user.answer(plat::vbOK);
+  const size_t before = dialogs.shown().size();
+  user.click("qor5.dy2");
+  program.app().setPrinter(nullptr);
+
+  const QStringList files = QDir(folder()).entryList(QDir::Files);
+  ASSERT_EQ(files, QStringList{QStringLiteral("明细账-1.pdf")});
+  const QString pdf = QDir(folder()).filePath(files[0]);
+  ASSERT_EQ(dialogs.shown().size(), before + 2);  // the question, then one box
+  const ScriptedDialogs::Shown& box = dialogs.shown().back();
+  EXPECT_EQ(box.prompt, "没有设置默认打印机，打印内容已保存为文件：\n" +
+                            QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath()).toStdString());
+  EXPECT_EQ(box.title, "明细账");
+
+  ASSERT_EQ(countPdfPages(pdf), static_cast<int>(titles.size()));
+  for (size_t k = 0; k < titles.size(); ++k) {
+    const QString text = pageText(pdf, static_cast<int>(k + 1));
+    EXPECT_TRUE(holds(text, titles[k])) << "page " << k + 1 << ": " << titles[k].toStdString() << " in "
+                                        << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -258,19 +258,20 @@ TEST(Printer, BoxDrawsFourSidesAndEndsAtTheSecondCorner) {
 
 TEST(PrinterPages, FlowContinuesOnANewPageWhenALineWouldPassTheBottom) {
   RecordingPrinter p;
-  // 93 lines of 180 fit on 16838 twips (the last ends at 16740); the 94th does not.
-  for (int i = 1; i <= 95; ++i) p.print({"line", i});
+  // The printable area of A4 is 16838 twips less a quarter inch (360) top and
+  // bottom: 89 lines of 180 fit on its 16118 (the last ends at 16020); the 90th does not.
+  for (int i = 1; i <= 91; ++i) p.print({"line", i});
   p.endDoc();
   ASSERT_EQ(p.jobs().size(), 1u);
   const auto& pages = p.jobs()[0].pages;
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(pages[0].items.size(), 93u * 2);
-  EXPECT_EQ(pages[0].items.back().y1, 92 * 180);
-  EXPECT_EQ(pages[0].items.back().text, " 93 ");
+  EXPECT_EQ(pages[0].items.size(), 89u * 2);
+  EXPECT_EQ(pages[0].items.back().y1, 88 * 180);
+  EXPECT_EQ(pages[0].items.back().text, " 89 ");
   EXPECT_EQ(textsOf(pages[1]), (std::vector<Placed>{{0, 0, "line"},
-                                                    {360, 0, " 94 "},
+                                                    {360, 0, " 90 "},
                                                     {0, 180, "line"},
-                                                    {360, 180, " 95 "}}));
+                                                    {360, 180, " 91 "}}));
   EXPECT_EQ(pages[1].number, 2);
 }
 
@@ -279,8 +280,8 @@ TEST(PrinterPages, BottomIsTheLineBottomAgainstThePageHeight) {
     double y, size;
     bool newPage;
   };
-  for (const Case& c : {Case{16838 - 180, 9, false}, Case{16838 - 179, 9, true}, Case{16838 - 320, 16, false},
-                        Case{16838 - 319, 16, true}, Case{20000, 9, true}}) {
+  for (const Case& c : {Case{16118 - 180, 9, false}, Case{16118 - 179, 9, true}, Case{16118 - 320, 16, false},
+                        Case{16118 - 319, 16, true}, Case{20000, 9, true}}) {
     SCOPED_TRACE(testing::Message() << "y " << c.y << " size " << c.size);
     RecordingPrinter p;
     p.print({"top"});
@@ -312,14 +313,6 @@ TEST(PrinterPages, OverflowOnAFreshPageStartsNoExtraSheet) {
   ASSERT_EQ(p.jobs().size(), 1u);
   ASSERT_EQ(p.jobs()[0].pages.size(), 2u);
   EXPECT_EQ(textsOf(p.jobs()[0].pages[1]), (std::vector<Placed>{{0, 0, "x"}}));
-}
-
-TEST(PrinterPages, LinesNeverBreakThePage) {
-  RecordingPrinter p;
-  p.line(0, 16000, 0, 18000);
-  p.line(0, 18000, 100, 18000);
-  EXPECT_EQ(onlyPage(p).items.size(), 2u);
-  EXPECT_EQ(p.currentY(), 18000);
 }
 
 // ---- lazy pages and jobs ----
@@ -463,6 +456,74 @@ TEST(PrinterPages, BackendHearsOfJobsAndPagesOnlyWithOutput) {
   EXPECT_EQ(p.calls, (std::vector<std::string>{"beginJob 总账", "beginPage 1", "line", "text a", "beginPage 2",
                                                "text b", "endJob", "beginJob 总账", "beginPage 1", "text c",
                                                "abortJob"}));
+}
+
+// The layer draws a line where it is told; keeping it on the page is the printout's
+// business (the recording printer refuses one outside).
+TEST(PrinterPages, LinesNeverBreakThePage) {
+  HookLog p;
+  p.line(0, 16000, 0, 18000);
+  p.line(0, 18000, 100, 18000);
+  EXPECT_EQ(p.calls, (std::vector<std::string>{"beginJob ", "beginPage 1", "line", "line"}));
+  EXPECT_EQ(p.page(), 1);
+  EXPECT_EQ(p.currentY(), 18000);
+}
+
+// ---- the printable area ----
+
+TEST(RecordingPrinterArea, AnItemReachingOutsideThePrintableAreaFailsThePrintout) {
+  // A4 less a quarter inch on every side.
+  constexpr double W = 11906 - 2 * 360, H = 16838 - 2 * 360;
+  struct Case {
+    const char* what;
+    std::function<void(RecordingPrinter&)> print;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"text ending at the right edge", [](RecordingPrinter& p) { p.printAt(W - 270, 0, {"abc"}); }, false},
+      {"text one twip past it", [](RecordingPrinter& p) { p.printAt(W - 269, 0, {"abc"}); }, true},
+      {"blanks past it leave no mark", [](RecordingPrinter& p) { p.printAt(W - 270, 0, {"abc   "}); }, false},
+      {"text left of the area", [](RecordingPrinter& p) { p.printAt(-1, 0, {"a"}); }, true},
+      {"text above it", [](RecordingPrinter& p) { p.printAt(0, -1, {"a"}); }, true},
+      {"a line of text ending at the bottom", [](RecordingPrinter& p) { p.printAt(0, H - 180, {"a"}); }, false},
+      {"two lines of text whose second passes it",
+       [](RecordingPrinter& p) { p.printAt(0, H - 300, {"a\nb"}); }, true},
+      {"a rule along the bottom", [](RecordingPrinter& p) { p.line(0, H, W, H); }, false},
+      {"a rule below it", [](RecordingPrinter& p) { p.line(0, H + 1, 100, H + 1); }, true},
+      {"a rule reaching past the right edge", [](RecordingPrinter& p) { p.line(100, 0, W + 1, 0); }, true},
+      {"a box around the area", [](RecordingPrinter& p) { p.box(0, 0, W, H); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingPrinter p;
+    p.setDocumentName("科目表");
+    if (c.outside) {
+      try {
+        c.print(p);
+        ADD_FAILURE() << "no failure";
+      } catch (const plat::PrintedOutsidePage& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"科目表\" page 1"), std::string::npos) << what;
+      }
+    } else {
+      EXPECT_NO_THROW(c.print(p));
+    }
+  }
+}
+
+TEST(RecordingPrinterArea, TheFailureNamesTheItem) {
+  RecordingPrinter p;
+  p.setDocumentName("凭证");
+  p.print({"a"});
+  p.newPage();
+  try {
+    p.printAt(11000, 900, {"合计"});
+    ADD_FAILURE() << "no failure";
+  } catch (const plat::PrintedOutsidePage& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "printed outside the printable area (11186 x 16118 twips) in \"凭证\" page 2: "
+              "text 11000 900 宋体 9 \"合计\"");
+  }
 }
 
 // ---- the dump ----

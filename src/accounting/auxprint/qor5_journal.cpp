@@ -26,7 +26,8 @@ void Qor5::journalPageHead() {
   }
   if (titled) printAt(plat::len(name) < 4 ? 5200 : 4900, 2 * h, {name + "日记账"});
   bodyType();
-  if (length == l1 + 2) printAt(7900, 4 * h + 130, {"明细账户：", m_.selectedCode, m_.selectedName});
+  if (length == l1 + 2)
+    printItemsInside(app().printer(), 7900, 4 * h + 130, {"明细账户：", m_.selectedCode, m_.selectedName});
   companyLine();
   columnHeads();
 }

@@ -96,10 +96,10 @@ void Qor5::detailPageHead() {
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
   const std::size_t length = plat::len(m_.selectedCode);
   if (length == l1 + 2) {
-    printAt(7900, 4 * h + 130, {"总账账户：", generalAccountCode, generalAccountName});
+    printItemsInside(app().printer(), 7900, 4 * h + 130, {"总账账户：", generalAccountCode, generalAccountName});
   } else if (length == l1 + 4) {
-    printAt(7900, 3 * h + 180, {"总账账户：", generalAccountCode, "  ", generalAccountName});
-    printAt(7900, 4 * h + 130, {"明细账户：", detailAccountCode, detailAccountName});
+    printItemsInside(app().printer(), 7900, 3 * h + 180, {"总账账户：", generalAccountCode, "  ", generalAccountName});
+    printItemsInside(app().printer(), 7900, 4 * h + 130, {"明细账户：", detailAccountCode, detailAccountName});
   }
   companyLine();
   columnHeads();

@@ -13,7 +13,7 @@ void Qor5::printGeneralLedgerPage() {
   pageHeadFont();
   printAt(5260, 2 * h, {"总分类账"});
   bodyType();
-  printAt(7900, 4 * h + 130, {"账户名称：", m_.selectedCode, m_.selectedName});
+  printItemsInside(p, 7900, 4 * h + 130, {"账户名称：", m_.selectedCode, m_.selectedName});
   companyLine();
   columnHeads();
 

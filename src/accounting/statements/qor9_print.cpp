@@ -57,7 +57,7 @@ void Qor9::printHead(bool verticalRules) {
   plat::Printer& pr = app().printer();
   const double p = printLineHeight;
   if (m_.commandCode == kLevel3)
-    printAt(7800, 3 * p - 200, {"总账账户：", headingAccountCode, headingAccountName});
+    printItemsInside(pr, 7800, 3 * p - 200, {"总账账户：", headingAccountCode, headingAccountName});
   printAt(630, 3 * p, {"企业名称：", plat::trim(m_.companyName)});
   printAt(4800, 3 * p, {static_cast<int>(m_.accountingYear), "年", static_cast<int>(m_.accountingMonth), "月"});
   printAt(8400, 3 * p, {"单位：元"});

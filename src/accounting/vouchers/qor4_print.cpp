@@ -20,9 +20,11 @@ constexpr int kPitch = 420;
 constexpr int kLeft = 1055, kRight = 10400;
 // Rows (counted from the first row under the table head) that fit on a sheet: a
 // sheet that goes on to the next holds its rows only; the last one also needs the
-// totals and capitals rows and the footer below them.
+// totals row, the capitals row (80 deeper than a row) and the footer on the 9-point
+// line below its closing rule.
 constexpr int kRowsOnSheet = (plat::Printer::kPageBottom / kPitch) - 4;
-constexpr int kRowsOnLastSheet = 33;
+constexpr int kFooterDepth = 80 + 2 * 180;
+constexpr int kRowsOnLastSheet = (plat::Printer::kPageBottom - kFooterDepth) / kPitch - 6;
 
 void textAt(plat::Printer& p, double x, double y, const std::vector<plat::PrintItem>& items) {
   p.setCurrentX(x);

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <iterator>
 
 #include "gui/qt/qt_font.h"
 
@@ -102,17 +103,13 @@ QString QtPrinter::safeFileName(const std::string& title) {
   return out;
 }
 
-QString QtPrinter::nextPdfPath() const {
+QString QtPrinter::nextPdfPath(const std::string& name) const {
   QDir dir(outputFolder_.isEmpty() ? QDir::current().filePath(QString::fromUtf8(kOutputFolder)) : outputFolder_);
-  QString base = safeFileName(title_);
+  QString base = safeFileName(name);
   for (int n = 1;; ++n) {
     QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
     if (!QFileInfo::exists(path)) return path;
   }
-}
-
-void QtPrinter::tell(const std::string& message) {
-  if (dialogs_) dialogs_->msgBox(message, plat::vbOKOnly + plat::vbInformation, title_.empty() ? "打印" : title_);
 }
 
 void QtPrinter::beginJob(const std::string& title) {
@@ -134,54 +131,58 @@ void QtPrinter::drawLine(double x1, double y1, double x2, double y2, int width) 
 
 void QtPrinter::abortJob() { pages_.clear(); }
 
-void QtPrinter::endJob() {
+void QtPrinter::render(QPainter& painter, QPagedPaintDevice& device, double dpi, const std::vector<Page>& pages) {
+  PageRenderer r(painter, dpi);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) device.newPage();
+    for (const Item& it : pages[i]) {
+      if (it.isText)
+        r.text(it.x1, it.y1, it.font, it.text);
+      else
+        r.line(it.x1, it.y1, it.x2, it.y2, it.width);
+    }
+  }
+}
+
+bool QtPrinter::sendToPrinter() {
+  // A job without pages has nothing to deliver anywhere.
+  if (pages_.empty()) return true;
+  if (pdfOnly_) return false;
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return false;
+  QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(title_));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  QPainter painter;
+  // The printer refused the job: its output goes to the PDF file instead.
+  if (!painter.begin(&printer)) return false;
+  render(painter, printer, printer.resolution(), pages_);
+  painter.end();
+  pages_.clear();
+  lastPdf_.clear();
+  lastPrinter_ = info.printerName();
+  return true;
+}
+
+void QtPrinter::gatherForFile() {
+  gathered_.insert(gathered_.end(), std::make_move_iterator(pages_.begin()), std::make_move_iterator(pages_.end()));
+  pages_.clear();
+}
+
+plat::SpoolingPrinter::Written QtPrinter::writeFile(const std::string& name) {
   std::vector<Page> pages;
-  pages.swap(pages_);
+  pages.swap(gathered_);
   lastPdf_.clear();
   lastPrinter_.clear();
-  if (pages.empty()) return;
 
-  auto render = [&pages](QPainter& painter, QPagedPaintDevice& device, double dpi) {
-    PageRenderer r(painter, dpi);
-    for (size_t i = 0; i < pages.size(); ++i) {
-      if (i > 0) device.newPage();
-      for (const Item& it : pages[i]) {
-        if (it.isText)
-          r.text(it.x1, it.y1, it.font, it.text);
-        else
-          r.line(it.x1, it.y1, it.x2, it.y2, it.width);
-      }
-    }
-  };
-
-  if (!pdfOnly_) {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-      QPrinter printer(info, QPrinter::HighResolution);
-      printer.setDocName(QString::fromStdString(title_));
-      printer.setPageSize(QPageSize(QPageSize::A4));
-      printer.setPageOrientation(QPageLayout::Portrait);
-      QPainter painter;
-      if (painter.begin(&printer)) {
-        render(painter, printer, printer.resolution());
-        painter.end();
-        lastPrinter_ = info.printerName();
-        return;
-      }
-      // The printer refused the job: keep the output as a PDF instead.
-    }
-  }
-
-  QString path = nextPdfPath();
+  QString path = nextPdfPath(name);
   QString folder = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    tell("无法建立打印输出文件夹：" + QDir::toNativeSeparators(folder).toStdString());
-    return;
-  }
+  if (!QDir().mkpath(folder)) return {"", "无法建立打印输出文件夹：" + QDir::toNativeSeparators(folder).toStdString()};
   QPdfWriter writer(path);
   const int dpi = static_cast<int>(kTwipsPerInch);
   writer.setResolution(dpi);
-  writer.setTitle(QString::fromStdString(title_));
+  writer.setTitle(QString::fromStdString(name));
   writer.setCreator(QStringLiteral("ostrana"));
   // A printer counts its positions from its printable area, not from the paper's
   // edge: the file does the same, so that it prints as it would on paper.
@@ -189,15 +190,11 @@ void QtPrinter::endJob() {
   writer.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m), QPageLayout::Point));
   QPainter painter;
-  if (!painter.begin(&writer)) {
-    tell("无法写入打印文件：" + QDir::toNativeSeparators(path).toStdString());
-    return;
-  }
-  render(painter, writer, dpi);
+  if (!painter.begin(&writer)) return {"", "无法写入打印文件：" + QDir::toNativeSeparators(path).toStdString()};
+  render(painter, writer, dpi, pages);
   painter.end();
   lastPdf_ = path;
-  tell("没有设置默认打印机，打印内容已保存为文件：\n" +
-       QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString());
+  return {QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString(), ""};
 }
 
 }  // namespace gui

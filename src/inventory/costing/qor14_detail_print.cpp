@@ -39,6 +39,17 @@ Sums sums(const ChmRecord& r) {
   return s;
 }
 
+// Amount k of an item prints unless it is nothing in its column.
+bool amountShown(const Sums& s, size_t k) { return kNarrow[k] ? s.a[k] != 0 : roundToFourDecimals(s.a[k]) != 0; }
+// An item takes its quantity row and, when it prints any amount, an amount row.
+int rowsOf(const Sums& s) {
+  for (size_t k = 0; k < 6; ++k)
+    if (amountShown(s, k)) return 2;
+  return 1;
+}
+// Where the totals row starting at row r ends with the footer under it.
+double totalsAndFooterBottom(int r) { return (r + 1) * kPitch + 260 + 180; }
+
 void footer(plat::Printer& p, double y) {
   printItemsAt(p, 500, y, {"单位负责人："});
   printItemsAt(p, 8000, y, {" 制表："});
@@ -118,8 +129,7 @@ void Qor14::dy3_Click() {
     verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch);
     y = r * kPitch + 80;
     for (size_t k = 0; k < 6; ++k) {
-      const bool blank = kNarrow[k] ? s.a[k] == 0 : roundToFourDecimals(s.a[k]) == 0;
-      if (blank) continue;
+      if (!amountShown(s, k)) continue;
       printItemsAt(p, kValueX[k], y, {amountText(s.a[k], kNarrow[k] ? 13 : 14)});
       m_.scratchH = -1;
     }
@@ -129,7 +139,13 @@ void Qor14::dy3_Click() {
     }
     p.line(200, r * kPitch, 10900, r * kPitch);
     m_.scratchL = static_cast<int>(r);
-    if (j + 1 < n && m_.scratchL >= 53) breakDetailTablePage();
+    // A full page goes on to the next. The last item stays with the one before it,
+    // unless it, the totals row and the footer would reach below the printable area.
+    const auto lastFits = [&] {
+      const int rows = rowsOf(sums(f.get<ChmRecord>(kFileCHM, workNumber2[j + 1])));
+      return totalsAndFooterBottom(m_.scratchL + rows) <= plat::Printer::kPageBottom;
+    };
+    if (j + 1 < n ? m_.scratchL >= 53 : j < n && !lastFits()) breakDetailTablePage();
   }
   const int r = m_.scratchL;
   verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch + 100);

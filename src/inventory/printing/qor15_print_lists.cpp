@@ -31,7 +31,9 @@ std::string modelText(const std::string& model, std::size_t n) { return plat::tr
 
 // One printed line built item by item: each column is a Tab and its text. A text
 // wider than its column is printed whole and the columns after it move right by a
-// blank, so that the row stays on its line and no value is printed over another.
+// blank, so that the row stays on its line and no value is printed over another. A
+// figure so moved gives up the blanks it is aligned with first, so that its end
+// keeps to its column where it can and the line to the printable area.
 class PrintLine {
  public:
   PrintLine& at(int tab, const std::string& text) {
@@ -46,14 +48,29 @@ class PrintLine {
   void print(plat::Printer& p, bool endLine = true) const {
     std::vector<plat::PrintItem> items;
     double x = p.currentX();
+    double moved = 0;  // how far the last column was moved right of its tab
     for (const plat::PrintItem& item : items_) {
       if (const auto* t = std::get_if<plat::Tab>(&item); t && p.tabX(t->column) < x) {
         items.emplace_back(plat::Spc{1});
         x += p.columnWidth();
+        moved = x - p.tabX(t->column);
         continue;
       }
-      if (const auto* t = std::get_if<plat::Tab>(&item)) x = p.tabX(t->column);
-      if (const auto* text = std::get_if<std::string>(&item)) x += p.textWidth(*text);
+      if (const auto* t = std::get_if<plat::Tab>(&item)) {
+        x = p.tabX(t->column);
+        moved = 0;
+      }
+      if (const auto* text = std::get_if<std::string>(&item)) {
+        std::string s = *text;
+        while (moved > 0 && !s.empty() && s.front() == ' ') {
+          s.erase(0, 1);
+          moved -= p.columnWidth();
+        }
+        moved = 0;
+        x += p.textWidth(s);
+        items.emplace_back(std::move(s));
+        continue;
+      }
       items.push_back(item);
     }
     p.print(items, endLine);

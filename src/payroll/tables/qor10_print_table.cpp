@@ -38,13 +38,14 @@ void Qor10::printWageTable() {
   const int rowLines = 1 + (headSecondLine == -1 ? 1 : 0) + (headThirdLine == -1 ? 1 : 0);
   for (m.scratchJ = 1; m.scratchJ <= lastRow; ++m.scratchJ) {
     printBlock(m.scratchJ);
-    if (m.scratchJ >= lastRow || m.scratchL < 53) continue;
-    // The last two rows stay on the page of the row before them, and the totals
-    // follow the last row; but when the rows left, the totals and the footer would
-    // run past the bottom of the sheet, the page is broken all the same.
-    const int linesLeft = (lastRow - m.scratchJ + 1) * rowLines;
+    if (m.scratchJ >= lastRow) continue;
+    // A full page goes on to the next. The last row stays on the page of the row
+    // before it, and the totals follow it; but when the last row, the totals and the
+    // footer would run past the bottom of the printable area, the page is broken all
+    // the same, full or not.
+    const int linesLeft = 2 * rowLines;
     const bool restFits = (m.scratchL + linesLeft) * linePitch + 360 <= plat::Printer::kPageBottom;
-    if (m.scratchJ + 1 < nextTableRow - 1 || !restFits) breakWageTablePage();
+    if (m.scratchJ + 1 < lastRow ? m.scratchL >= 53 : !restFits) breakWageTablePage();
   }
   printBlock(0);
   printFooter();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/printer.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -963,7 +964,9 @@ void Application::dispatch(const std::function<void()>& handler) {
 }
 
 void Application::openAction() {
-  if (actions_++ == 0 && scope_.begin) scope_.begin();
+  if (actions_++ > 0) return;
+  if (scope_.begin) scope_.begin();
+  if (printer_) printer_->beginAction();
 }
 
 void Application::closeAction(bool ok) {
@@ -973,6 +976,9 @@ void Application::closeAction(bool ok) {
   } else if (scope_.abandon) {
     scope_.abandon();
   }
+  // The action's print jobs go out after its files are safe, and after a handler
+  // that threw as well: what it printed was printed.
+  if (printer_) printer_->endAction();
 }
 
 void Application::enter() {

@@ -653,7 +653,8 @@ class Application {
 
   // What runs around each user action: begin before its outermost handler, then
   // commit after it and every focus move it set off, or abandon when a handler threw.
-  // The program uses it to write an action's file changes as one commit.
+  // The program uses it to write an action's file changes as one commit. The printer
+  // is told of each action too (Printer::beginAction, endAction), after the commit.
   struct ActionScope {
     std::function<void()> begin, commit, abandon;
   };

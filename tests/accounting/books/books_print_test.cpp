@@ -7,6 +7,7 @@
 
 #include "books_fixture.h"
 #include "platform/text.h"
+#include "support/memory_spool_printer.h"
 
 namespace {
 
@@ -470,6 +471,49 @@ TEST_F(BooksPrintTest, DetailLedgersOfEveryListedAccountOneJobEach) {
   qor5().printDetailLedger();
   ASSERT_EQ(printer.jobs().size(), 1u);
   expectPage(0, 0, first);
+}
+
+// 打印全部 without a printer: the ledgers of every listed account, one job each, go
+// into one file, named after the first, with one message box at the end; with a
+// printer every job goes to it and no box comes.
+TEST_F(BooksPrintTest, PrintAllWithoutAPrinterIsOneFileAndOneBox) {
+  setPeriod(1, 2009, 3,
+            {withOpening(account("1001", "库存现金"), 300, 0), account("1122", "应收账款"),
+             withOpening(account("2202", "应付账款"), 0, 50)},
+            {line(8, "2202", 0, 10, 2, "应付"), line(5, "1001", 200, 0, 1, "收现")});
+  open("cd44");
+  MemorySpoolPrinter spool(&dialogs);
+  app().setPrinter(&spool);
+
+  user->answer(plat::vbYes);
+  user->answer(plat::vbOK);
+  const size_t before = dialogs.shown().size();
+  user->click("qor5.dy2");
+  ASSERT_EQ(dialogs.shown().size(), before + 2);
+  EXPECT_EQ(dialogs.shown()[before].prompt, "确实要全部打印吗？");
+  ASSERT_EQ(spool.files().size(), 1u);
+  const MemorySpoolPrinter::File& file = spool.files()[0];
+  EXPECT_EQ(file.name, "明细账");
+  const ScriptedDialogs::Shown& box = dialogs.shown()[before + 1];
+  EXPECT_EQ(box.prompt, "没有设置默认打印机，打印内容已保存为文件：\n" + file.path);
+  EXPECT_EQ(box.title, "明细账");
+  // The three ledgers' pages in list order, each headed by its account.
+  ASSERT_EQ(file.pages.size(), 3u);
+  const char* names[] = {"库存现金", "应收账款", "应付账款"};
+  for (size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_GE(file.pages[k].size(), 2u);
+    EXPECT_EQ(file.pages[k][0], names[k]);
+    EXPECT_EQ(file.pages[k][1], "明细账");
+  }
+
+  spool.setHasPrinter(true);
+  user->answer(plat::vbYes);
+  user->click("qor5.dy2");
+  EXPECT_EQ(spool.printed(), (std::vector<std::string>{"明细账", "明细账", "明细账"}));
+  EXPECT_EQ(spool.files().size(), 1u);
+  EXPECT_EQ(dialogs.shown().size(), before + 3);  // the question only
+  app().setPrinter(&printer);
 }
 
 // 打印全部 gives every listed account the very pages that its own book prints from

@@ -153,41 +153,44 @@ TEST_F(Qor9ItemsPrintTest, NetTextsAndTheNameCut) {
   EXPECT_EQ(lines[5], "合  计" + plat::alignRight("0.00", 14) + "(借)" + plat::alignRight("12.50", 14) + "(贷)");
 }
 
-TEST_F(Qor9ItemsPrintTest, ThirtyEightItemsAndTheTotalsFitOnOnePage) {
-  itemsOf(38);
+// The printable area (A4 less a quarter inch top and bottom) is 16118 high: 36
+// items, the totals and the label fit one page.
+TEST_F(Qor9ItemsPrintTest, ThirtySixItemsAndTheTotalsFitOnOnePage) {
+  itemsOf(36);
   open("cd413");
   user->pick("qor9.Li1", 1);
   printSummary();
   ASSERT_EQ(pages().size(), 1u);
-  EXPECT_EQ(textsOf(0, "38  ")[0].y1, 43 * 360 + 160);
-  EXPECT_EQ(textsOf(0, "合  计")[0].y1, 44 * 360 + 260);
-  EXPECT_EQ(textsOf(0, " 制表：")[0].y1, 45 * 360 + 100 + 180);
+  EXPECT_EQ(textsOf(0, "36  ")[0].y1, 41 * 360 + 160);
+  EXPECT_EQ(textsOf(0, "合  计")[0].y1, 42 * 360 + 260);
+  EXPECT_EQ(textsOf(0, " 制表：")[0].y1, 43 * 360 + 100 + 180);
 }
 
 TEST_F(Qor9ItemsPrintTest, WhatNoLongerFitsGoesOnANewPageUnderTheSameHead) {
-  // 40 items fill the sheet; the totals line with the label goes on.
-  itemsOf(40);
+  // 38 items fill the sheet; the totals line with the label goes on.
+  itemsOf(38);
   open("cd413");
   user->pick("qor9.Li1", 1);
   printSummary();
   ASSERT_EQ(pages().size(), 2u);
-  EXPECT_EQ(textsOf(0, "40  ")[0].y1, 45 * 360 + 160);
+  EXPECT_EQ(textsOf(0, "38  ")[0].y1, 43 * 360 + 160);
   EXPECT_TRUE(textsOf(0, "合  计").empty());
   EXPECT_EQ(textsOf(1, "管理项目汇总表").size(), 1u);
   EXPECT_EQ(textsOf(1, "累计发生净额").size(), 1u);
   EXPECT_EQ(textsOf(1, "合  计")[0].y1, 6 * 360 + 260);
-  EXPECT_EQ(textsOf(1, plat::alignRight("820.00", 15)).size(), 1u);  // the debit total
+  EXPECT_EQ(textsOf(1, plat::alignRight("741.00", 15)).size(), 1u);  // the debit total
 
-  // 41 items: the 41st opens page 2 under its head.
+  // 39 items: the 39th opens page 2 under its head.
   printer.clear();
   endProgram();
-  itemsOf(41);
+  itemsOf(39);
   open("cd413");
   user->pick("qor9.Li1", 1);
   printSummary();
   ASSERT_EQ(pages().size(), 2u);
-  EXPECT_TRUE(textsOf(0, "41  ").empty());
-  EXPECT_EQ(textsOf(1, "41  ")[0].y1, 6 * 360 + 160);
+  EXPECT_TRUE(textsOf(0, "39  ").empty());
+  ASSERT_EQ(textsOf(1, "39  ").size(), 1u);
+  EXPECT_EQ(textsOf(1, "39  ")[0].y1, 6 * 360 + 160);
   EXPECT_EQ(textsOf(1, "合  计")[0].y1, 7 * 360 + 260);
   // Nothing reaches below the sheet.
   for (const auto& page : pages())

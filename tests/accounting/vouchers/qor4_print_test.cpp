@@ -47,6 +47,15 @@ class Qor4PrintTest : public Qor4Test {
     user->click("qor4.dy1");
     user->expectMsgBox("确实要打印吗？", "凭证");
   }
+  // Voucher 1 of n lines: n - 1 debits of 1.00 and the credit that balances them.
+  void printVoucherOfLines(int n) {
+    std::vector<PzRecord> lines;
+    for (int i = 1; i < n; ++i) lines.push_back(printed(1, "1001", 1, 0));
+    lines.push_back(printed(1, "2202", 0, n - 1));
+    installVoucherLines(lines);
+    loadFirst();
+    print();
+  }
   std::vector<Text> texts(size_t page) {
     std::vector<Text> out;
     for (const Item& i : printer.jobs().at(0).pages.at(page).items)
@@ -173,29 +182,32 @@ TEST_F(Qor4PrintTest, TheCapitalsLine) {
   }
 }
 
-TEST_F(Qor4PrintTest, AVoucherOfThirtyThreeLinesFitsOneSheet) {
-  std::vector<PzRecord> lines;
-  for (int i = 1; i <= 32; ++i) lines.push_back(printed(1, "1001", 1, 0));
-  lines.push_back(printed(1, "2202", 0, 32));
-  installVoucherLines(lines);
-  loadFirst();
-  print();
+// The printable area is 16118 twips high (A4 less a quarter inch top and bottom):
+// 31 rows leave room for the totals, the capitals and the footer under them.
+TEST_F(Qor4PrintTest, AVoucherOfThirtyOneLinesFitsOneSheet) {
+  printVoucherOfLines(31);
   ASSERT_EQ(printer.jobs()[0].pages.size(), 1u);
   const auto t = texts(0);
-  // Capitals at (33 + 5) x 420 + 260, the footer below the rule at (33 + 6) x 420 + 80.
-  EXPECT_EQ(t[t.size() - 8].text, " 大写金额：叁拾贰元整");
-  EXPECT_EQ(t[t.size() - 8].y, 38 * 420 + 260);
-  EXPECT_EQ(t.back().y, 39 * 420 + 80 + 180);
-  for (const Text& x : t) EXPECT_LE(x.y + 180, plat::Printer::kPageHeight) << x;
+  // Capitals at (31 + 5) x 420 + 260, the footer below the rule at (31 + 6) x 420 + 80.
+  EXPECT_EQ(t[t.size() - 8].text, " 大写金额：叁拾元整");
+  EXPECT_EQ(t[t.size() - 8].y, 36 * 420 + 260);
+  EXPECT_EQ(t.back().y, 37 * 420 + 80 + 180);
+  for (const Text& x : t) EXPECT_LE(x.y + 180, 16838 - 2 * 360) << x;
+}
+
+TEST_F(Qor4PrintTest, AVoucherOfThirtyTwoLinesTakesTwoSheets) {
+  printVoucherOfLines(32);
+  ASSERT_EQ(printer.jobs()[0].pages.size(), 2u);
+  int rowsFirst = 0, rowsSecond = 0;
+  for (const Text& t : texts(0)) rowsFirst += t.x == 3330 ? 1 : 0;
+  for (const Text& t : texts(1)) rowsSecond += t.x == 3330 ? 1 : 0;
+  // Every sheet but the last as full as it may be, the last keeping one row.
+  EXPECT_EQ(rowsFirst, 31);
+  EXPECT_EQ(rowsSecond, 1);
 }
 
 TEST_F(Qor4PrintTest, ALongVoucherGoesOnToASecondSheetWithItsTotals) {
-  std::vector<PzRecord> lines;
-  for (int i = 1; i <= 39; ++i) lines.push_back(printed(1, "1001", 1, 0));
-  lines.push_back(printed(1, "2202", 0, 39));
-  installVoucherLines(lines);
-  loadFirst();
-  print();
+  printVoucherOfLines(40);
   const auto& job = printer.jobs().at(0);
   ASSERT_EQ(job.pages.size(), 2u);
   const auto first = texts(0), second = texts(1);
@@ -205,21 +217,22 @@ TEST_F(Qor4PrintTest, ALongVoucherGoesOnToASecondSheetWithItsTotals) {
     int heads = 0;
     for (const Text& t : *page) heads += t.text == "借方金额" && t.y == 1420 ? 1 : 0;
     EXPECT_EQ(heads, 1);
-    for (const Text& t : *page) EXPECT_LE(t.y + 180, plat::Printer::kPageHeight) << t;
+    for (const Text& t : *page) EXPECT_LE(t.y + 180, 16838 - 2 * 360) << t;
   }
   EXPECT_EQ(first[1], (Text{8710, 500, 9, false, "第1页/共2页"}));
   EXPECT_EQ(second[1], (Text{8710, 500, 9, false, "第2页/共2页"}));
-  // 36 rows on the first sheet, the last 4 on the second with the totals under them.
+  // 34 rows on the first sheet (the last ends at 38 x 420, inside the printable
+  // area's 16118), the last 6 on the second with the totals under them.
   int rowsFirst = 0, rowsSecond = 0;
   for (const Text& t : first) rowsFirst += t.x == 3330 ? 1 : 0;
   for (const Text& t : second) rowsSecond += t.x == 3330 ? 1 : 0;
-  EXPECT_EQ(rowsFirst, 36);
-  EXPECT_EQ(rowsSecond, 4);
-  for (const Text& t : first) EXPECT_NE(t.y, 8 * 420 + 200) << t;
-  EXPECT_EQ(std::count(second.begin(), second.end(), Text{7610, 8 * 420 + 200, 9, false, "         39.00"}), 1);
-  EXPECT_EQ(std::count(second.begin(), second.end(), Text{1100, 9 * 420 + 260, 9, false, " 大写金额：叁拾玖元整"}), 1);
+  EXPECT_EQ(rowsFirst, 34);
+  EXPECT_EQ(rowsSecond, 6);
+  for (const Text& t : first) EXPECT_NE(t.y, 10 * 420 + 200) << t;
+  EXPECT_EQ(std::count(second.begin(), second.end(), Text{7610, 10 * 420 + 200, 9, false, "         39.00"}), 1);
+  EXPECT_EQ(std::count(second.begin(), second.end(), Text{1100, 11 * 420 + 260, 9, false, " 大写金额：叁拾玖元整"}), 1);
   EXPECT_EQ(second.back().text, "张");
-  for (const Rule& r : rules(0)) EXPECT_LE(std::get<3>(r), plat::Printer::kPageHeight);
+  for (const Rule& r : rules(0)) EXPECT_LE(std::get<3>(r), 16838 - 2 * 360);
 }
 
 }  // namespace

@@ -85,6 +85,41 @@ TEST_F(DetailPrintTest, PageBreaksAfterRowFiftyThree) {
   EXPECT_TRUE(hasText(1, 440, 11 * 280 + 180, "合计"));
 }
 
+// The last item stays on the page of the one before it, unless it, the totals row
+// and the footer would reach below the printable area (A4, 16838 twips, less a
+// quarter inch top and bottom): then it goes on to the next page with them.
+TEST_F(DetailPrintTest, TheLastItemGoesOnWhenItsTotalsAndFooterWouldNotFit) {
+  constexpr double kPrintableHeight = 16838 - 2 * 360;
+  struct Case {
+    const char* what;
+    bool lastHasAmounts;
+    size_t pages;
+    double totalsRow;  // on the last page
+  };
+  // 23 items of two rows fill rows 7 to 52; the 24th ends at row 54 or 53.
+  startedBooks();
+  for (const Case& c : {Case{"a last item of two rows goes on", true, 2, 9},
+                        Case{"a last item of one row stays", false, 1, 54}}) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    printer.clear();
+    std::vector<ItemSpec> items;
+    for (int i = 1; i <= 23; ++i) items.push_back({std::to_string(100 + i), "物品", 1, 1});
+    items.push_back(c.lastHasAmounts ? ItemSpec{"200", "物品", 1, 1} : ItemSpec{"200"});
+    writeMonth(2009, 3, items, {});
+    runUnlocked();
+    showAndPrint();
+    ASSERT_EQ(printer.jobs()[0].pages.size(), c.pages);
+    const size_t last = c.pages - 1;
+    EXPECT_TRUE(hasText(0, 240, 51 * 280 + 80, "123"));
+    EXPECT_TRUE(hasText(last, 240, (c.pages == 1 ? 53 : 7) * 280 + 80, "200"));
+    EXPECT_TRUE(hasText(last, 440, c.totalsRow * 280 + 180, "合计"));
+    EXPECT_TRUE(hasText(last, 500, (c.totalsRow + 1) * 280 + 260, "单位负责人："));
+    for (size_t g = 0; g < c.pages; ++g)
+      for (const auto& it : page(g).items) EXPECT_LE(std::max(it.y1, it.y2) + (it.text.empty() ? 0 : 180), kPrintableHeight);
+  }
+}
+
 TEST_F(DetailPrintTest, AnsweredNoPrintsNothing) {
   startedBooks();
   writeMonth(2009, 3, {{"1"}}, {});

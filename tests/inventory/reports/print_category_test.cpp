@@ -144,13 +144,14 @@ TEST_F(PrintCategoryTest, LongTableContinuesOnANewSheetWithItsHeads) {
   ASSERT_EQ(pages.size(), 2u);
   // Nothing runs past the bottom of a sheet.
   expectWithinSheets(printer.jobs()[0]);
-  // Sheet 1: rows 1 to 40; sheet 2: the column heads, rows 41 to 45 and "其 它" from the
-  // top of the table, then the totals and the foot.
+  // Sheet 1: rows 1 to 38, as many as the printable area (A4 less a quarter inch top
+  // and bottom, 16118 high) holds; sheet 2: the column heads, rows 39 to 45 and
+  // "其 它" from the top of the table, then the totals and the foot.
   const std::vector<std::string> names[2] = {textsAt(pages[0], 230), textsAt(pages[1], 230)};
-  ASSERT_EQ(names[0].size(), 40u);
+  ASSERT_EQ(names[0].size(), 38u);
   EXPECT_EQ(names[0].front(), "类01");
-  EXPECT_EQ(names[0].back(), "类40");
-  EXPECT_EQ(names[1], (std::vector<std::string>{"类41", "类42", "类43", "类44", "类45", "其 它"}));
+  EXPECT_EQ(names[0].back(), "类38");
+  EXPECT_EQ(names[1], (std::vector<std::string>{"类39", "类40", "类41", "类42", "类43", "类44", "类45", "其 它"}));
   std::vector<std::string> second;
   for (const auto& it : pages[1].items)
     second.push_back(it.kind == plat::RecordingPrinter::Item::Text
@@ -163,7 +164,7 @@ TEST_F(PrintCategoryTest, LongTableContinuesOnANewSheetWithItsHeads) {
     want.push_back(h);
   want.push_back("L 200 2160 10900 2160");
   for (const auto& v : rules(2160, 2520)) want.push_back(v);
-  want.push_back("T 230 2290 类41   ");  // first 6 characters as stored
+  want.push_back("T 230 2290 类39   ");  // first 6 characters as stored
   ASSERT_GE(second.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     if (want[i].rfind("L ", 0) == 0 || want[i].rfind("T ", 0) == 0)
@@ -171,9 +172,9 @@ TEST_F(PrintCategoryTest, LongTableContinuesOnANewSheetWithItsHeads) {
     else
       EXPECT_EQ(second[i].substr(second[i].rfind(' ') + 1), want[i]) << i;
   }
-  // Totals at position 7 of the second sheet, the foot under them.
-  EXPECT_NE(std::find(second.begin(), second.end(), "T 430 4550 合  计"), second.end());
-  EXPECT_EQ(second.back(), "T 8000 5010  制表：");
+  // Totals at position 9 of the second sheet, the foot under them.
+  EXPECT_NE(std::find(second.begin(), second.end(), "T 430 5270 合  计"), second.end());
+  EXPECT_EQ(second.back(), "T 8000 5730  制表：");
 }
 
 }  // namespace

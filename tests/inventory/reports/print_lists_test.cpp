@@ -98,12 +98,14 @@ TEST_F(PrintListsTest, WideValuesPrintWholeAndMoveTheNextColumn) {
   const auto lines = printedLines(printer);
   ASSERT_EQ(lines.size(), 12u);
   // Price at Tab 62 (5490) reaches column 73: the goods amount follows a blank after it,
-  // and each later column after the one before.
+  // and each later column after the one before; a figure so moved gives up the blanks
+  // in front of it, so that the line comes back to its columns and keeps inside the
+  // printable area (the tax at Tab 112 would otherwise end at 11430, past its 11186).
   EXPECT_EQ(lines[8], (std::vector<std::string>{"360:3.1", "990:P1", "1620:A001", "2430:" + plat::left(plat::fromField(plat::toField("钢板", 18)), 5),
                                                 "3420:Q235", "4230:" + a("1", 9), "5130:" + plat::left(plat::fromField(plat::toField("吨", 4)), 2),
-                                                "5490:1,234,567.50", "6660:" + a("1,234,567.50", 13),
-                                                "7920:" + a("2.00", 13), "9180:" + a("1,234,569.50", 14),
-                                                "10530:" + a("5.00", 10)}));
+                                                "5490:1,234,567.50", "6660:1,234,567.50",
+                                                "7830:" + a("2.00", 10), "8730:" + a("1,234,569.50", 14),
+                                                "9990:" + a("5.00", 10)}));
   // A goods amount of 16 characters printed whole; the total keeps its Tab.
   EXPECT_EQ(lines[9][7], "5490:" + a("999.0000", 10));
   EXPECT_EQ(lines[9][8], "6390:9,990,000,000.00");

@@ -272,22 +272,25 @@ TEST_F(PrintSummariesTest, LongSummaryContinuesOnANewSheetWithItsHeads) {
   ASSERT_EQ(pages.size(), 2u);
   expectWithinSheets(printer.jobs()[0]);
   const std::vector<std::string> names[2] = {textsAt(pages[0], 640), textsAt(pages[1], 640)};
-  ASSERT_EQ(names[0].size(), 36u);
+  // As many rows as the printable area (A4 less a quarter inch top and bottom,
+  // 16118 high) holds: 34.
+  ASSERT_EQ(names[0].size(), 34u);
   EXPECT_EQ(names[0].front(), "部门1");
-  EXPECT_EQ(names[0].back(), "部门36");
-  EXPECT_EQ(names[1], (std::vector<std::string>{"部门37", "部门38", "部门39", "部门40", "其他领用"}));
+  EXPECT_EQ(names[0].back(), "部门34");
+  EXPECT_EQ(names[1],
+            (std::vector<std::string>{"部门35", "部门36", "部门37", "部门38", "部门39", "部门40", "其他领用"}));
   // The second sheet opens with the column heads, then the rows from the table's top.
   const std::vector<std::string> second = pageItems(pages[1]);
   std::vector<std::string> want = {"L 600 1800 10800 1800"};
   for (const auto& v : vrules(1800, 2400)) want.push_back(v);
   for (const char* s : kIssueHeads) want.push_back(s);
   for (const auto& v : vrules(2400, 2800)) want.push_back(v);
-  want.push_back("T 640 2600 9 部门37    ");  // first 8 characters as stored
+  want.push_back("T 640 2600 9 部门35    ");  // first 8 characters as stored
   ASSERT_GE(second.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(second[i], want[i]) << i;
-  // Totals after the fifth row of the sheet.
-  EXPECT_NE(std::find(second.begin(), second.end(), "T 900 4700 9 合 计"), second.end());
-  EXPECT_EQ(second.back(), "L 600 4900 10800 4900");
+  // Totals after the seventh row of the sheet.
+  EXPECT_NE(std::find(second.begin(), second.end(), "T 900 5500 9 合 计"), second.end());
+  EXPECT_EQ(second.back(), "L 600 5700 10800 5700");
 }
 
 }  // namespace

@@ -210,7 +210,10 @@ TEST_F(PrintTableTest, PageBreaksKeepTheLastTwoRowsWithTheTotals) {
       {"50 one-line rows", oneLineNames(), 50, 2, 48, 15020, 1480, 2420},
       {"26 two-line rows", twoLines, 26, 2, 24, 15300, 1760, 3540},
       {"18 three-line rows", allNames(), 18, 2, 16, 15580, 2040, 4660},
-      {"25 two-line rows", twoLines, 25, 1, 25, 0, 1760, 16420},
+      // Kept together, row 25, its totals and the footer would end at 16600, below the
+      // printable area (A4 less a quarter inch top and bottom, 16118 high): the page
+      // breaks before the last row, though the page is not full.
+      {"25 two-line rows", twoLines, 25, 2, 24, 15300, 1760, 2980},
       // Kept together, row 17, its totals and the footer would run past the bottom of
       // the sheet (footer at 17260): the page breaks before the last row instead.
       {"17 three-line rows", allNames(), 17, 2, 16, 15580, 2040, 3820},

@@ -1,6 +1,7 @@
 // The fixed-asset month carry (515): the next month's asset file as a copy of this
 // month's, a new period in gzfy made the selected and latest one.
 #include <algorithm>
+#include <cerrno>
 
 #include "common/helpers.h"
 #include "common/month_carry.h"
@@ -21,7 +22,7 @@ void Qor11::carryMonth() {
     contents.reserve(static_cast<size_t>(m) * GzcRecord::kLength);
     for (int r = 1; r <= m; ++r) contents += f.read(kFileGZC, r);
     // The new month's file is whole before any period record names it.
-    if (!plat::replaceFile(path, contents)) throw plat::FileError("cannot write \"" + path + "\"");
+    if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
 
     // The month left behind keeps a card count that is not 0, so the month list
     // offers it even when only its categories or departments were set up (a count

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <system_error>
 
 namespace plat {
 
@@ -25,7 +25,46 @@ std::function<bool(size_t)>& faultHook() {
   return hook;
 }
 
-std::string reason(int err) { return std::system_category().message(err); }
+std::function<int(FileCall, const std::string&)>& callFaultHook() {
+  static std::function<int(FileCall, const std::string&)> hook;
+  return hook;
+}
+
+// True when a test makes this call fail; errno is then its error.
+bool refused(FileCall call, const std::string& native) {
+  const int err = callFaultHook() ? callFaultHook()(call, native) : 0;
+  if (err != 0) errno = err;
+  return err != 0;
+}
+
+// The file as the program names it.
+std::string storedPath(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '/', '\\');
+  return p;
+}
+
+std::string reason(FileOp op, int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足";
+    case EACCES:
+    case EPERM: return op == FileOp::Read ? "没有读取权限" : "没有写入权限";
+    case EROFS: return "磁盘只能读，不能写入";
+    case EIO: return "读写错误";
+    case ENOENT: return "文件或文件夹不存在";
+    case ENOTDIR: return "路径中有一项不是文件夹";
+    case EISDIR: return "这是一个文件夹";
+    case EBUSY:
+    case ETXTBSY: return "文件正被使用";
+    case EMFILE:
+    case ENFILE: return "打开的文件太多";
+    case EFBIG: return "文件太大";
+    case ENAMETOOLONG: return "文件名太长";
+    case ENOMEM: return "内存不足";
+    default: return "读写错误（错误号 " + std::to_string(err) + "）";
+  }
+}
 
 // ---- kill points ----
 struct KillSwitch {
@@ -119,9 +158,7 @@ std::set<FileTable*>& tables() {
   return t;
 }
 
-[[noreturn]] void fail(const std::string& what, const std::string& path, int err) {
-  throw FileError(what + " \"" + path + "\": " + reason(err));
-}
+[[noreturn]] void fail(FileOp op, const std::string& path, int err) { throw fileError(op, path, err); }
 
 bool statOf(const std::string& path, struct stat* st) { return ::stat(nativePath(path).c_str(), st) == 0; }
 
@@ -144,20 +181,56 @@ off_t recordOffset(long recordNo, int recordLength, const std::string& path) {
 
 // Unlink and rename, counted as changes to the disk.
 bool unlinkNative(const std::string& native) {
+  if (refused(FileCall::Unlink, native)) return false;
   if (!mayChangeDisk()) return true;
   return ::unlink(native.c_str()) == 0;
 }
 bool renameNative(const std::string& from, const std::string& to) {
+  if (refused(FileCall::Rename, from)) return false;
   if (!mayChangeDisk()) return true;
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-void syncFolder(const std::string& native) {
-  const int dir = ::open(folderOf(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+// Flushes the folder of a file: its renames, new files and removals reach the disk.
+// A file system without a folder flush (EINVAL) keeps them as it can without one.
+bool syncFolder(const std::string& native) {
+  const std::string folder = folderOf(native);
+  if (refused(FileCall::FolderFlush, folder)) return false;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  int r;
+  do {
+    r = ::fsync(dir);
+  } while (r != 0 && errno == EINTR);
+  const int err = errno;
+  ::close(dir);
+  errno = err;
+  return r == 0 || err == EINVAL;
+}
+
+// The file's data on the disk.
+bool flushFile(int fd, const std::string& native) {
+  if (refused(FileCall::Flush, native)) return false;
+  return ::fdatasync(fd) == 0;
+}
+
+// Starts the file's writing to the disk. Its failure may be an error of that writing,
+// which the flush after it need not report again; a file system without the call
+// answers EINVAL or ENOSYS and leaves the writing to the flush.
+bool startWriteback(int fd, const std::string& native) {
+  if (refused(FileCall::StartWriteback, native)) return false;
+  return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 || errno == EINVAL || errno == ENOSYS;
+}
+
+// Closes a file written; false with the close's own error when it fails.
+bool closeFile(int fd, const std::string& native) {
+  if (refused(FileCall::Close, native)) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return false;
   }
+  return ::close(fd) == 0 || errno == EINTR;  // after EINTR the descriptor is closed
 }
 
 bool readWhole(const std::string& native, std::string& out) {
@@ -204,7 +277,7 @@ Staged& loaded(const std::string& native) {
   Staged& st = staged(native);
   if (!st.loaded) {
     // Not loaded yet, the file is as the disk has it (or missing).
-    if (st.existed && !readWhole(native, st.bytes)) fail("cannot read", native, errno);
+    if (st.existed && !readWhole(native, st.bytes)) fail(FileOp::Read, native, errno);
     st.originalKnown = true;
     st.originalSize = st.bytes.size();
     st.loaded = true;
@@ -286,24 +359,66 @@ struct Step {
 
 // The journal holds each changed file's new size and only its changed stretches; the
 // rest of the file is on the disk as it was, since nothing touches the data files
-// before the journal is in place. Version 1 journals held whole contents.
-constexpr const char kJournalMagic[] = "OSTRANA COMMIT 2\n";
+// before the journal is in place. Files are named by their plain names in the
+// journal's folder. It ends with its own length and a checksum over all of it before
+// the checksum, so that a journal damaged on the disk is known as such.
+//   magic, step count, steps, "END\n", length of the whole journal, checksum
+//   step: 'W', name, new size, stretch count, stretches (offset, bytes) | 'D', name
+// Version 2 (stretches) and version 1 (whole contents) named files by their path and
+// had neither length nor checksum.
+constexpr const char kJournalMagic[] = "OSTRANA COMMIT 3\n";
+constexpr const char kJournalMagicRanges[] = "OSTRANA COMMIT 2\n";
 constexpr const char kJournalMagicWhole[] = "OSTRANA COMMIT 1\n";
+// Written over the magic of a journal whose commit was called off: a start removes it
+// unread. One short write at the file's start, which a power cut cannot tear.
+constexpr const char kJournalWithdrawn[] = "OSTRANA UNDONE 3\n";
+static_assert(sizeof kJournalWithdrawn == sizeof kJournalMagic);
 constexpr const char kJournalEnd[] = "END\n";
+constexpr size_t kMagicSize = sizeof kJournalMagic - 1;
+constexpr size_t kEndSize = sizeof kJournalEnd - 1;
+constexpr size_t kTrailerSize = 16;  // length and checksum
+
+bool startsWith(const std::string& s, const char* prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
 
 void putNumber(std::string& out, unsigned long long v) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
-bool takeNumber(const std::string& in, size_t& at, unsigned long long& v) {
-  if (in.size() - at < 8) return false;
-  v = 0;
+unsigned long long numberAt(const std::string& in, size_t at) {
+  unsigned long long v = 0;
   for (int i = 0; i < 8; ++i) v |= static_cast<unsigned long long>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  at += 8;
-  return true;
+  return v;
 }
 
-std::string encodeJournal(const std::vector<Step>& steps) {
-  size_t size = sizeof kJournalMagic + sizeof kJournalEnd + 8;
+// A name the journal may hold: a file right in its folder, never the folder above, a
+// path or the journal's own files.
+bool plainFileName(const std::string& name, const std::string& journalName) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  for (const char c : name)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return name != journalName && name.compare(0, journalName.size() + 1, journalName + ".") != 0;
+}
+
+std::string fileNameOf(const std::string& native) { return native.substr(native.find_last_of('/') + 1); }
+
+// CRC-64 (ECMA-182 polynomial, reflected) of n bytes.
+unsigned long long checksum(const char* data, size_t n) {
+  static const std::array<unsigned long long, 256> table = [] {
+    std::array<unsigned long long, 256> t{};
+    for (unsigned i = 0; i < 256; ++i) {
+      unsigned long long c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xC96C5795D7870F42ULL : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  unsigned long long crc = ~0ULL;
+  for (size_t i = 0; i < n; ++i) crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+std::string encodeJournal(const std::vector<Step>& steps, const std::string& journal) {
+  const std::string folder = folderOf(journal), journalName = fileNameOf(journal);
+  size_t size = kMagicSize + 8 + kEndSize + kTrailerSize;
   for (const Step& st : steps) {
     size += 1 + 24 + st.native.size();
     for (const Range& r : st.changed) size += 16 + r.length;
@@ -313,9 +428,12 @@ std::string encodeJournal(const std::vector<Step>& steps) {
   j += kJournalMagic;
   putNumber(j, steps.size());
   for (const Step& st : steps) {
+    const std::string name = fileNameOf(st.native);
+    if (folderOf(st.native) != folder || !plainFileName(name, journalName))
+      throw FileError("“" + storedPath(st.native) + "”不是数据文件夹中的文件，不能写入");
     j.push_back(st.exists ? 'W' : 'D');
-    putNumber(j, st.native.size());
-    j += st.native;
+    putNumber(j, name.size());
+    j += name;
     if (!st.exists) continue;
     putNumber(j, st.bytes.size());
     putNumber(j, st.changed.size());
@@ -326,6 +444,8 @@ std::string encodeJournal(const std::vector<Step>& steps) {
     }
   }
   j += kJournalEnd;
+  putNumber(j, j.size() + kTrailerSize);
+  putNumber(j, checksum(j.data(), j.size()));
   return j;
 }
 
@@ -341,54 +461,104 @@ struct JournalStep {
   std::vector<Patch> patches;
 };
 
-bool takeText(const std::string& j, size_t& at, std::string& out) {
-  unsigned long long len = 0;
-  if (!takeNumber(j, at, len) || j.size() - at < len) return false;
-  out = j.substr(at, len);
-  at += len;
-  return true;
-}
+// Reads a journal's fields in order, never past `end`.
+struct JournalReader {
+  const std::string& j;
+  size_t at, end;
+  bool number(unsigned long long& v) {
+    if (end - at < 8) return false;
+    v = numberAt(j, at);
+    at += 8;
+    return true;
+  }
+  bool text(std::string& out) {
+    unsigned long long len = 0;
+    if (!number(len) || end - at < len) return false;
+    out = j.substr(at, static_cast<size_t>(len));
+    at += static_cast<size_t>(len);
+    return true;
+  }
+};
 
-// False when the journal is not whole.
-bool decodeJournal(const std::string& j, std::vector<JournalStep>& steps) {
-  const std::string magic = kJournalMagic, whole = kJournalMagicWhole;
-  const bool ranges = j.compare(0, magic.size(), magic) == 0;
-  if (!ranges && j.compare(0, whole.size(), whole) != 0) return false;
-  size_t at = magic.size();
+// Decodes a journal and checks every field: false when it is not a journal this
+// program wrote whole. The plain file names read on the way go to `names` even then,
+// as far as the journal can be read.
+bool decodeJournal(const std::string& j, const std::string& journal, std::vector<JournalStep>& steps,
+                   std::vector<std::string>& names) {
+  const std::string folder = folderOf(journal), journalName = fileNameOf(journal);
+  const bool checked = startsWith(j, kJournalMagic), whole = startsWith(j, kJournalMagicWhole);
+  if (!checked && !whole && !startsWith(j, kJournalMagicRanges)) return false;
+  // Where the steps and the end mark must end, and whether length and checksum hold.
+  size_t end = j.size();
+  bool sealed = true;
+  if (checked) {
+    sealed = j.size() >= kMagicSize + 8 + kEndSize + kTrailerSize;
+    if (sealed) {
+      end = j.size() - kTrailerSize;
+      sealed = numberAt(j, end) == j.size() && numberAt(j, end + 8) == checksum(j.data(), end + 8);
+    }
+  }
+  JournalReader in{j, kMagicSize, end};
   unsigned long long n = 0;
-  if (!takeNumber(j, at, n)) return false;
+  if (!in.number(n)) return false;
   for (unsigned long long i = 0; i < n; ++i) {
-    if (at >= j.size()) return false;
-    const char op = j[at++];
+    if (in.at >= in.end) return false;
+    const char op = j[in.at++];
     if (op != 'W' && op != 'D') return false;
     JournalStep st;
     st.exists = op == 'W';
-    if (!takeText(j, at, st.native)) return false;
-    if (!ranges) {
+    std::string name;
+    if (!in.text(name)) return false;
+    if (!checked) {
+      // The earlier forms named the file by its path: it must be in the journal's folder.
+      if (folderOf(name) != folder) return false;
+      name = fileNameOf(name);
+    }
+    if (!plainFileName(name, journalName)) return false;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    st.native = folder + "/" + name;
+    if (whole) {
       // Version 1: the whole new contents, for writes and removals alike.
       Patch p{0, {}};
-      if (!takeText(j, at, p.bytes)) return false;
+      if (!in.text(p.bytes)) return false;
       st.size = p.bytes.size();
       if (st.exists) st.patches.push_back(std::move(p));
     } else if (st.exists) {
       unsigned long long count = 0;
-      if (!takeNumber(j, at, st.size) || !takeNumber(j, at, count)) return false;
+      if (!in.number(st.size) || !in.number(count)) return false;
+      unsigned long long reached = 0;  // stretches come in order and apart
       for (unsigned long long k = 0; k < count; ++k) {
         unsigned long long from = 0;
         Patch p{0, {}};
-        if (!takeNumber(j, at, from) || !takeText(j, at, p.bytes) || from + p.bytes.size() > st.size) return false;
+        if (!in.number(from) || !in.text(p.bytes)) return false;
+        if (from < reached || from > st.size || p.bytes.size() > st.size - from) return false;
+        reached = from + p.bytes.size();
         p.at = static_cast<size_t>(from);
         st.patches.push_back(std::move(p));
       }
     }
     steps.push_back(std::move(st));
   }
-  return j.compare(at, std::string::npos, kJournalEnd) == 0;
+  return sealed && in.end - in.at == kEndSize && j.compare(in.at, kEndSize, kJournalEnd) == 0;
 }
 
-// Writes the stretches of bytes at their places; the fault hook, when set, is asked
-// before each step with the bytes written so far.
-bool writeStretches(int fd, const std::string& bytes, const std::vector<Range>& stretches) {
+// A file grows only by bytes the journal holds: its new size is at most its size on
+// the disk, or the end of the journal's last stretch of it.
+bool sizesHeld(const std::vector<JournalStep>& steps) {
+  for (const JournalStep& st : steps) {
+    if (!st.exists) continue;
+    struct stat info;
+    const unsigned long long onDisk =
+        ::stat(st.native.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<unsigned long long>(info.st_size) : 0;
+    const unsigned long long held = st.patches.empty() ? 0 : st.patches.back().at + st.patches.back().bytes.size();
+    if (st.size > std::max(onDisk, held)) return false;
+  }
+  return true;
+}
+
+// Writes the stretches of bytes at their places; the fault hooks, when set, are asked
+// before each step (the write fault hook with the bytes written so far).
+bool writeStretches(int fd, const std::string& bytes, const std::vector<Range>& stretches, const std::string& native) {
   constexpr size_t kStep = 64 * 1024;
   size_t written = 0;
   for (const Range& r : stretches) {
@@ -398,6 +568,7 @@ bool writeStretches(int fd, const std::string& bytes, const std::vector<Range>& 
         errno = EIO;
         return false;
       }
+      if (refused(FileCall::Write, native)) return false;
       const size_t n = std::min(kStep, r.length - done);
       if (!mayChangeDisk()) return true;
       const ssize_t w = ::pwrite(fd, bytes.data() + r.at + done, n, static_cast<off_t>(r.at + done));
@@ -413,11 +584,13 @@ bool writeStretches(int fd, const std::string& bytes, const std::vector<Range>& 
 }
 
 // Writes all of data from the start of the file.
-bool writeAll(int fd, const std::string& data) { return writeStretches(fd, data, {Range{0, data.size()}}); }
+bool writeAll(int fd, const std::string& data, const std::string& native) {
+  return writeStretches(fd, data, {Range{0, data.size()}}, native);
+}
 
 // Writes each step in place (a file's changed stretches and its size, flushed) or
-// removes the file. Running it again gives the same files, so a journal can be
-// completed any number of times.
+// removes the file, then flushes their folders. Running it again gives the same
+// files, so a journal can be completed any number of times.
 void applySteps(const std::vector<Step>& steps) {
   // Every file is written, and its writing to the disk started, before the first
   // flush: the flushes then find the files' writes under way together and share the
@@ -430,30 +603,30 @@ void applySteps(const std::vector<Step>& steps) {
   try {
     for (const Step& st : steps) {
       if (!st.exists) {
-        if (!unlinkNative(st.native) && errno != ENOENT) fail("cannot delete", st.native, errno);
+        if (!unlinkNative(st.native) && errno != ENOENT) fail(FileOp::Delete, st.native, errno);
         continue;
       }
       const int fd = ::open(st.native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-      if (fd < 0) fail("cannot write", st.native, errno);
+      if (fd < 0) fail(FileOp::Write, st.native, errno);
       written.push_back({fd, &st.native});
-      if (!writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin)) ||
-          ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) != 0)
-        fail("cannot write", st.native, errno);
-      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+      if (!writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin), st.native) ||
+          ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) != 0 || !startWriteback(fd, st.native))
+        fail(FileOp::Write, st.native, errno);
     }
     for (Written& w : written) {
-      bool ok = ::fdatasync(w.fd) == 0;
-      const int err = errno;
-      if (::close(w.fd) != 0) ok = false;
+      int err = flushFile(w.fd, *w.native) ? 0 : errno;
+      if (!closeFile(w.fd, *w.native) && err == 0) err = errno;
       w.fd = -1;
-      if (!ok) fail("cannot write", *w.native, err);
+      if (err != 0) fail(FileOp::Save, *w.native, err);
     }
   } catch (...) {
     for (const Written& w : written)
       if (w.fd >= 0) ::close(w.fd);
     throw;
   }
-  if (!steps.empty()) syncFolder(steps.front().native);
+  std::set<std::string> folders;
+  for (const Step& st : steps)
+    if (folders.insert(folderOf(st.native)).second && !syncFolder(st.native)) fail(FileOp::Save, folderOf(st.native), errno);
 }
 
 // A journal's step as a step to apply: the file as it is on the disk with the
@@ -466,7 +639,7 @@ Step completed(JournalStep&& js) {
     st.bytes = std::move(js.patches[0].bytes);
   } else {
     if (!readWhole(st.native, st.bytes)) {
-      if (errno != ENOENT) fail("cannot read", st.native, errno);
+      if (errno != ENOENT) fail(FileOp::Read, st.native, errno);
       st.bytes.clear();
     }
     st.bytes.resize(static_cast<size_t>(js.size), '\0');
@@ -476,35 +649,78 @@ Step completed(JournalStep&& js) {
   return st;
 }
 
+// Removes a journal for good: once its removal is flushed, no start sees it again.
+void removeJournal(const std::string& journal) {
+  if (!unlinkNative(journal)) fail(FileOp::Delete, journal, errno);
+  if (!syncFolder(journal)) fail(FileOp::Save, folderOf(journal), errno);
+}
+
+// The folder flush after the journal's rename failed, so the rename may not survive
+// a power cut while writes in place would: the commit is called off. The journal's
+// own bytes say so, flushed, so that no start completes it under whatever name the
+// folder keeps for it; then it goes. Each step is worth trying even when the one
+// before failed; the action has failed anyway.
+void withdrawJournal(const std::string& journal) {
+  const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    const std::string mark = kJournalWithdrawn;
+    if (writeStretches(fd, mark, {Range{0, mark.size()}}, journal)) flushFile(fd, journal);
+    closeFile(fd, journal);
+  }
+  if (unlinkNative(journal)) syncFolder(journal);
+}
+
 void writeCommit(const std::vector<Step>& steps) {
   const std::string journal = nativePath(journalPath());
   struct stat info;
   const bool useJournal = !journal.empty() && ::stat(folderOf(journal).c_str(), &info) == 0;
   if (useJournal) {
+    const std::string encoded = encodeJournal(steps, journal);
     const std::string temp = journal + ".tmp~";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) fail("cannot write", temp, errno);
-    bool ok = writeAll(fd, encodeJournal(steps)) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0) ok = false;
-    if (ok && !renameNative(temp, journal)) {
-      ok = false;
-      err = errno;
-    }
-    if (!ok) {
+    if (fd < 0) fail(FileOp::Write, temp, errno);
+    // The reason shown is the error of the call that failed first.
+    int err = writeAll(fd, encoded, temp) && flushFile(fd, temp) ? 0 : errno;
+    if (!closeFile(fd, temp) && err == 0) err = errno;
+    if (err != 0) {
       unlinkNative(temp);
-      fail("cannot write", temp, err);
+      fail(FileOp::Write, temp, err);
     }
-    syncFolder(journal);
+    if (!renameNative(temp, journal)) {
+      err = errno;
+      unlinkNative(temp);
+      fail(FileOp::Write, journal, err);
+    }
+    if (!syncFolder(journal)) {
+      err = errno;
+      withdrawJournal(journal);
+      fail(FileOp::Save, folderOf(journal), err);
+    }
   }
   applySteps(steps);
-  if (useJournal) {
-    unlinkNative(journal);
-    syncFolder(journal);
-  }
+  if (useJournal) removeJournal(journal);
+}
+
+// Keeps a damaged journal under a name of its own beside it; returns that name.
+std::string keepAside(const std::string& journal) {
+  std::string aside = journal + ".damaged";
+  struct stat info;
+  for (int n = 2; ::lstat(aside.c_str(), &info) == 0; ++n) aside = journal + ".damaged" + std::to_string(n);
+  if (!renameNative(journal, aside)) fail(FileOp::Write, aside, errno);
+  if (!syncFolder(journal)) fail(FileOp::Save, folderOf(journal), errno);
+  return aside;
 }
 
 }  // namespace
+
+unsigned long long journalChecksum(const std::string& bytes) { return checksum(bytes.data(), bytes.size()); }
+
+FileError fileError(FileOp op, const std::string& path, int err) {
+  static const char* const verbs[] = {"无法打开", "无法读取", "无法写入", "无法删除", "无法保存"};
+  return FileError(std::string(verbs[static_cast<int>(op)]) + "“" + storedPath(path) + "”：" + reason(op, err));
+}
+
+void setFileCallFaultHook(std::function<int(FileCall, const std::string&)> hook) { callFaultHook() = std::move(hook); }
 
 void setCommitJournal(const std::string& path) { journalPath() = path; }
 
@@ -547,26 +763,35 @@ void commitBatch() {
   for (FileTable* t : tables()) t->reopenMissing();
 }
 
-bool finishInterruptedCommit() {
+InterruptedCommit finishInterruptedCommit() {
+  InterruptedCommit result;
   const std::string journal = nativePath(journalPath());
-  if (journal.empty()) return false;
+  if (journal.empty()) return result;
   struct stat info;
-  if (::stat((journal + ".tmp~").c_str(), &info) == 0) unlinkNative(journal + ".tmp~");
-  if (::stat(journal.c_str(), &info) != 0) return false;
+  // A temporary journal was never renamed into place: no commit.
+  if (::lstat((journal + ".tmp~").c_str(), &info) == 0) unlinkNative(journal + ".tmp~");
+  if (::lstat(journal.c_str(), &info) != 0) return result;
   std::string bytes;
-  if (!readWhole(journal, bytes)) fail("cannot read", journal, errno);
-  std::vector<JournalStep> journalSteps;
-  // Only a whole journal is ever renamed into place; anything else is not a commit.
-  const bool whole = decodeJournal(bytes, journalSteps);
-  if (whole) {
-    std::vector<Step> steps;
-    for (JournalStep& js : journalSteps) steps.push_back(completed(std::move(js)));
-    applySteps(steps);
+  if (!readWhole(journal, bytes)) fail(FileOp::Read, journal, errno);
+  if (startsWith(bytes, kJournalWithdrawn)) {
+    removeJournal(journal);
+    return result;
   }
-  unlinkNative(journal);
-  syncFolder(journal);
+  std::vector<JournalStep> journalSteps;
+  if (!decodeJournal(bytes, journal, journalSteps, result.files) || !sizesHeld(journalSteps)) {
+    // Never applied, never dropped: the files stay as they are, and the journal is
+    // there to look into.
+    result.damaged = true;
+    result.keptAs = storedPath(keepAside(journal));
+    return result;
+  }
+  std::vector<Step> steps;
+  for (JournalStep& js : journalSteps) steps.push_back(completed(std::move(js)));
+  applySteps(steps);
+  removeJournal(journal);
   for (FileTable* t : tables()) t->reopenMissing();
-  return whole;
+  result.completed = true;
+  return result;
 }
 
 void setKillPoint(long n) { killSwitch() = KillSwitch{n, 0, false}; }
@@ -687,7 +912,7 @@ bool replaceFile(const std::string& path, const std::string& contents) {
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents) && ::fsync(fd) == 0;
+  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, temp) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok || !renameNative(temp, target)) {
     const int err = errno;
@@ -734,16 +959,16 @@ void FileTable::open(int fileNo, const std::string& path, int recordLength) {
   const std::string native = nativePath(path);
   if (batchOpen()) {
     // A file that opening creates comes into being with the batch's commit.
-    if (!folderExists(folderOf(native))) fail("cannot open", path, ENOENT);
+    if (!folderExists(folderOf(native))) fail(FileOp::Open, path, ENOENT);
     Staged& st = staged(native);
     if (!st.exists) overwritten(native).bytes.clear();
     const int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) fail("cannot open", path, errno);
+    if (fd < 0 && errno != ENOENT) fail(FileOp::Open, path, errno);
     open_[fileNo] = Open{fd, path, recordLength, false};
     return;
   }
   const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) fail("cannot open", path, errno);
+  if (fd < 0) fail(FileOp::Open, path, errno);
   open_[fileNo] = Open{fd, path, recordLength, false};
 }
 
@@ -762,7 +987,7 @@ void FileTable::close(int fileNo) {
   int err = 0;
   if (f.dirty && ::fdatasync(f.fd) != 0) err = errno;
   if (::close(f.fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err != 0) fail("cannot save", f.path, err);
+  if (err != 0) fail(FileOp::Save, f.path, err);
 }
 
 void FileTable::closeAll() {
@@ -795,7 +1020,7 @@ long FileTable::recordCount(int fileNo) const {
   if (batchOpen()) return static_cast<long>(loaded(nativePath(f.path)).bytes.size() / static_cast<size_t>(f.recordLength));
   if (f.fd < 0) return 0;
   struct stat st;
-  if (::fstat(f.fd, &st) != 0) fail("cannot read", f.path, errno);
+  if (::fstat(f.fd, &st) != 0) fail(FileOp::Read, f.path, errno);
   return static_cast<long>(st.st_size / f.recordLength);
 }
 
@@ -820,7 +1045,7 @@ std::string FileTable::readRecords(int fileNo, long firstRecord, long count) con
     const ssize_t r = ::pread(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (r < 0) {
       if (errno == EINTR) continue;
-      fail("cannot read record " + std::to_string(firstRecord) + " of", f.path, errno);
+      fail(FileOp::Read, f.path, errno);
     }
     if (r == 0) break;  // end of file: the rest stays zero
     done += static_cast<size_t>(r);
@@ -852,7 +1077,7 @@ void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& by
   }
   if (f.fd < 0) {
     f.fd = ::open(nativePath(f.path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (f.fd < 0) fail("cannot open", f.path, errno);
+    if (f.fd < 0) fail(FileOp::Open, f.path, errno);
   }
   size_t done = 0;
   f.dirty = true;
@@ -861,7 +1086,7 @@ void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& by
     const ssize_t w = ::pwrite(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (w < 0) {
       if (errno == EINTR) continue;
-      fail("cannot write record " + std::to_string(firstRecord) + " of", f.path, errno);
+      fail(FileOp::Write, f.path, errno);
     }
     done += static_cast<size_t>(w);
   }
@@ -870,7 +1095,7 @@ void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& by
 void FileTable::sync(int fileNo) {
   Open& f = find(fileNo);
   if (batchOpen() || f.fd < 0) return;  // a batch's files are flushed by its commit
-  if (::fdatasync(f.fd) != 0) fail("cannot save", f.path, errno);
+  if (::fdatasync(f.fd) != 0) fail(FileOp::Save, f.path, errno);
   f.dirty = false;
 }
 
@@ -878,16 +1103,16 @@ void FileTable::replaceOpen(int fileNo, const std::string& contents) {
   const Open& f = find(fileNo);
   const std::string path = f.path;
   if (batchOpen()) {
-    if (!replaceFile(path, contents)) fail("cannot replace", path, errno);
+    if (!replaceFile(path, contents)) fail(FileOp::Write, path, errno);
     return;
   }
   if (f.fd < 0) {
-    if (!replaceFile(path, contents)) fail("cannot replace", path, errno);
+    if (!replaceFile(path, contents)) fail(FileOp::Write, path, errno);
     reopenMissing();
     return;
   }
   struct stat mine;
-  if (::fstat(f.fd, &mine) != 0) fail("cannot read", path, errno);
+  if (::fstat(f.fd, &mine) != 0) fail(FileOp::Read, path, errno);
 
   // Every number on this file would keep the old file after the rename.
   struct Reopen { int fileNo; std::string path; int recordLength; };
@@ -907,7 +1132,7 @@ void FileTable::replaceOpen(int fileNo, const std::string& contents) {
     }
   }
   if (!error && !replaceFile(path, contents)) {
-    error = FileError("cannot replace \"" + path + "\": " + reason(errno));
+    error = fileError(FileOp::Write, path, errno);
   }
   for (const Reopen& r : reopen) open(r.fileNo, r.path, r.recordLength);
   if (error) throw *error;

@@ -18,6 +18,13 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What was being done to a file when a call failed.
+enum class FileOp { Open, Read, Write, Delete, Save };
+// The error of a failed call, worded for the user: what failed, the file or folder as
+// the program names it ("\" separators) and the reason the system gave (err, an errno
+// value) in Chinese: "无法写入“财务数据库\ZH2009.3”：磁盘空间不足".
+FileError fileError(FileOp op, const std::string& path, int err);
+
 // The stored path as a path of this system ("\" becomes "/").
 std::string nativePath(const std::string& path);
 
@@ -45,6 +52,21 @@ bool replaceFile(const std::string& path, const std::string& contents);
 // that write fail.
 void setWriteFaultHook(std::function<bool(size_t written)> hook);
 
+// The calls of a commit and of its completion at start-up that a test can make fail.
+enum class FileCall {
+  Write,           // a write step of the journal or of a file in place
+  Flush,           // fsync / fdatasync of a file
+  StartWriteback,  // sync_file_range of a file written in place
+  Close,           // close of a file written
+  Rename,
+  Unlink,
+  FolderFlush,     // fsync of the folder, which makes its renames, new files and removals durable
+};
+// For tests: asked before each such call with the native path of its file (of the
+// folder for FolderFlush); an answer other than 0 makes the call fail with that errno
+// value instead of running.
+void setFileCallFaultHook(std::function<int(FileCall call, const std::string& native)> hook);
+
 // ---- Commits ----
 // A user's action changes the data files as one commit. While a batch is open, every
 // change (record writes, replacements, deletions, renames, files created by opening
@@ -62,20 +84,44 @@ void setWriteFaultHook(std::function<bool(size_t written)> hook);
 // A kill before 2 leaves every data file as before the action; a kill after it leaves
 // the journal, which finishInterruptedCommit completes at the next start. Batches
 // nest; only the outermost one writes.
+// Each step waits for the flush of the step before it: a flush that fails is no
+// barrier. The folder flush after 2 failing, nothing is written in place: the journal
+// is marked withdrawn in its own bytes (flushed, so that no start completes it
+// whatever the folder keeps) and removed, and the action fails as one that failed
+// before 2. A failed flush after 3 or a journal that cannot be removed ends the action
+// with the journal in place, and the next start completes it again.
+// The journal holds the names of the files of its own folder only, with a checksum
+// over all of it and its length.
 void setCommitJournal(const std::string& path);
 void beginBatch();
-// Ends a batch; the outermost one writes its commit. Throws FileError when a write
-// fails (before the commit point the files stay as they were; after it the journal
-// stays for the next start).
+// Ends a batch; the outermost one writes its commit. Throws FileError when a write or
+// a flush fails (before the commit point is durable the files stay as they were;
+// after it the journal stays for the next start).
 void commitBatch();
 // Ends a batch; the outermost one drops its changes (the action failed).
 void abandonBatch();
 bool batchOpen();
+// What the start-up made of a journal left in place.
+struct InterruptedCommit {
+  bool completed = false;  // a sound journal was written into the files
+  // A journal that fails a check (its checksum or length, a size or stretch beyond
+  // what the files and the journal hold, a name that is no plain file name of its
+  // folder) is never applied: the files stay as they are, and the journal is kept
+  // under a name of its own.
+  bool damaged = false;
+  std::vector<std::string> files;  // the plain file names a damaged journal could be read for
+  std::string keptAs;              // the stored path it was kept under
+};
 // At start-up: removes an unfinished journal's temporary file and completes a commit
 // whose journal is in place (the journal's stretches written over the files as they
-// are, whatever of them the interrupted commit had written). Returns whether one was
-// completed.
-bool finishInterruptedCommit();
+// are, whatever of them the interrupted commit had written); a withdrawn journal is
+// removed. Journals of the earlier forms (without checksum) are completed when they
+// pass every other check. Throws FileError when the disk fails it; the journal then
+// stays for the next start.
+InterruptedCommit finishInterruptedCommit();
+// The checksum a journal ends with, over its bytes before it; for tests that build
+// journals.
+unsigned long long journalChecksum(const std::string& bytes);
 
 // ---- Kill points, for tests ----
 // Thrown at a kill point: the program stops there as if killed. Not a std::exception,

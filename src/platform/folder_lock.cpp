@@ -15,29 +15,52 @@ namespace plat {
 
 FolderLock::~FolderLock() { release(); }
 
-FolderLock::Result FolderLock::acquire(const std::string& folder) {
-  if (fd_ >= 0) return Result::Acquired;
-  const std::string path = nativePath(folder + "\\" + kFileName);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Result::Failed;
+namespace {
+
+// An exclusive lock on the open file or folder; Busy when another holds one.
+FolderLock::Result lockExclusively(int fd) {
   int r;
   do {
     r = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    const bool busy = errno == EWOULDBLOCK;
-    ::close(fd);
-    return busy ? Result::Busy : Result::Failed;
+  if (r == 0) return FolderLock::Result::Acquired;
+  return errno == EWOULDBLOCK ? FolderLock::Result::Busy : FolderLock::Result::Failed;
+}
+
+}  // namespace
+
+FolderLock::Result FolderLock::acquire(const std::string& folder) {
+  if (held()) return Result::Acquired;
+  const std::string native = nativePath(folder);
+  const int dir = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return Result::Failed;
+  Result r = lockExclusively(dir);
+  // Every change of the books makes files in the folder: a folder this process cannot
+  // write in (its permissions, a read-only mount) is refused now rather than at the
+  // first change.
+  if (r == Result::Acquired && ::faccessat(AT_FDCWD, native.c_str(), W_OK | X_OK, AT_EACCESS) != 0) r = Result::Failed;
+  int file = -1;
+  if (r == Result::Acquired) {
+    file = ::open(nativePath(folder + "\\" + kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    r = file < 0 ? Result::Failed : lockExclusively(file);
   }
-  fd_ = fd;
+  if (r != Result::Acquired) {
+    if (file >= 0) ::close(file);
+    ::close(dir);
+    return r;
+  }
+  folderFd_ = dir;
+  fileFd_ = file;
   return Result::Acquired;
 }
 
 void FolderLock::release() {
-  if (fd_ < 0) return;
-  ::flock(fd_, LOCK_UN);
-  ::close(fd_);
-  fd_ = -1;
+  // Closing, not unlocking: a flock belongs to the open descriptor, which a forked
+  // process shares, and an unlock there would free it for the other process too.
+  for (int* fd : {&fileFd_, &folderFd_}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
 }
 
 bool folderHoldsOnly(const std::string& folder, const std::vector<std::string>& names) {

@@ -1,5 +1,7 @@
 // Keeps a second copy of the program off a data folder that is in use: the first
-// copy holds an exclusive lock on a file inside the folder for its whole run.
+// copy holds an exclusive lock on the folder itself for its whole run, which no file
+// taken away can undo, and on the lock file inside it, which earlier versions of the
+// program take.
 #pragma once
 
 #include <string>
@@ -20,13 +22,17 @@ class FolderLock {
   enum class Result { Acquired, Busy, Failed };
   // Takes the lock of the folder (a stored path), creating the lock file when it is
   // missing. Busy when another process (or another FolderLock) holds it; Failed when
-  // the lock file cannot be made or locked. Taking a held lock again does nothing.
+  // the folder cannot be locked or this process cannot write in it (a read-only
+  // folder or mount). Taking a held lock again does nothing.
   Result acquire(const std::string& folder);
+  // Gives the lock up (a process forked while it was held keeps it until it closes
+  // its copies of the descriptors too).
   void release();
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return folderFd_ >= 0; }
 
  private:
-  int fd_ = -1;
+  int folderFd_ = -1;
+  int fileFd_ = -1;
 };
 
 // True when the folder (a stored path) holds no entry but files of the given names;

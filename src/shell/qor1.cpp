@@ -73,7 +73,8 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
-  recoverAfterCrash();
+  const plat::InterruptedCommit journal = recoverAfterCrash();
+  if (journal.damaged) app().dialogs().msgBox(damagedJournalMessage(journal), plat::vbOKOnly + plat::vbExclamation, "Ostrana");
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);

@@ -60,10 +60,19 @@ void removeUncommittedNextMonth() {
 
 }  // namespace
 
-void recoverAfterCrash() {
+plat::InterruptedCommit recoverAfterCrash() {
   // First the commit a kill interrupted after its journal was in place: it is whole
   // in the journal, and completing it may name the very month checked below.
-  plat::finishInterruptedCommit();
+  plat::InterruptedCommit journal = plat::finishInterruptedCommit();
   removeInterruptedReplacements();
   removeUncommittedNextMonth();
+  return journal;
+}
+
+std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
+  std::string files;
+  for (const std::string& name : journal.files) files += (files.empty() ? "" : "、") + name;
+  return "程序上次停止前的最后一个操作未能完成，数据文件保持原样。\n" +
+         (files.empty() ? std::string("它涉及的文件已无法读出。") : "它涉及的文件：" + files + "。") +
+         "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“" + journal.keptAs + "”。";
 }

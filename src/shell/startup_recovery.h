@@ -2,11 +2,20 @@
 // removal when the program starts again.
 #pragma once
 
+#include <string>
+
+#include "platform/files.h"
+
 // Every start-up recovery step, run once at start-up with the data folder locked and
 // before any data file is opened: a commit whose journal is in place is completed
 // (plat::finishInterruptedCommit); then the temporary files of an interrupted file
 // replacement ("*.tmp~") go, and so do the next accounting month's ZH, CB and HG
 // written by a close or a pre-processing that never committed (lbfs does not list
 // that month yet). A month lbfs lists is never touched, nor a voucher file (lines
-// entered in advance under pre-processing stay).
-void recoverAfterCrash();
+// entered in advance under pre-processing stay). Returns what became of a journal in
+// place; a damaged one was kept aside and the files stay as they are.
+plat::InterruptedCommit recoverAfterCrash();
+
+// What the start tells the user of a damaged journal: the last action before the stop
+// was not completed, the files it touched, and to check the books or restore a copy.
+std::string damagedJournalMessage(const plat::InterruptedCommit& journal);

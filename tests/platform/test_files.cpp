@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/power_cut.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -205,6 +207,25 @@ TEST_F(FilesTable, FailuresThrowWithThePath) {
   EXPECT_EQ(fs::file_size("财务数据库/ZH2009.3"), 0u);
 }
 
+// A failure names the file as the program does and says the system's reason in
+// Chinese.
+TEST_F(FilesTable, ErrorsNameTheFileAndTheReasonInChinese) {
+  plat::FileTable t;
+  fs::create_directory("财务数据库/ZH2009.3");
+  const std::pair<std::string, std::string> cases[] = {
+      {"不存在\\ZH2009.3", "无法打开“不存在\\ZH2009.3”：文件或文件夹不存在"},
+      {"财务数据库\\ZH2009.3", "无法打开“财务数据库\\ZH2009.3”：这是一个文件夹"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      t.open(1, path, 98);
+      ADD_FAILURE() << "opened " << path;
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
 struct Tiny {
   static constexpr int kLength = 3;
   std::string text;
@@ -397,8 +418,9 @@ TEST_F(FilesCommit, KilledAtAnyChangeTheFilesAreBeforeOrCompletedAfter) {
     plat::abandonBatch();
     t.closeAll();
     plat::setKillPoint(0);
-    const bool committed = plat::finishInterruptedCommit();
-    EXPECT_EQ(committed, n > 2);
+    const plat::InterruptedCommit journal = plat::finishInterruptedCommit();
+    EXPECT_EQ(journal.completed, n > 2);
+    EXPECT_FALSE(journal.damaged);
     if (n <= 2) {
       EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
       EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
@@ -455,7 +477,7 @@ TEST_F(FilesCommit, OnlyTheChangedStretchesAreJournalledAndEveryKillPointEndsWho
     if (n == 3) {
       EXPECT_LT(fs::file_size("财务数据库/commit~"), 200u) << "only the changed stretches";
     }
-    EXPECT_EQ(plat::finishInterruptedCommit(), n > 2);
+    EXPECT_EQ(plat::finishInterruptedCommit().completed, n > 2);
     EXPECT_EQ(slurp("财务数据库/ZH"), n > 2 ? zhAfter : zh);
     EXPECT_EQ(slurp("财务数据库/PZ"), n > 2 ? pzAfter : pz);
     EXPECT_EQ(names(), (std::vector<std::string>{"PZ", "ZH"})) << "no journal left";
@@ -521,13 +543,13 @@ TEST_F(FilesCommit, WhatIsWrittenBackAsItWasIsNoChange) {
   plat::abandonBatch();
   plat::setKillPoint(0);
   EXPECT_LT(fs::file_size("财务数据库/commit~"), 200u) << "only the changed stretches";
-  EXPECT_TRUE(plat::finishInterruptedCommit());
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
   EXPECT_EQ(slurp("财务数据库/ZH"), zhAfter);
   EXPECT_EQ(slurp("财务数据库/PZ"), pz);
   EXPECT_EQ(slurp("财务数据库/CB"), cbAfter);
 }
 
-// A journal of the earlier form, holding whole contents, is still completed.
+// A journal of the earliest form, holding whole contents, is still completed.
 TEST_F(FilesCommit, AWholeContentsJournalIsCompleted) {
   auto number = [](unsigned long long v) {
     std::string s;
@@ -537,15 +559,328 @@ TEST_F(FilesCommit, AWholeContentsJournalIsCompleted) {
   const std::string zh = "财务数据库/ZH", hg = "财务数据库/HG";
   spit("财务数据库/commit~", "OSTRANA COMMIT 1\n" + number(2) + "W" + number(zh.size()) + zh + number(3) + "new" + "D" +
                                  number(hg.size()) + hg + number(0) + "END\n");
-  EXPECT_TRUE(plat::finishInterruptedCommit());
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
   EXPECT_EQ(slurp("财务数据库/ZH"), "new");
   EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
 }
 
-TEST_F(FilesCommit, AJournalThatIsNotWholeIsNoCommit) {
-  spit("财务数据库/commit~", "OSTRANA COMMIT 1\n\x01");
+// A temporary journal was never renamed into place: no commit, and it goes. Only a
+// whole journal is renamed into place, so one in place that is not whole was damaged
+// on the disk: it is kept aside, never applied.
+TEST_F(FilesCommit, ATemporaryJournalIsNoCommitAndOneInPlaceNotWholeIsKeptAside) {
   spit("财务数据库/commit~.tmp~", "partial");
-  EXPECT_FALSE(plat::finishInterruptedCommit());
+  plat::InterruptedCommit journal = plat::finishInterruptedCommit();
+  EXPECT_FALSE(journal.completed);
+  EXPECT_FALSE(journal.damaged);
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+
+  spit("财务数据库/commit~", "OSTRANA COMMIT 1\n\x01");
+  journal = plat::finishInterruptedCommit();
+  EXPECT_FALSE(journal.completed);
+  EXPECT_TRUE(journal.damaged);
+  EXPECT_EQ(journal.keptAs, "财务数据库\\commit~.damaged");
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~.damaged"}));
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  EXPECT_EQ(slurp("财务数据库/commit~.damaged"), "OSTRANA COMMIT 1\n\x01");
+}
+
+// ---- commits on a failing disk ----
+
+// The folder flushes of a commit come after the journal's rename, after the writes in
+// place and after the journal's removal. Each one failing, alone or with every flush
+// after it, ends the action with a disk error, and the files are whole at the next
+// start, after a power cut (the folder as its last good flush left it, every write
+// kept) or without one: as before the action when the flush after the rename failed,
+// for nothing was written in place then; after it otherwise.
+TEST_F(FilesCommit, AFailedFolderFlushEndsTheActionAndLeavesItWholeAfterAPowerCut) {
+  int flushes = 0;
+  {
+    PowerCut none("财务数据库", 0, false);
+    change();
+    flushes = none.folderFlushes();
+  }
+  EXPECT_EQ(flushes, 3);
+  for (const bool persistent : {false, true}) {
+    for (int failAt = 1; failAt <= flushes; ++failAt) {
+      for (const bool cut : {false, true}) {
+        SCOPED_TRACE("flush " + std::to_string(failAt) + (persistent ? " and every one after it" : " alone") +
+                     (cut ? ", power cut" : ""));
+        only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+        {
+          PowerCut disk("财务数据库", failAt, persistent);
+          EXPECT_THROW(change(), plat::FileError);
+          t.closeAll();
+          if (failAt == 1) {
+            EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"})) << "the commit was called off";
+            EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+          }
+          if (cut) disk.cut();
+        }
+        EXPECT_FALSE(plat::finishInterruptedCommit().damaged);
+        if (failAt == 1) {
+          EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+          EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+          EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+        } else {
+          EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+          EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+          EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+        }
+      }
+    }
+  }
+}
+
+// After the commit point a failed call is no barrier either: starting a file's
+// writing to the disk, its flush, the journal's removal. The action ends with the
+// error and the journal in place, and the next start completes it.
+TEST_F(FilesCommit, AFailureAfterTheCommitPointLeavesTheJournalForTheNextStart) {
+  struct Case {
+    plat::FileCall call;
+    std::string file, message;
+  };
+  const Case cases[] = {
+      {plat::FileCall::StartWriteback, "财务数据库/ZH", "无法写入“财务数据库\\ZH”：读写错误"},
+      {plat::FileCall::Flush, "财务数据库/CB", "无法保存“财务数据库\\CB”：读写错误"},
+      {plat::FileCall::Unlink, "财务数据库/commit~", "无法删除“财务数据库\\commit~”：读写错误"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string& native) {
+      return call == c.call && native == c.file ? EIO : 0;
+    });
+    try {
+      change();
+      ADD_FAILURE() << "the action was reported done";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    t.closeAll();
+    EXPECT_TRUE(fs::exists("财务数据库/commit~"));
+    EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+  }
+}
+
+// A disk error before the commit point names the file as the program does, with the
+// reason of the call that failed in Chinese (closing the journal's temporary file
+// too), and leaves the files and no journal.
+TEST_F(FilesCommit, ADiskErrorSaysItsReasonInChinese) {
+  struct Case {
+    plat::FileCall call;
+    int err;
+    std::string message;
+  };
+  const std::string temp = "“财务数据库\\commit~.tmp~”：";
+  const Case cases[] = {
+      {plat::FileCall::Write, ENOSPC, "无法写入" + temp + "磁盘空间不足"},
+      {plat::FileCall::Write, EDQUOT, "无法写入" + temp + "磁盘空间不足"},
+      {plat::FileCall::Write, EACCES, "无法写入" + temp + "没有写入权限"},
+      {plat::FileCall::Write, EROFS, "无法写入" + temp + "磁盘只能读，不能写入"},
+      {plat::FileCall::Write, EIO, "无法写入" + temp + "读写错误"},
+      {plat::FileCall::Flush, EIO, "无法写入" + temp + "读写错误"},
+      {plat::FileCall::Close, EIO, "无法写入" + temp + "读写错误"},
+      {plat::FileCall::Close, ENOSPC, "无法写入" + temp + "磁盘空间不足"},
+      {plat::FileCall::Rename, EACCES, "无法写入“财务数据库\\commit~”：没有写入权限"},
+      {plat::FileCall::FolderFlush, EIO, "无法保存“财务数据库”：读写错误"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string&) { return call == c.call ? c.err : 0; });
+    try {
+      change();
+      ADD_FAILURE() << "the action was reported done";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    t.closeAll();
+    EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  }
+}
+
+// ---- damaged journals ----
+
+std::string number(unsigned long long v) {
+  std::string s;
+  for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return s;
+}
+std::string text(const std::string& s) { return number(s.size()) + s; }
+// A journal's step that writes stretches (offset, bytes) and gives the file its size.
+std::string writeStep(const std::string& name, unsigned long long size,
+                      const std::vector<std::pair<unsigned long long, std::string>>& stretches) {
+  std::string s = "W" + text(name) + number(size) + number(stretches.size());
+  for (const auto& [at, bytes] : stretches) s += number(at) + text(bytes);
+  return s;
+}
+std::string removeStep(const std::string& name) { return "D" + text(name); }
+// A journal of these steps with its end mark, ended by the length and the checksum
+// given (the right ones by default).
+std::string journalOf(const std::vector<std::string>& steps, long lengthOff = 0) {
+  std::string j = "OSTRANA COMMIT 3\n" + number(steps.size());
+  for (const std::string& s : steps) j += s;
+  j += "END\n";
+  j += number(j.size() + 16 + lengthOff);
+  return j + number(plat::journalChecksum(j));
+}
+
+class FilesDamagedJournal : public FilesCommit {
+ protected:
+  // A journal left in place: the files stay as they are, the journal is kept aside
+  // byte for byte, it is the last start that sees it.
+  void expectKeptAside(const std::string& journal, const std::vector<std::string>& files) {
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    spit("财务数据库/commit~", journal);
+    const plat::InterruptedCommit found = plat::finishInterruptedCommit();
+    EXPECT_FALSE(found.completed);
+    EXPECT_TRUE(found.damaged);
+    EXPECT_EQ(found.files, files);
+    EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged");
+    EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~.damaged"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+    EXPECT_EQ(slurp("财务数据库/commit~.damaged"), journal);
+    EXPECT_FALSE(fs::exists("escaped-file"));
+    EXPECT_FALSE(fs::exists("财务数据库/sub"));
+    const plat::InterruptedCommit next = plat::finishInterruptedCommit();
+    EXPECT_FALSE(next.completed || next.damaged);
+    EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~.damaged"}));
+  }
+};
+
+// The sound journal the cases below damage: ZH gets "new" after its 6 bytes, HG goes.
+const std::vector<std::string> kSoundSteps = {writeStep("ZH", 9, {{6, "new"}}), removeStep("HG")};
+
+TEST_F(FilesDamagedJournal, ASoundJournalIsCompleted) {
+  spit("财务数据库/commit~", journalOf(kSoundSteps));
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+  EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+}
+
+TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
+  const std::string sound = journalOf(kSoundSteps);
+  const std::string outside = fs::current_path() / "outside";
+  const std::vector<std::string> both = {"ZH", "HG"};
+  struct Case {
+    std::string what, journal;
+    std::vector<std::string> files;
+  };
+  std::string flipped = sound;
+  flipped[flipped.find("new")] = 'N';
+  const Case cases[] = {
+      {"a byte of the data changed", flipped, both},
+      {"cut by a byte", sound.substr(0, sound.size() - 1), both},
+      {"cut within its steps", sound.substr(0, 40), {"ZH"}},
+      {"its magic changed", "OSTRANA COMMIT 9" + sound.substr(16), {}},
+      {"its length wrong under a matching checksum", journalOf(kSoundSteps, 1), both},
+      {"its checksum changed", sound.substr(0, sound.size() - 1) + char(sound.back() ^ 1), both},
+      {"a step more than it holds", journalOf({kSoundSteps[0], kSoundSteps[1], ""}), both},
+      {"an offset near 2^64", journalOf({writeStep("ZH", 9, {{~0ULL - 1, "new"}})}), {"ZH"}},
+      {"a stretch past the size", journalOf({writeStep("ZH", 9, {{7, "new"}})}), {"ZH"}},
+      {"stretches out of order", journalOf({writeStep("ZH", 9, {{6, "new"}, {0, "old"}})}), {"ZH"}},
+      {"a size with bit 30 set", journalOf({writeStep("ZH", (1ULL << 30) | 9, {{6, "new"}})}), {"ZH"}},
+      {"a size with bit 40 set", journalOf({writeStep("ZH", (1ULL << 40) | 9, {{6, "new"}})}), {"ZH"}},
+      {"a size near 2^64", journalOf({writeStep("ZH", ~0ULL, {{6, "new"}})}), {"ZH"}},
+      {"a name with ..", journalOf({writeStep("../escaped-file", 3, {{0, "bad"}}), kSoundSteps[1]}), {}},
+      {"the name ..", journalOf({kSoundSteps[0], removeStep("..")}), {"ZH"}},
+      {"a name with /", journalOf({writeStep("sub/ZH", 3, {{0, "bad"}})}), {}},
+      {"a name with \\", journalOf({writeStep("财务数据库\\ZH", 3, {{0, "bad"}})}), {}},
+      {"an absolute path", journalOf({writeStep(outside, 3, {{0, "bad"}})}), {}},
+      {"an absolute path removed", journalOf({kSoundSteps[0], removeStep(outside)}), {"ZH"}},
+      {"an empty name", journalOf({writeStep("", 3, {{0, "bad"}})}), {}},
+      {"the journal's own name", journalOf({writeStep("commit~.tmp~", 3, {{0, "bad"}})}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("outside");
+    spit("outside", "outside the data folder");
+    expectKeptAside(c.journal, c.files);
+    fs::remove("财务数据库/commit~.damaged");
+    EXPECT_EQ(slurp("outside"), "outside the data folder");
+  }
+}
+
+// Every byte of a journal the program wrote, changed, and every cut of it: none is
+// applied.
+TEST_F(FilesDamagedJournal, NoChangedByteOrCutOfARealJournalIsApplied) {
+  plat::setKillPoint(3);  // killed at the first write in place: the journal is whole
+  EXPECT_THROW(change(), plat::Killed);
+  plat::abandonBatch();
+  plat::setKillPoint(0);
+  t.closeAll();
+  const std::string journal = slurp("财务数据库/commit~");
+  ASSERT_GT(journal.size(), 60u);
+  for (size_t at = 0; at < journal.size(); ++at) {
+    SCOPED_TRACE("byte " + std::to_string(at));
+    std::string changed = journal;
+    changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    spit("财务数据库/commit~", changed);
+    EXPECT_TRUE(plat::finishInterruptedCommit().damaged);
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_TRUE(fs::exists("财务数据库/HG"));
+    EXPECT_FALSE(fs::exists("财务数据库/CB"));
+
+    SCOPED_TRACE("cut");
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    spit("财务数据库/commit~", journal.substr(0, at));
+    EXPECT_TRUE(plat::finishInterruptedCommit().damaged);
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_TRUE(fs::exists("财务数据库/HG"));
+  }
+  only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+  spit("财务数据库/commit~", journal);
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+  EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+}
+
+// A second damaged journal is kept beside the first one, under a name of its own.
+TEST_F(FilesDamagedJournal, EachDamagedJournalKeepsANameOfItsOwn) {
+  spit("财务数据库/commit~.damaged", "first");
+  spit("财务数据库/commit~", "second");
+  EXPECT_EQ(plat::finishInterruptedCommit().keptAs, "财务数据库\\commit~.damaged2");
+  EXPECT_EQ(slurp("财务数据库/commit~.damaged"), "first");
+  EXPECT_EQ(slurp("财务数据库/commit~.damaged2"), "second");
+}
+
+// A journal of the earlier form (no checksum, files named by path), as an upgrade may
+// find one, is completed when every other check holds, and kept aside when not.
+TEST_F(FilesDamagedJournal, AJournalOfTheEarlierFormIsCheckedAsFarAsItCanBe) {
+  auto earlier = [](const std::string& zh, const std::string& hg) {
+    return "OSTRANA COMMIT 2\n" + number(2) + writeStep(zh, 9, {{6, "new"}}) + removeStep(hg) + "END\n";
+  };
+  spit("财务数据库/commit~", earlier("财务数据库/ZH", "财务数据库/HG"));
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+  EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+
+  expectKeptAside(earlier("财务数据库/ZH", "财务数据库/../HG"), {"ZH"});
+  fs::remove("财务数据库/commit~.damaged");
+  expectKeptAside(earlier("财务数据库/ZH", "HG"), {"ZH"});
+  fs::remove("财务数据库/commit~.damaged");
+  expectKeptAside(earlier("财务数据库/ZH", "财务数据库/HG").substr(0, 60), {"ZH"});
+}
+
+// A commit called off leaves its journal marked withdrawn in its bytes: found after a
+// power cut that kept its name, it is removed unread.
+TEST_F(FilesDamagedJournal, AWithdrawnJournalIsRemovedUnread) {
+  plat::setFileCallFaultHook([](plat::FileCall call, const std::string&) {
+    return call == plat::FileCall::FolderFlush || call == plat::FileCall::Unlink ? EIO : 0;
+  });
+  EXPECT_THROW(change(), plat::FileError);
+  plat::setFileCallFaultHook(nullptr);
+  t.closeAll();
+  ASSERT_TRUE(fs::exists("财务数据库/commit~")) << "its removal failed";
+  EXPECT_EQ(slurp("财务数据库/commit~").substr(0, 17), "OSTRANA UNDONE 3\n");
+  const plat::InterruptedCommit found = plat::finishInterruptedCommit();
+  EXPECT_FALSE(found.completed || found.damaged);
   EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
   EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
 }

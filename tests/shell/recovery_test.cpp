@@ -9,6 +9,7 @@
 
 #include "data/records.h"
 #include "platform/files.h"
+#include "shell/shell_files.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -104,6 +105,45 @@ TEST_F(RecoveryTest, OnlyAMonthThatLbfsDoesNotNameLosesItsFiles) {
     before.erase("lbfs");  // the login window blanks the passwords of books not started
     EXPECT_EQ(gone(before), c.gone);
   }
+}
+
+// A journal damaged on the disk after a kill: the start says once that the last action
+// could not be completed, which files it touched and to check the books or restore a
+// copy; nothing of it is applied, it is kept aside, and the next start is normal.
+TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideWithOneMessage) {
+  // A commit of two files killed at its first write in place: its journal is whole.
+  plat::setCommitJournal(kCommitJournalPath);
+  plat::beginBatch();
+  plat::FileTable t;
+  t.open(1, "财务数据库\\ZH2009.3", 1);
+  t.write(1, 1, "x");
+  EXPECT_TRUE(plat::deleteFile("财务数据库\\HG2009.3"));
+  plat::setKillPoint(3);
+  EXPECT_THROW(plat::commitBatch(), plat::Killed);
+  plat::setKillPoint(0);
+  t.closeAll();
+  std::string journal = fileBytes("财务数据库\\commit~");
+  journal[journal.rfind("END\n") + 4] ^= 1;  // its length
+  plant("commit~", journal);
+  auto before = folder();
+  before.erase("commit~");
+  before.erase("lbfs");  // the start-up load writes the code length into it
+
+  dialogs.answer(plat::vbOK);
+  run();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].prompt,
+            "程序上次停止前的最后一个操作未能完成，数据文件保持原样。\n"
+            "它涉及的文件：ZH2009.3、HG2009.3。\n"
+            "请检查账簿，或用备份恢复数据。\n"
+            "该操作的记录另存为“财务数据库\\commit~.damaged”。");
+  EXPECT_EQ(gone(before), std::set<std::string>{});
+  EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
+  EXPECT_FALSE(exists("财务数据库\\commit~"));
+
+  run();
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "a second message";
+  EXPECT_EQ(state().accountingMonth, 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "support/power_cut.h"
 
 namespace {
 const std::string kFolder = "财务数据库";
@@ -81,6 +82,43 @@ long expectWholeAtEveryKillPoint(const KillPointCase& c) {
     EXPECT_TRUE(now == beforeStarted || now == afterStarted)
         << "differs from before in" << differingFiles(now, beforeStarted) << "; from after in"
         << differingFiles(now, afterStarted);
+  }
+
+  // A folder flush of the command failing, alone or with every one after it, and a
+  // power cut then or none: the books restart whole.
+  restoreDataFolder(initial);
+  if (c.lead) c.lead();
+  int flushes = 0;
+  {
+    PowerCut counting(plat::nativePath(kFolder), 0, false);
+    c.command();
+    c.end();
+    flushes = counting.folderFlushes();
+  }
+  EXPECT_GT(flushes, 0) << "the command flushed no folder";
+  for (int failAt = 1; failAt <= flushes; ++failAt) {
+    for (const bool persistent : {false, true}) {
+      for (const bool cut : {false, true}) {
+        SCOPED_TRACE("folder flush " + std::to_string(failAt) + " of " + std::to_string(flushes) + " failed" +
+                     (persistent ? " with every one after it" : "") + (cut ? ", then a power cut" : ""));
+        restoreDataFolder(initial);
+        if (c.lead) c.lead();
+        {
+          PowerCut disk(plat::nativePath(kFolder), failAt, persistent);
+          try {
+            c.command();
+          } catch (const plat::FileError&) {
+            // The action ends with the disk error, as the program shows it.
+          }
+          c.end();
+          if (cut) disk.cut();
+        }
+        const DataFolder now = restarted();
+        EXPECT_TRUE(now == beforeStarted || now == afterStarted)
+            << "differs from before in" << differingFiles(now, beforeStarted) << "; from after in"
+            << differingFiles(now, afterStarted);
+      }
+    }
   }
   restoreDataFolder(after);
   return points;

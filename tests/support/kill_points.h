@@ -34,5 +34,9 @@ struct KillPointCase {
 // From the folder as it is: the lead and the command run once to count the command's
 // changes to the disk and to see the folder after it; then, for every n, from the
 // same folder: the lead, the command killed at change n, a restart, and the folder
-// compared with a restart from before and one from after. Leaves the folder as after the command. Returns the number of kill points.
+// compared with a restart from before and one from after. Then the same comparison
+// after each of the command's folder flushes fails (alone, or with every flush after
+// it), with and without a power cut that keeps the names the last good flush made
+// durable and every write (support/power_cut.h). Leaves the folder as after the
+// command. Returns the number of kill points.
 long expectWholeAtEveryKillPoint(const KillPointCase& c);

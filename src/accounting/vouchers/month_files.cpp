@@ -1,5 +1,7 @@
 #include "accounting/vouchers/month_files.h"
 
+#include <cerrno>
+
 #include "platform/files.h"
 
 namespace {
@@ -36,7 +38,7 @@ std::vector<std::string> readOpenRecords(const Module1& m, int fileNo, long coun
 
 void replaceWholeFile(const std::string& path, const std::string& contents) {
   if (!plat::replaceFile(path, contents))
-    throw plat::FileError("cannot write \"" + path + "\"");
+    throw plat::fileError(plat::FileOp::Write, path, errno);
 }
 
 void replaceRecordsKeepingRest(const std::string& path, std::string records, int recordLength) {

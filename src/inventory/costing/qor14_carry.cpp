@@ -2,6 +2,7 @@
 // month's catalogue and list files written whole from the closing figures, the new
 // period appended to lpfs, the files reopened on it and the new month processed.
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 #include <vector>
 
@@ -134,8 +135,8 @@ void Qor14::carryMonth() {
   f.close(kFileScratch10);
   f.close(kFileScratch15);
   // Both files are whole on disk before the period that names them is recorded.
-  if (!plat::replaceFile(nextChmPath, chm)) throw plat::FileError("cannot write \"" + nextChmPath + "\"");
-  if (!plat::replaceFile(nextChbPath, chb)) throw plat::FileError("cannot write \"" + nextChbPath + "\"");
+  if (!plat::replaceFile(nextChmPath, chm)) throw plat::fileError(plat::FileOp::Write, nextChmPath, errno);
+  if (!plat::replaceFile(nextChbPath, chb)) throw plat::fileError(plat::FileOp::Write, nextChbPath, errno);
 
   m_.inventoryPeriod = m_.latestInventoryPeriod = static_cast<std::int16_t>(m_.inventoryPeriod + 1);
   enterCarriedPeriod<LpfsRecord>(f, kFileLpfs, m_.lpfsBuffer, m_.inventoryPeriod, next,

@@ -6,6 +6,7 @@
 // moves to the new period last, so that an interruption leaves the books on the old
 // month or on the new one, never on a month whose file is not whole.
 #include <algorithm>
+#include <cerrno>
 
 #include "common/helpers.h"
 #include "common/month_carry.h"
@@ -68,7 +69,7 @@ void Qor7::carryMonth() {
     std::string contents;
     contents.reserve(total * GxRecord::kLength);
     for (const std::string& r : records) contents += r;
-    if (!plat::replaceFile(path, contents)) throw plat::FileError("cannot write \"" + path + "\"");
+    if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
 
     const auto period = static_cast<std::int16_t>(m_.payrollPeriod + 1);
     enterCarriedPeriod<GxfsRecord>(f, kFileGxfs, m_.gxfsBuffer, period, next, &GxfsRecord::latestPeriodOrPending,

@@ -122,8 +122,10 @@ TEST_F(AssetListLayoutTest, TheWheelOverTheRowsScrollsTheList) {
   QWheelEvent e(at, cell->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
                 Qt::NoScrollPhase, false);
   QApplication::sendEvent(cell, &e);
-  EXPECT_EQ(user->get<plat::ScrollBar>("qor11.gd").value(), 20);
-  EXPECT_EQ(user->caption("qor11.wg1"), "C103");
+  // Three rows a notch, as a desktop list scrolls.
+  ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+  EXPECT_EQ(user->get<plat::ScrollBar>("qor11.gd").value(), 24);
+  EXPECT_EQ(user->caption("qor11.wg1"), "C107");
 }
 
 // The depreciation tables and the registers share the list's columns.

@@ -10,8 +10,12 @@ RowGrid::RowGrid(plat::ScrollBar& bar, int rows) : bar_(bar), rows_(rows) {
   bar_.setMin(rows_);
   bar_.setValue(rows_);
   bar_.setMax(rows_);
-  bar_.setSmallChange(1);
-  bar_.setLargeChange(std::max(1, rows_ - 1));
+  setRowPaging(bar_, rows_);
+}
+
+void setRowPaging(plat::ScrollBar& bar, int rows) {
+  bar.setSmallChange(1);
+  bar.setLargeChange(std::max(1, rows - 1));
 }
 
 void RowGrid::addColumn(plat::ControlArray<plat::TextBox>& cells) {

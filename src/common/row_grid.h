@@ -11,6 +11,11 @@
 
 #include "platform/forms/forms.h"
 
+// A bar over a table of `rows` screen rows moves one row with its arrows and a screen
+// less one row with the page keys and a click in its trough, so that the row last in
+// view comes first.
+void setRowPaging(plat::ScrollBar& bar, int rows);
+
 class RowGrid {
  public:
   // rows: N. The bar is set to the bounds of an empty screen (minimum, value and

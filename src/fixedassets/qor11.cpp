@@ -291,6 +291,7 @@ void Qor11::wire() {
   Te2.KeyDown = key(&Qor11::Te2_KeyDown, this);
   Te2.LostFocus = [this] { Te2_LostFocus(); };
   Li1.Click = [this] { Li1_Click(); };
+  Li1.KeyDown = key(&Qor11::Li1_KeyDown, this);
   am1.Click = [this] { am1_Click(); };
 
   an6.Click = [this] { an6_Click(); };

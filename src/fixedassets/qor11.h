@@ -105,6 +105,7 @@ class Qor11 : public plat::Form {
   void Te2_KeyDown(int& keyCode, int shift);
   void Te2_LostFocus();
   void Li1_Click();
+  void Li1_KeyDown(int& keyCode, int shift);
   void am1_Click();
 
   // Password frame.
@@ -349,6 +350,8 @@ class Qor11 : public plat::Form {
   std::string entryListItem(std::int16_t code, const std::string& name) const;
   void storeEntry();
   void deleteEntry(int k);
+  // Deletes the selected entry, or opens its register.
+  void actOnEntry();
   void writeEntries(int count);
   void reloadEntries(int count);
 

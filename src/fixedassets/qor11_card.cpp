@@ -63,7 +63,8 @@ void Qor11::moveOn(plat::Control& next) {
 
 void Qor11::openList(plat::ListBox& list, bool firstSelected) {
   list.setVisible(true);
-  if (firstSelected && list.listCount() > 0) {
+  // A list always opens with an entry shown chosen, so that Enter takes what is seen.
+  if ((firstSelected || list.listIndex() < 0) && list.listCount() > 0) {
     // Showing the first entry chosen takes nothing yet: Enter or a click does.
     pickSilently_ = true;
     list.setListIndex(0);
@@ -105,28 +106,15 @@ void Qor11::afterPick(plat::ListBox& list) {
 }
 
 void Qor11::pickList_Click(plat::ListBox& list) {
-  if (pickSilently_) return;
+  // The arrow and page keys move the choice only; taking it is Enter's or a click's.
+  if (pickSilently_ || list.clickFromKeys()) return;
   const int k = list.listIndex();
   if (k >= 0 && k < list.listCount()) takeItem(list, k);
   afterPick(list);
 }
 
 void Qor11::pickList_KeyDown(plat::ListBox& list, int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) {
-    pickList_Click(list);
-    return;
-  }
-  if (keyCode == plat::kKeyUp || keyCode == plat::kKeyDown) {
-    // The arrows move the choice only; taking it is Enter's or a click's.
-    const int last = list.listCount() - 1;
-    if (last < 0) return;
-    const int k = list.listIndex();
-    const int to = keyCode == plat::kKeyUp ? std::max(0, k - 1) : std::min(last, k + 1);
-    pickSilently_ = true;
-    list.setListIndex(to);
-    pickSilently_ = false;
-    keyCode = 0;
-  }
+  if (keyCode == plat::kKeyReturn) pickList_Click(list);
 }
 
 void Qor11::pickList_LostFocus(plat::ListBox& list) { list.setVisible(false); }

@@ -1,6 +1,8 @@
 // The main window's controls, their layout and the notice boxes.
 #include "shell/qor2.h"
 
+#include <initializer_list>
+
 Qor2::Qor2(plat::Application& app, Module1& m)
     : plat::Form(app, "qor2", "Ostrana"), m_(m), password_(fm1, &Ll1, bb1, ww1) {
   layOut();
@@ -19,7 +21,19 @@ Qor2::Qor2(plat::Application& app, Module1& m)
   bq3.KeyDown = [this](int& k, int s) { bq3_KeyDown(k, s); };
   an4.Click = [this] { an4_Click(); };
   an5.Click = [this] { an5_Click(); };
-  Li2.Click = [this] { Li2_Click(); };
+  // Esc anywhere in the history-years frame leaves it as its exit does.
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&li11, &li12, &li13, &li14, &Li3, &an4, &an5})
+    c->KeyDown = [this](int& k, int) {
+      if (k == plat::kKeyEscape) an5_Click();
+    };
+  // A click on a month switches to it; the arrow and page keys only move through the
+  // list, and Enter switches as the click does.
+  Li2.Click = [this] {
+    if (!Li2.clickFromKeys()) Li2_Click();
+  };
+  Li2.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) Li2_Click();
+  };
   an2.Click = [this] { an2_Click(); };
   wz1.MouseDown = [this](int, int, double, double) { wz1_MouseDown(); };
   bq4.KeyDown = [this](int& k, int s) { bq4_KeyDown(k, s); };

@@ -67,6 +67,47 @@ TEST_F(ChartTest, ListShowsEveryAccountWithItsAncestorsNames) {
   EXPECT_FALSE(user->visible("qor3.Fm2"));
 }
 
+// What is typed at once, before any click, is the code of a new account: Enter leads
+// from the code to the name and to 保 存.
+TEST_F(ChartTest, TypingAtOnceAddsAnAccount) {
+  open(smallChart());
+  ASSERT_EQ(user->focusedRef(), "qor3.wb2");
+  for (const char* typed : {"100203\n", "农业银行\n", "\n"}) user->type(user->focusedRef(), typed);
+  auto expected = smallChart();
+  expected.insert(expected.begin() + 6, account("100203", "农业银行"));
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
+  EXPECT_EQ(listEntries("qor3.Li1").size(), 12u);
+}
+
+// In the list the arrow and page keys walk the accounts, each shown in the boxes, and
+// the keys stay in the list; Enter chooses the account as a click does.
+TEST_F(ChartTest, TheKeysWalkTheListAndEnterChoosesAsAClickDoes) {
+  open(smallChart());
+  user->focus("qor3.Li1");
+  const auto& list = user->get<plat::ListBox>("qor3.Li1");
+  struct Step {
+    int key;
+    int index;
+    const char* code;
+  };
+  const Step steps[] = {{plat::kKeyDown, 0, "1001"},      {plat::kKeyDown, 1, "1002"},
+                        {plat::kKeyDown, 2, "100201"},    {plat::kKeyUp, 1, "1002"},
+                        {plat::kKeyPageDown, 10, "660202"}, {plat::kKeyPageUp, 0, "1001"},
+                        {plat::kKeyEnd, 10, "660202"},    {plat::kKeyHome, 0, "1001"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.key);
+    user->key("qor3.Li1", s.key);
+    EXPECT_EQ(list.listIndex(), s.index);
+    EXPECT_EQ(user->text("qor3.wb2"), s.code);
+    EXPECT_EQ(user->focusedRef(), "qor3.Li1");
+  }
+  user->key("qor3.Li1", plat::kKeyDown);
+  user->key("qor3.Li1", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor3.wb2"), "1002");
+  EXPECT_EQ(user->text("qor3.wb1"), "银行存款");
+  EXPECT_EQ(user->focusedRef(), "qor3.an4");
+}
+
 TEST_F(ChartTest, AddingSortsTheNewAccountIntoTheChartFile) {
   open(smallChart());
   const std::string lbfsBefore = fileBytes(kLbfs);

@@ -116,6 +116,38 @@ TEST_F(FlagsTest, SavingWithoutAChosenAccountOnlyEmptiesTheBoxes) {
   EXPECT_EQ(listEntries("qor3.Li1").size(), 11u);
 }
 
+// With no account chosen no box shows a flag: not after a save, not when the window
+// opens again, under either command.
+TEST_F(FlagsTest, NoBoxStaysTickedWithoutAChosenAccount) {
+  struct Case {
+    const char* entry;
+    int entry1;
+  };
+  for (const Case& c : {Case{"cd141", 6}, Case{"cd17", 0}}) {
+    SCOPED_TRACE(c.entry);
+    open(c.entry);
+    user->pick("qor3.Li1", c.entry1);  // 1122 "x", 1001 "R"
+    ASSERT_EQ(box("qor3.dx1"), 1);
+    user->click("qor3.an1");
+    EXPECT_EQ(user->text("qor3.wb2"), "");
+    EXPECT_EQ(box("qor3.dx1"), 0);
+    EXPECT_EQ(box("qor3.dx2"), 0);
+    EXPECT_EQ(user->focusedRef(), "qor3.an3");
+
+    // Left with a box ticked, the window opens with none.
+    user->pick("qor3.Li1", c.entry1);
+    ASSERT_EQ(box("qor3.dx1"), 1);
+    user->click("qor3.an3");
+    ASSERT_EQ(shown(), "qor2");
+    menu(c.entry);
+    EXPECT_EQ(box("qor3.dx1"), 0);
+    EXPECT_EQ(box("qor3.dx2"), 0);
+    EXPECT_EQ(fileBytes(kZh3), encodeAll(chart));
+    user->click("qor3.an3");
+    endProgram();
+  }
+}
+
 TEST_F(FlagsTest, JournalListHoldsTheLeavesOfLevelsOneAndTwo) {
   open("cd17");
   EXPECT_EQ(listEntries("qor3.Li1"),

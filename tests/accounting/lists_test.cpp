@@ -178,6 +178,27 @@ TEST_F(ListsTest, ArrowKeysOnlyMoveEnterDeletes) {
   }
 }
 
+// The window opens, each time, with the keys in the box for a new entry: what is
+// typed before any click is added with Enter.
+TEST_F(ListsTest, TypingAtOnceAddsAnEntry) {
+  for (const char* entry : {"cd261", "cd262"}) {
+    SCOPED_TRACE(entry);
+    open(entry);
+    for (int opening = 1; opening <= 2; ++opening) {
+      ASSERT_EQ(user->focusedRef(), "qor6.bk4") << "opening " << opening;
+      const std::string typed = "现金" + std::to_string(opening);
+      user->type(user->focusedRef(), typed + "\n");
+      EXPECT_EQ(plat::rtrim(listEntries("qor6.bk1").back()), typed);
+      // Left from the list: the next opening still takes the typing in the box.
+      user->focus("qor6.bk1");
+      user->click("qor6.an3");
+      menu(entry);
+    }
+    user->click("qor6.an3");
+    endProgram();
+  }
+}
+
 TEST_F(ListsTest, SummariesAreAddedAtOnceAndCompactedOnLeaving) {
   open("cd262");
   EXPECT_EQ(user->caption("qor6.bk3"), "    常用摘要");

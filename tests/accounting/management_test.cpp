@@ -137,14 +137,39 @@ TEST_F(ManagementTest, TheTenthUnitRaisesTheBarAndTheNinthDoesNot) {
   EXPECT_EQ(row(10)[0], "");
 }
 
-TEST_F(ManagementTest, EnterMovesToTheNextColumnOfTheFirstRow) {
-  open("cd142", threeUnits(), 3, 2);
-  user->key(cell(1, 7), plat::kKeyReturn);
-  EXPECT_EQ(user->focusedRef(), cell(2, 1));
-  user->key(cell(2, 3), plat::kKeyReturn);
-  EXPECT_EQ(user->focusedRef(), cell(3, 1));
-  user->key(cell(6, 2), plat::kKeyReturn);
-  EXPECT_EQ(user->focusedRef(), cell(1, 1));
+TEST_F(ManagementTest, EnterMovesToTheNextBoxOfTheSameRow) {
+  struct Case {
+    const char* entry;
+    int column, row;
+    int toColumn, toRow;
+  };
+  const Case cases[] = {
+      {"cd142", 1, 7, 2, 7}, {"cd142", 2, 3, 3, 3}, {"cd142", 3, 4, 4, 4}, {"cd142", 4, 4, 5, 4},
+      {"cd142", 5, 2, 6, 2},
+      // A row's last box leads to the code of the row below; at the grid's foot it
+      // stays in its own row.
+      {"cd142", 6, 2, 1, 3}, {"cd142", 6, 10, 1, 10},
+      // Items: code, name and managed account.
+      {"cd143", 1, 5, 2, 5}, {"cd143", 2, 5, 4, 5}, {"cd143", 4, 5, 1, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " " + cell(c.column, c.row));
+    open(c.entry, threeUnits(), 3, 2);
+    user->key(cell(c.column, c.row), plat::kKeyReturn);
+    EXPECT_EQ(user->focusedRef(), cell(c.toColumn, c.toRow));
+  }
+}
+
+// Typing a new item row with Enter between its boxes fills that row and leaves the
+// first item as it was.
+TEST_F(ManagementTest, TypingARowWithEnterNeverReachesTheFirstRow) {
+  open("cd143", threeUnits(), 3, 2);
+  const std::vector<std::string> first = row(1);
+  user->type(cell(1, 3), "C3\n费办公abc\n660201\n");
+  EXPECT_EQ(row(1), first);
+  EXPECT_EQ(user->text(cell(1, 3)), "C3");
+  EXPECT_EQ(user->text(cell(2, 3)), "费办公abc");
+  EXPECT_EQ(user->text(cell(4, 3)), "660201");
+  EXPECT_EQ(user->focusedRef(), cell(1, 4));
 }
 
 TEST_F(ManagementTest, SavingUnitsSortsThemAndKeepsTheItemsBesideThem) {
@@ -328,10 +353,11 @@ TEST_F(ManagementTest, ItemsScreenListsTheManagedLeafAccounts) {
   EXPECT_EQ(row(2), (std::vector<std::string>{"B2", "差旅", "", "660202", "", ""}));
   EXPECT_EQ(row(3), (std::vector<std::string>(6, "")));
 
+  // Enter goes along the row: name, managed account, then the next row's code.
   user->key(cell(2, 5), plat::kKeyReturn);
-  EXPECT_EQ(user->focusedRef(), cell(4, 1));
+  EXPECT_EQ(user->focusedRef(), cell(4, 5));
   user->key(cell(4, 1), plat::kKeyReturn);
-  EXPECT_EQ(user->focusedRef(), cell(1, 1));
+  EXPECT_EQ(user->focusedRef(), cell(1, 2));
 
   user->retype(cell(4, 2), "9999");
   user->focus(cell(1, 1));

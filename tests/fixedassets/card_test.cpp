@@ -100,8 +100,7 @@ TEST_F(CardTest, TheUnitListAndTheArrowKeysChooseWithoutTakingUntilEnter) {
   EXPECT_EQ(focused(), "qor11.Tx7");
   EXPECT_FALSE(user->visible("qor11.Li6"));
 
-  user->click("qor11.Tx111");
-  user->key("qor11.Li3", plat::kKeyDown);  // first entry
+  user->click("qor11.Tx111");  // opens on the first entry
   user->key("qor11.Li3", plat::kKeyDown);
   user->key("qor11.Li3", plat::kKeyDown);
   EXPECT_EQ(text("qor11.Tx11"), "") << "moving the choice takes nothing";
@@ -110,6 +109,30 @@ TEST_F(CardTest, TheUnitListAndTheArrowKeysChooseWithoutTakingUntilEnter) {
   user->key("qor11.Li3", plat::kKeyReturn);
   EXPECT_EQ(text("qor11.Tx11"), "年数总和法");
   EXPECT_EQ(qor11().cardMethod, 2);
+  EXPECT_EQ(focused(), "qor11.Tx12");
+}
+
+// A pick list opened from its button shows an entry chosen, and Enter takes it: the
+// box is never left empty. The page keys, Home and End only move the choice.
+TEST_F(CardTest, EnterInAPickListOpenedFromItsButtonTakesTheEntryShown) {
+  menu("cd52");
+  user->click("qor11.Tx61");
+  ASSERT_EQ(focused(), "qor11.Li6");
+  const auto& units = user->get<plat::ListBox>("qor11.Li6");
+  EXPECT_EQ(units.listIndex(), 0);
+  EXPECT_EQ(text("qor11.Tx6"), "");
+  user->key("qor11.Li6", plat::kKeyReturn);
+  EXPECT_EQ(text("qor11.Tx6"), units.list(0));
+  EXPECT_EQ(focused(), "qor11.Tx7");
+
+  user->click("qor11.Tx111");
+  for (int k : {plat::kKeyPageDown, plat::kKeyEnd, plat::kKeyPageUp, plat::kKeyHome, plat::kKeyDown}) {
+    user->key("qor11.Li3", k);
+    EXPECT_EQ(text("qor11.Tx11"), "") << "moving the choice takes nothing";
+    EXPECT_TRUE(user->visible("qor11.Li3"));
+  }
+  user->key("qor11.Li3", plat::kKeyReturn);
+  EXPECT_EQ(text("qor11.Tx11"), "年数总和法");
   EXPECT_EQ(focused(), "qor11.Tx12");
 }
 

@@ -120,6 +120,24 @@ TEST_F(EntriesTest, TheNameBoxTakesEightCharacters) {
   EXPECT_EQ(plat::trim(gzc(1).categoryEntryName), "一二三四五六七八");
 }
 
+// The arrow and page keys only move through the list; Enter on the selected entry
+// asks to delete it as a click does.
+TEST_F(EntriesTest, TheKeysMoveThroughTheListAndEnterDeletes) {
+  addEntries("cd511", {{1, "一"}, {2, "二"}, {3, "三"}});
+  menu("cd511");
+  const size_t boxes = dialogs.shown().size();
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyPageDown, plat::kKeyHome, plat::kKeyEnd, plat::kKeyUp})
+    user->key("qor11.Li1", k);
+  EXPECT_EQ(user->get<plat::ListBox>("qor11.Li1").listIndex(), 1);
+  EXPECT_EQ(dialogs.shown().size(), boxes) << "no question came";
+  EXPECT_EQ(items("qor11.Li1").size(), 3u);
+  user->answer(plat::vbYes);
+  user->key("qor11.Li1", plat::kKeyReturn);
+  user->expectMsgBox("要删除吗？", "");
+  EXPECT_EQ(trimmedItems("qor11.Li1"), (std::vector<std::string>{" 1．一", " 3．三"}));
+  EXPECT_EQ(period().nextCategoryRecord, 3);
+}
+
 TEST_F(EntriesTest, DeletingTheFirstOfThreeRewritesTheFirstTwoRecords) {
   addEntries("cd511", {{1, "一"}, {2, "二"}, {3, "三"}});
   const std::string third = recordBytes(kGzc3, GzcRecord::kLength, 3);

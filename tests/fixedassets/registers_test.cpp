@@ -86,6 +86,22 @@ TEST_F(RegistersTest, AChosenDepartmentListsItsAssetsAndTheExitReturnsToTheList)
     EXPECT_TRUE(user->visible(std::string("qor11.") + c)) << c;
 }
 
+// In the department list the keys move without opening a register; Enter opens the
+// register of the selected department as a click does.
+TEST_F(RegistersTest, TheKeysMoveThroughTheListAndEnterOpensTheRegister) {
+  installAssets(cards(), {{1, "房屋"}, {3, "设备"}}, {{5, "一车间"}, {6, "二车间"}});
+  runUnlocked();
+  menu("cd551");
+  user->key("qor11.Li1", plat::kKeyDown);
+  user->key("qor11.Li1", plat::kKeyEnd);
+  user->key("qor11.Li1", plat::kKeyHome);
+  EXPECT_TRUE(user->visible("qor11.fm2"));
+  EXPECT_FALSE(user->visible("qor11.Fm33"));
+  user->key("qor11.Li1", plat::kKeyReturn);
+  EXPECT_TRUE(user->visible("qor11.Fm33"));
+  EXPECT_EQ(plat::trim(caption("qor11.ww21")), "一车间");
+}
+
 TEST_F(RegistersTest, ByCategory) {
   installAssets(cards(), {{1, "房屋"}, {3, "设备"}}, {{5, "一车间"}});
   runUnlocked();

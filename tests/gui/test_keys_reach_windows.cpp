@@ -44,16 +44,36 @@ class KeysReachWindowsTest : public ProgramRunsTest {
   std::unique_ptr<gui::QtView> view;
 };
 
-// 会计科目增删 opens with the keys in its account list: Down there chooses the first
-// account, puts its code in the code box and hands the keys on to 删除.
-TEST_F(KeysReachWindowsTest, TheChartWindowOpensWithTheKeysInItsList) {
+// 会计科目增删 opens with the keys in its code box: what is typed before any click is
+// the code of a new account. In the account list Down shows the first account in the
+// boxes and keeps the keys there; Enter chooses it and hands the keys on to 删除.
+TEST_F(KeysReachWindowsTest, TheChartWindowOpensWithTheKeysInItsCodeBox) {
   menu("cd11");
   ASSERT_EQ(shown(), "qor3");
-  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.Li1"));
+  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.wb2"));
+  QTest::keyClicks(keyTarget("qor3"), "1009");
+  EXPECT_EQ(user->text("qor3.wb2"), "1009");
+  user->focus("qor3.Li1");
   pressKey("qor3", Qt::Key_Down);
   EXPECT_EQ(user->get<plat::ListBox>("qor3.Li1").listIndex(), 0);
   EXPECT_EQ(user->text("qor3.wb2"), "1001");
+  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.Li1"));
+  pressKey("qor3", Qt::Key_Return);
   EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.an4"));
+}
+
+// 凭证类别 and 常用摘要 open with the keys in the box for a new entry.
+TEST_F(KeysReachWindowsTest, TheCategoryAndSummaryListsOpenWithTheKeysInTheEntryBox) {
+  for (const char* command : {"cd261", "cd262"}) {
+    SCOPED_TRACE(command);
+    menu(command);
+    ASSERT_EQ(shown(), "qor6");
+    EXPECT_EQ(keyTarget("qor6"), widgetOf("qor6.bk4"));
+    QTest::keyClicks(keyTarget("qor6"), "ab");
+    EXPECT_EQ(user->text("qor6.bk4"), "ab");
+    user->click("qor6.an3");
+    ASSERT_EQ(shown(), "qor2");
+  }
 }
 
 // A frame the menu opens over another one takes what is typed: the years typed in
@@ -88,9 +108,9 @@ TEST_F(KeysReachWindowsTest, TheComparisonTableTakesKeysAndTheWheelEachTimeItOpe
     pressKey("qor9", Qt::Key_PageUp);
     pressKey("qor9", Qt::Key_Up);
     EXPECT_EQ(bar.value(), top);
-    // The wheel over a row's account name moves the table as the bar's arrow does.
+    // The wheel over a row's account name moves the table three rows a notch.
     wheel(widgetOf("qor9.bq2(1)"), 1);
-    EXPECT_EQ(bar.value(), top + bar.smallChange());
+    EXPECT_EQ(bar.value(), std::min(bar.max(), top + 3 * bar.smallChange()));
     wheel(widgetOf("qor9.bq2(1)"), -1);
     EXPECT_EQ(bar.value(), top);
     // Left with the focus elsewhere than the table.
@@ -100,20 +120,21 @@ TEST_F(KeysReachWindowsTest, TheComparisonTableTakesKeysAndTheWheelEachTimeItOpe
   }
 }
 
-// The wheel over the voucher window's line rows moves its line bar, whichever cell of
-// a row it is over.
+// The wheel over the voucher window's line rows moves its line bar three rows a notch,
+// whichever cell of a row it is over.
 TEST_F(KeysReachWindowsTest, TheWheelOverTheVoucherRowsMovesTheirBar) {
   menu("cd21");
   ASSERT_EQ(shown(), "qor4");
+  ASSERT_EQ(QApplication::wheelScrollLines(), 3);
   const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
   int expected = bar.value();
   for (const char* cell : {"qor4.wb8(1)", "qor4.wb6(3)", "qor4.wb7(5)"}) {
     wheel(widgetOf(cell), 1);
-    expected += bar.smallChange();
+    expected += 3 * bar.smallChange();
     EXPECT_EQ(bar.value(), expected) << cell;
   }
   wheel(widgetOf("qor4.wb8(2)"), -2);
-  EXPECT_EQ(bar.value(), expected - 2 * bar.smallChange());
+  EXPECT_EQ(bar.value(), expected - 6 * bar.smallChange());
 }
 
 // Every command button on screen is drawn as a button: a push button whose edge

@@ -19,6 +19,7 @@
 #include "fixedassets/assets_fixture.h"
 #include "gui/layout_check.h"
 #include "gui/qt/qt_view.h"
+#include "gui/qt/qt_widgets.h"
 #include "gui/qt_test_app.h"
 #include "inventory/costing/qor14_fixture.h"
 #include "inventory/reports/reports_fixture.h"
@@ -122,8 +123,10 @@ TEST_F(AssetListLayoutTest, TheWheelOverTheRowsScrollsTheList) {
   QWheelEvent e(at, cell->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
                 Qt::NoScrollPhase, false);
   QApplication::sendEvent(cell, &e);
-  EXPECT_EQ(user->get<plat::ScrollBar>("qor11.gd").value(), 20);
-  EXPECT_EQ(user->caption("qor11.wg1"), "C103");
+  // Three rows a notch, as a desktop list scrolls.
+  ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+  EXPECT_EQ(user->get<plat::ScrollBar>("qor11.gd").value(), 24);
+  EXPECT_EQ(user->caption("qor11.wg1"), "C107");
 }
 
 // The depreciation tables and the registers share the list's columns.
@@ -339,5 +342,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReportScreen>& i) {
       return "cd" + std::to_string(i.param.command) + (i.param.list ? "_" + std::to_string(i.param.entry) : "");
     });
+
+// ---- vouchers ----
+
+class VoucherGridLayoutTest : public ProgramRunsTest {};
+
+// A level-three account's full name of 35 characters shows in two lines that stand
+// inside their row, a pixel clear of the next row.
+TEST_F(VoucherGridLayoutTest, ATwoLineAccountNameStandsInsideItsRow) {
+  startedBooks();
+  run();
+  menu("cd21");
+  ASSERT_EQ(shown(), "qor4");
+  guitest::qtApp();
+  gui::QtView view(app());
+  const std::string name = "银行存款－中国工商银行北京海淀支行－人民币基本存款账户一二三四五六七八";
+  ASSERT_EQ(plat::len(name), 35u);
+  for (int r = 1; r <= 5; ++r) user->get<plat::Label>("qor4.wb8(" + std::to_string(r) + ")").setCaption(name);
+  for (int r = 1; r <= 4; ++r) {
+    SCOPED_TRACE(r);
+    QWidget* cell = view.widget(user->control("qor4.wb8(" + std::to_string(r) + ")"));
+    QWidget* below = view.widget(user->control("qor4.wb8(" + std::to_string(r + 1) + ")"));
+    QWidget* box = view.widget(user->control("qor4.wb6(" + std::to_string(r) + ")"));
+    const gui::LabelLines lines =
+        gui::layOutLabel(cell->font(), QString::fromStdString(name), plat::Align::Left, cell->width(), cell->height());
+    EXPECT_EQ(lines.lines.size(), 2);
+    EXPECT_LE(lines.needed, cell->height()) << "both lines stand whole in the cell";
+    EXPECT_LT(cell->geometry().bottom() + 1, below->geometry().top()) << "a pixel clear of the next row";
+    EXPECT_GT(cell->geometry().top(), box->geometry().top()) << "and of the row above";
+  }
+}
 
 }  // namespace

@@ -572,17 +572,19 @@ TEST_F(QtViewTest, TheWheelOverTheRowsBesideABarMovesTheBar) {
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
   };
-  // The box lies beside the bar, within its height: the wheel over it moves the bar.
+  // The box lies beside the bar, within its height: the wheel over it moves the bar,
+  // three rows a notch as a desktop list scrolls.
+  ASSERT_EQ(QApplication::wheelScrollLines(), 3);
   wheel(widget<QLineEdit>(form->first), 2);
-  EXPECT_EQ(form->bar.value(), 2);
+  EXPECT_EQ(form->bar.value(), 6);
   wheel(widget<QLineEdit>(form->first), -1);
-  EXPECT_EQ(form->bar.value(), 1);
+  EXPECT_EQ(form->bar.value(), 3);
   // Over the bar itself as before.
   wheel(widget<QScrollBar>(form->bar), 1);
-  EXPECT_EQ(form->bar.value(), 2);
+  EXPECT_EQ(form->bar.value(), 6);
   // A cell below the bar's height has no bar beside it.
   wheel(widget<gui::LabelWidget>(form->cells[0]), 1);
-  EXPECT_EQ(form->bar.value(), 2);
+  EXPECT_EQ(form->bar.value(), 6);
   EXPECT_EQ(form->backBar.value(), 10);
 }
 

@@ -189,6 +189,25 @@ TEST_F(KeysTest, ListBoxArrowKeysMoveTheSelectionWithClick) {
   EXPECT_EQ(a.li.listIndex(), 1);
 }
 
+// The Click of a selection the keys moved says so; a click with the mouse, or a
+// selection set by the program, does not.
+TEST_F(KeysTest, AListBoxTellsAClickOfTheKeysFromAClickOfTheMouse) {
+  Panel& a = shown("A");
+  a.li.clear();
+  for (int i = 0; i < 12; ++i) a.li.addItem(std::to_string(i));
+  a.li.setHeight(1620);  // six rows show: a page is five
+  std::vector<std::string> clicks;
+  a.li.Click = [&] { clicks.push_back(std::to_string(a.li.listIndex()) + (a.li.clickFromKeys() ? " keys" : " other")); };
+  in.pick(a.li, 3);
+  for (int k : {plat::kKeyDown, plat::kKeyUp, plat::kKeyPageDown, plat::kKeyPageUp, plat::kKeyEnd, plat::kKeyHome})
+    in.key(a.li, k);
+  in.pick(a.li, 2);
+  a.li.setListIndex(5);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"3 other", "4 keys", "3 keys", "8 keys", "3 keys", "11 keys", "0 keys",
+                                               "2 other", "5 other"}));
+  EXPECT_FALSE(a.li.clickFromKeys());
+}
+
 TEST_F(KeysTest, PageKeysMoveAListBoxByWhatItShows) {
   Panel& a = shown("A");
   // Twelve entries in a box 1620 twips high: six rows of 270 at 9 points show.

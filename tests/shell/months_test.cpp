@@ -89,6 +89,26 @@ TEST_F(MonthsTest, ChoosingAPastAccountingMonthOpensItInHistoryMode) {
   EXPECT_EQ(m.accountingPeriod, 6);
 }
 
+// The arrow and page keys only move through the month list; Enter opens the month
+// selected as a click does.
+TEST_F(MonthsTest, TheKeysMoveThroughTheMonthsAndEnterOpensOne) {
+  books(2009, 1, 6);
+  user->menu("qor2.cd46");
+  ASSERT_EQ(user->focusedRef(), "qor2.Li2");
+  const size_t boxes = dialogs.shown().size();
+  for (int k : {plat::kKeyDown, plat::kKeyEnd, plat::kKeyPageUp, plat::kKeyHome, plat::kKeyDown, plat::kKeyDown})
+    user->key("qor2.Li2", k);
+  EXPECT_EQ(qor2().Li2.listIndex(), 2);
+  EXPECT_EQ(dialogs.shown().size(), boxes) << "no question came";
+  EXPECT_EQ(state().accountingPeriod, 6);
+  EXPECT_TRUE(user->visible("qor2.fm2"));
+  user->answer(plat::vbYes);
+  user->key("qor2.Li2", plat::kKeyReturn);
+  user->expectMsgBox("明细账日记账是否连续查询打印此后月份？", "会计账务");
+  EXPECT_EQ(state().accountingPeriod, 3);
+  EXPECT_FALSE(user->visible("qor2.fm2"));
+}
+
 TEST_F(MonthsTest, AnswerNoOrADecemberLeavesTheLedgersToTheMonth) {
   books(2009, 10, 4);  // October 2009 to January 2010
   user->menu("qor2.cd46");

@@ -376,6 +376,20 @@ TEST_F(SettingsTest, AnswerNoRefillsTheBoxesAndExitSavesNothing) {
   EXPECT_EQ(state().payrollRetentionYears, 5);
 }
 
+// Esc in any box or button of the frame leaves it as 退出 does: nothing is stored.
+TEST_F(SettingsTest, EscapeLeavesTheHistoryYearsFrameAsItsExitDoes) {
+  const std::string before = fileBytes("财务数据库\\lbfs");
+  for (const char* control : {"qor2.li11", "qor2.li12", "qor2.li13", "qor2.li14", "qor2.Li3", "qor2.an4", "qor2.an5"}) {
+    SCOPED_TRACE(control);
+    user->menu("qor2.cd156");
+    user->retype("qor2.li12", "8");
+    user->key(control, plat::kKeyEscape);
+    EXPECT_FALSE(user->visible("qor2.fm3"));
+    EXPECT_EQ(state().assetRetentionYears, 5);
+    EXPECT_EQ(fileBytes("财务数据库\\lbfs"), before);
+  }
+}
+
 }  // namespace
 
 // ---- before the books are started ----

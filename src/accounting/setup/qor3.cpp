@@ -234,6 +234,7 @@ void Qor3::prologue() {
   bb3.setCaption(std::to_string(m_.accountingMonth));
   bq8.setCaption(m_.companyName);
   bq5.setCaption(" ");
+  clearTicks();
 }
 
 // Every account of the chart as a list row (11, 141).
@@ -387,6 +388,8 @@ void Qor3::setUpAccounts() {
       "二级科目为2位编码（前面加所属科目4位编码后为6位编码）,三级科目为2位编码（前面加所属"
       "二级科目的6位编码后为8位编码），可按需要增加、修改或删除。");
   loadChartLists();
+  // What is typed first is the code of an account to add.
+  wb2.setFocus();
 }
 
 void Qor3::setUpOpeningBalances() {
@@ -460,15 +463,17 @@ void Qor3::setUpManagementFlags() {
 // ---------------------------------------------------------------------------
 // Choosing an entry of the account list
 
-void Qor3::Li1_Click() { chooseEntry(); }
+// The arrow and page keys show each account they pass and keep the keys in the list;
+// a click or Enter chooses it and moves on.
+void Qor3::Li1_Click() { chooseEntry(!Li1.clickFromKeys()); }
 
 void Qor3::Li1_KeyDown(int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) chooseEntry();
+  if (keyCode == plat::kKeyReturn) chooseEntry(true);
 }
 
 void Qor3::Li1_GotFocus() { bq5.setCaption(" "); }
 
-void Qor3::chooseEntry() {
+void Qor3::chooseEntry(bool moveOn) {
   const int x = Li1.listIndex();
   if (x >= 0 && x <= nextListRow - 2) {
     const long r = x + 1;
@@ -508,6 +513,7 @@ void Qor3::chooseEntry() {
       }
     }
   }
+  if (!moveOn) return;
   if (m_.commandCode == kAccounts) {
     an4.setFocus();
   } else if (m_.commandCode == kOpeningBalances) {

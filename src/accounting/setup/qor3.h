@@ -186,7 +186,8 @@ class Qor3 : public plat::Form {
   void setUpUnits();
   void setUpItems();
   void setUpGridBounds(std::int16_t next);
-  void chooseEntry();
+  // Shows the selected entry in the boxes; moveOn: and hands the focus on.
+  void chooseEntry(bool moveOn);
   bool firstPeriodOpen() const;  // P = 1 outside history mode
   bool priorMonthsOpen() const;  // P < M and M not 1
   void focusNextAfter(plat::Control& c);
@@ -202,6 +203,8 @@ class Qor3 : public plat::Form {
   void rewriteChart(const std::vector<ZhRecord>& accounts, const std::vector<bool>& blankedCodes);
 
   // Flags (qor3_flags.cpp).
+  void clearTicks();
+  bool clearingTicks_ = false;
   void saveManagementFlag();
   void saveJournalFlag();
 
@@ -225,6 +228,7 @@ class Qor3 : public plat::Form {
   bool rowInUse(int row);
   void removeFirstEmptyRow();
   void setGridMaximum();
+  void enterToNextCell(plat::ControlArray<plat::TextBox>& column, int row);
 
   Module1& m_;
 };

@@ -25,8 +25,8 @@ bool amountsClear(const ZhRecord& z) {
 
 }  // namespace
 
-// Ends every save and every delete: the boxes emptied and the choice ended. The
-// status line keeps its text.
+// Ends every save and every delete: the boxes emptied, the ticks cleared and the
+// choice ended. The status line keeps its text.
 void Qor3::finalReset() {
   typedName.clear();
   typedCode.clear();
@@ -35,6 +35,7 @@ void Qor3::finalReset() {
   enteredOpeningDebit = enteredOpeningCredit = enteredPriorDebit = enteredPriorCredit = 0;
   accountChosen = 0;
   for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6}) b->setText("");
+  clearTicks();
 }
 
 void Qor3::wb2_KeyDown(int& keyCode, int) {

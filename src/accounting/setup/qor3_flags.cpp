@@ -5,6 +5,7 @@
 // The two boxes of 141 exclude each other: a change of one clears the other, whose
 // own click handling then runs in turn.
 void Qor3::dx1_Click() {
+  if (clearingTicks_) return;
   if (m_.commandCode == kManagementFlags) {
     dx2.setValue(0);
     an1.setFocus();
@@ -14,8 +15,18 @@ void Qor3::dx1_Click() {
 }
 
 void Qor3::dx2_Click() {
+  if (clearingTicks_) return;
   dx1.setValue(0);
   an1.setFocus();
+}
+
+// No account chosen, no flag shown: the boxes are cleared without their click
+// handling (which would move the focus).
+void Qor3::clearTicks() {
+  clearingTicks_ = true;
+  dx1.setValue(0);
+  dx2.setValue(0);
+  clearingTicks_ = false;
 }
 
 void Qor3::saveManagementFlag() {

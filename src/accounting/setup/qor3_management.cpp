@@ -1,7 +1,9 @@
 // The chart window under commands 142 and 143: the receivable/payable units and the
 // expense/profit-and-loss items of the month, edited in a ten-row grid and saved into
 // HG when the screen is left.
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "accounting/setup/qor3.h"
@@ -163,33 +165,48 @@ void Qor3::gd_Change() {
   if (gd.value() >= kRows) grid.paint(nextManagementRow, [this](int d, int r) { paintRow(d, r); });
 }
 
-void Qor3::we1_KeyDown(int, int& keyCode, int) {
+// Enter moves to the next box of the same row; from a row's last box to the code box
+// of the row below (of the same row at the grid's foot).
+void Qor3::enterToNextCell(plat::ControlArray<plat::TextBox>& column, int row) {
+  plat::ControlArray<plat::TextBox>* const unitColumns[] = {&we1, &we2, &we3, &we4, &we5, &we6};
+  plat::ControlArray<plat::TextBox>* const itemColumns[] = {&we1, &we2, &we4};
+  const auto next = [&](auto& columns) -> plat::ControlArray<plat::TextBox>* {
+    for (size_t c = 0; c + 1 < std::size(columns); ++c)
+      if (columns[c] == &column) return columns[c + 1];
+    return nullptr;
+  };
+  if (plat::ControlArray<plat::TextBox>* to = units() ? next(unitColumns) : next(itemColumns)) {
+    (*to)[row].setFocus();
+    return;
+  }
+  // The box left stores what it holds when the focus goes, from the rows on screen:
+  // the grid never moves before that.
+  we1[std::min(row + 1, kRows)].setFocus();
+}
+
+void Qor3::we1_KeyDown(int index, int& keyCode, int) {
   wf12.setCaption("");
-  if (keyCode == plat::kKeyReturn) we2[1].setFocus();
+  if (keyCode == plat::kKeyReturn) enterToNextCell(we1, index);
 }
 
-void Qor3::we2_KeyDown(int, int& keyCode, int) {
-  if (keyCode != plat::kKeyReturn) return;
-  if (units()) we3[1].setFocus();
-  else we4[1].setFocus();
+void Qor3::we2_KeyDown(int index, int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) enterToNextCell(we2, index);
 }
 
-void Qor3::we3_KeyDown(int, int& keyCode, int) {
-  if (units() && keyCode == plat::kKeyReturn) we4[1].setFocus();
+void Qor3::we3_KeyDown(int index, int& keyCode, int) {
+  if (units() && keyCode == plat::kKeyReturn) enterToNextCell(we3, index);
 }
 
-void Qor3::we4_KeyDown(int, int& keyCode, int) {
-  if (keyCode != plat::kKeyReturn) return;
-  if (units()) we5[1].setFocus();
-  else we1[1].setFocus();
+void Qor3::we4_KeyDown(int index, int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) enterToNextCell(we4, index);
 }
 
-void Qor3::we5_KeyDown(int, int& keyCode, int) {
-  if (units() && keyCode == plat::kKeyReturn) we6[1].setFocus();
+void Qor3::we5_KeyDown(int index, int& keyCode, int) {
+  if (units() && keyCode == plat::kKeyReturn) enterToNextCell(we5, index);
 }
 
-void Qor3::we6_KeyDown(int, int& keyCode, int) {
-  if (units() && keyCode == plat::kKeyReturn) we1[1].setFocus();
+void Qor3::we6_KeyDown(int index, int& keyCode, int) {
+  if (units() && keyCode == plat::kKeyReturn) enterToNextCell(we6, index);
 }
 
 // A unit or item kept in HG that voucher lines name by its code, or that carries a

@@ -13,8 +13,6 @@ Qor6::Qor6(plat::Application& app, Module1& m) : plat::Form(app, "qor6", "Ostran
   bk4.KeyDown = [this](int& k, int s) { bk4_KeyDown(k, s); };
   bk1.Click = [this] { bk1_Click(); };
   bk1.KeyDown = [this](int& k, int s) { bk1_KeyDown(k, s); };
-  bk1.MouseDown = [this](int button, int, double, double) { bk1_MouseDown(button); };
-  bk1.MouseUp = [this](int, int, double, double) { bk1_MouseUp(); };
   an3.Click = [this] { an3_Click(); };
   an2.Click = [this] { an2_Click(); };
   an1.Click = [this] { an1_Click(); };
@@ -67,6 +65,8 @@ void Qor6::Form_Activate() {
         m_.categoryLastNumbers[i] = m_.lbfsBuffer.categoryLastNumber;
         bk1.addItem(m_.categoryList.at(i));
       }
+      // What is typed first is a new entry.
+      bk4.setFocus();
       break;
     case kSummaries:
       bk1.clear();
@@ -78,6 +78,7 @@ void Qor6::Form_Activate() {
         m_.summaryList[r] = m_.lbfsBuffer.companyOrSummary;
         bk1.addItem(m_.summaryList.at(r));
       }
+      bk4.setFocus();
       break;
     default:
       break;
@@ -123,20 +124,15 @@ void Qor6::bk4_KeyDown(int& keyCode, int) {
   bk4.setText("");
 }
 
-// A list box clicks also when the arrow keys move its selection; only a click with
-// the mouse deletes, and Enter on the selected entry.
+// A list box clicks also when the arrow keys move its selection; only a click
+// deletes, and Enter on the selected entry.
 void Qor6::bk1_Click() {
-  if (!bk1Pressed_) return;
-  bk1Pressed_ = false;
-  deleteSelectedEntry();
+  if (!bk1.clickFromKeys()) deleteSelectedEntry();
 }
 
 void Qor6::bk1_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) deleteSelectedEntry();
 }
-
-void Qor6::bk1_MouseDown(int button) { bk1Pressed_ = button == plat::kLeftButton; }
-void Qor6::bk1_MouseUp() { bk1Pressed_ = false; }
 
 void Qor6::deleteSelectedEntry() {
   const int p = bk1.listIndex();

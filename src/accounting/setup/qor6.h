@@ -33,8 +33,6 @@ class Qor6 : public plat::Form {
   void bk4_KeyDown(int& keyCode, int shift);
   void bk1_Click();
   void bk1_KeyDown(int& keyCode, int shift);
-  void bk1_MouseDown(int button);
-  void bk1_MouseUp();
   void an3_Click();
   void an2_Click();
   void an1_Click();
@@ -65,8 +63,5 @@ class Qor6 : public plat::Form {
   // numbers through store, the list box emptied as they go, and next into the count
   // field of record first.
   void saveListToLbfs(long first, std::int16_t next, const std::function<void(LbfsRecord&, long)>& store);
-  // On from a left-button press on the list until its release: a selection that
-  // changes meanwhile is a click, one made with the arrow keys is not.
-  bool bk1Pressed_ = false;
   Module1& m_;
 };

@@ -118,6 +118,9 @@ void Qor9::wire() {
   Activate = [this] { Form_Activate(); };
   gd.Change = [this] { gd_Change(); };
   Li1.Click = [this] { Li1_Click(); };
+  Li1.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) Li1_Click();
+  };
   gd1.Change = [this] { gd1_Change(); };
   an1.Click = [this] { an1_Click(); };
   an2.Click = [this] { an2_Click(); };

@@ -77,8 +77,9 @@ void Qor4::layOut() {
     c->setVisible(false);
 
   // The grid: heads at 1320, rows of 375 at a pitch of 360 from 1680. The name
-  // column takes a level-three account's full name (35 characters) in two lines;
-  // the amount columns the widest total with room between them.
+  // column takes a level-three account's full name (35 characters) in two lines of
+  // 8 points, a pixel clear of the rows above and below and clear of the unit beside
+  // it; the amount columns the widest total with room between them.
   xh.move(360, 1320, 495, 360);
   bq6.move(840, 1320, 2655, 360);
   bq7.move(3480, 1320, 5400, 360);
@@ -94,7 +95,8 @@ void Qor4::layOut() {
     codeCells_[r]->setMaxLength(8);
     codeCells_[r]->setToolTipText("\"回车\"键确认");
     codePicks_[r]->move(4500, top + 200, 180, 160);
-    wb8[r].move(4680, top, 3255, 375);
+    wb8[r].move(4680, top + 15, 3090, 330);
+    wb8[r].setFontSize(8);
     unitLabels_[r]->move(7920, top, 975, 375);
     unitPicks_[r]->move(8700, top + 200, 180, 160);
     wb6[r].move(8880, top, 1305, 375);

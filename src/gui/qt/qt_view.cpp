@@ -831,8 +831,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel: {
       auto it = owners_.find(watched);
       if (it == owners_.end() || it->second->kind() == Kind::ListBox) return false;
-      // The wheel moves a scroll bar as its arrows do, through the model; over the
-      // rows of a grid it moves the grid's bar.
+      // The wheel moves a scroll bar through the model by the desktop's lines a notch
+      // (three rows of a table, as a list scrolls); over the rows of a grid it moves
+      // the grid's bar.
       plat::ScrollBar* bar = it->second->kind() == Kind::ScrollBar ? static_cast<plat::ScrollBar*>(it->second)
                                                                     : barBeside(*it->second);
       if (!bar) return false;
@@ -842,7 +843,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       const int steps = -delta / 120;
       if (steps != 0) {
         const int dir = s.max() >= s.min() ? 1 : -1;
-        view_.input().scroll(s, s.clamp(s.value() + steps * dir * s.smallChange()));
+        const int rows = std::max(1, QApplication::wheelScrollLines());
+        view_.input().scroll(s, s.clamp(s.value() + steps * rows * dir * s.smallChange()));
       }
       return true;
     }

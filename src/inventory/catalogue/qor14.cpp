@@ -2,6 +2,8 @@
 // busy label of the action commands, and the wiring of their events.
 #include "inventory/catalogue/qor14.h"
 
+#include "common/row_grid.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -112,6 +114,7 @@ void Qor14::layOut() {
     }
   }
   gd1.move(6840, 480, 300, 5760);
+  setRowPaging(gd1, static_cast<int>(mb.size()));
   dy1.move(3840, 6480, 1500, 420);
 
   layOutDetailTable();
@@ -145,7 +148,13 @@ void Qor14::wire() {
   Te3.LostFocus = [this] { Te3_LostFocus(); };
   Te4.KeyDown = key(&Qor14::Te4_KeyDown, this);
   Te4.LostFocus = [this] { Te4_LostFocus(); };
-  Li1.Click = [this] { Li1_Click(); };
+  // A click on a code deletes it; the arrow and page keys only move, Enter deletes.
+  Li1.Click = [this] {
+    if (!Li1.clickFromKeys()) Li1_Click();
+  };
+  Li1.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) Li1_Click();
+  };
   am1.Click = [this] { am1_Click(); };
   for (int k = 1; k <= 12; ++k) mb[static_cast<size_t>(k - 1)]->Click = [this, k] { mb_Click(k); };
   Tx1.KeyDown = key(&Qor14::Tx1_KeyDown, this);

@@ -159,8 +159,9 @@ void Qor14::Tx41_Click() {
   Li6.setFocus();
 }
 
+// The arrow and page keys move the choice only; a click or Enter takes it.
 void Qor14::Li6_Click() {
-  if (Li6.listIndex() < 0) return;
+  if (Li6.listIndex() < 0 || Li6.clickFromKeys()) return;
   catalogue.itemUnitEntry = Li6.text();
   Tx4.setText(catalogue.itemUnitEntry);
   Li6.setVisible(false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "common/row_grid.h"
 #include "common/record_field.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
@@ -181,6 +182,7 @@ void Qor14::layOutDocuments() {
   for (plat::Label* t : {&wa10, &wa17, &wa29}) t->setAlignment(plat::Align::Right);
   gd5.setContainer(&fm51);
   gd5.move(kBar, 400, 240, 2090);
+  setRowPaging(gd5, static_cast<int>(waCode.size()));
   gd5.setMin(1);
   gd5.setMax(5);
   gd5.setValue(1);
@@ -568,7 +570,8 @@ void Qor14::Li2_KeyDown(int& keyCode, int) {
 
 void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
   const int p = list.listIndex();
-  if (p < 0) return;
+  // The arrow and page keys move the choice only; a click or Enter takes it.
+  if (p < 0 || list.clickFromKeys()) return;
   departmentNumber = departments[p + 1].number;
   wh6.setText(departments[p + 1].name);
   closeDepartmentList(list);
@@ -587,7 +590,9 @@ void Qor14::Li3_Click() {
 }
 
 void Qor14::Li3_KeyDown(int& keyCode, int) {
-  if (isEnter(keyCode) && (documentType == 4 || documentType == 5)) closeDepartmentList(Li3);
+  if (!isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
+  if (Li3.listIndex() >= 0) pickDepartment(Li3, sellingDepts);
+  else closeDepartmentList(Li3);
 }
 
 void Qor14::Li4_Click() {
@@ -595,10 +600,14 @@ void Qor14::Li4_Click() {
 }
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
-  if (isEnter(keyCode) && (documentType == 6 || documentType == 7)) closeDepartmentList(Li4);
+  if (!isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
+  if (Li4.listIndex() >= 0) pickDepartment(Li4, issuingDepts);
+  else closeDepartmentList(Li4);
 }
 
+// The arrow and page keys move through the documents; a click or Enter opens one.
 void Qor14::Li7_Click() {
+  if (Li7.clickFromKeys()) return;
   editingExisting = 0;
   const int p = Li7.listIndex();
   // Without a chosen entry there is no document to open.

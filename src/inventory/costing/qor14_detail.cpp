@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/helpers.h"
+#include "common/row_grid.h"
 #include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
@@ -72,6 +73,7 @@ void Qor14::layOutDetailTable() {
   Label42.move(240, 7740, 4000, 300);
   Label37.move(4400, 7740, 5000, 300);
   gd3.move(14700, 1440, 255, 5760);
+  setRowPaging(gd3, kRows);
   dy3.move(10800, 7680, 1500, 420);
   aq1.move(12600, 7680, 1200, 420);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "common/row_grid.h"
 #include "data/counts.h"
 #include "platform/text.h"
 
@@ -56,6 +57,7 @@ void Qor15::layOut() {
                                std::pair{&aq9, &bq9}, std::pair{&aq10, &bq10}})
     placeUnder(*total, (*column)[1], categoryTotalsTop, 300);
   gd1.move(x + 60, 1320, 255, 360 * kCategoryRows);
+  setRowPaging(gd1, kCategoryRows);
   an1.move(kCategoryWidth - 120 - 1380, 7920, 1200, 420);
   dy1.move(kCategoryWidth - 120 - 2940, 7920, 1440, 420);
 
@@ -88,6 +90,7 @@ void Qor15::layOut() {
                                std::pair{&lq18, &lq15}, std::pair{&lq19, &lq16}, std::pair{&lq20, &lq17}})
     placeUnder(*total, (*column)[1], summaryTotalsTop, 300);
   gd2.move(x + 60, 1620, 255, 360 * kSummaryRows);
+  setRowPaging(gd2, kSummaryRows);
   an2.move(10440, 7920, 1200, 420);
   dy2.move(8880, 7920, 1440, 420);
 
@@ -140,6 +143,7 @@ void Qor15::layOut() {
                                std::pair{&dq19, &cq10}, std::pair{&dq20, &cq11}})
     placeUnder(*total, (*column)[1], listTotalsTop, 300);
   gd3.move(x + 60, 600, 255, 300 * kListRows);
+  setRowPaging(gd3, kListRows);
   bk3.move(120, 6000, 2400, 1800);
   dq23.move(2760, 7980, 7200, 300);
   an3.move(kDetailListWidth - 120 - 1380, 7920, 1200, 420);
@@ -226,6 +230,7 @@ void Qor15::layOut() {
                                std::pair{&eq10, &wq9}, std::pair{&eq13, &wq10}, std::pair{&eq14, &wq11}})
     placeUnder(*total, (*column)[1], ledgerTotalsTop, 255);
   gd4.move(x + 60, kRowTop, 255, 270 * kLedgerRows);
+  setRowPaging(gd4, kLedgerRows);
   bk4.move(120, 6000, 2400, 1800);
   an4.move(10440, 7920, 1200, 420);
   dy4.move(8880, 7920, 1440, 420);
@@ -234,6 +239,9 @@ void Qor15::layOut() {
 void Qor15::wire() {
   Activate = [this] { Form_Activate(); };
   bk3.Click = [this] { bk3_Click(); };
+  bk3.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) bk3_Click();
+  };
   gd1.Change = [this] { gd1_Change(); };
   dy1.Click = [this] { dy1_Click(); };
   gd2.Change = [this] { gd2_Change(); };
@@ -245,6 +253,9 @@ void Qor15::wire() {
   dy3.Click = [this] { dy3_Click(); };
   dq25.KeyDown = [this](int& k, int sh) { dq25_KeyDown(k, sh); };
   bk4.Click = [this] { bk4_Click(); };
+  bk4.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) bk4_Click();
+  };
   gd4.Change = [this] { gd4_Change(); };
   an4.Click = [this] { an4_Click(); };
   dy4.Click = [this] { dy4_Click(); };

@@ -3,6 +3,7 @@
 #include "payroll/setup/qor7.h"
 
 #include <initializer_list>
+#include <utility>
 
 NumberedBoxes::NumberedBoxes(plat::Form& f, std::initializer_list<const char*> prefixes, int first,
                              int last)
@@ -106,7 +107,7 @@ void Qor7::layOut() {
   white(Li1);
 
   // Item grid, deductions and the editor.
-  fm2.move(0, 0, 15360, 7680);
+  fm2.move(0, 0, 15360, kItemsFrameHeight);
   place(fm2, {&la6, &La9, &Fm21, &Fm22, &fm221, &Li2, &Li3, &Li4, &lb6, &lb8, &an5});
   la6.move(6000, 60, 3000, 360);
   la6.setFontSize(12);
@@ -186,12 +187,12 @@ void Qor7::layOut() {
   }
 
   // Personal data: the list on the right, the personal fields under the grid.
-  fm3.move(10080, 4440, 5160, 5880);
+  fm3.move(10080, kPersonalItemsFrameHeight, 5160, 5040);
   place(fm3, {&Label2, &Li5, &an6});
   Label2.move(120, 120, 4800, 300);
-  Li5.move(120, 480, 4920, 4680);
+  Li5.move(120, 480, 4920, 3840);
   white(Li5);
-  an6.move(3720, 5280, 1320, 420);
+  an6.move(3720, 4440, 1320, 420);
   fm5.move(120, 7800, 9720, 2520);
   place(fm5, {&Label12, &df1, &df0, &Label13, &df2, &Label14, &df3, &Label15, &df4, &Label16, &df5});
   Label12.move(120, 120, 1200, 300);
@@ -246,9 +247,18 @@ void Qor7::wire() {
     kc(j).Click = [this, j] { kc_Click(j); };
     kd(j).Click = [this, j] { kd_Click(j); };
   }
-  Li2.Click = [this] { Li2_Click(); };
-  Li3.Click = [this] { Li3_Click(); };
-  Li4.Click = [this] { Li4_Click(); };
+  // The pick lists take an entry on a click or Enter; the arrow and page keys only
+  // move the choice.
+  const std::pair<plat::ListBox*, void (Qor7::*)()> picks[] = {
+      {&Li2, &Qor7::Li2_Click}, {&Li3, &Qor7::Li3_Click}, {&Li4, &Qor7::Li4_Click}};
+  for (const auto& [list, take] : picks) {
+    list->Click = [this, list, take] {
+      if (!list->clickFromKeys()) (this->*take)();
+    };
+    list->KeyDown = [this, take](int& k, int) {
+      if (k == plat::kKeyReturn) (this->*take)();
+    };
+  }
   for (plat::ListBox* l : {&Li2, &Li3, &Li4}) l->LostFocus = [this, l] { pickList_LostFocus(*l); };
   kf0.KeyDown = key(&Qor7::kf0_KeyDown);
   kf0.LostFocus = [this] { kf0_LostFocus(); };
@@ -262,6 +272,9 @@ void Qor7::wire() {
   wk1.LostFocus = [this] { wk1_LostFocus(); };
 
   Li5.Click = [this] { Li5_Click(); };
+  Li5.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) Li5_Click();
+  };
   df0.Click = [this] { df0_Click(); };
   df1.Click = [this] { df1_Click(); };
   for (int n = 2; n <= 5; ++n) wireBox(df(n), n, &Qor7::df_KeyDown, &Qor7::df_LostFocus);

@@ -67,6 +67,9 @@ class Qor7 : public plat::Form {
   static constexpr std::int16_t kPassword = 71, kStructure = 721, kItems = 722, kPersonal = 731,
                                 kComputation = 732, kCarry = 733, kPasswordChange = 735,
                                 kPasswordNew = 1735;
+  // The height of the item grid's frame: down to the exit under 722; down to the notes
+  // under 731, where the list of employees lies below them.
+  static constexpr int kItemsFrameHeight = 7680, kPersonalItemsFrameHeight = 5280;
   // Nodes a month's structure holds at most.
   static constexpr int kMaxNodes = 1800;
 

@@ -16,6 +16,7 @@ std::string Qor7::deductionBoxText(int j) {
 }
 
 void Qor7::setUpItems() {
+  fm2.setHeight(kItemsFrameHeight);
   fm2.setVisible(true);
   fm4.setVisible(true);
   an5.setVisible(true);

@@ -12,6 +12,7 @@ size_t at(GxAmount kind, int i) { return static_cast<size_t>(gxAmountIndex(kind,
 }  // namespace
 
 void Qor7::setUpPersonal() {
+  fm2.setHeight(kPersonalItemsFrameHeight);
   fm2.setVisible(true);
   fm3.setVisible(true);
   fm5.setVisible(true);

@@ -154,6 +154,9 @@ void Qor10::layOut() {
 void Qor10::wire() {
   Activate = [this] { Form_Activate(); };
   Li7.Click = [this] { Li7_Click(); };
+  Li7.KeyDown = [this](int& k, int) {
+    if (k == plat::kKeyReturn) Li7_Click();
+  };
   gd.Change = [this] { gd_Change(); };
   an2.Click = [this] { an2_Click(); };
   an7.Click = [this] { an7_Click(); };

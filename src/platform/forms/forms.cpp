@@ -572,6 +572,17 @@ void ListBox::setListIndex(int i) {
   raise(Click);
 }
 
+void ListBox::moveByKey(int i) {
+  // Restored however the handler leaves, a nested move included.
+  struct Restore {
+    bool& flag;
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{fromKeys_, fromKeys_};
+  fromKeys_ = true;
+  setListIndex(i);
+}
+
 void ListBox::setTopIndex(int i) {
   i = std::clamp(i, 0, std::max(0, listCount() - 1));
   if (i == topIndex_) return;

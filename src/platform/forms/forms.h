@@ -337,6 +337,11 @@ class ListBox : public Control {
   // -1 = nothing selected. Raises Click whenever the selection changes.
   int listIndex() const { return listIndex_; }
   void setListIndex(int i);
+  // The selection moved by an arrow, page, Home or End key: Click is raised as for
+  // any change, and clickFromKeys() tells its handler so. A list whose click acts
+  // (takes, deletes, opens) lets the keys only move through it; Enter acts.
+  void moveByKey(int i);
+  bool clickFromKeys() const { return fromKeys_; }
   int topIndex() const { return topIndex_; }
   void setTopIndex(int i);
   std::string text() const;  // the selected entry, "" when none
@@ -345,6 +350,7 @@ class ListBox : public Control {
   std::vector<std::string> items_;
   int listIndex_ = -1;
   int topIndex_ = 0;
+  bool fromKeys_ = false;
 };
 
 // A vertical (or horizontal) scroll bar. Min may exceed Max (the bar then runs

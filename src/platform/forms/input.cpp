@@ -350,12 +350,12 @@ void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool cha
       if (l.listCount() == 0) return;
       const int last = l.listCount() - 1;
       switch (keyCode) {
-        case kKeyUp: l.setListIndex(std::max(0, l.listIndex() - 1)); break;
-        case kKeyDown: l.setListIndex(std::min(last, l.listIndex() + 1)); break;
-        case kKeyHome: l.setListIndex(0); break;
-        case kKeyEnd: l.setListIndex(last); break;
-        case kKeyPageUp: l.setListIndex(std::max(0, l.listIndex() - listPage(l))); break;
-        case kKeyPageDown: l.setListIndex(std::min(last, l.listIndex() + listPage(l))); break;
+        case kKeyUp: l.moveByKey(std::max(0, l.listIndex() - 1)); break;
+        case kKeyDown: l.moveByKey(std::min(last, l.listIndex() + 1)); break;
+        case kKeyHome: l.moveByKey(0); break;
+        case kKeyEnd: l.moveByKey(last); break;
+        case kKeyPageUp: l.moveByKey(std::max(0, l.listIndex() - listPage(l))); break;
+        case kKeyPageDown: l.moveByKey(std::min(last, l.listIndex() + listPage(l))); break;
         default: break;
       }
       return;

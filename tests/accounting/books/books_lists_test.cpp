@@ -173,4 +173,30 @@ TEST_F(BooksListsTest, AccountsGoToTheComparisonTablesAndTheListComesBackOnce) {
   EXPECT_EQ(stub.seen.back(), "100202|建设银行");
 }
 
+// The arrow and page keys only move through the accounts; Enter hands the selected
+// one to the comparison tables, or opens its ledger, as a click does.
+TEST_F(BooksListsTest, TheKeysMoveThroughTheAccountsAndEnterActsAsAClick) {
+  run();
+  Module1& m = state();
+  app().registerForm("qor9", [&m](plat::Application& a) { return std::make_unique<Qor9Stub>(a, m); });
+  menu("CD32");
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyHome, plat::kKeyEnd, plat::kKeyPageUp, plat::kKeyDown})
+    user->key("qor5.bk", k);
+  ASSERT_EQ(shown(), "qor5") << "the keys only move";
+  EXPECT_EQ(user->get<plat::ListBox>("qor5.bk").listIndex(), 1);
+  user->key("qor5.bk", plat::kKeyReturn);
+  ASSERT_EQ(shown(), "qor9");
+  EXPECT_EQ(static_cast<Qor9Stub&>(app().form("qor9")).seen, (std::vector<std::string>{"6602|管理费用"}));
+  user->click("qor9.an1");
+  user->click("qor5.an3");
+
+  menu("cd44");
+  user->key("qor5.bk", plat::kKeyDown);
+  user->key("qor5.bk", plat::kKeyDown);
+  EXPECT_TRUE(user->visible("qor5.bk")) << "the list stays";
+  user->key("qor5.bk", plat::kKeyReturn);
+  EXPECT_FALSE(user->visible("qor5.bk"));
+  EXPECT_TRUE(user->visible("qor5.fm1"));
+}
+
 }  // namespace

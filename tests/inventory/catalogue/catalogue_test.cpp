@@ -306,4 +306,23 @@ TEST_F(CatalogueTest, AnItemDeletedBeforeAStopIsNoRowAndTheExitCompactsIt) {
   EXPECT_EQ(differingFiles(dataFolder(), after), "");
 }
 
+// The unit list takes a unit on a click or Enter; the arrow and page keys only move
+// the choice and leave the list open.
+TEST_F(CatalogueTest, TheUnitListTakesAUnitOnEnterAndTheKeysOnlyMove) {
+  startedBooks();
+  runUnlocked();
+  menu("cd62");
+  user->click("qor14.Tx41");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li6");
+  for (int k : {plat::kKeyDown, plat::kKeyEnd, plat::kKeyPageUp, plat::kKeyHome, plat::kKeyDown}) {
+    user->key("qor14.Li6", k);
+    EXPECT_EQ(user->text("qor14.Tx4"), "");
+    EXPECT_TRUE(user->visible("qor14.Li6"));
+  }
+  user->key("qor14.Li6", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.Tx4"), "公斤");
+  EXPECT_FALSE(user->visible("qor14.Li6"));
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx5");
+}
+
 }  // namespace

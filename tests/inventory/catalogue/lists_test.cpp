@@ -161,4 +161,24 @@ TEST_F(CodeListTest, ClickingAnEntryDeletesItAfterTheQuestion) {
   EXPECT_EQ(shown(), "qor2");
 }
 
+// The arrow and page keys only move through the list; Enter on the selected entry
+// asks to delete it as a click does.
+TEST_F(CodeListTest, TheKeysMoveThroughTheListAndEnterDeletes) {
+  startedBooks();
+  writeMonth(2009, 3, {}, {},
+             {{0, "", "", "", 0, "", 2, "甲"}, {0, "", "", "", 0, "", 4, "乙"}, {0, "", "", "", 0, "", 6, "丙"}}, 0, 0, 3);
+  runUnlocked();
+  menu("cd613");
+  const size_t boxes = dialogs.shown().size();
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyEnd, plat::kKeyHome, plat::kKeyPageDown, plat::kKeyUp})
+    user->key("qor14.Li1", k);
+  EXPECT_EQ(user->get<plat::ListBox>("qor14.Li1").listIndex(), 1);
+  EXPECT_EQ(dialogs.shown().size(), boxes) << "no question came";
+  EXPECT_EQ(lines().size(), 3u);
+  user->answer(plat::vbYes);
+  user->key("qor14.Li1", plat::kKeyReturn);
+  user->expectMsgBox("要删除吗？");
+  EXPECT_EQ(lines(), (std::vector<std::string>{" 2．甲       ", " 6．丙       "}));
+}
+
 }  // namespace

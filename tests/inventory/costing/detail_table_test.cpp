@@ -82,7 +82,7 @@ TEST_F(DetailTableTest, FortyItemsScrollSixteenRows) {
 TEST_F(DetailTableTest, TheWindowHoldsTheWholeTableAndTheKeyboardLeavesIt) {
   startedBooks();
   std::vector<ItemSpec> items;
-  for (int i = 1; i <= 20; ++i) items.push_back({std::to_string(100 + i)});
+  for (int i = 1; i <= 40; ++i) items.push_back({std::to_string(100 + i)});
   writeMonth(2009, 3, items, {});
   runUnlocked();
   processAndShow();
@@ -95,14 +95,17 @@ TEST_F(DetailTableTest, TheWindowHoldsTheWholeTableAndTheKeyboardLeavesIt) {
     EXPECT_LE(c.left() + c.width(), frame.width()) << ref;
     EXPECT_LE(c.top() + c.height(), frame.height()) << ref;
   }
-  // The keys reach the table: the focus is on a control of it, PageDown scrolls,
-  // Tab reaches the exit and Enter leaves.
+  // The keys reach the table: the focus is on a control of it, PageDown scrolls a
+  // page of its 16 rows (the last row in view comes first), Down a row, Tab reaches
+  // the exit and Enter leaves.
   ASSERT_EQ(user->focusedRef(), "qor14.gd3");
   EXPECT_EQ(cell(1, 1), "101");
   user->key("qor14.gd3", plat::kKeyPageDown);
-  EXPECT_EQ(cell(1, 1), "102");
+  EXPECT_EQ(cell(1, 1), "116");
   user->key("qor14.gd3", plat::kKeyDown);
-  EXPECT_EQ(cell(1, 1), "103");
+  EXPECT_EQ(cell(1, 1), "117");
+  user->key("qor14.gd3", plat::kKeyPageDown);
+  EXPECT_EQ(cell(1, 1), "125") << "no further than the last item";
   for (int i = 0; i < 3 && user->focusedRef() != "qor14.aq1"; ++i) user->key(user->focusedRef(), plat::kKeyTab);
   ASSERT_EQ(user->focusedRef(), "qor14.aq1");
   user->key("qor14.aq1", plat::kKeyReturn);

@@ -72,6 +72,42 @@ TEST_F(Qor7PersonalTest, TheListHoldsTheNodesWithoutMembers) {
   EXPECT_EQ(qor7().listedNodeRecords.at(4), 7);
 }
 
+// The screen's three frames lie side by side and one under another, none over
+// another; the item grid's frame is back at its full height under 722.
+TEST_F(Qor7PersonalTest, TheFramesDoNotOverlap) {
+  installStructure();
+  runUnlocked();
+  open();
+  struct Box {
+    const char* name;
+    int left, top, right, bottom;
+  };
+  std::vector<Box> boxes;
+  for (const char* name : {"fm2", "fm3", "fm5"}) {
+    const plat::Control& f = user->control(std::string("qor7.") + name);
+    ASSERT_TRUE(f.isShowing()) << name;
+    boxes.push_back({name, f.left(), f.top(), f.left() + f.width(), f.top() + f.height()});
+    EXPECT_LE(f.left() + f.width(), user->window("qor7").width()) << name;
+    EXPECT_LE(f.top() + f.height(), user->window("qor7").height()) << name;
+  }
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      const Box& p = boxes[a];
+      const Box& q = boxes[b];
+      const bool apart = p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top;
+      EXPECT_TRUE(apart) << p.name << " and " << q.name << " overlap";
+    }
+  // What the frames hold stays inside them.
+  for (const char* name : {"lb6", "lb8", "Li5", "an6"}) {
+    const plat::Control& c = user->control(std::string("qor7.") + name);
+    EXPECT_LE(c.top() + c.height(), c.container()->height()) << name;
+  }
+  user->click("qor7.an6");
+  menu("cd722");
+  EXPECT_EQ(user->control("qor7.fm2").height(), Qor7::kItemsFrameHeight);
+  EXPECT_TRUE(user->visible("qor7.an5"));
+}
+
 TEST_F(Qor7PersonalTest, ChoosingAnEmployeeShowsHisInputsWithTheCompanyValues) {
   installStructure();
   runUnlocked();

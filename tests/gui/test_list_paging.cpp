@@ -1,0 +1,134 @@
+// Long tables and lists in the Qt view, offscreen, worked with Qt's own key, wheel and
+// mouse events: the item catalogue's bar moves a page with PageDown and a click in its
+// trough and three rows a wheel notch; the chart's account list walks its entries with
+// the arrow and page keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/qt/qt_view.h"
+#include "gui/qt_test_app.h"
+#include "inventory/costing/qor14_fixture.h"
+#include "platform/text.h"
+
+namespace {
+
+void wheel(QWidget* w, int notches) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+}
+
+// A point of a vertical bar's trough below its thumb.
+QPoint troughBelowThumb(QScrollBar* bar) {
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.orientation = bar->orientation();
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+  const QRect addPage = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, bar);
+  EXPECT_GT(addPage.height(), 0) << "the thumb fills the trough";
+  return QPoint(thumb.center().x(), addPage.center().y());
+}
+
+class ListPagingTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    guitest::qtApp();
+    startedBooks();
+  }
+  void showView() { view = std::make_unique<gui::QtView>(app()); }
+  QWidget* widgetOf(const std::string& ref) { return view->widget(user->control(ref)); }
+  QWidget* keyTarget(const std::string& window) { return view->window(app().form(window))->focusWidget(); }
+
+  std::unique_ptr<gui::QtView> view;
+};
+
+// 400 items: the catalogue shows 12 rows under a bar from 12 to 400.
+TEST_F(ListPagingTest, TheCatalogueMovesAPageWithPageDownAndTheTroughAndThreeRowsAWheelNotch) {
+  std::vector<ItemSpec> items;
+  for (int i = 1; i <= 400; ++i) items.push_back({std::to_string(1000 + i)});
+  endProgram();
+  writeMonth(2009, 3, items, {});
+  runUnlocked();
+  showView();
+  menu("cd62");
+  ASSERT_EQ(shown(), "qor14");
+  const auto& bar = user->get<plat::ScrollBar>("qor14.gd1");
+  ASSERT_EQ(bar.value(), 12);
+  ASSERT_EQ(bar.max(), 400);
+  ASSERT_EQ(user->caption("qor14.mb1"), "1001");
+  ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+
+  // A page keeps the last row in view as the first of the next.
+  auto* sb = static_cast<QScrollBar*>(widgetOf("qor14.gd1"));
+  QTest::mouseClick(sb, Qt::LeftButton, {}, troughBelowThumb(sb));
+  EXPECT_EQ(bar.value(), 23);
+  EXPECT_EQ(user->caption("qor14.mb1"), "1012");
+
+  ASSERT_EQ(keyTarget("qor14"), sb) << "the click gave the bar the keys";
+  QTest::keyClick(sb, Qt::Key_PageDown);
+  EXPECT_EQ(bar.value(), 34);
+  QTest::keyClick(sb, Qt::Key_PageUp);
+  EXPECT_EQ(bar.value(), 23);
+  QTest::keyClick(sb, Qt::Key_Down);
+  EXPECT_EQ(bar.value(), 24);
+
+  // The wheel over the rows moves three rows a notch, as a desktop list does.
+  wheel(widgetOf("qor14.mq2(5)"), 2);
+  EXPECT_EQ(bar.value(), 30);
+  wheel(widgetOf("qor14.mq2(5)"), -1);
+  EXPECT_EQ(bar.value(), 27);
+  EXPECT_EQ(user->caption("qor14.mb1"), "1016");
+}
+
+// The chart's account list walks with the arrow and page keys from the keyboard; the
+// keys stay in it, each account it passes shown in the boxes.
+TEST_F(ListPagingTest, TheChartListWalksWithTheArrowAndPageKeys) {
+  run();
+  showView();
+  menu("cd11");
+  ASSERT_EQ(shown(), "qor3");
+  const auto& list = user->get<plat::ListBox>("qor3.Li1");
+  ASSERT_GT(list.listCount(), 60);
+  auto* lw = static_cast<QListWidget*>(widgetOf("qor3.Li1"));
+  QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(0)).center());
+  ASSERT_EQ(list.listIndex(), 0);
+  // A click chooses and hands the keys to 删 除; back in the list as a user tabs back.
+  ASSERT_EQ(keyTarget("qor3"), widgetOf("qor3.an4"));
+  user->focus("qor3.Li1");
+  ASSERT_EQ(keyTarget("qor3"), lw);
+
+  QTest::keyClick(lw, Qt::Key_Down);
+  QTest::keyClick(lw, Qt::Key_Down);
+  EXPECT_EQ(list.listIndex(), 2);
+  EXPECT_EQ(lw->currentRow(), 2);
+  const int page = lw->height() / (lw->sizeHintForRow(0) > 0 ? lw->sizeHintForRow(0) : 1);
+  QTest::keyClick(lw, Qt::Key_PageDown);
+  const int afterPage = list.listIndex();
+  EXPECT_GT(afterPage, 2 + page / 2) << "PageDown moves about a screen of entries";
+  EXPECT_LE(afterPage, 2 + page);
+  EXPECT_EQ(lw->currentRow(), afterPage);
+  EXPECT_EQ(keyTarget("qor3"), lw);
+  EXPECT_EQ(user->text("qor3.wb2"), plat::trim(list.list(afterPage).substr(0, 8)));
+  QTest::keyClick(lw, Qt::Key_PageUp);
+  EXPECT_EQ(list.listIndex(), 2);
+  EXPECT_EQ(keyTarget("qor3"), lw);
+}
+
+}  // namespace

@@ -233,7 +233,6 @@ class Qor15 : public plat::Form {
   void buildDateOrder();
   void clearLedgerScreen();
   void walkFollowingMonths();
-  void openLineFile(int year, int month, int nextLine);
   void printLedgerHead();
   // Printed detail lists (in the printing folder).
   void printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab);

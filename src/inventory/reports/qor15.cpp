@@ -17,6 +17,14 @@ void placeUnder(plat::Label& figure, const plat::Label& column, int top, int hei
   figure.move(column.left(), top, column.width(), height);
   figure.setAlignment(plat::Align::Right);
 }
+
+// A column of a summary grid: its cells, the number its head is loaded under, its
+// width and its head (none when the report sets it).
+struct HeadedColumn {
+  plat::ControlArray<plat::Label>* cells;
+  int index, width;
+  const char* head;
+};
 }  // namespace
 
 Qor15::Qor15(plat::Application& app, Module1& m) : plat::Form(app, "qor15", "存货报表"), m_(m) {
@@ -40,12 +48,7 @@ void Qor15::layOut() {
   aq11.move(240, 720, 600, 255);
   aq12.move(1080, 720, 400, 255);
   aq13.move(7200, 720, 3600, 255);
-  struct CategoryColumn {
-    plat::ControlArray<plat::Label>* cells;
-    int index, width;
-    const char* head;
-  };
-  const CategoryColumn categoryColumns[] = {
+  const HeadedColumn categoryColumns[] = {
       {&bq1, 1, 1530, "  存货类别"},    {&bq2, 2, 1620, "       起止编码"}, {&bq3, 3, 1530, "    期初金额"},
       {&bq9, 9, 1260, "  估价入库额"},  {&bq4, 4, 1350, "  验收入库金额"}, {&bq5, 5, 1350, "发出成本额"},
       {&bq6, 6, 1350, " 发出结算金额"}, {&bq7, 7, 1260, "   进销差额"},     {&bq8, 8, 1260, "  盘盈盘亏额      (亏“-”)"},
@@ -53,7 +56,7 @@ void Qor15::layOut() {
   constexpr int kCategoryHeadTop = 1020, kCategoryRowTop = 1560;
   int x = 120;
   int k = 0;
-  for (const CategoryColumn& c : categoryColumns) {
+  for (const HeadedColumn& c : categoryColumns) {
     const bool figure = k >= 2;
     plat::Label& head = bqHead.load(c.index);
     head.setContainer(&fm1);
@@ -94,17 +97,12 @@ void Qor15::layOut() {
   // figures and the year's the band of each, then their heads, right-aligned as the
   // figures.
   Lq8.move(120, 1260, 1530, 300);
-  struct SummaryColumn {
-    plat::ControlArray<plat::Label>* cells;
-    int index, width;
-    const char* head;
-  };
-  const SummaryColumn summaryColumns[] = {{&lq1, 1, 1530, nullptr},     {&lq2, 2, 1620, "结算金额"},
+  const HeadedColumn summaryColumns[] = {{&lq1, 1, 1530, nullptr},     {&lq2, 2, 1620, "结算金额"},
                                           {&lq3, 3, 1620, "出库成本"},  {&lq4, 4, 1530, "进销差额"},
                                           {&lq15, 15, 1620, "结算金额"}, {&lq16, 16, 1620, "出库成本"},
                                           {&lq17, 17, 1530, "进销差额"}};
   x = 120;
-  for (const SummaryColumn& c : summaryColumns) {
+  for (const HeadedColumn& c : summaryColumns) {
     if (c.head) {
       plat::Label& head = lqHead.load(c.index);
       head.setContainer(&fm2);

@@ -43,6 +43,13 @@ double roundToCents(double x) { return plat::vbInt(x * 100 + 0.5) / 100; }
 
 double roundToFourDecimals(double x) { return plat::vbInt(x * 10000 + 0.5) / 10000; }
 
+double withoutBinaryLeftover(double x) {
+  const double scaled = x * 1e9;
+  // Beyond 2^52 a double holds no fraction: there is nothing left to clear.
+  if (!(std::fabs(scaled) < 0x1p52)) return x;
+  return std::round(scaled) / 1e9 + 0.0;
+}
+
 bool isZeroInCents(double x) { return plat::vbInt(x * 100 + 0.5) == 0; }
 
 bool equalInCents(double a, double b) { return plat::vbInt(a * 100 + 0.5) == plat::vbInt(b * 100 + 0.5); }

@@ -36,6 +36,11 @@ std::string categoryKey(const std::string& category);
 double roundToCents(double x);
 // Int(x * 10000 + 0.5) / 10000, for inventory costing amounts and quantities.
 double roundToFourDecimals(double x);
+// A quantity as decimal arithmetic gives it: x rounded to nine decimals, which clears
+// only what binary floating point leaves behind (0.1 + 0.2 - 0.3 gives 0, 0.66667
+// stays 0.66667). A quantity too large for nine decimals is already as exact as a
+// double holds it and comes back unchanged; zero comes back without its sign.
+double withoutBinaryLeftover(double x);
 // Int(x * 100 + 0.5) = 0: the value shows as no amount.
 bool isZeroInCents(double x);
 // Int(a * 100 + 0.5) = Int(b * 100 + 0.5): the two agree in whole cents.

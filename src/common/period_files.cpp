@@ -52,3 +52,11 @@ void closeInventoryMonthFiles(Module1& m) {
   for (int n : {kFileCHM, kFileCHD, kFileCHB}) m.files.close(n);
   deleteEmptyInventoryMonthFiles(m);
 }
+
+std::int16_t openWalkedMonthFile(plat::FileTable& f, int fileNo, const std::string& path, int recordLength,
+                                 CountedTable table, long storedNext) {
+  f.close(fileNo);
+  if (!plat::fileExists(path)) return 1;
+  f.open(fileNo, path, recordLength);
+  return soundNextRecord(f, fileNo, table, storedNext);
+}

@@ -1,8 +1,14 @@
 // The month files of the accounting and inventory modules as the main window's
 // month lists, the month-end carries and the exit open and leave them: the paths
 // taken from the module's month, the files opened under their file numbers, and the
-// ones still empty deleted when the month is left.
+// ones still empty deleted when the month is left; and the other months' files that
+// a report reads while it walks the months.
 #pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/counts.h"
 
 struct Module1;
 
@@ -25,3 +31,15 @@ void openInventoryPeriodFiles(Module1& m);
 void deleteEmptyInventoryMonthFiles(const Module1& m);
 // Leaving the month: closes CHM, CHD and CHB and deletes the empty files as above.
 void closeInventoryMonthFiles(Module1& m);
+
+// A report that reads months other than the selected one walks through their files
+// and leaves every file as it found it: it makes no file and deletes none, as a count
+// of none may stand beside records in the file (a save interrupted before its count,
+// a totals record after no item).
+//
+// Opens the walked month's file under the number (closing what the number held) when
+// the file is there, and gives the number of its next record: the stored counter made
+// sound against the file. A month without its file reads as one without records (1)
+// and the number stays closed. Leaving the month is closing the number.
+std::int16_t openWalkedMonthFile(plat::FileTable& f, int fileNo, const std::string& path, int recordLength,
+                                 CountedTable table, long storedNext);

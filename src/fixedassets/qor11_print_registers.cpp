@@ -1,6 +1,8 @@
 // The asset register on paper (551, 552): a ruled table of ten columns, 42 rows to a
 // page (43 on the last), each page under the head with its page number and the page
-// total, and the total row after the last register row.
+// total, and the total row after the last register row. The method column is wide
+// enough for a method name whole, the amount columns as wide as their 15 and 14
+// characters.
 #include "common/helpers.h"
 #include "common/report_form.h"
 #include "fixedassets/qor11.h"
@@ -10,8 +12,20 @@
 namespace {
 
 constexpr double kLeft = 200, kRight = 10900;
-constexpr double kRules[] = {200, 1300, 2460, 3280, 4150, 5100, 5850, 6600, 8100, 9500, 10900};
+constexpr double kRules[] = {200, 1300, 2460, 3280, 4150, 5100, 5850, 6900, 8300, 9600, 10900};
+// Where the method, original value, accumulated depreciation and net value stand.
+constexpr double kMethodX = 5900, kOriginalX = 6920, kAccumulatedX = 8320, kNetX = 9620;
 
+// The method name whole in its cell: at the row's 9 points when it fits, else at the
+// largest size down to 7 points that does ("双倍余额递减法"), centred on the row's line.
+void printMethod(plat::Printer& p, double rowY, const std::string& name) {
+  const double room = kRules[7] - kMethodX - 20;
+  double size = 9;
+  p.setFontSize(size);
+  while (size > 7 && p.textWidth(name) > room) p.setFontSize(--size);
+  printItemsAt(p, kMethodX, rowY + (9 - size) * 10, {name});
+  p.setFontSize(9);
+}
 
 }  // namespace
 
@@ -31,8 +45,8 @@ void Qor11::printRegisterHead() {
   const double headY = 6 * h + 60;
   const std::pair<double, const char*> heads[] = {
       {600, "编码"},     {1340, "固定资产名称"}, {2720, "型号"},         {3550, "数量"},
-      {4280, "起用日期"}, {5130, "折旧年限"},     {5880, "折旧方法"},     {6820, "固定资产原值"},
-      {8440, "累计折旧"}, {10000, "净值"}};
+      {4280, "起用日期"}, {5130, "折旧年限"},     {6015, "折旧方法"},     {7060, "固定资产原值"},
+      {8590, "累计折旧"}, {10070, "净值"}};
   for (const auto& [x, text] : heads) printItemsAt(p, x, headY, {text});
   p.line(kLeft, 7 * h, kRight, 7 * h);
   m_.scratchL = 1;
@@ -76,10 +90,10 @@ void Qor11::printRegisters() {
     printItemsAt(p, 3300, y, {assetRows.at(j).quantity});
     printItemsAt(p, 4180, y, {dateCell(assetRows.at(j).startDate)});
     printItemsAt(p, 5140, y, {plat::alignRight(std::to_string(assetRows.at(j).life), 4) + "年"});
-    printItemsAt(p, 5900, y, {plat::left(assetRows.at(j).methodName, 4)});
-    printItemsAt(p, 6630, y, {amountText(assetRows.at(j).originalValue, 15)});
-    printItemsAt(p, 8130, y, {amountText(assetRows.at(j).accumulatedDepreciation, 14)});
-    printItemsAt(p, 9530, y, {amountText(assetRows.at(j).lastAmount, 14)}, true);
+    printMethod(p, y, assetRows.at(j).methodName);
+    printItemsAt(p, kOriginalX, y, {amountText(assetRows.at(j).originalValue, 15)});
+    printItemsAt(p, kAccumulatedX, y, {amountText(assetRows.at(j).accumulatedDepreciation, 14)});
+    printItemsAt(p, kNetX, y, {amountText(assetRows.at(j).lastAmount, 14)}, true);
     p.line(kLeft, top + h, kRight, top + h);
 
     ++m_.scratchL;
@@ -88,12 +102,12 @@ void Qor11::printRegisters() {
   }
 
   const double top = (m_.scratchL + 6) * h;
-  for (double x : {200.0, 6600.0, 8100.0, 9500.0, 10900.0}) p.line(x, top, x, top + h + 100);
+  for (double x : {kRules[0], kRules[7], kRules[8], kRules[9], kRules[10]}) p.line(x, top, x, top + h + 100);
   const double y = top + 190;
   printItemsAt(p, 1580, y, {"合 计"});
-  printItemsAt(p, 6630, y, {amountText(totalOriginalValue, 15)});
-  printItemsAt(p, 8130, y, {amountText(totalAccumulatedDepreciation, 14)});
-  printItemsAt(p, 9530, y, {amountText(totalLastAmount, 14)}, true);
+  printItemsAt(p, kOriginalX, y, {amountText(totalOriginalValue, 15)});
+  printItemsAt(p, kAccumulatedX, y, {amountText(totalAccumulatedDepreciation, 14)});
+  printItemsAt(p, kNetX, y, {amountText(totalLastAmount, 14)}, true);
   p.line(kLeft, top + h + 100, kRight, top + h + 100);
   p.newPage();
   p.endDoc();

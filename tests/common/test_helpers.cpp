@@ -49,6 +49,23 @@ TEST(Rounding, RoundToFourDecimals) {
   }
 }
 
+TEST(Rounding, WithoutBinaryLeftover) {
+  for (const RoundCase& c : std::vector<RoundCase>{
+           {0.1 + 0.2 - 0.3, 0},           // 5.55e-17
+           {1 - 0.33333, 0.66667},         // a fifth decimal stays
+           {0.1 + 0.2, 0.3},               // 0.30000000000000004
+           {-(0.1 + 0.2), -0.3},
+           {0.0000000004, 0},              // within 1e-9 of 0
+           {0.000000002, 0.000000002},     // a ninth decimal stays
+           {7.5 - 7.4, 0.1},               // 0.09999999999999964
+           {1e12 + 0.5, 1e12 + 0.5},       // beyond nine decimals: as it is
+       }) {
+    EXPECT_EQ(withoutBinaryLeftover(c.x), c.expected) << c.x;
+  }
+  // Zero comes back as eight zero bytes, never as -0.
+  EXPECT_FALSE(std::signbit(withoutBinaryLeftover(-(0.1 + 0.2 - 0.3))));
+}
+
 TEST(Rounding, ZeroInCents) {
   EXPECT_TRUE(isZeroInCents(0));
   EXPECT_TRUE(isZeroInCents(0.004));

@@ -3,7 +3,9 @@
 // with its page breaks, page numbers and the total row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 
 #include "assets_fixture.h"
@@ -256,7 +258,7 @@ class RegisterPrintTest : public PrintTest {
     user->click("qor11.dy1");
     user->expectMsgBox("确实要打印吗？", "固定资产台账");
   }
-  static constexpr double kRules[] = {200, 1300, 2460, 3280, 4150, 5100, 5850, 6600, 8100, 9500, 10900};
+  static constexpr double kRules[] = {200, 1300, 2460, 3280, 4150, 5100, 5850, 6900, 8300, 9600, 10900};
   // The head of a page; the job start's blank lines at the font size before it.
   static void head(PageLines& e, int page, int pages, const std::string& entryLine, double size = 9) {
     jobStart(e, size);
@@ -281,8 +283,8 @@ class RegisterPrintTest : public PrintTest {
     for (double r : kRules) e.line(r, 1610, r, 1995);
     const std::pair<double, const char*> heads[] = {{600, "编码"},      {1340, "固定资产名称"}, {2720, "型号"},
                                                     {3550, "数量"},     {4280, "起用日期"},     {5130, "折旧年限"},
-                                                    {5880, "折旧方法"}, {6820, "固定资产原值"}, {8440, "累计折旧"},
-                                                    {10000, "净值"}};
+                                                    {6015, "折旧方法"}, {7060, "固定资产原值"}, {8590, "累计折旧"},
+                                                    {10070, "净值"}};
     for (const auto& [hx, t] : heads) e.text(hx, 1770, 9, false, t);
     e.line(200, 1995, 10900, 1995);
   }
@@ -296,19 +298,19 @@ class RegisterPrintTest : public PrintTest {
     e.text(3300, y, 9, false, "   1台");
     e.text(4180, y, 9, false, "2009-01-01");
     e.text(5140, y, 9, false, "   5年");
-    e.text(5900, y, 9, false, "年限平均");
-    e.text(6630, y, 9, false, grouped(100, 15));
-    e.text(8130, y, 9, false, grouped(accumulated, 14));
-    e.text(9530, y, 9, false, grouped(100 - accumulated, 14));
+    e.text(5900, y, 9, false, "年限平均法");
+    e.text(6920, y, 9, false, grouped(100, 15));
+    e.text(8320, y, 9, false, grouped(accumulated, 14));
+    e.text(9620, y, 9, false, grouped(100 - accumulated, 14));
     e.line(200, top + 285, 10900, top + 285);
   }
   static void total(PageLines& e, int place, double value, double accumulated) {
     const double top = (place + 6) * 285.0;
-    for (double r : {200.0, 6600.0, 8100.0, 9500.0, 10900.0}) e.line(r, top, r, top + 385);
+    for (double r : {200.0, 6900.0, 8300.0, 9600.0, 10900.0}) e.line(r, top, r, top + 385);
     e.text(1580, top + 190, 9, false, "合 计");
-    e.text(6630, top + 190, 9, false, grouped(value, 15));
-    e.text(8130, top + 190, 9, false, grouped(accumulated, 14));
-    e.text(9530, top + 190, 9, false, grouped(value - accumulated, 14));
+    e.text(6920, top + 190, 9, false, grouped(value, 15));
+    e.text(8320, top + 190, 9, false, grouped(accumulated, 14));
+    e.text(9620, top + 190, 9, false, grouped(value - accumulated, 14));
     e.line(200, top + 385, 10900, top + 385);
   }
 };
@@ -376,7 +378,9 @@ TEST_F(RegisterPrintTest, PageBreaksAfterFortyTwoRowsAndTheLastRowNeverOpensAPag
   }
 }
 
-TEST_F(RegisterPrintTest, ModelQuantityNameAndMethodAreCutToTheirColumns) {
+// Model, quantity and name are cut to their columns; the method stands whole, the
+// longest at a smaller size; every text of a row lies inside its cell.
+TEST_F(RegisterPrintTest, ModelQuantityAndNameAreCutToTheirColumnsTheMethodStandsWhole) {
   auto with = [](GzcRecord r, const std::string& model, double quantity, const std::string& unit) {
     r.model = model;
     r.quantity = quantity;
@@ -404,8 +408,19 @@ TEST_F(RegisterPrintTest, ModelQuantityNameAndMethodAreCutToTheirColumns) {
   EXPECT_EQ(at(3300, 1), "   1台");
   EXPECT_EQ(at(3300, 2), "123456.75") << "cut to nine characters";
   EXPECT_EQ(at(3300, 3), "   12") << "no unit";
-  EXPECT_EQ(at(5900, 1), "双倍余额");
-  EXPECT_EQ(at(5900, 2), "年数总和");
+  const auto has = [&](const std::string& l) { return std::find(page.lines.begin(), page.lines.end(), l) != page.lines.end(); };
+  EXPECT_TRUE(has("text 5900 " + PageLines::num(7 * 285.0 + 110) + " 7 |双倍余额递减法|"));
+  EXPECT_EQ(at(5900, 2), "年数总和法");
+  EXPECT_EQ(at(5900, 3), "年限平均法");
+  plat::RecordingPrinter metric;
+  for (const auto& it : printer.jobs().at(0).pages.at(0).items) {
+    if (it.kind != plat::RecordingPrinter::Item::Text || it.y1 < 7 * 285.0 || it.y1 >= 10 * 285.0) continue;
+    metric.setFontSize(it.font.size);
+    const double right = it.x1 + metric.textWidth(it.text);
+    const auto cell = std::upper_bound(std::begin(kRules), std::end(kRules), it.x1);
+    ASSERT_NE(cell, std::end(kRules)) << it.text;
+    EXPECT_LE(right, *cell) << it.text << " at " << it.x1;
+  }
   // The entry line is blank for the register of all assets.
   EXPECT_EQ(std::count(page.lines.begin(), page.lines.end(), "text 260 1405 9 | |"), 1);
   // The register of all assets goes back to the main window, and takes its screen

@@ -43,8 +43,6 @@ const Designed kDesigned[] = {
     {"qor4", "qor4", "no-exit", "the close asks"},
     // The inventory detail table's columns and totals have fixed positions and
     // widths that touch their neighbours by a few pixels; their texts stay clear.
-    {"qor14", "wqHead(1)/wqHead(2)", "overlap", "fixed columns"},
-    {"qor14", "wqHead(3)/wqHead(4)", "overlap", "fixed columns"},
     {"qor14", "wq19/wq22", "overlap", "fixed totals"},
     {"qor14", "wq22/wq20", "overlap", "fixed totals"},
     // The document title's two rule labels lie one over the other, so that their

@@ -237,10 +237,9 @@ TEST_F(DocumentLayoutTest, TheDetailTableWithRowsCanBeLeftAndKeepsItsRowsInTheWi
   ASSERT_EQ(shown(), "qor14");
   ASSERT_EQ(plat::trim(user->caption("qor14.wq1(1)")), "2");
   // The table's columns and totals stand where they are fixed, and the code and
-  // unit columns reach a few pixels into their neighbours there.
-  EXPECT_EQ(problems(program->app(), {"wqHead(1)/wqHead(2)", "wqHead(3)/wqHead(4)", "wq19/wq22", "wq22/wq20",
-                                      "wq1(", "wq3("}),
-            "");
+  // unit columns reach a few pixels into their neighbours there; their heads do not,
+  // and no two heads read as one.
+  EXPECT_EQ(problems(program->app(), {"wq19/wq22", "wq22/wq20", "wq1(", "wq3("}), "");
 }
 
 TEST_F(DocumentLayoutTest, TheCatalogueWithMoreItemsThanRowsShowsItsBarAndPrintButton) {
@@ -330,12 +329,51 @@ TEST_P(ReportLayoutTest, RowsHeadsAndTotalsStandInTheirFrame) {
     }
     EXPECT_EQ(user->caption("qor15.eqHead(12)"), "结存金额");
   }
+  // The summaries' heads: each over its column as its figures stand, above the first
+  // row; the bands over the month's and the year's three.
+  struct Head {
+    const char* head;
+    const char* column;
+    const char* text;
+  };
+  std::vector<Head> heads;
+  if (screen.command == 642)
+    heads = {{"bqHead(1)", "bq1", "存货类别"},      {"bqHead(2)", "bq2", "起止编码"},
+             {"bqHead(3)", "bq3", "期初金额"},      {"bqHead(9)", "bq9", "估价入库额"},
+             {"bqHead(4)", "bq4", "验收入库金额"},  {"bqHead(5)", "bq5", "发出成本额"},
+             {"bqHead(6)", "bq6", "发出结算金额"},  {"bqHead(7)", "bq7", "进销差额"},
+             {"bqHead(8)", "bq8", "盘盈盘亏额      (亏“-”)"}, {"bqHead(10)", "bq10", "期末库存金额"}};
+  if (screen.command == 643 || screen.command == 647 || screen.command == 693)
+    heads = {{"Lq8", "lq1", screen.command == 643 ? "销售单位" : screen.command == 647 ? "领用单位" : "月  份"},
+             {"lqHead(2)", "lq2", "结算金额"},  {"lqHead(3)", "lq3", "出库成本"},
+             {"lqHead(4)", "lq4", "进销差额"},  {"lqHead(15)", "lq15", "结算金额"},
+             {"lqHead(16)", "lq16", "出库成本"}, {"lqHead(17)", "lq17", "进销差额"},
+             {"lqBand(1)", "lq3", "本    月"},   {"lqBand(2)", "lq16", "本  年  累  计"}};
+  for (const Head& h : heads) {
+    const auto& head = user->get<plat::Label>(std::string("qor15.") + h.head);
+    const auto& cell = user->get<plat::Label>(std::string("qor15.") + h.column + "(1)");
+    EXPECT_TRUE(head.visibleInWindow()) << h.head;
+    EXPECT_EQ(plat::trim(head.caption()), h.text) << h.head;
+    EXPECT_LE(head.top() + head.height(), cell.top()) << h.head;
+    if (std::string(h.head).rfind("lqBand", 0) == 0) {
+      // A band spans its three columns, the middle one under its centre.
+      EXPECT_LT(leftEdge(head), leftEdge(cell)) << h.head;
+      EXPECT_GT(rightEdge(head), rightEdge(cell)) << h.head;
+      continue;
+    }
+    EXPECT_EQ(head.alignment(), cell.alignment()) << h.head;
+    if (cell.alignment() == plat::Align::Right)
+      EXPECT_EQ(rightEdge(head), rightEdge(cell)) << h.head;
+    else
+      EXPECT_EQ(leftEdge(head), leftEdge(cell)) << h.head;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ReportLayoutTest,
     ::testing::Values(ReportScreen{642, nullptr, 0, "bq1(1)"}, ReportScreen{643, nullptr, 0, "lq1(1)"},
-                      ReportScreen{647, nullptr, 0, "lq1(1)"}, ReportScreen{644, nullptr, 0, "cq1(1)"},
+                      ReportScreen{647, nullptr, 0, "lq1(1)"}, ReportScreen{693, nullptr, 0, "lq1(3)"},
+                      ReportScreen{644, nullptr, 0, "cq1(1)"},
                       ReportScreen{645, nullptr, 0, "cq1(1)"}, ReportScreen{645, "bk3", 1, "cq1(1)"},
                       ReportScreen{648, nullptr, 0, "cq1(1)"},
                       ReportScreen{646, "bk4", 0, "wq0(1)"}),

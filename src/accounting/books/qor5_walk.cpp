@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -199,14 +200,10 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
   const std::string zhPath = m.zhPath, pzPath = m.pzPath;
   bool leftSelected = false;  // file 2 was moved off the selected month
 
-  // Closes the voucher file being walked; a walked month's file without lines goes.
-  // Reading a book never loses data: the file goes only when it is empty on disk, not
-  // on the count alone, which a save interrupted before counting leaves behind.
+  // Closes the voucher file being walked; reading a book deletes no file.
   auto leaveVoucherFile = [&] {
     for (long k = 1; k < m.nextVoucherRecord; ++k) dateOrderLinks[k] = 0;
     f.close(kFilePZ);
-    if (m.pzPath != pzPath && m.nextVoucherRecord == 1 && plat::fileSize(m.pzPath) == 0)
-      plat::deleteFile(m.pzPath);
   };
   auto giveBack = [&] {
     if (chart) {
@@ -230,11 +227,8 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
   auto openMonthFile = [&](int fileNo, const char* kind, int length, CountedTable table, long stored,
                            std::string& path, std::int16_t& next) {
     path = periodFileName(kind, m.accountingYear, m.accountingMonth);
-    next = 1;
-    if (!plat::fileExists(path)) return false;
-    f.open(fileNo, path, length);
-    next = soundNextRecord(f, fileNo, table, stored);
-    return true;
+    next = openWalkedMonthFile(f, fileNo, path, length, table, stored);
+    return f.isOpen(fileNo);
   };
 
   try {

@@ -61,8 +61,8 @@ void Qor14::carryMonth() {
     b.setText(b.unit, a.unit);
     b.setText(b.openingFromInitDoc, "");
     b.figure(F::plannedPrice) = A(F::plannedPrice);
-    // Quantities are carried at four decimals, as the run keeps them.
-    b.figure(F::openingQuantity) = roundToFourDecimals(A(F::closingQuantity));
+    // Quantities are carried as the run keeps them, without binary leftovers.
+    b.figure(F::openingQuantity) = withoutBinaryLeftover(A(F::closingQuantity));
     b.figure(F::openingAmount) = A(F::closingAmount);
     for (int k = 3; k <= 26; ++k) b.figures[static_cast<size_t>(k)] = 0;
     b.figure(F::countedQuantity) = kNoCount;
@@ -82,7 +82,7 @@ void Qor14::carryMonth() {
     if (january)
       for (int k = 29; k <= 34; ++k) b.figures[static_cast<size_t>(k)] = 0;
     b.figure(F::openingEstimatedQuantity) =
-        roundToFourDecimals(A(F::estimatedQuantity) + A(F::openingEstimatedQuantity));
+        withoutBinaryLeftover(A(F::estimatedQuantity) + A(F::openingEstimatedQuantity));
     b.figure(F::openingEstimatedAmount) = A(F::estimatedAmount) + A(F::openingEstimatedAmount);
     items.push_back(b);
   }

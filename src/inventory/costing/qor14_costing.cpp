@@ -219,12 +219,13 @@ void Qor14::processOpenMonth() {
   for (int r = 1; r <= items; ++r) {
     m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
     auto F = [&](int k) -> double& { return itemFigure(k); };
-    // Quantities are kept to four decimals, so that 0.1 + 0.2 - 0.3 leaves no stock.
+    // The closing quantity as computed, without the leftover of binary arithmetic, so
+    // that 0.1 + 0.2 - 0.3 leaves no stock and 1 - 0.33333 leaves 0.66667.
     if (F(27) == kNoCount) {
-      F(25) = R(F(3) + F(1) - F(5) + F(21) - F(9) + F(12) - F(15) + F(18) + F(23));
+      F(25) = withoutBinaryLeftover(F(3) + F(1) - F(5) + F(21) - F(9) + F(12) - F(15) + F(18) + F(23));
       F(26) = F(4) + F(2) - F(6) + F(22) - F(10) + F(13) - F(16) + F(19) + F(24);
     } else {
-      F(25) = R(F(27) - F(7) - F(35));
+      F(25) = withoutBinaryLeftover(F(27) - F(7) - F(35));
       F(26) = F(28) - F(8) - F(36);
       F(23) = -(F(3) + F(1) - F(5) + F(21) - F(9) + F(12) - F(15) + F(18) + F(7) + F(35) - F(27));
       F(24) = -(F(4) + F(2) - F(6) + F(22) - F(10) + F(13) - F(16) + F(19) + F(8) + F(36) - F(28));

@@ -1,6 +1,7 @@
 // The inventory detail table on screen (641): one row per item in code order with
 // its opening stock, estimated receipts, receipts, issues, count difference and
 // closing stock, sixteen rows under a scroll bar, and the totals of the amounts.
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/helpers.h"
@@ -16,11 +17,14 @@ struct Column {
   int left, width;
   const char* heading;
 };
+// The heads of two lines are broken where they are meant to break, each line with its
+// leading blanks: a head too wide for one line would lose them and run into the one
+// before it ("单位月初库存").
 constexpr Column kColumns[] = {
     {30, 975, "存货编码"},     {960, 1335, "     名称"},          {2280, 390, "单位"},
-    {2640, 1095, "  月初库存      数量"}, {3720, 1335, "     金额"}, {5040, 1095, " 估价入库   数量 "},
-    {6120, 1335, "估价金额"}, {7440, 1095, " 本月入库 数量"},    {8520, 1095, "  本月出库      数量"},
-    {9600, 1095, " 盘盈 盘亏     数量"}, {10680, 1335, "盘盈盘亏金额(亏“-”)"}, {12000, 1095, "  月末库存      数量"},
+    {2640, 1095, "  月初库存\n    数量"}, {3720, 1335, "     金额"}, {5040, 1095, " 估价入库\n   数量"},
+    {6120, 1335, "估价金额"}, {7440, 1095, " 本月入库\n   数量"},    {8520, 1095, "  本月出库\n    数量"},
+    {9600, 1095, " 盘盈 盘亏\n    数量"}, {10680, 1335, "盘盈盘亏金额\n (亏“-”)"}, {12000, 1095, "  月末库存\n    数量"},
     {13080, 1455, "库存金额"}};
 
 std::string quantity(double x) { return plat::alignRight(plat::numberText(roundToFourDecimals(x)), 11); }
@@ -52,7 +56,10 @@ void Qor14::layOutDetailTable() {
     const Column& col = kColumns[c - 1];
     plat::Label& head = wqHead.load(c);
     head.setContainer(&fm31);
-    head.move(col.left, 90, col.width, 375);
+    // A head ends where the next column begins: the columns' boxes overlap a little,
+    // the heads' must not, so that their texts stay apart.
+    const int headWidth = c < 13 ? std::min(col.width, kColumns[c].left - col.left) : col.width;
+    head.move(col.left, 90, headWidth, 375);
     head.setCaption(col.heading);
     head.setVisible(true);
     for (int r = 1; r <= kRows; ++r) {

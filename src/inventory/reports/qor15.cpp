@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "common/row_grid.h"
@@ -17,6 +18,14 @@ void placeUnder(plat::Label& figure, const plat::Label& column, int top, int hei
   figure.move(column.left(), top, column.width(), height);
   figure.setAlignment(plat::Align::Right);
 }
+
+// A column of a summary grid: its cells, the number its head is loaded under, its
+// width and its head (none when the report sets it).
+struct HeadedColumn {
+  plat::ControlArray<plat::Label>* cells;
+  int index, width;
+  const char* head;
+};
 }  // namespace
 
 Qor15::Qor15(plat::Application& app, Module1& m) : plat::Form(app, "qor15", "存货报表"), m_(m) {
@@ -28,7 +37,9 @@ void Qor15::layOut() {
   move(0, 0, kWindowWidth, 9015);
 
   // Category summary: each column as wide as its text (the amounts are padded to
-  // their width), amounts right-aligned, each total under its column.
+  // their width), amounts right-aligned, each total under its column. The heads
+  // stand over their columns, aligned as their figures; the count difference's head
+  // takes two lines.
   fm1.move(0, 0, kCategoryWidth - 120, 8535);
   fm1.setVisible(false);
   for (plat::Control* c : std::initializer_list<plat::Control*>{
@@ -38,25 +49,38 @@ void Qor15::layOut() {
   aq11.move(240, 720, 600, 255);
   aq12.move(1080, 720, 400, 255);
   aq13.move(7200, 720, 3600, 255);
+  const HeadedColumn categoryColumns[] = {
+      {&bq1, 1, 1530, "  存货类别"},    {&bq2, 2, 1620, "       起止编码"}, {&bq3, 3, 1530, "    期初金额"},
+      {&bq9, 9, 1260, "  估价入库额"},  {&bq4, 4, 1350, "  验收入库金额"}, {&bq5, 5, 1350, "发出成本额"},
+      {&bq6, 6, 1350, " 发出结算金额"}, {&bq7, 7, 1260, "   进销差额"},     {&bq8, 8, 1260, "  盘盈盘亏额      (亏“-”)"},
+      {&bq10, 10, 1530, "  期末库存金额"}};
+  constexpr int kCategoryHeadTop = 1020, kCategoryRowTop = 1560;
   int x = 120;
-  const int widths[] = {1530, 1620, 1530, 1260, 1350, 1350, 1350, 1260, 1260, 1530};
   int k = 0;
-  for (plat::ControlArray<plat::Label>* a : {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10}) {
+  for (const HeadedColumn& c : categoryColumns) {
+    const bool figure = k >= 2;
+    plat::Label& head = bqHead.load(c.index);
+    head.setContainer(&fm1);
+    head.setCaption(c.head);
+    head.move(x, kCategoryHeadTop, c.width, kCategoryRowTop - 30 - kCategoryHeadTop);
+    if (figure) head.setAlignment(plat::Align::Right);
+    head.setVisible(true);
     for (int r = 1; r <= kCategoryRows; ++r) {
-      plat::Label& l = a->load(r);
+      plat::Label& l = c.cells->load(r);
       l.setContainer(&fm1);
-      l.move(x, 1320 + 360 * (r - 1), widths[k], 300);
-      if (k >= 2) l.setAlignment(plat::Align::Right);
+      l.move(x, kCategoryRowTop + 360 * (r - 1), c.width, 300);
+      if (figure) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
-    x += widths[k++];
+    x += c.width;
+    ++k;
   }
-  const int categoryTotalsTop = 1320 + 360 * kCategoryRows + 120;
+  const int categoryTotalsTop = kCategoryRowTop + 360 * kCategoryRows + 120;
   for (auto [total, column] : {std::pair{&aq3, &bq3}, std::pair{&aq4, &bq4}, std::pair{&aq5, &bq5},
                                std::pair{&aq6, &bq6}, std::pair{&aq7, &bq7}, std::pair{&aq8, &bq8},
                                std::pair{&aq9, &bq9}, std::pair{&aq10, &bq10}})
     placeUnder(*total, (*column)[1], categoryTotalsTop, 300);
-  gd1.move(x + 60, 1320, 255, 360 * kCategoryRows);
+  gd1.move(x + 60, kCategoryRowTop, 255, 360 * kCategoryRows);
   setRowPaging(gd1, kCategoryRows);
   an1.move(kCategoryWidth - 120 - 1380, 7920, 1200, 420);
   dy1.move(kCategoryWidth - 120 - 2940, 7920, 1440, 420);
@@ -71,19 +95,42 @@ void Qor15::layOut() {
   lq6.move(5400, 720, 600, 255);
   lq7.move(6120, 720, 360, 255);
   Label26.move(6480, 720, 300, 255);
+  // The first column's head is Lq8, set by the report; over the month's three
+  // figures and the year's the band of each, then their heads, right-aligned as the
+  // figures.
   Lq8.move(120, 1260, 1530, 300);
+  const HeadedColumn summaryColumns[] = {{&lq1, 1, 1530, nullptr},     {&lq2, 2, 1620, "结算金额"},
+                                          {&lq3, 3, 1620, "出库成本"},  {&lq4, 4, 1530, "进销差额"},
+                                          {&lq15, 15, 1620, "结算金额"}, {&lq16, 16, 1620, "出库成本"},
+                                          {&lq17, 17, 1530, "进销差额"}};
   x = 120;
-  const int sw[] = {1530, 1620, 1620, 1530, 1620, 1620, 1530};
-  k = 0;
-  for (plat::ControlArray<plat::Label>* a : {&lq1, &lq2, &lq3, &lq4, &lq15, &lq16, &lq17}) {
+  for (const HeadedColumn& c : summaryColumns) {
+    if (c.head) {
+      plat::Label& head = lqHead.load(c.index);
+      head.setContainer(&fm2);
+      head.setCaption(c.head);
+      head.move(x, 1260, c.width, 300);
+      head.setAlignment(plat::Align::Right);
+      head.setVisible(true);
+    }
     for (int r = 1; r <= kSummaryRows; ++r) {
-      plat::Label& l = a->load(r);
+      plat::Label& l = c.cells->load(r);
       l.setContainer(&fm2);
-      l.move(x, 1620 + 360 * (r - 1), sw[k], 300);
-      if (k > 0) l.setAlignment(plat::Align::Right);
+      l.move(x, 1620 + 360 * (r - 1), c.width, 300);
+      if (c.head) l.setAlignment(plat::Align::Right);
       l.setVisible(true);
     }
-    x += sw[k++];
+    x += c.width;
+  }
+  int band = 0;
+  for (auto [text, first, last] : {std::tuple{"本    月", &lq2, &lq4}, std::tuple{"本  年  累  计", &lq15, &lq17}}) {
+    plat::Label& l = lqBand.load(++band);
+    l.setContainer(&fm2);
+    l.setCaption(text);
+    const int left = (*first)[1].left();
+    l.move(left, 1000, (*last)[1].left() + (*last)[1].width() - left, 255);
+    l.setAlignment(plat::Align::Center);
+    l.setVisible(true);
   }
   const int summaryTotalsTop = 1620 + 360 * kSummaryRows + 60;
   for (auto [total, column] : {std::pair{&lq12, &lq2}, std::pair{&lq13, &lq3}, std::pair{&lq14, &lq4},

@@ -133,6 +133,8 @@ class Qor15 : public plat::Form {
   plat::Frame fm1{*this, "fm1", ""};
   plat::Label aq1{*this, "aq1", "存货分类进销存明细表"};
   plat::Label aq11{*this, "aq11", ""}, aq12{*this, "aq12", ""}, aq13{*this, "aq13", ""};
+  // The form's own column heads, each under the number of its column's array.
+  plat::ControlArray<plat::Label> bqHead{*this, "bqHead"};
   plat::ControlArray<plat::Label> bq1{*this, "bq1"}, bq2{*this, "bq2"}, bq3{*this, "bq3"},
       bq4{*this, "bq4"}, bq5{*this, "bq5"}, bq6{*this, "bq6"}, bq7{*this, "bq7"},
       bq8{*this, "bq8"}, bq9{*this, "bq9"}, bq10{*this, "bq10"};
@@ -149,6 +151,9 @@ class Qor15 : public plat::Form {
       lq7{*this, "lq7", ""};
   plat::Label Label26{*this, "Label26", "月"};
   plat::Label Lq8{*this, "Lq8", ""};
+  // The form's own heads of the figure columns, each under the number of its
+  // column's array, and the two bands over them (the month's, the year's).
+  plat::ControlArray<plat::Label> lqHead{*this, "lqHead"}, lqBand{*this, "lqBand"};
   plat::ControlArray<plat::Label> lq1{*this, "lq1"}, lq2{*this, "lq2"}, lq3{*this, "lq3"},
       lq4{*this, "lq4"}, lq15{*this, "lq15"}, lq16{*this, "lq16"}, lq17{*this, "lq17"};
   plat::Label lq12{*this, "lq12", ""}, lq13{*this, "lq13", ""}, lq14{*this, "lq14", ""},
@@ -233,7 +238,6 @@ class Qor15 : public plat::Form {
   void buildDateOrder();
   void clearLedgerScreen();
   void walkFollowingMonths();
-  void openLineFile(int year, int month, int nextLine);
   void printLedgerHead();
   // Printed detail lists (in the printing folder).
   void printListHead(double titleX, const std::string& title, int companyTab, int periodTab, int unitTab);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "inventory/reports/qor15.h"
 #include "platform/files.h"
@@ -202,17 +203,6 @@ void Qor15::appendLedgerLines() {
   }
 }
 
-void Qor15::openLineFile(int year, int month, int nextLine) {
-  Module1& m = m_;
-  m.files.close(kFileCHD);
-  // Opening created the file of a month without lines: it goes when the month is left.
-  if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
-  m.chdPath = periodFileName("CHD", year, month);
-  m.files.open(kFileCHD, m.chdPath, ChdRecord::kLength);
-  m.nextDocumentLineRecord = soundNextRecord(m.files, kFileCHD, CountedTable::documentLines, nextLine);
-  buildDateOrder();
-}
-
 void Qor15::walkFollowingMonths() {
   Module1& m = m_;
   listMode = 0;
@@ -226,14 +216,23 @@ void Qor15::walkFollowingMonths() {
     }
     m.inventoryYear = m.lpfsBuffer.periodYear;
     m.inventoryMonth = m.lpfsBuffer.periodMonth;
-    openLineFile(m.inventoryYear, m.inventoryMonth, m.lpfsBuffer.nextLineRecord);
+    // The walk opens each month's line file in turn; the selected month's comes back
+    // after it.
+    m.nextDocumentLineRecord =
+        openWalkedMonthFile(m.files, kFileCHD, periodFileName("CHD", m.inventoryYear, m.inventoryMonth),
+                            ChdRecord::kLength, CountedTable::documentLines, m.lpfsBuffer.nextLineRecord);
+    buildDateOrder();
     walked = true;
     appendLedgerLines();
   }
   m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
   m.inventoryYear = m.lpfsBuffer.periodYear;
   m.inventoryMonth = m.lpfsBuffer.periodMonth;
-  if (walked) openLineFile(m.inventoryYear, m.inventoryMonth, m.lpfsBuffer.nextLineRecord);
+  if (!walked) return;
+  m.files.open(kFileCHD, m.chdPath, ChdRecord::kLength);
+  m.nextDocumentLineRecord =
+      soundNextRecord(m.files, kFileCHD, CountedTable::documentLines, m.lpfsBuffer.nextLineRecord);
+  buildDateOrder();
 }
 
 void Qor15::paintLedgerRow() {

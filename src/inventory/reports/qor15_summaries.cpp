@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "inventory/reports/qor15.h"
 #include "platform/files.h"
@@ -116,29 +117,28 @@ void Qor15::setUpYearSummary(bool sales) {
   const int M = m.inventoryMonth;
   const int P = m.inventoryPeriod;
   entryCount = static_cast<std::int16_t>(M);
-  m.files.close(kFileCHM);
+  // Each month's totals record after its items: the selected month's from its open
+  // catalogue, an earlier month's from its own file, read as a walk reads it.
   for (int j = 1; j <= M; ++j) {
     const int p = P - M + j;
     if (p < 1) continue;
-    m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, p);
-    m.chmPath = periodFileName("CHM", m.inventoryYear, j);
-    m.files.open(kFileCHM, m.chmPath, ChmRecord::kLength);
-    m.nextItemRecord = soundNextRecord(m.files, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
-    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
+    if (j == M) {
+      m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
+    } else {
+      const LpfsRecord period = m.files.get<LpfsRecord>(kFileLpfs, p);
+      const std::int16_t next =
+          openWalkedMonthFile(m.files, kFileScratch10, periodFileName("CHM", m.inventoryYear, j),
+                              ChmRecord::kLength, CountedTable::catalogueItems, period.nextItemRecord);
+      m.chmBuffer = m.files.isOpen(kFileScratch10) ? m.files.get<ChmRecord>(kFileScratch10, next) : ChmRecord{};
+      m.files.close(kFileScratch10);
+    }
     entryName[j] = "    " + plat::str(j);
     const Figures f = totalsOf(m.chmBuffer, sales);
     summaryMonthSettlement[j] = f.monthSettlement;
     summaryMonthCost[j] = f.monthCost;
     summaryYearSettlement[j] = f.priorSettlement + f.monthSettlement;
     summaryYearCost[j] = f.priorCost + f.monthCost;
-    m.files.close(kFileCHM);
-    // Opening created the file of a month without items: it goes again.
-    if (m.nextItemRecord == 1) plat::deleteFile(m.chmPath);
   }
-  m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, P);
-  m.chmPath = periodFileName("CHM", m.inventoryYear, m.inventoryMonth);
-  m.files.open(kFileCHM, m.chmPath, ChmRecord::kLength);
-  m.nextItemRecord = soundNextRecord(m.files, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
 }
 
 void Qor15::paintSummaryRow() {

@@ -79,13 +79,13 @@ TEST_F(BooksAuxTest, UnitLedgerRunsOnAcrossTheYearEnd) {
   EXPECT_EQ(state().selectedCode, "01  ");
   EXPECT_EQ(state().selectedName, "华东公司        ");
 
-  // Back in November; February's empty voucher file went once the walk left it.
+  // Back in November; February's empty voucher file stays as the walk found it.
   Module1& m = state();
   EXPECT_EQ(m.accountingYear, 2009);
   EXPECT_EQ(m.accountingMonth, 11);
   EXPECT_EQ(m.files.path(kFilePZ), "财务数据库\\PZ2009.11");
   EXPECT_EQ(m.nextVoucherRecord, 8);
-  EXPECT_FALSE(plat::fileExists("财务数据库\\PZ2010.2"));
+  EXPECT_EQ(plat::fileSize("财务数据库\\PZ2010.2"), 0);
   EXPECT_TRUE(plat::fileExists("财务数据库\\PZ2010.3"));
 }
 

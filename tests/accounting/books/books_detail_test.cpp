@@ -252,8 +252,9 @@ TEST_F(BooksWalkTest, ContinuousDetailLedgerRunsOnThroughTheFollowingMonths) {
   EXPECT_EQ(q.dateOrderLinks.at(1), 1);
   EXPECT_EQ(q.dateOrderLinks.at(2), 2);
   EXPECT_EQ(q.dateOrderLinks.at(3), 3);
-  // April had no lines: its voucher file went when the walk left it; May's stays.
-  EXPECT_FALSE(plat::fileExists(kPz4));
+  // Reading the book leaves the walked months' files as it found them: April's empty
+  // voucher file and May's.
+  EXPECT_EQ(plat::fileSize(kPz4), 0);
   EXPECT_TRUE(plat::fileExists("财务数据库\\PZ2009.5"));
 }
 
@@ -338,8 +339,8 @@ TEST_F(BooksYearEndTest, DetailLedgerStopsBeforeJanuary) {
 }
 
 // December's count says no lines while its file holds two (a save interrupted between
-// writing the lines and counting them): reading the book deletes a walked month's file
-// only when the file is empty on disk.
+// writing the lines and counting them): reading the book deletes no walked month's
+// file, with lines or empty.
 TEST_F(BooksYearEndTest, AWalkedMonthKeepsAVoucherFileThatHoldsLines) {
   const std::string december = "财务数据库\\PZ2009.12";
   setPeriod(2, 2009, 12, chartWith1001(1, 0), {line(4, "1001", 2, 0), line(8, "1001", 5, 0, 2)});
@@ -355,7 +356,7 @@ TEST_F(BooksYearEndTest, AWalkedMonthKeepsAVoucherFileThatHoldsLines) {
   EXPECT_EQ(fileBytes(december), before);
   EXPECT_EQ(state().pzPath, "财务数据库\\PZ2009.11");
 
-  // An empty file of a walked month still goes.
+  // An empty file of a walked month stays as well.
   user->click("qor5.an2");
   plat::deleteFile(december);
   {
@@ -364,7 +365,7 @@ TEST_F(BooksYearEndTest, AWalkedMonthKeepsAVoucherFileThatHoldsLines) {
   }
   ASSERT_TRUE(plat::fileExists(december));
   pick(0);
-  EXPECT_FALSE(plat::fileExists(december));
+  EXPECT_EQ(plat::fileSize(december), 0);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(CarryTest, AnsweredNoChangesNothing) {
   EXPECT_EQ(state().inventoryMonth, 3);
 }
 
-TEST_F(CarryTest, QuantitiesAreKeptAndCarriedAtFourDecimals) {
+TEST_F(CarryTest, ABinaryLeftoverOfAQuantityLeavesNoStock) {
   startedBooks();
   // 0.1 + 0.2 bought and 0.3 sold: in binary floating point the sum is 5.55e-17.
   writeMonth(2009, 3, {{"1", "甲"}}, {{1, "1", 0.1, 10}, {1, "1", 0.2, 10}, {4, "1", 0.3, 20}});
@@ -173,6 +173,56 @@ TEST_F(CarryTest, QuantitiesAreKeptAndCarriedAtFourDecimals) {
   EXPECT_EQ(user->caption("qor15.eq3"), "1");
   EXPECT_EQ(user->caption("qor15.eq11"), "");
   EXPECT_EQ(user->caption("qor15.eq13"), plat::alignRight("0", 10));
+}
+
+// Bought 1 at 9.00 and sold 0.33333 (its cost 3.0000 at four decimals): the stock
+// closes at 0.66667 with 6.00, and April's weighted average after buying 1 at 12.00
+// is 18 / 1.66667, not 18 / 1.6667 as a quantity cut to four decimals would give.
+TEST_F(CarryTest, AQuantityKeepsItsFifthDecimalIntoTheNextMonthsUnitCost) {
+  startedBooks();
+  writeMonth(2009, 3, {{"1", "甲"}}, {{1, "1", 1, 9.0}, {4, "1", 0.33333, 12.0}});
+  runUnlocked();
+  carry();
+  const ChmRecord march = record<ChmRecord>(path("CHM", 2009, 3), 1);
+  EXPECT_EQ(march.figure(ChmFigure::closingQuantity), 0.66667);
+  EXPECT_EQ(march.figure(ChmFigure::closingAmount), 6.0);
+  const ChmRecord april = record<ChmRecord>(path("CHM", 2009, 4), 1);
+  EXPECT_EQ(april.figure(ChmFigure::openingQuantity), 0.66667);
+  EXPECT_EQ(april.figure(ChmFigure::openingAmount), 6.0);
+  endProgram();
+
+  // April: 1 bought at 12.00 and 1 sold, then data processing.
+  {
+    plat::FileTable t;
+    t.open(1, path("CHD", 2009, 4), ChdRecord::kLength);
+    const std::pair<int, double> lines[] = {{1, 12.0}, {4, 15.0}};
+    for (int i = 0; i < 2; ++i) {
+      ChdRecord r;
+      r.documentType = static_cast<std::int16_t>(lines[i].first);
+      r.day = 2;
+      r.setText(r.documentNumber, "     " + std::to_string(i + 1));
+      r.setText(r.handler, "张三");
+      r.setText(r.itemCode, code8("1"));
+      r.unitPrice = lines[i].second;
+      r.quantity = 1;
+      r.codeOrderLink = static_cast<std::int16_t>(i + 1);
+      r.setText(r.remark, "");
+      t.put(1, i + 1, r);
+    }
+    t.open(2, kLpfs, LpfsRecord::kLength);
+    LpfsRecord p = t.get<LpfsRecord>(2, 2);
+    p.nextLineRecord = 3;
+    p.latestPeriodOrPending = -1;  // processing pending
+    t.put(2, 2, p);
+  }
+  runUnlocked();
+  user->answer(plat::vbYes);
+  menu("cd632");
+  user->expectMsgBox("要处理吗？ (各项数据录入或修改后,须经数据处理才能取得正确结果)", "数据处理");
+  const ChdRecord sale = record<ChdRecord>(path("CHD", 2009, 4), 2);
+  ASSERT_EQ(sale.documentType, 4);
+  EXPECT_DOUBLE_EQ(sale.unitCost, 18 / 1.66667);
+  EXPECT_EQ(plat::formatFixed(sale.unitCost, 7), "10.7999784");
 }
 
 // The carry writes April's CHM and CHB, lpfs's new period and March's emptied files:

@@ -76,6 +76,13 @@ const std::vector<CostCase>& costCases() {
        {{4, "1001", 1, 1.0}},
        {{10, roundToFourDecimals(1 / 0.00006)}},
        {1 / 0.00006}},
+      // The closing quantity keeps its fifth decimal and agrees with the amount: the
+      // sale costs R(0.33333 * 9) = 3.0000.
+      {"fifth_decimal_of_a_closing_quantity",
+       {"1001"},
+       {{1, "1001", 1, 9.0}, {4, "1001", 0.33333, 12.0}},
+       {{3, 1}, {4, 9}, {9, 0.33333}, {10, 3}, {25, 0.66667}, {26, 6}},
+       {0, 9}},
       {"sale_return_at_unit_cost",
        {"1001", "甲", 10, 25},
        {{5, "1001", 2, 4.0, 1.0}},

@@ -147,6 +147,14 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   run();
 }
 
+void ReportsTest::changeLpfs(int r, const std::function<void(LpfsRecord&)>& change) {
+  plat::FileTable t;
+  t.open(1, "财务数据库\\lpfs", LpfsRecord::kLength);
+  LpfsRecord record = t.get<LpfsRecord>(1, r);
+  change(record);
+  t.put(1, r, record);
+}
+
 void ReportsTest::open(int command) {
   program->state().inventoryPasswordAccepted = -1;
   std::string ref = "qor2.cd" + std::to_string(command);

@@ -6,6 +6,7 @@
 // main menu as a user does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ class ReportsTest : public ProgramRunsTest {
                  const std::vector<std::pair<int, std::string>>& selling = {},
                  const std::vector<std::pair<int, std::string>>& issuing = {},
                  const std::vector<std::pair<ChmFigure, double>>& totals = {});
+  // Changes lpfs record r between runs (a period's counts, the latest period).
+  void changeLpfs(int r, const std::function<void(LpfsRecord&)>& change);
   // Unlocked as the module password would, then the menu entry of command.
   void open(int command);
 

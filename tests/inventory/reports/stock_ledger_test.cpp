@@ -136,7 +136,7 @@ TEST_F(StockLedgerTest, ContinuesThroughFollowingMonthsUntilJanuary) {
   EXPECT_EQ(ledgerRow(3)[0], "");  // January and after left out
   EXPECT_EQ(qor15().rowNumber2.at(2), 4);
   EXPECT_EQ(qor15().listMode, 9);
-  EXPECT_FALSE(plat::fileExists(mayFile));  // the walked empty month's file is gone
+  EXPECT_EQ(plat::fileSize(mayFile), 0);  // the walked empty month's file stays as it was
   // The selected month is restored.
   EXPECT_EQ(m.inventoryYear, 2009);
   EXPECT_EQ(m.inventoryMonth, 3);
@@ -147,6 +147,32 @@ TEST_F(StockLedgerTest, ContinuesThroughFollowingMonthsUntilJanuary) {
   user->pick("qor15.bk4", 0);
   EXPECT_EQ(ledgerRow(2)[2], "Q1");
   EXPECT_EQ(ledgerRow(3)[0], "");
+}
+
+// The walk reads the following months' line files and leaves every file of the folder
+// byte for byte as it found it: April's count says none while its file holds a line
+// (a save interrupted before its count), May has no file, June an empty one.
+TEST_F(StockLedgerTest, TheWalkLeavesEveryFileAsItFoundIt) {
+  following = {{2, 2009, 4, {{1, 3, "Q1", "A001", 5, 2}}}, {3, 2009, 5, {}}, {4, 2009, 6, {}}};
+  openMonth(kItems, {{4, 5, "S1", "A001", 9, 4, 0, 5}});
+  endProgram();
+  changeLpfs(2, [](LpfsRecord& april) { april.nextLineRecord = 1; });
+  plat::deleteFile(periodFileName("CHD", 2009, 5));
+  run();
+  Module1& m = program->state();
+  open(646);
+  m.continuousMonthsMode = 66;
+  m.monthsAfterSelected = 3;
+  ASSERT_EQ(plat::fileSize(periodFileName("CHD", 2009, 4)), ChdRecord::kLength);
+  ASSERT_EQ(plat::fileSize(periodFileName("CHD", 2009, 6)), 0);
+  const DataFolder before = dataFolder();
+  user->pick("qor15.bk4", 0);
+  EXPECT_EQ(ledgerRow(1)[2], "S1");
+  EXPECT_EQ(ledgerRow(2)[0], "");  // April counts no line
+  EXPECT_EQ(m.files.path(kFileCHD), periodFileName("CHD", 2009, 3));
+  EXPECT_EQ(m.nextDocumentLineRecord, 2);
+  user->click("qor15.an4");
+  EXPECT_EQ(differingFiles(before, dataFolder()), "");
 }
 
 // The receipt price shows four decimals below 1000 by its signed value, two from 1000 on.

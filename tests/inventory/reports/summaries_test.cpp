@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "common/helpers.h"
 #include "platform/files.h"
@@ -100,13 +101,7 @@ TEST_F(SummariesTest, YearSalesWalksTheMonthsAndRestoresTheSelectedOne) {
   openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {}, {}, {}, kTotals);
   // May selected: period 3, books started in March.
   endProgram();
-  {
-    plat::FileTable t;
-    t.open(1, "财务数据库\\lpfs", LpfsRecord::kLength);
-    LpfsRecord r = t.get<LpfsRecord>(1, 1);
-    r.latestPeriodOrPending = 3;
-    t.put(1, 1, r);
-  }
+  changeLpfs(1, [](LpfsRecord& r) { r.latestPeriodOrPending = 3; });
   run();
   Module1& m2 = program->state();
   ASSERT_EQ(m2.inventoryMonth, 5);
@@ -120,18 +115,53 @@ TEST_F(SummariesTest, YearSalesWalksTheMonthsAndRestoresTheSelectedOne) {
   EXPECT_EQ(row(2)[0], "");
   EXPECT_EQ(row(3), (std::vector<std::string>{"     3", a18("900.00"), a18("640.00"), a17("260.00"), a18("5,900.00"),
                                               a18("4,640.00"), a17("1,260.00")}));
-  // April counts no item: its totals record is record 1 and its file was created by
-  // the walk only when missing.
+  // April counts no item: its totals record is record 1.
   EXPECT_EQ(row(4)[1], a18("10.00"));
   EXPECT_EQ(row(5), (std::vector<std::string>{"     5", a18("40.00"), a18("30.00"), a17("10.00"), a18("1,040.00"),
                                               a18("30.00"), a17("1,010.00")}));
   EXPECT_EQ(caption("qor15.lq12"), "");
-  EXPECT_FALSE(plat::fileExists(periodFileName("CHM", 2009, 4)));
+  EXPECT_EQ(plat::fileSize(periodFileName("CHM", 2009, 4)), ChmRecord::kLength);
   EXPECT_EQ(m2.chmPath, periodFileName("CHM", 2009, 5));
   EXPECT_EQ(m2.files.path(kFileCHM), m2.chmPath);
   EXPECT_EQ(m2.nextItemRecord, 3);
   user->click("qor15.an2");
   EXPECT_TRUE(qor15().lq7.visible());
+}
+
+// The yearly summaries read every month's catalogue and leave every file of the
+// folder byte for byte as they found it: April's file that holds only its totals
+// record (no item counted) stays, May's missing file is not made.
+TEST_F(SummariesTest, TheYearlySummariesLeaveEveryFileAsTheyFoundIt) {
+  following = {{2, 2009, 4, {}, 0, {{F::salesSettlement, 10}, {F::issueSettlement, 20}}},
+               {3, 2009, 5, {}, 0, {}},
+               {4, 2009, 6, {}, 1, {{F::salesSettlement, 40}, {F::issueSettlement, 80}}}};
+  openMonth({{"A001", "钢板", "", "吨", {}}}, {}, {}, {}, {}, kTotals);
+  endProgram();
+  // June selected; June's catalogue holds one item before its totals.
+  changeLpfs(1, [](LpfsRecord& r) { r.latestPeriodOrPending = 4; });
+  {
+    plat::FileTable t;
+    t.open(2, periodFileName("CHM", 2009, 6), ChmRecord::kLength);
+    ChmRecord item;
+    item.setText(item.itemCode, "    A001");
+    t.put(2, 1, item);
+  }
+  ASSERT_FALSE(plat::fileExists(periodFileName("CHM", 2009, 5)));
+  for (const auto& [command, april, june] :
+       {std::tuple{693, "10.00", "40.00"}, std::tuple{697, "20.00", "80.00"}}) {
+    SCOPED_TRACE(command);
+    run();
+    ASSERT_EQ(program->state().inventoryMonth, 6);
+    const DataFolder before = dataFolder();
+    open(command);
+    EXPECT_EQ(row(3)[1], a18(command == 693 ? "900.00" : "280.00"));
+    EXPECT_EQ(row(4)[1], a18(april));
+    EXPECT_EQ(row(5)[1], "");
+    EXPECT_EQ(row(6)[1], a18(june));
+    user->click("qor15.an2");
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    endProgram();
+  }
 }
 
 }  // namespace

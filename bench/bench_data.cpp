@@ -32,6 +32,18 @@ Size halfSize() {
   return s;
 }
 
+Size testSize() {
+  Size s;
+  s.level1 = 3;
+  s.level2 = 2;
+  s.level3 = 2;
+  s.vouchers = 25;
+  s.items = 30;
+  s.documentLines = 40;
+  s.departments = 2;
+  return s;
+}
+
 long long Month::totalCents() const {
   long long t = 0;
   for (const Line& l : lines) t += l.debitCents;

@@ -29,6 +29,8 @@ struct Size {
 Size fullSize();
 // Half of each count, for the growth ratios.
 Size halfSize();
+// A few of each, for the tests of the generator and of the commands.
+Size testSize();
 
 // One voucher line as generated (amounts in cents, so totals are exact).
 struct Line {

@@ -26,6 +26,10 @@
 
 #include "bench/bench_data.h"
 #include "bench/bench_run.h"
+#include "bench/bench_windows.h"
+#ifdef OSTRANA_BENCH_QT
+#include "bench/qt/bench_qt_view.h"
+#endif
 #include "platform/heap.h"
 #include "support/temp_dir.h"
 
@@ -44,18 +48,20 @@ struct Measure {
 // The benchmark's commands: the name in the table, whether it runs on the posted
 // books, and the command.
 struct Command {
-  const char* name;
+  std::string name;
   bool posted;
-  Result (*work)(const Month&);
+  std::function<Result(const Month&)> work;
 };
 
 const char* const kFloor = "floor: read and write the month's files";
 const char* const kPost = "posting a month (leaving the voucher window)";
 const char* const kFirstPost = "first posting of a month (start-up to the main window)";
+const char* const kDetailTablePrinted = "inventory 进销存明细表 printed";
+const char* const kDetailTablePdf = "inventory 进销存明细表 printed to a PDF (Qt printer)";
 
 Result floorRun(const Month&) { return readWriteMonthFiles(); }
 
-const Command kCommands[] = {
+const Command kReportCommands[] = {
     {kFloor, false, floorRun},
     {kFirstPost, false, firstPosting},
     {kPost, true, postMonth},
@@ -81,7 +87,7 @@ const Command kCommands[] = {
     {"audit list", true, auditList},
     {"inventory 数据处理", false, inventoryProcessing},
     {"inventory 进销存明细表", false, inventoryDetailTable},
-    {"inventory 进销存明细表 printed", false, inventoryDetailTablePrinted},
+    {kDetailTablePrinted, false, inventoryDetailTablePrinted},
     {"inventory category summary (642)", false, categorySummary},
     {"inventory month sales (643)", false, monthSales},
     {"inventory month issues (647)", false, monthIssues},
@@ -98,8 +104,31 @@ const Command kCommands[] = {
     {"payroll pay slips printed", false, paySlipsPrinted},
 };
 
+// The windows opened headless, and with the Qt view where it is built.
+const char* const kHeadless = ", headless";
+const char* const kQtView = ", Qt view";
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> all = [] {
+    std::vector<Command> v(std::begin(kReportCommands), std::end(kReportCommands));
+    for (const WindowOpen& w : windowsOpened()) {
+      v.push_back({std::string(w.title) + kHeadless, w.posted,
+                   [&w](const Month& m) { return openWindow(m, w, nullptr); }});
+#ifdef OSTRANA_BENCH_QT
+      v.push_back({std::string(w.title) + kQtView, w.posted,
+                   [&w](const Month& m) { return openWindow(m, w, &qtView()); }});
+#endif
+    }
+#ifdef OSTRANA_BENCH_QT
+    v.push_back({kDetailTablePdf, false, inventoryDetailTableToPdf});
+#endif
+    return v;
+  }();
+  return all;
+}
+
 const Command* commandNamed(const std::string& name) {
-  for (const Command& c : kCommands)
+  for (const Command& c : commands())
     if (name == c.name) return &c;
   return nullptr;
 }
@@ -143,7 +172,7 @@ Measure inChild(const fs::path& books, const fs::path& scratch, const Command& c
   if (pid == 0) {
     close(fds[0]);
     if (chdir(scratch.c_str()) != 0) _exit(127);
-    const char* args[] = {"ostrana-bench", "--child", command.name, size, fd.c_str(), nullptr};
+    const char* args[] = {"ostrana-bench", "--child", command.name.c_str(), size, fd.c_str(), nullptr};
     execv("/proc/self/exe", const_cast<char* const*>(args));
     _exit(127);
   }
@@ -213,6 +242,8 @@ void keepBest(Measure& b, const Measure& m) {
 // times: there the spread of single runs is as large as the command, and the best
 // of many is what it costs.
 constexpr double kShort = 0.05, kVeryShort = 0.01;
+// A window opened with the Qt view stands whole within this time at full size.
+constexpr double kWindowSeconds = 0.2;
 constexpr int kShortFactor = 4, kVeryShortFactor = 8;
 
 void bestPair(int runs, Measure& full, Measure& half, const std::function<Measure(int)>& one) {
@@ -301,10 +332,17 @@ int main(int argc, char** argv) {
     }
   }
 
+  // --only: the commands whose name holds the text, and the headless reference of a
+  // window opened with the Qt view.
+  auto wanted = [&](const std::string& name) {
+    auto holds = [&](const std::string& n) { return only.empty() || n.find(only) != std::string::npos; };
+    const size_t at = name.rfind(kHeadless);
+    return holds(name) || (at != std::string::npos && holds(name.substr(0, at) + kQtView));
+  };
   std::vector<Row> rows;
   bool allOk = true;
   auto run = [&](const Command& c, bool reference) {
-    if (!reference && !only.empty() && std::string(c.name).find(only) == std::string::npos) return;
+    if (!reference && !wanted(c.name)) return;
     Row row{c.name, {}, {}, reference};
     bestPair(runs, row.full, row.half, [&](int k) {
       Books& b = books[k];
@@ -330,8 +368,8 @@ int main(int argc, char** argv) {
     runLedger("ledger bal", "bal");
     runLedger("ledger reg", "reg");
   }
-  for (const Command& c : kCommands)
-    if (std::string(c.name) != kFloor) run(c, false);
+  for (const Command& c : commands())
+    if (c.name != kFloor) run(c, false);
 
   // The table.
   std::map<std::string, const Row*> byName;
@@ -350,6 +388,7 @@ int main(int argc, char** argv) {
       if (t(n) <= 0) return false;
     return true;
   };
+  // A bound of 0: a ratio shown for reference, with nothing to stay within.
   struct Bound {
     std::string what;
     double ratio, bound;
@@ -366,11 +405,28 @@ int main(int argc, char** argv) {
   };
   for (const Row& r : rows)
     if (r.half.seconds > 0 && !r.reference) bounds.push_back({r.command + ": full / half", r.full.seconds / r.half.seconds, 2.3, true});
+  // A window opened with the Qt view stands whole within a fifth of a second at full
+  // size; beside it, for reference, its time over the same window opened headless.
+  // The same table printed into a PDF with the Qt printer, against the recording
+  // printer that only keeps the pages: the share of the rendering, for reference.
+  bounds.push_back({std::string(kDetailTablePdf) + " / recorded", t(kDetailTablePdf) / t(kDetailTablePrinted), 0,
+                    has({kDetailTablePdf, kDetailTablePrinted})});
+  for (const WindowOpen& w : windowsOpened()) {
+    const std::string qt = std::string(w.title) + kQtView, headless = std::string(w.title) + kHeadless;
+    if (!byName.count(qt)) continue;
+    bounds.push_back({qt + ": full (s)", t(qt), kWindowSeconds, has({qt.c_str()})});
+    bounds.push_back({std::string(w.title) + ": Qt view / headless", t(qt) / t(headless), 0,
+                      has({qt.c_str(), headless.c_str()})});
+  }
   std::cout << "\n| ratio | value | bound | |\n|---|---|---|---|\n";
   int over = 0;
   for (const Bound& b : bounds) {
     if (!b.known) {
-      std::cout << "| " << b.what << " | - | " << fmt("%.2f", b.bound) << " | not measured |\n";
+      std::cout << "| " << b.what << " | - | " << (b.bound > 0 ? fmt("%.2f", b.bound) : "-") << " | not measured |\n";
+      continue;
+    }
+    if (b.bound <= 0) {
+      std::cout << "| " << b.what << " | " << fmt("%.3f", b.ratio) << " | - | reference |\n";
       continue;
     }
     const bool within = b.ratio <= b.bound;

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -22,16 +24,21 @@ namespace bench {
 
 // The program logged in on the books of the current directory, with a recording
 // printer and dialogs answered from a queue; an unexpected dialog stops the run.
+// A view (the Qt front end) can be attached before the start, as the program does;
+// it goes before the program.
 struct Session {
+  using Attach = std::function<std::unique_ptr<plat::AppView>(plat::Application&)>;
   plat::RecordingPrinter printer;
   ScriptedDialogs dialogs;
   Program program;
   UserDriver user{program, &dialogs};
+  std::unique_ptr<plat::AppView> view;
 
-  Session() {
+  explicit Session(const Attach& attach = nullptr) {
     dialogs.setFailureHandler([](const std::string& what) { throw std::runtime_error(what); });
     program.app().setPrinter(&printer);
     program.app().setDialogs(&dialogs);
+    if (attach) view = attach(program.app());
     program.start();
     user.key("qor1.mm3", plat::kKeyReturn);
   }

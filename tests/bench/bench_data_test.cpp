@@ -9,6 +9,7 @@
 
 #include "bench/bench_data.h"
 #include "bench/bench_run.h"
+#include "bench/bench_windows.h"
 #include "common/helpers.h"
 #include "data/records.h"
 #include "platform/files.h"
@@ -16,17 +17,7 @@
 
 namespace {
 
-bench::Size small() {
-  bench::Size s;
-  s.level1 = 3;
-  s.level2 = 2;
-  s.level3 = 2;
-  s.vouchers = 25;
-  s.items = 30;
-  s.documentLines = 40;
-  s.departments = 2;
-  return s;
-}
+bench::Size small() { return bench::testSize(); }
 
 TEST(BenchData, FullSizeIsAMonthAtItsCapacities) {
   const bench::Size full = bench::fullSize();
@@ -223,6 +214,24 @@ TEST_F(BenchCommands, EachCommandPassesItsCheck) {
     EXPECT_TRUE(r.ok) << r.note;
     EXPECT_GE(r.seconds, 0);
   }
+}
+
+TEST_F(BenchCommands, EachWindowOpensAndListsTheMonth) {
+  for (const auto& [title, r] : bench::openEachWindow(month, books.path(), nullptr)) EXPECT_TRUE(r.ok) << title << ": " << r.note;
+}
+
+TEST_F(BenchCommands, AWindowsCheckFailsOnAListThatMissesTheMonth) {
+  // The voucher window on books whose last voucher was never written lists one short.
+  bench::Month shorter = month;
+  shorter.lines.push_back(shorter.lines.back());
+  ++shorter.lines.back().number;
+  TempDir copy;
+  std::filesystem::copy(books.path(), copy.path(), std::filesystem::copy_options::recursive);
+  CurrentDir here(copy.path());
+  ASSERT_TRUE(bench::firstPosting(month).ok);
+  const bench::Result r = bench::openWindow(shorter, bench::windowsOpened().front(), nullptr);
+  EXPECT_FALSE(r.ok) << r.note;
+  EXPECT_NE(r.note.find("lists " + std::to_string(month.lines.back().number) + " of"), std::string::npos) << r.note;
 }
 
 TEST_F(BenchCommands, ThePostingCheckFailsOnBooksThatWereNotPosted) {

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
 #include "gui/qt/qt_printer.h"
@@ -184,6 +187,82 @@ TEST_F(QtPrinterTest, NothingPrintedAtTheOriginLiesCloserThanTheMarginToAnEdge) 
   EXPECT_NEAR(words.front().xMin, 18, 0.5) << describe(words);
   expectTop(words.front(), 18, 9);
   for (const Word& w : words) EXPECT_GE(w.xMin, 18 - 0.5) << describe(words);
+}
+
+// One page of a PDF rasterised by poppler's pdftoppm, grey, two pixels a point.
+QImage pageImage(const QString& pdf, int page) {
+  QTemporaryDir dir;
+  const QString base = dir.filePath(QStringLiteral("page"));
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("144"),
+                                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                       QString::number(page), QStringLiteral("-singlefile"), pdf, base});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftoppm failed (poppler-utils is installed by scripts/setup.sh)";
+    return {};
+  }
+  return QImage(base + QStringLiteral(".pgm"));
+}
+
+// The darkest pixel in a box of the page (its edges in points).
+int darkestIn(const QImage& img, double left, double top, double right, double bottom) {
+  int darkest = 255;
+  for (int y = static_cast<int>(top * 2); y <= static_cast<int>(bottom * 2); ++y)
+    for (int x = static_cast<int>(left * 2); x <= static_cast<int>(right * 2); ++x)
+      if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) darkest = std::min(darkest, qGray(img.pixel(x, y)));
+  return darkest;
+}
+
+TEST_F(QtPrinterTest, RulesOfEachWidthAndMixedTextLieWhereTheLayoutPutThem) {
+  printer.setDocumentName("明细表");
+  printer.setCurrentX(1440);
+  printer.setCurrentY(1440);
+  printer.print({std::string("AB总账C")});
+  printer.line(1440, 3000, 7200, 3000);  // a thin rule
+  printer.setDrawWidth(3);
+  printer.line(8640, 1440, 8640, 4320);  // a thick one
+  printer.setDrawWidth(1);
+  printer.setCurrentX(1440);
+  printer.setCurrentY(3600);
+  printer.print({std::string("合计12")});  // text after the rules
+  printer.newPage();
+  printer.line(1440, 1440, 7200, 1440);
+  dialogs.answer(plat::vbOK);
+  printer.endDoc();
+
+  const double m = 18;  // the printable area's edge, in points
+  const std::vector<Word> words = wordsOf(printer.lastPdf(), 1);
+  // Each character in its cell: half the size for Latin, the full size for Chinese.
+  const Word* mixed = find(words, QStringLiteral("AB总账C"));
+  ASSERT_NE(mixed, nullptr) << describe(words);
+  EXPECT_NEAR(mixed->xMin, m + 72, 0.5);
+  EXPECT_NEAR(mixed->xMax, m + 72 + 3 * 4.5 + 2 * 9, 0.5);
+  const Word* total = find(words, QStringLiteral("合计12"));
+  ASSERT_NE(total, nullptr) << describe(words);
+  EXPECT_NEAR(total->xMax, m + 72 + 2 * 9 + 2 * 4.5, 0.5);
+  expectTop(*total, m + 180, 9);
+
+  const QImage one = pageImage(printer.lastPdf(), 1);
+  ASSERT_FALSE(one.isNull());
+  // The thin rule at 150 points down, from 72 to 360 points across; nothing just
+  // below it.
+  for (double x : {m + 80, m + 200, m + 350}) {
+    EXPECT_LT(darkestIn(one, x, m + 149, x, m + 151), 128) << x;
+    EXPECT_EQ(darkestIn(one, x, m + 153, x, m + 170), 255) << x;
+  }
+  EXPECT_EQ(darkestIn(one, m + 365, m + 150, m + 420, m + 150), 255);
+  // The thick rule (three half points) down from 72 to 216 points at 432 across.
+  for (double y : {m + 80, m + 150, m + 210}) {
+    EXPECT_LT(darkestIn(one, m + 431, y, m + 433, y), 64) << y;
+    EXPECT_LT(darkestIn(one, m + 432.5, y, m + 432.5, y), 128) << y;
+    EXPECT_EQ(darkestIn(one, m + 436, y, m + 460, y), 255) << y;
+  }
+  // The second page has its own rule and nothing of the first's.
+  const QImage two = pageImage(printer.lastPdf(), 2);
+  ASSERT_FALSE(two.isNull());
+  EXPECT_LT(darkestIn(two, m + 200, m + 71, m + 200, m + 73), 128);
+  EXPECT_EQ(darkestIn(two, m + 200, m + 140, m + 200, m + 160), 255);
+  EXPECT_EQ(darkestIn(two, m + 425, m + 150, m + 440, m + 150), 255);
 }
 
 TEST_F(QtPrinterTest, EachJobGetsTheNextNumberAndASafeName) {

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -525,6 +526,55 @@ TEST_F(QtViewTest, ListScrollBarAndArrayElementsWorkThroughTheModel) {
   form->cells.unload(3);
   EXPECT_EQ(view->widget(form->cells[0]) != nullptr, true);
   guitest::settle();
+}
+
+TEST_F(QtViewTest, AListWidgetFollowsEachEntryAndTheSelectionOfItsList) {
+  plat::ListBox& l = form->list;
+  auto* lw = widget<QListWidget>(l);
+  ASSERT_NE(lw, nullptr);
+  // The widget shows the model's entries and selected entry, whatever was changed.
+  auto same = [&](const char* what) {
+    QStringList shown, held;
+    for (int i = 0; i < lw->count(); ++i) shown << lw->item(i)->text();
+    for (const std::string& e : l.items()) held << QString::fromStdString(e);
+    EXPECT_EQ(shown, held) << what;
+    EXPECT_EQ(lw->currentRow(), l.listIndex()) << what;
+    EXPECT_EQ(lw->selectedItems().size(), l.listIndex() >= 0 ? 1 : 0) << what;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+  };
+  const Step steps[] = {
+      {"filled one entry at a time", [&] { for (const char* e : {"甲", "乙", "丙", "丁"}) l.addItem(e); }},
+      {"an entry selected", [&] { l.setListIndex(2); }},
+      {"an entry put before the selected one", [&] { l.addItem("零", 0); }},
+      {"an entry put after it", [&] { l.addItem("戊", 4); }},
+      {"an entry rewritten", [&] { l.setList(1, "一"); }},
+      {"an entry before the selected one removed", [&] { l.removeItem(0); }},
+      {"the selected entry removed", [&] { l.removeItem(2); }},
+      {"the last entry removed", [&] { l.removeItem(l.listCount() - 1); }},
+      {"cleared", [&] { l.clear(); }},
+      {"filled again and the last selected", [&] {
+         for (int i = 0; i < 50; ++i) l.addItem("第" + std::to_string(i) + "项");
+         l.setListIndex(49);
+       }},
+      {"refilled inside a handler", [&] {
+         app.dispatch([&] {
+           l.clear();
+           for (int i = 0; i < 30; ++i) l.addItem(std::to_string(i));
+           l.setListIndex(0);
+         });
+       }},
+  };
+  for (const Step& step : steps) {
+    step.edit();
+    same(step.what);
+  }
+  // The selected entry of a refilled list is in view.
+  l.setListIndex(29);
+  guitest::settle();
+  EXPECT_TRUE(lw->viewport()->rect().intersects(lw->visualItemRect(lw->item(29))));
 }
 
 TEST(LabelLayoutTest, PaddedFiguresKeepTheirLineAndHeadsOfTwoLinesFitTheirBand) {

@@ -577,6 +577,13 @@ struct RecordingView : plat::ControlView, plat::FormView, plat::AppView {
   void controlAdded(plat::Control& c) override { seen.push_back("added " + c.id()); }
   void controlRemoved(plat::Control& c) override { seen.push_back("removed " + c.id()); }
   void focusChanged(plat::Control* c) override { seen.push_back("focus " + (c ? c->id() : std::string("none"))); }
+  // An entry edit, with the list's selection and count as the view finds them.
+  void listEdited(plat::Control& c, plat::ListEdit e, int index) override {
+    auto& l = static_cast<plat::ListBox&>(c);
+    const char* what = e == plat::ListEdit::Inserted ? "inserted" : e == plat::ListEdit::Removed ? "removed" : "rewritten";
+    seen.push_back(c.id() + " " + what + " " + std::to_string(index) + " \"" + l.list(index) + "\" of " +
+                   std::to_string(l.listCount()) + " at " + std::to_string(l.listIndex()));
+  }
   void formCreated(plat::Form& f) override { seen.push_back("created " + f.name()); }
   void formShown(plat::Form& f) override { seen.push_back("shown " + f.name()); }
   void formHidden(plat::Form& f) override { seen.push_back("hidden " + f.name()); }
@@ -588,6 +595,42 @@ struct RecordingView : plat::ControlView, plat::FormView, plat::AppView {
     return s;
   }
 };
+
+TEST_F(ControlsTest, AListTellsItsViewEachEntryItChangesWithItsSelectionAlreadySet) {
+  // A view told of one entry at a time does the work of one entry: filling a list of
+  // thousands costs thousands of steps, not a rewrite of the whole list at each.
+  RecordingView v;
+  Panel& a = shown("A");
+  plat::ListBox& l = a.li;
+  l.clear();
+  l.setView(&v);
+  const std::string list = std::to_string(int(plat::Prop::List)), index = std::to_string(int(plat::Prop::ListIndex));
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"appended", [&] { l.addItem("甲"); }, "li inserted 0 \"甲\" of 1 at -1"},
+      {"appended again", [&] { l.addItem("丙"); }, "li inserted 1 \"丙\" of 2 at -1"},
+      {"put between", [&] { l.addItem("乙", 1); }, "li inserted 1 \"乙\" of 3 at -1"},
+      {"selected", [&] { l.setListIndex(2); }, "li:" + index},
+      // The selection has moved with its entry before the view hears of the entry.
+      {"put before the selection", [&] { l.addItem("零", 0); }, "li inserted 0 \"零\" of 4 at 3 li:" + index},
+      {"put after the selection", [&] { l.addItem("丁"); }, "li inserted 4 \"丁\" of 5 at 3"},
+      {"rewritten", [&] { l.setList(1, "一"); }, "li rewritten 1 \"一\" of 5 at 3"},
+      {"rewritten the same", [&] { l.setList(1, "一"); }, ""},
+      {"removed before the selection", [&] { l.removeItem(0); }, "li removed 0 \"一\" of 4 at 2 li:" + index},
+      {"removed after the selection", [&] { l.removeItem(3); }, "li removed 3 \"\" of 3 at 2"},
+      {"the selected one removed", [&] { l.removeItem(2); }, "li removed 2 \"\" of 2 at -1 li:" + index},
+      {"cleared", [&] { l.clear(); }, "li:" + list},
+  };
+  for (const Case& c : cases) {
+    c.edit();
+    EXPECT_EQ(v.take(), c.told) << c.what;
+  }
+  l.setView(nullptr);
+}
 
 TEST_F(ControlsTest, AViewIsToldOfEveryChangeOnce) {
   RecordingView v;

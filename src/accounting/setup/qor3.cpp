@@ -330,8 +330,10 @@ void Qor3::composeDisplayNames(bool fromRows) {
   const long count = fromRows ? nextListRow - 1 : m_.nextAccountRecord - 1;
   const WorkList<std::string>& codes = fromRows ? rowCode : m_.codeList;
   const WorkList<std::string>& names = fromRows ? rowName : m_.nameList;
+  // Each row's ancestors are looked up in an index of the chart, not searched for.
+  const ChartCodeIndex chart(codes, count);
   for (long r = 1; r < nextListRow; ++r)
-    rowDisplayName[r] = accountFullName(rowCode.at(r), rowName.at(r), codes, names, count, l1);
+    rowDisplayName[r] = accountFullName(rowCode.at(r), rowName.at(r), chart, names, l1);
 }
 
 // Code, blanks and display name, with the mark in front for the flag commands: the

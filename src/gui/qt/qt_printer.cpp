@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QGlyphRun>
+#include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -10,8 +12,12 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "gui/qt/qt_font.h"
 
@@ -32,29 +38,32 @@ const char* const kOutputFolder = "打印输出";
 // left of the printable area.
 class PageRenderer {
  public:
-  PageRenderer(QPainter& p, double dpi) : p_(p), k_(dpi / kTwipsPerInch), dpi_(dpi) {}
+  PageRenderer(QPainter& p, double dpi) : p_(p), k_(dpi / kTwipsPerInch), dpi_(dpi) { p_.setPen(Qt::black); }
 
   void text(double x, double y, const plat::PrintFont& pf, const std::string& s) {
-    QFont f(familyFor(pf.name));
-    double em = pf.size * dpi_ / 72;  // font size in device units
-    f.setPixelSize(std::max(1, static_cast<int>(em + 0.5)));
-    f.setBold(pf.bold);
-    f.setItalic(pf.italic);
-    f.setKerning(false);
-    p_.setFont(f);
-    p_.setPen(Qt::black);
+    const Face& face = faceOf(pf);
+    const double em = face.em;
     // Every character sits in the cell the metric model gave it (half the size for
-    // ASCII, the full size otherwise), whatever the face's own advances are.
-    double lineX = x * k_;
+    // ASCII, the full size otherwise), whatever the face's own advances are. The
+    // glyphs the face holds go out as one run at their cells' positions, with no
+    // shaping of each character on its own; a character the face lacks is drawn as
+    // text, so that a fallback face shows it.
+    const double lineX = x * k_;
     double cx = lineX;
     double baseline = y * k_ + kAscent * em;
     const QString q = QString::fromStdString(s);
-    for (auto it = q.begin(); it != q.end(); ++it) {
+    glyphs_.resize(q.size());
+    int found = static_cast<int>(glyphs_.size());
+    if (!face.raw.glyphIndexesForChars(q.constData(), static_cast<int>(q.size()), glyphs_.data(), &found)) found = 0;
+    runGlyphs_.clear();
+    runPositions_.clear();
+    int g = 0;  // the glyph of the character at `it`: one a code point
+    for (auto it = q.begin(); it != q.end(); ++it, ++g) {
+      const auto first = it;
       char32_t cp = it->unicode();
-      QString glyph(*it);
       if (it->isHighSurrogate() && it + 1 != q.end()) {
         cp = QChar::surrogateToUcs4(*it, *(it + 1));
-        glyph += *(++it);
+        ++it;
       }
       if (cp == '\n') {
         cx = lineX;
@@ -62,24 +71,77 @@ class PageRenderer {
         continue;
       }
       if (cp == '\r') continue;
-      double advance = cp < 0x80 ? em / 2 : em;
-      if (cp > ' ') p_.drawText(QPointF(cx, baseline), glyph);
+      const double advance = cp < 0x80 ? em / 2 : em;
+      if (cp > ' ') {
+        const quint32 index = g < found ? glyphs_[static_cast<size_t>(g)] : 0;
+        if (index != 0) {
+          runGlyphs_.push_back(index);
+          runPositions_.push_back(QPointF(cx, baseline));
+        } else {
+          p_.setFont(face.font);
+          p_.drawText(QPointF(cx, baseline), QString(first, it - first + 1));
+        }
+      }
       cx += advance;
     }
+    if (runGlyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(runGlyphs_);
+    run.setPositions(runPositions_);
+    p_.drawGlyphRun(QPointF(0, 0), run);
   }
 
+  // Lines are gathered and drawn at the end of the page, those of one width as one
+  // path: all is black, so the order of drawing shows nowhere.
   void line(double x1, double y1, double x2, double y2, int width) {
-    QPen pen(Qt::black);
-    pen.setWidthF(std::max(1, width) * kLineUnit * k_);
-    pen.setCapStyle(Qt::SquareCap);
-    p_.setPen(pen);
-    p_.drawLine(QPointF(x1 * k_, y1 * k_), QPointF(x2 * k_, y2 * k_));
+    lines_[std::max(1, width)].push_back(QLineF(x1 * k_, y1 * k_, x2 * k_, y2 * k_));
+  }
+
+  void endPage() {
+    for (auto& [width, lines] : lines_) {
+      if (lines.isEmpty()) continue;
+      QPen pen(Qt::black);
+      pen.setWidthF(width * kLineUnit * k_);
+      pen.setCapStyle(Qt::SquareCap);
+      p_.setPen(pen);
+      p_.drawLines(lines);
+      lines.clear();
+    }
+    p_.setPen(Qt::black);
   }
 
  private:
+  // A print font as the device draws it: the font for text, its face for glyph runs.
+  struct Face {
+    QFont font;
+    QRawFont raw;
+    double em = 0;  // font size in device units
+  };
+
+  const Face& faceOf(const plat::PrintFont& pf) {
+    for (const auto& [known, face] : faces_)
+      if (known == pf) return face;
+    Face face;
+    face.em = pf.size * dpi_ / 72;
+    face.font = QFont(familyFor(pf.name));
+    face.font.setPixelSize(std::max(1, static_cast<int>(face.em + 0.5)));
+    face.font.setBold(pf.bold);
+    face.font.setItalic(pf.italic);
+    face.font.setKerning(false);
+    face.raw = QRawFont::fromFont(face.font);
+    faces_.emplace_back(pf, face);
+    return faces_.back().second;
+  }
+
   QPainter& p_;
   double k_;
   double dpi_;
+  std::vector<std::pair<plat::PrintFont, Face>> faces_;
+  std::vector<quint32> glyphs_;
+  QList<quint32> runGlyphs_;
+  QList<QPointF> runPositions_;
+  std::map<int, QList<QLineF>> lines_;
 };
 
 }  // namespace
@@ -141,6 +203,7 @@ void QtPrinter::render(QPainter& painter, QPagedPaintDevice& device, double dpi,
       else
         r.line(it.x1, it.y1, it.x2, it.y2, it.width);
     }
+    r.endPage();
   }
 }
 

@@ -363,6 +363,39 @@ void FormWindow::changed(Control& c, Prop p) {
   apply(c, p);
 }
 
+void FormWindow::listEdited(Control& c, plat::ListEdit e, int index) {
+  if (detached_) return;
+  auto* lw = qobject_cast<QListWidget*>(widgetOf(c));
+  if (!lw || c.kind() != Kind::ListBox) return;
+  auto& l = static_cast<plat::ListBox&>(c);
+  // One entry changed: only that entry is touched, so that a list filled one entry
+  // at a time costs one entry each time. A widget that does not hold the model's
+  // other entries is written whole.
+  const int before = l.listCount() + (e == plat::ListEdit::Inserted ? -1 : e == plat::ListEdit::Removed ? 1 : 0);
+  if (lw->count() != before || index < 0 || index >= std::max(before, l.listCount())) {
+    apply(c, Prop::List);
+    return;
+  }
+  const bool wasApplying = applying_;
+  applying_ = true;
+  switch (e) {
+    case plat::ListEdit::Inserted:
+      lw->insertItem(index, QString::fromStdString(l.list(index)));
+      break;
+    case plat::ListEdit::Removed:
+      delete lw->takeItem(index);
+      break;
+    case plat::ListEdit::Rewritten:
+      lw->item(index)->setText(QString::fromStdString(l.list(index)));
+      break;
+  }
+  // The widget moves its current entry with the entries; the model tells its own
+  // selection when that moves, so only a difference is set right here.
+  const int i = l.listIndex();
+  if (lw->currentRow() != (i >= 0 && i < lw->count() ? i : -1)) apply(c, Prop::ListIndex);
+  applying_ = wasApplying;
+}
+
 void FormWindow::apply(Control& c, Prop p) {
   QWidget* w = widgetOf(c);
   if (!w) return;
@@ -431,15 +464,25 @@ void FormWindow::apply(Control& c, Prop p) {
       if (c.kind() == Kind::ListBox) {
         auto& l = static_cast<plat::ListBox&>(c);
         auto* lw = static_cast<QListWidget*>(w);
-        // Rewrite the entries in place so that the view does not jump.
         const int n = l.listCount();
-        while (lw->count() > n) delete lw->takeItem(lw->count() - 1);
-        for (int i = 0; i < n; ++i) {
-          QString s = QString::fromStdString(l.list(i));
-          if (i < lw->count()) {
-            if (lw->item(i)->text() != s) lw->item(i)->setText(s);
-          } else {
-            lw->addItem(s);
+        if (n == 0) {
+          lw->clear();
+        } else if (lw->count() == 0) {
+          // A list filled at once goes in as one insertion, not one per entry.
+          QStringList all;
+          all.reserve(n);
+          for (const std::string& e : l.items()) all << QString::fromStdString(e);
+          lw->addItems(all);
+        } else {
+          // Rewrite the entries in place so that the view does not jump.
+          while (lw->count() > n) delete lw->takeItem(lw->count() - 1);
+          for (int i = 0; i < n; ++i) {
+            QString s = QString::fromStdString(l.list(i));
+            if (i < lw->count()) {
+              if (lw->item(i)->text() != s) lw->item(i)->setText(s);
+            } else {
+              lw->addItem(s);
+            }
           }
         }
         apply(c, Prop::ListIndex);

@@ -43,6 +43,7 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   void focusChanged(plat::Control* c) override;
   // plat::ControlView
   void changed(plat::Control& c, plat::Prop p) override;
+  void listEdited(plat::Control& c, plat::ListEdit e, int index) override;
 
   // Gives the Qt focus to the widget of the model's focused control.
   void syncFocus();

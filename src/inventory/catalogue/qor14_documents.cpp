@@ -2,8 +2,10 @@
 // set-up with the department, item and document lists, the header boxes, the type
 // and department lists, opening a stored document, and the four buttons (save,
 // refresh, delete, leave).
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/helpers.h"
 #include "common/row_grid.h"
@@ -320,12 +322,21 @@ void Qor14::setUpDocuments() {
     }
   }
   documents.nextDocumentEntry = static_cast<std::int16_t>(n);
-  for (int h = 1; h <= documents.nextDocumentEntry - 2; ++h)
-    for (int j = 1; j <= documents.nextDocumentEntry - 1 - h; ++j)
-      if (plat::toField(documents.workText2[j], 6) > plat::toField(documents.workText2[j + 1], 6)) {
-        std::swap(documents.workText2[j], documents.workText2[j + 1]);
-        std::swap(documents.workNumber2[j], documents.workNumber2[j + 1]);
-      }
+  // In the order of the stored six-byte numbers; documents under the same number keep
+  // the order of their lines. Each number is converted once, not at every comparison.
+  struct Listed {
+    std::string key, number;
+    std::int16_t firstLine;
+  };
+  std::vector<Listed> listed;
+  listed.reserve(static_cast<size_t>(n - 1));
+  for (int j = 1; j < n; ++j)
+    listed.push_back({plat::toField(documents.workText2[j], 6), documents.workText2[j], documents.workNumber2[j]});
+  std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.key < b.key; });
+  for (int j = 1; j < n; ++j) {
+    documents.workText2[j] = std::move(listed[static_cast<size_t>(j - 1)].number);
+    documents.workNumber2[j] = listed[static_cast<size_t>(j - 1)].firstLine;
+  }
   for (int j = 1; j < documents.nextDocumentEntry; ++j) Li7.addItem(plat::trim(documents.workText2[j]));
   // The number was the scan's temporary; a new document starts without one.
   documentNumber.clear();

@@ -518,28 +518,30 @@ ListBox::ListBox(Form& f, std::string name, int index) : Control(f, std::move(na
   setBackColor(kWhite);
 }
 
+void ListBox::tell(ListEdit e, int index) {
+  if (view()) view()->listEdited(*this, e, index);
+}
+
+// The entries and the selection are set before the view hears of either, so that
+// it never sees a selection that points past the change.
 void ListBox::addItem(const std::string& item, int at) {
   if (at < 0 || at > listCount()) at = listCount();
   items_.insert(items_.begin() + at, item);
-  notify(Prop::List);
-  if (listIndex_ >= at) {
-    ++listIndex_;
-    notify(Prop::ListIndex);
-  }
+  const bool moved = listIndex_ >= at;
+  if (moved) ++listIndex_;
+  tell(ListEdit::Inserted, at);
+  if (moved) notify(Prop::ListIndex);
 }
 
 void ListBox::removeItem(int i) {
   if (i < 0 || i >= listCount()) return;
   items_.erase(items_.begin() + i);
-  notify(Prop::List);
-  if (listIndex_ == i) {
-    listIndex_ = -1;
-    notify(Prop::ListIndex);
-  } else if (listIndex_ > i) {
-    --listIndex_;
-    notify(Prop::ListIndex);
-  }
+  const int before = listIndex_;
+  if (listIndex_ == i) listIndex_ = -1;
+  else if (listIndex_ > i) --listIndex_;
   if (topIndex_ >= listCount()) topIndex_ = std::max(0, listCount() - 1);
+  tell(ListEdit::Removed, i);
+  if (listIndex_ != before) notify(Prop::ListIndex);
 }
 
 void ListBox::clear() {
@@ -562,7 +564,7 @@ const std::string& ListBox::list(int i) const {
 void ListBox::setList(int i, const std::string& s) {
   if (i < 0 || i >= listCount() || items_[static_cast<size_t>(i)] == s) return;
   items_[static_cast<size_t>(i)] = s;
-  notify(Prop::List);
+  tell(ListEdit::Rewritten, i);
 }
 
 void ListBox::setListIndex(int i) {

@@ -59,10 +59,18 @@ enum class Prop {
   Shape, LineCoords, Alignment, Container, Checked
 };
 
+// One entry of a list box that changed: inserted at the index, removed from it, or
+// rewritten there.
+enum class ListEdit { Inserted, Removed, Rewritten };
+
 class ControlView {
  public:
   virtual ~ControlView() = default;
   virtual void changed(Control& c, Prop p) = 0;
+  // A list told entry by entry, so that a view filled one AddItem at a time does the
+  // work of one entry each time (Prop::List tells of a change of the whole list). A
+  // view that does not follow single entries takes it as the whole list.
+  virtual void listEdited(Control& c, ListEdit, int /*index*/) { changed(c, Prop::List); }
 };
 
 class FormView {
@@ -347,6 +355,8 @@ class ListBox : public Control {
   std::string text() const;  // the selected entry, "" when none
 
  private:
+  void tell(ListEdit e, int index);
+
   std::vector<std::string> items_;
   int listIndex_ = -1;
   int topIndex_ = 0;

@@ -17,12 +17,12 @@ void Qor2::openPasswordFrame(MenuCommand code) {
     case kCmdEntryPassword:
       title = "  设置或修改入机密码";
       prompt = PasswordFrame::kAskOld;
-      m_.scratchL = 0;
+      oldPasswordAccepted = false;
       break;
     case kCmdAuditPassword:
       title = " 设置或修改审核结账密码";
       prompt = PasswordFrame::kAskOld;
-      m_.scratchL = 0;
+      oldPasswordAccepted = false;
       break;
     case kCmdStepBack:
       title = "  反结转至上月";
@@ -55,7 +55,7 @@ void Qor2::submitPassword() {
   const std::int16_t code = m_.commandCode;
   // The second step is tested first, so the submit that completes the first step
   // does not also store a new password.
-  if ((code == kCmdEntryPasswordNew || code == kCmdAuditPasswordNew) && m_.scratchL == -1) {
+  if ((code == kCmdEntryPasswordNew || code == kCmdAuditPasswordNew) && oldPasswordAccepted) {
     passwordSecondStep(code == kCmdEntryPasswordNew ? 1 : 2);
     return;
   }
@@ -90,7 +90,7 @@ void Qor2::passwordFirstStep(int record) {
   m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, record);
   const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
   if (ok) {
-    m_.scratchL = -1;
+    oldPasswordAccepted = true;
     m_.commandCode = record == 1 ? kCmdEntryPasswordNew : kCmdAuditPasswordNew;
     password_.askNew();
   } else {
@@ -107,7 +107,7 @@ void Qor2::passwordSecondStep(int record) {
   m_.files.put(kFileLbfs, record, m_.lbfsBuffer);
   password_.normalPrompt();
   password_.hide();
-  m_.scratchL = 0;
+  oldPasswordAccepted = false;
 }
 
 // ---- company name ----

@@ -154,7 +154,7 @@ class Qor7 : public plat::Form {
   void cacheNode(int row, const GxRecord& r);   // r's node part into cache row `row`
   void copyCachedNode(int row, GxRecord& r);    // cache row `row` into r's node part
   void loadItemDefinitions();                   // itemDefinitions from the open GX file
-  double computeIncomeTax(double pay) const;    // income tax of the pay after deductions
+  double computeIncomeTax(double pay) const;    // income tax of the pay left after pre-tax deductions
   void blankWageItemBoxes();                    // blanks the wage-item value boxes and kb1 to kb9
   void clearCachedNodeEntry(int row);           // clears the entered data of cache row `row`
   static void blankPersonalPart(GxRecord& r);   // blanks r's personal part for a new node

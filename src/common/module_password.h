@@ -34,6 +34,18 @@ StoredPassword passwordInRecord(plat::FileTable& files, int file, Record& buffer
           }};
 }
 
+// The same password for a window that keeps no buffer of the file: every read and
+// write takes record 1 afresh into a record of its own.
+template <class Record>
+StoredPassword passwordInRecord(plat::FileTable& files, int file, std::string Record::*field) {
+  return {[&files, file, field] { return files.get<Record>(file, 1).*field; },
+          [&files, file, field](const std::string& entry) {
+            Record stored = files.get<Record>(file, 1);
+            stored.setText(stored.*field, entry);
+            files.put(file, 1, stored);
+          }};
+}
+
 struct ModulePassword {
   PasswordFrame& frame;
   std::int16_t& commandCode;

@@ -22,10 +22,10 @@ CarriedMonth monthAfter(int year, int month);
 // question is not asked and the answer is no.
 bool confirmCarry(plat::Dialogs& dialogs, bool latest, const std::string& title);
 
-// Enters the carried month in the module's period file, whose new month file is whole
-// already: record `period` takes the year and month and what setUp adds, then record
-// 1 names it the latest through latestField. Record 1 moves last, so that an
-// interruption leaves the books on the old month or on the new one.
+// Enters the carried month in the module's period file, whose new month file is
+// written already: record `period` takes the year and month and what setUp adds, then
+// record 1 names it the latest through latestField. All of it is part of the carry's
+// one action, which the files take whole or not at all.
 template <class Period>
 void enterCarriedPeriod(plat::FileTable& files, int file, Period& buffer, std::int16_t period, CarriedMonth month,
                         std::int16_t Period::*latestField, const std::function<void(Period&)>& setUp) {
@@ -35,4 +35,12 @@ void enterCarriedPeriod(plat::FileTable& files, int file, Period& buffer, std::i
   setUp(buffer);
   files.put(file, period, buffer);
   storeField(files, file, 1, buffer, latestField, period);
+}
+
+// The same for a window that keeps no buffer of the period file.
+template <class Period>
+void enterCarriedPeriod(plat::FileTable& files, int file, std::int16_t period, CarriedMonth month,
+                        std::int16_t Period::*latestField, const std::function<void(Period&)>& setUp) {
+  Period stored;
+  enterCarriedPeriod(files, file, stored, period, month, latestField, setUp);
 }

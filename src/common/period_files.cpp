@@ -29,16 +29,16 @@ void closeAccountingMonthFiles(Module1& m) {
 
 void openInventoryPeriodFiles(Module1& m) {
   plat::FileTable& f = m.files;
-  m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
-  m.inventoryYear = m.lpfsBuffer.periodYear;
-  m.inventoryMonth = m.lpfsBuffer.periodMonth;
+  const LpfsRecord period = f.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
+  m.inventoryYear = period.periodYear;
+  m.inventoryMonth = period.periodMonth;
   m.chmPath = periodFileName("CHM", m.inventoryYear, m.inventoryMonth);
   m.chdPath = periodFileName("CHD", m.inventoryYear, m.inventoryMonth);
   m.chbPath = periodFileName("CHB", m.inventoryYear, m.inventoryMonth);
   f.open(kFileCHM, m.chmPath, ChmRecord::kLength);
   f.open(kFileCHD, m.chdPath, ChdRecord::kLength);
   f.open(kFileCHB, m.chbPath, ChbRecord::kLength);
-  loadInventoryCounters(m);
+  loadInventoryCounters(m, period);
 }
 
 void deleteEmptyInventoryMonthFiles(const Module1& m) {

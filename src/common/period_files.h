@@ -21,9 +21,9 @@ void deleteEmptyAccountingMonthFiles(const Module1& m);
 // Leaving the month: closes ZH, PZ, CB and HG and deletes the empty files as above.
 void closeAccountingMonthFiles(Module1& m);
 
-// Opens the selected inventory period: reads its lpfs record into lpfsBuffer, takes
-// its year and month, sets chmPath, chdPath and chbPath by them, opens CHM, CHD and
-// CHB and loads the item and document-line counters.
+// Opens the selected inventory period: reads its lpfs record, takes its year and
+// month, sets chmPath, chdPath and chbPath by them, opens CHM, CHD and CHB and loads
+// the item and document-line counters.
 void openInventoryPeriodFiles(Module1& m);
 // Deletes the month's catalogue file when it holds no item, its document-line file
 // when it holds no line, and its list file when it holds no category and no issuing

@@ -91,10 +91,10 @@ std::int16_t soundLink(long link, long count) {
   return link >= 1 && link <= count ? static_cast<std::int16_t>(link) : std::int16_t{0};
 }
 
-void loadAccountingCounters(Module1& m) {
+void loadAccountingCounters(Module1& m, const LbfsRecord& period) {
   const plat::FileTable& f = m.files;
-  m.nextAccountRecord = soundNextRecord(f, kFileZH, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord);
-  m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, m.lbfsBuffer.nextVoucherRecord);
+  m.nextAccountRecord = soundNextRecord(f, kFileZH, CountedTable::accounts, period.nextAccountRecord);
+  m.nextVoucherRecord = soundNextRecord(f, kFilePZ, CountedTable::voucherLines, period.nextVoucherRecord);
 }
 
 void loadHgCounters(Module1& m) {
@@ -104,20 +104,18 @@ void loadHgCounters(Module1& m) {
   m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, m.hgBuffer.nextUnitRecord);
 }
 
-void loadAssetCounters(Module1& m) {
+void loadAssetCounters(Module1& m, const GzfyRecord& period) {
   const plat::FileTable& f = m.files;
-  m.nextAssetRecord = soundNextRecord(f, kFileGZC, CountedTable::assetCards, m.gzfyBuffer.nextAssetRecord);
-  m.nextAssetCategory =
-      soundNextRecord(f, kFileGZC, CountedTable::assetCategories, m.gzfyBuffer.nextCategoryRecord);
+  m.nextAssetRecord = soundNextRecord(f, kFileGZC, CountedTable::assetCards, period.nextAssetRecord);
+  m.nextAssetCategory = soundNextRecord(f, kFileGZC, CountedTable::assetCategories, period.nextCategoryRecord);
   m.nextAssetDepartment =
-      soundNextRecord(f, kFileGZC, CountedTable::assetDepartments, m.gzfyBuffer.nextDepartmentRecord);
+      soundNextRecord(f, kFileGZC, CountedTable::assetDepartments, period.nextDepartmentRecord);
 }
 
-void loadInventoryCounters(Module1& m) {
+void loadInventoryCounters(Module1& m, const LpfsRecord& period) {
   const plat::FileTable& f = m.files;
-  m.nextItemRecord = soundNextRecord(f, kFileCHM, CountedTable::catalogueItems, m.lpfsBuffer.nextItemRecord);
-  m.nextDocumentLineRecord =
-      soundNextRecord(f, kFileCHD, CountedTable::documentLines, m.lpfsBuffer.nextLineRecord);
+  m.nextItemRecord = soundNextRecord(f, kFileCHM, CountedTable::catalogueItems, period.nextItemRecord);
+  m.nextDocumentLineRecord = soundNextRecord(f, kFileCHD, CountedTable::documentLines, period.nextLineRecord);
 }
 
 void loadChbCounters(Module1& m) {
@@ -131,6 +129,6 @@ void loadChbCounters(Module1& m) {
       soundNextRecord(f, kFileCHB, CountedTable::sellingDepartments, m.chbBuffer.nextSellingDeptRecord);
 }
 
-void loadPayrollCounters(Module1& m) {
-  m.nextPayrollNode = soundNextRecord(m.files, kFileGX, CountedTable::payrollNodes, m.gxfsBuffer.nextNodeRecord);
+void loadPayrollCounters(Module1& m, const GxfsRecord& period) {
+  m.nextPayrollNode = soundNextRecord(m.files, kFileGX, CountedTable::payrollNodes, period.nextNodeRecord);
 }

@@ -53,14 +53,19 @@ R linkedRecord(const plat::FileTable& f, int fileNo, long link) {
 }
 
 struct Module1;
+struct LbfsRecord;
+struct GzfyRecord;
+struct LpfsRecord;
+struct GxfsRecord;
 
-// The program-wide counters of a module's open month files, loaded from the buffer
-// of its settings record and made sound against the open files: accounts and voucher
-// lines from lbfsBuffer, assets from gzfyBuffer, items and document lines from
-// lpfsBuffer, payroll nodes from gxfsBuffer; HG and CHB from their own record 1.
-void loadAccountingCounters(Module1& m);
+// The program-wide counters of a module's open month files, loaded from the module's
+// period record and made sound against the open files: accounts and voucher lines
+// from the lbfs period, assets from the gzfy period, items and document lines from
+// the lpfs period, payroll nodes from the gxfs period; HG and CHB from their own
+// record 1.
+void loadAccountingCounters(Module1& m, const LbfsRecord& period);
 void loadHgCounters(Module1& m);
-void loadAssetCounters(Module1& m);
-void loadInventoryCounters(Module1& m);
+void loadAssetCounters(Module1& m, const GzfyRecord& period);
+void loadInventoryCounters(Module1& m, const LpfsRecord& period);
 void loadChbCounters(Module1& m);
-void loadPayrollCounters(Module1& m);
+void loadPayrollCounters(Module1& m, const GxfsRecord& period);

@@ -91,18 +91,16 @@ struct Module1 {
   // Record buffers, one per record type; a second one for the second file of a type
   // during a carry or a compaction.
   LbfsRecord lbfsBuffer;
-  ZhRecord zhBuffer, zhBuffer2;
+  ZhRecord zhBuffer;
   PzRecord pzBuffer, pzBuffer2;
   CbRecord cbBuffer;
-  HgRecord hgBuffer, hgBuffer2;
+  HgRecord hgBuffer;
   GzfyRecord gzfyBuffer;
-  GzcRecord gzcBuffer, gzcBuffer2;
+  GzcRecord gzcBuffer;
   LpfsRecord lpfsBuffer;
   ChmRecord chmBuffer, chmBuffer2;
   ChdRecord chdBuffer;
   ChbRecord chbBuffer, chbBuffer2;
-  GxfsRecord gxfsBuffer;
-  GxRecord gxBuffer;
 
   // Work lists, indexed from 1.
   WorkList<std::string> codeList, nameList, auxCodeList, auxNameList;
@@ -112,7 +110,6 @@ struct Module1 {
   WorkList<std::string> categoryList, managedAccountNames, summaryList;
   WorkList<std::int16_t> categoryLastNumbers;
 
-  // Scratch loop counters and text.
+  // Scratch loop counters.
   int scratchH = 0, scratchI = 0, scratchJ = 0, scratchK = 0, scratchL = 0;
-  std::string scratchText;
 };

@@ -135,11 +135,11 @@ void Qor2::writeDefaultChart() {
   int n = 0;
   for (const DefaultAccount& a : kDefaultChart) {
     ++n;
-    m_.zhBuffer = f.get<ZhRecord>(kFileZH, n);
-    m_.zhBuffer.accountCode = a.code;
-    m_.zhBuffer.accountName = a.name;
-    if (a.journalFlag) m_.zhBuffer.journalFlag = a.journalFlag;
-    if (a.managementFlag) m_.zhBuffer.managementFlag = a.managementFlag;
-    f.put(kFileZH, n, m_.zhBuffer);
+    ZhRecord r = f.get<ZhRecord>(kFileZH, n);
+    r.accountCode = a.code;
+    r.accountName = a.name;
+    if (a.journalFlag) r.journalFlag = a.journalFlag;
+    if (a.managementFlag) r.managementFlag = a.managementFlag;
+    f.put(kFileZH, n, r);
   }
 }

@@ -70,9 +70,8 @@ const TemplateSlot kPayrollTemplate[] = {
 
 void Qor2::writeDefaultPayrollTemplate() {
   plat::FileTable& f = m_.files;
-  GxRecord& r = m_.gxBuffer;
   for (const TemplateSlot& s : kPayrollTemplate) {
-    r = f.get<GxRecord>(kFileGX, s.slot);
+    GxRecord r = f.get<GxRecord>(kFileGX, s.slot);
     if (s.name) r.setText(r.slotName, *s.name);
     if (s.value) r.slotValue = *s.value;
     if (s.flag) r.slotFlag = *s.flag;

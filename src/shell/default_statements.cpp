@@ -3,6 +3,7 @@
 // names and formulas, and the income-statement formulas in records 41 to 56.
 #include <iterator>
 
+#include "common/record_field.h"
 #include "data/records.h"
 #include "shell/qor2.h"
 
@@ -83,11 +84,10 @@ constexpr int kFooterRecords = 6;
 
 void Qor2::writeStatementNames() {
   plat::FileTable& f = m_.files;
-  CbRecord& r = m_.cbBuffer;
   int n = 0;
   for (const BalanceSheetRow& row : kBalanceSheetNames) {
     ++n;
-    r = f.get<CbRecord>(kFileCB, n);
+    CbRecord r = f.get<CbRecord>(kFileCB, n);
     r.setText(r.leftName, row.leftName);
     r.setText(r.rightName, row.rightName);
     if (n <= kFooterRecords) r.setText(r.footerText, "");
@@ -97,20 +97,7 @@ void Qor2::writeStatementNames() {
 
 void Qor2::writeStatementFormulas() {
   plat::FileTable& f = m_.files;
-  CbRecord& r = m_.cbBuffer;
-  for (const Formula& x : kAssetFormulas) {
-    r = f.get<CbRecord>(kFileCB, x.record);
-    r.leftFormula = x.formula;
-    f.put(kFileCB, x.record, r);
-  }
-  for (const Formula& x : kLiabilityFormulas) {
-    r = f.get<CbRecord>(kFileCB, x.record);
-    r.rightFormula = x.formula;
-    f.put(kFileCB, x.record, r);
-  }
-  for (const Formula& x : kIncomeFormulas) {
-    r = f.get<CbRecord>(kFileCB, x.record);
-    r.leftFormula = x.formula;
-    f.put(kFileCB, x.record, r);
-  }
+  for (const Formula& x : kAssetFormulas) storeField(f, kFileCB, x.record, &CbRecord::leftFormula, x.formula);
+  for (const Formula& x : kLiabilityFormulas) storeField(f, kFileCB, x.record, &CbRecord::rightFormula, x.formula);
+  for (const Formula& x : kIncomeFormulas) storeField(f, kFileCB, x.record, &CbRecord::leftFormula, x.formula);
 }

@@ -34,7 +34,6 @@ struct ModulePeriods {
   // In record 1: the count of periods, which the latest one is, and the password.
   std::int16_t R::*latestPeriodField;
   std::string R::*passwordField;
-  R Module1::*buffer;  // where a period record is read to
   std::int16_t Module1::*period;
   std::int16_t Module1::*latestPeriod;
   std::int16_t Module1::*year;  // the selected month's
@@ -42,14 +41,14 @@ struct ModulePeriods {
   // The first file's count is 0 once the period's files were purged.
   std::array<PeriodMonthFile<R>, 4> monthFiles;
 
-  // Reads period record j into the module's buffer.
-  R& readPeriod(Module1& m, int j) const { return m.*buffer = m.files.get<R>(settingsFile, j); }
+  // Period record j.
+  R readPeriod(const Module1& m, int j) const { return m.files.get<R>(settingsFile, j); }
   bool purged(const R& record) const { return record.*monthFiles[0].count == 0; }
 };
 
 inline constexpr ModulePeriods<LbfsRecord> kAccountingPeriods{
     kCmdAccountingMonth, "会计账务管理", kFileLbfs, kLbfsPath, CountedTable::accountingPeriods,
-    &LbfsRecord::settingValue, &LbfsRecord::password, &Module1::lbfsBuffer, &Module1::accountingPeriod,
+    &LbfsRecord::settingValue, &LbfsRecord::password, &Module1::accountingPeriod,
     &Module1::latestAccountingPeriod, &Module1::accountingYear, &Module1::accountingRetentionYears,
     {{{"ZH", &LbfsRecord::nextAccountRecord},
       {"PZ", &LbfsRecord::nextVoucherRecord},
@@ -57,18 +56,17 @@ inline constexpr ModulePeriods<LbfsRecord> kAccountingPeriods{
       {"HG", nullptr}}}};
 inline constexpr ModulePeriods<GzfyRecord> kAssetPeriods{
     kCmdAssetMonth, "固定资产管理", kFileGzfy, kGzfyPath, CountedTable::assetPeriods,
-    &GzfyRecord::latestPeriod, &GzfyRecord::password, &Module1::gzfyBuffer, &Module1::assetPeriod,
+    &GzfyRecord::latestPeriod, &GzfyRecord::password, &Module1::assetPeriod,
     &Module1::latestAssetPeriod, &Module1::assetYear, &Module1::assetRetentionYears,
     {{{"GZC", &GzfyRecord::nextAssetRecord}}}};
 inline constexpr ModulePeriods<LpfsRecord> kInventoryPeriods{
     kCmdInventoryMonth, "进销存管理", kFileLpfs, kLpfsPath, CountedTable::inventoryPeriods,
-    &LpfsRecord::latestPeriodOrPending, &LpfsRecord::password, &Module1::lpfsBuffer, &Module1::inventoryPeriod,
+    &LpfsRecord::latestPeriodOrPending, &LpfsRecord::password, &Module1::inventoryPeriod,
     &Module1::latestInventoryPeriod, &Module1::inventoryYear, &Module1::inventoryRetentionYears,
     {{{"CHM", &LpfsRecord::nextItemRecord}, {"CHD", &LpfsRecord::nextLineRecord}, {"CHB", nullptr}}}};
 inline constexpr ModulePeriods<GxfsRecord> kPayrollPeriods{
     kCmdPayrollMonth, "工资管理", kFileGxfs, kGxfsPath, CountedTable::payrollPeriods,
-    &GxfsRecord::latestPeriodOrPending, &GxfsRecord::passwordOrSignature, &Module1::gxfsBuffer,
-    &Module1::payrollPeriod, &Module1::latestPayrollPeriod, &Module1::payrollYear,
+    &GxfsRecord::latestPeriodOrPending, &GxfsRecord::passwordOrSignature, &Module1::payrollPeriod, &Module1::latestPayrollPeriod, &Module1::payrollYear,
     &Module1::payrollRetentionYears,
     {{{"GX", &GxfsRecord::nextNodeRecord}}}};
 

@@ -78,21 +78,21 @@ void Qor1::Form_Load() {
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
-  m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-  m_.accountingMonth = m_.lbfsBuffer.periodMonth;
-  m_.companyName = plat::left(m_.lbfsBuffer.companyOrSummary, 16);
+  LbfsRecord first = f.get<LbfsRecord>(kFileLbfs, 1);
+  m_.accountingMonth = first.periodMonth;
+  m_.companyName = plat::left(first.companyOrSummary, 16);
   bq1.setCaption(m_.companyName);
   if (m_.accountingMonth == 0 && !monthFilesExist()) {
     // Books not started: no password can lock the user out of starting them. Beside
     // month files lbfs is damaged, and its passwords still guard the books.
     for (int record : {1, 2}) {
-      m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, record);
-      m_.lbfsBuffer.setText(m_.lbfsBuffer.password, PasswordFrame::blank());
-      f.put(kFileLbfs, record, m_.lbfsBuffer);
+      LbfsRecord r = f.get<LbfsRecord>(kFileLbfs, record);
+      r.setText(r.password, PasswordFrame::blank());
+      f.put(kFileLbfs, record, r);
     }
-    m_.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
+    first = f.get<LbfsRecord>(kFileLbfs, 1);
   }
-  m_.entryPassword = PasswordFrame::asEntry(m_.lbfsBuffer.password);
+  m_.entryPassword = PasswordFrame::asEntry(first.password);
   f.close(kFileLbfs);
 }
 

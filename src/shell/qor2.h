@@ -63,6 +63,8 @@ class Qor2 : public plat::Form {
   std::int16_t booksState = 0;              // 99 while the books are not started
   std::int16_t payrollTemplatePending = 0;  // -2 when gxfs record 1 was just created
   std::string companyNameEntry;
+  // A password change took the old password and asks the new one.
+  bool oldPasswordAccepted = false;
   struct PeriodEntry {
     std::int16_t period, year, month;
   };

@@ -2,6 +2,7 @@
 // their default contents.
 #include "common/helpers.h"
 #include "common/period_files.h"
+#include "common/record_field.h"
 #include "data/counts.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
@@ -14,8 +15,8 @@ void Qor2::cd152_Click() {
   plat::FileTable& f = m.files;
   hideNotices();
 
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-  if (m.lbfsBuffer.settingValue != 0) return;  // started once and for good
+  LbfsRecord first = f.get<LbfsRecord>(kFileLbfs, 1);
+  if (first.settingValue != 0) return;  // started once and for good
   // "Not started" beside month files: lbfs is damaged, and starting afresh would write
   // the default chart over the books.
   if (monthFilesExist()) {
@@ -37,10 +38,10 @@ void Qor2::cd152_Click() {
 
   m.accountingYear = y;
   m.accountingMonth = mo;
-  m.lbfsBuffer.periodYear = y;
-  m.lbfsBuffer.periodMonth = mo;
-  m.lbfsBuffer.settingValue = 1;
-  f.put(kFileLbfs, 1, m.lbfsBuffer);
+  first.periodYear = y;
+  first.periodMonth = mo;
+  first.settingValue = 1;
+  f.put(kFileLbfs, 1, first);
   m.accountingPeriod = 1;
   m.latestAccountingPeriod = 1;
   booksState = 0;
@@ -51,9 +52,7 @@ void Qor2::cd152_Click() {
 
   writeStatementNames();
   writeDefaultChart();
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-  m.lbfsBuffer.nextAccountRecord = 106;
-  f.put(kFileLbfs, 1, m.lbfsBuffer);
+  storeField(f, kFileLbfs, 1, &LbfsRecord::nextAccountRecord, 106);
   m.nextAccountRecord = 106;
   writeStatementFormulas();
 

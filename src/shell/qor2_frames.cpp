@@ -3,6 +3,7 @@
 // audit-and-closing passwords), the company name and the history years.
 #include <optional>
 
+#include "common/record_field.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -17,12 +18,12 @@ void Qor2::openPasswordFrame(MenuCommand code) {
     case kCmdEntryPassword:
       title = "  设置或修改入机密码";
       prompt = PasswordFrame::kAskOld;
-      m_.scratchL = 0;
+      oldPasswordAccepted = false;
       break;
     case kCmdAuditPassword:
       title = " 设置或修改审核结账密码";
       prompt = PasswordFrame::kAskOld;
-      m_.scratchL = 0;
+      oldPasswordAccepted = false;
       break;
     case kCmdStepBack:
       title = "  反结转至上月";
@@ -55,7 +56,7 @@ void Qor2::submitPassword() {
   const std::int16_t code = m_.commandCode;
   // The second step is tested first, so the submit that completes the first step
   // does not also store a new password.
-  if ((code == kCmdEntryPasswordNew || code == kCmdAuditPasswordNew) && m_.scratchL == -1) {
+  if ((code == kCmdEntryPasswordNew || code == kCmdAuditPasswordNew) && oldPasswordAccepted) {
     passwordSecondStep(code == kCmdEntryPasswordNew ? 1 : 2);
     return;
   }
@@ -65,8 +66,8 @@ void Qor2::submitPassword() {
       break;
     case kCmdMonthEndClose:
     case kCmdVoucherAudit: {
-      m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 2);
-      const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
+      const std::string stored = m_.files.get<LbfsRecord>(kFileLbfs, 2).password;
+      const bool ok = PasswordFrame::matches(password_.takeEntry(), stored);
       if (!ok) {
         ww1.setFocus();
         break;
@@ -87,10 +88,10 @@ void Qor2::submitPassword() {
 }
 
 void Qor2::passwordFirstStep(int record) {
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, record);
-  const bool ok = PasswordFrame::matches(password_.takeEntry(), m_.lbfsBuffer.password);
+  const std::string stored = m_.files.get<LbfsRecord>(kFileLbfs, record).password;
+  const bool ok = PasswordFrame::matches(password_.takeEntry(), stored);
   if (ok) {
-    m_.scratchL = -1;
+    oldPasswordAccepted = true;
     m_.commandCode = record == 1 ? kCmdEntryPasswordNew : kCmdAuditPasswordNew;
     password_.askNew();
   } else {
@@ -100,14 +101,14 @@ void Qor2::passwordFirstStep(int record) {
 
 void Qor2::passwordSecondStep(int record) {
   const std::string typedPassword = password_.takeEntry();
-  // The frame is not modal: another command may have used the record buffer since
-  // the first step, so the record is read again and only its password changes.
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, record);
-  m_.lbfsBuffer.setText(m_.lbfsBuffer.password, typedPassword);
-  m_.files.put(kFileLbfs, record, m_.lbfsBuffer);
+  // The frame is not modal: another command may have changed the record since the
+  // first step, so the record is read again and only its password changes.
+  LbfsRecord r = m_.files.get<LbfsRecord>(kFileLbfs, record);
+  r.setText(r.password, typedPassword);
+  m_.files.put(kFileLbfs, record, r);
   password_.normalPrompt();
   password_.hide();
-  m_.scratchL = 0;
+  oldPasswordAccepted = false;
 }
 
 // ---- company name ----
@@ -123,11 +124,10 @@ void Qor2::cd151_Click() {
 void Qor2::bq3_KeyDown(int& keyCode, int /*shift*/) {
   companyNameEntry = plat::trim(bq3.text());
   if (keyCode != plat::kKeyReturn) return;
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
-  m_.lbfsBuffer.setText(m_.lbfsBuffer.companyOrSummary, companyNameEntry);
-  m_.files.put(kFileLbfs, 1, m_.lbfsBuffer);
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
-  m_.companyName = plat::left(m_.lbfsBuffer.companyOrSummary, 16);
+  LbfsRecord first = m_.files.get<LbfsRecord>(kFileLbfs, 1);
+  first.setText(first.companyOrSummary, companyNameEntry);
+  m_.files.put(kFileLbfs, 1, first);
+  m_.companyName = plat::left(m_.files.get<LbfsRecord>(kFileLbfs, 1).companyOrSummary, 16);
   bq1.setVisible(false);
 }
 
@@ -178,9 +178,7 @@ void Qor2::an4_Click() {
     if (!(typed > 0)) continue;
     const std::optional<std::int16_t> years = plat::toInt16(typed);
     if (!years || *years > s.max) continue;  // refused: the setting stays
-    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, s.record);
-    m_.lbfsBuffer.settingValue = *years;
-    m_.files.put(kFileLbfs, s.record, m_.lbfsBuffer);
+    storeField(m_.files, kFileLbfs, s.record, &LbfsRecord::settingValue, *years);
     *s.value = *years;
   }
   fm3.setVisible(false);

@@ -32,24 +32,24 @@ void Qor2::Form_Load() {
 
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
 
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
+  const LbfsRecord first = f.get<LbfsRecord>(kFileLbfs, 1);
   m.accountingPeriod = m.latestAccountingPeriod =
-      soundCount(f, kFileLbfs, CountedTable::accountingPeriods, m.lbfsBuffer.settingValue);
+      soundCount(f, kFileLbfs, CountedTable::accountingPeriods, first.settingValue);
   if (m.accountingPeriod == 0) booksState = 99;
-  m.companyName = plat::left(m.lbfsBuffer.companyOrSummary, 16);
-  m.nextVoucherCategory = soundNextRecord(f, kFileLbfs, CountedTable::voucherCategories, m.lbfsBuffer.nextListRecord);
+  m.companyName = plat::left(first.companyOrSummary, 16);
+  m.nextVoucherCategory = soundNextRecord(f, kFileLbfs, CountedTable::voucherCategories, first.nextListRecord);
 
   m.level1CodeLength = 4;
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 2);
-  m.lbfsBuffer.settingValue = 4;
-  f.put(kFileLbfs, 2, m.lbfsBuffer);
-  m.nextCommonSummary = m.lbfsBuffer.nextListRecord;
+  LbfsRecord second = f.get<LbfsRecord>(kFileLbfs, 2);
+  second.settingValue = 4;
+  f.put(kFileLbfs, 2, second);
+  m.nextCommonSummary = second.nextListRecord;
   if (m.nextCommonSummary != 0)
     m.nextCommonSummary = soundNextRecord(f, kFileLbfs, CountedTable::commonSummaries, m.nextCommonSummary);
   if (m.nextCommonSummary == 0) {
     m.nextCommonSummary = 2;
-    m.lbfsBuffer.nextListRecord = 2;
-    f.put(kFileLbfs, 2, m.lbfsBuffer);
+    second.nextListRecord = 2;
+    f.put(kFileLbfs, 2, second);
   }
 
   struct Setting {
@@ -63,8 +63,8 @@ void Qor2::Form_Load() {
                               {6, &m.inventoryRetentionYears, 5},
                               {7, &m.payrollRetentionYears, 5}};
   for (const Setting& s : settings) {
-    m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, s.record);
-    *s.value = m.lbfsBuffer.settingValue == 0 ? s.byDefault : m.lbfsBuffer.settingValue;
+    const std::int16_t stored = f.get<LbfsRecord>(kFileLbfs, s.record).settingValue;
+    *s.value = stored == 0 ? s.byDefault : stored;
   }
 
   if (booksState != 99) {
@@ -87,11 +87,11 @@ void Qor2::Form_Load() {
 // month list switches and when the books step back; the HG counters come after.
 void Qor2::openAccountingPeriod() {
   Module1& m = m_;
-  m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
-  m.accountingYear = m.lbfsBuffer.periodYear;
-  m.accountingMonth = m.lbfsBuffer.periodMonth;
+  const LbfsRecord selected = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
+  m.accountingYear = selected.periodYear;
+  m.accountingMonth = selected.periodMonth;
   openAccountingMonthFiles(m);
-  loadAccountingCounters(m);
+  loadAccountingCounters(m, selected);
 }
 
 namespace {
@@ -102,7 +102,7 @@ template <class R>
 bool openModuleSettings(Module1& m, const ModulePeriods<R>& module) {
   plat::FileTable& f = m.files;
   f.open(module.settingsFile, module.settingsPath, R::kLength);
-  R& first = m.*module.buffer = f.get<R>(module.settingsFile, 1);
+  R first = f.get<R>(module.settingsFile, 1);
   std::int16_t& period = m.*module.period;
   period = soundCount(f, module.settingsFile, module.periodsTable, first.*module.latestPeriodField);
   const bool created = period == 0;
@@ -128,21 +128,18 @@ void Qor2::openAssetModule() {
 void Qor2::openAssetPeriod() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  m.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
-  m.assetYear = m.gzfyBuffer.periodYear;
-  m.assetMonth = m.gzfyBuffer.periodMonth;
+  const GzfyRecord selected = f.get<GzfyRecord>(kFileGzfy, m.assetPeriod);
+  m.assetYear = selected.periodYear;
+  m.assetMonth = selected.periodMonth;
   m.gzcPath = periodFileName("GZC", m.assetYear, m.assetMonth);
   f.open(kFileGZC, m.gzcPath, GzcRecord::kLength);
-  loadAssetCounters(m);
+  loadAssetCounters(m, selected);
 }
 
 void Qor2::openInventoryModule(bool readPending) {
   Module1& m = m_;
   openModuleSettings(m, kInventoryPeriods);
-  if (readPending) {
-    m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, 2);
-    m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
-  }
+  if (readPending) m.inventoryProcessingPending = m.files.get<LpfsRecord>(kFileLpfs, 2).latestPeriodOrPending;
   openInventoryPeriod();
 }
 
@@ -165,12 +162,12 @@ void Qor2::openPayrollModule(bool readPending) {
 void Qor2::openPayrollPeriod() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  m.gxfsBuffer = f.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
-  m.payrollYear = m.gxfsBuffer.periodYear;
-  m.payrollMonth = m.gxfsBuffer.periodMonth;
+  const GxfsRecord selected = f.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
+  m.payrollYear = selected.periodYear;
+  m.payrollMonth = selected.periodMonth;
   m.gxPath = periodFileName("GX", m.payrollYear, m.payrollMonth);
   f.open(kFileGX, m.gxPath, GxRecord::kLength);
-  loadPayrollCounters(m);
+  loadPayrollCounters(m, selected);
 }
 
 void Qor2::purgeHistory() {
@@ -186,7 +183,7 @@ void Qor2::purgeHistory() {
     const int y = m.*module.retentionYears;
     const int lastPurged = y < 1 ? 0 : m.*module.period - 12 * y;
     for (int j = 1; j <= lastPurged; ++j) {
-      auto& r = module.readPeriod(m, j);
+      auto r = module.readPeriod(m, j);
       if (r.periodYear >= m.*module.year - y) continue;
       for (const auto& file : module.monthFiles) {
         if (file.prefix == nullptr) continue;

@@ -26,7 +26,7 @@ void Qor2::openMonthList(MenuCommand code) {
     // list holds the latest periods, so the latest month stays within reach.
     const int earliestYear = m.*module.year - m.browseYears;
     for (int h = m.*module.latestPeriod; h >= 1 && periodListCount < kPeriodListCapacity; --h) {
-      const auto& p = module.readPeriod(m, h);
+      const auto p = module.readPeriod(m, h);
       if (p.periodYear < earliestYear || module.purged(p)) continue;
       periodList.push_back({static_cast<std::int16_t>(h), p.periodYear, p.periodMonth});
       ++periodListCount;
@@ -108,8 +108,7 @@ void Qor2::switchInventoryMonth(const PeriodEntry& e) {
   m.monthsAfterSelected = static_cast<std::int16_t>(m.latestInventoryPeriod - m.inventoryPeriod);
   closeInventoryMonthFiles(m);
   openInventoryPeriod();
-  m.lpfsBuffer = f.get<LpfsRecord>(kFileLpfs, 2);
-  m.inventoryProcessingPending = m.lpfsBuffer.latestPeriodOrPending;
+  m.inventoryProcessingPending = f.get<LpfsRecord>(kFileLpfs, 2).latestPeriodOrPending;
   if (m.inventoryPeriod != m.latestInventoryPeriod) {
     if (m.inventoryMonth != 12 &&
         app().dialogs().msgBox("存货明细账是否连续查询打印此后月份？", plat::vbYesNo, "存货管理") ==

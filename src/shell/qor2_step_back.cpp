@@ -11,16 +11,14 @@ void Qor2::stepBackBooks() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
 
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 2);
-  if (!password_.check(m.lbfsBuffer.password)) return;  // the frame stays for another try
+  if (!password_.check(f.get<LbfsRecord>(kFileLbfs, 2).password)) return;  // the frame stays for another try
 
   password_.hide();
   if (app().dialogs().msgBox("本月未增删账户操作前可返回上月,账户管理及报表项设置更改将回复上月状态.",
                              plat::vbYesNo + plat::vbDefaultButton2, "要返回上月吗？") != plat::vbYes)
     return;
 
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-  if (m.lbfsBuffer.reverseCarryBlocked == -1 || m.accountingPeriod == 1) {
+  if (f.get<LbfsRecord>(kFileLbfs, 1).reverseCarryBlocked == -1 || m.accountingPeriod == 1) {
     bq4.setText("已调整账户或已跨月，不能反结转。");
     bq4.setVisible(true);
     return;
@@ -28,10 +26,10 @@ void Qor2::stepBackBooks() {
 
   const int n = m.accountingPeriod;
   m.accountingPeriod = m.latestAccountingPeriod = static_cast<std::int16_t>(n - 1);
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-  m.lbfsBuffer.settingValue = static_cast<std::int16_t>(n - 1);
-  m.lbfsBuffer.reverseCarryBlocked = -1;
-  f.put(kFileLbfs, 1, m.lbfsBuffer);
+  LbfsRecord first = f.get<LbfsRecord>(kFileLbfs, 1);
+  first.settingValue = static_cast<std::int16_t>(n - 1);
+  first.reverseCarryBlocked = -1;
+  f.put(kFileLbfs, 1, first);
 
   for (int no : {kFileZH, kFilePZ, kFileCB, kFileHG}) f.close(no);
   plat::deleteFile(m.zhPath);

@@ -63,14 +63,14 @@ TEST_F(SettingsTest, EntryPasswordChangeAsksTheOldOneThenStoresTheNewOne) {
   EXPECT_EQ(user->caption("qor2.bb1"), "输入新密码");
   EXPECT_TRUE(qor2().bb1.fontBold());
   EXPECT_EQ(state().commandCode, 1153);
-  EXPECT_EQ(state().scratchL, -1);
+  EXPECT_TRUE(qor2().oldPasswordAccepted);
   EXPECT_EQ(lbfs(1).password, "      ");  // nothing stored yet
 
   enter("qor2.ww1", "abc");
   EXPECT_EQ(lbfs(1).password, "abc   ");
   EXPECT_FALSE(user->visible("qor2.fm1"));
   EXPECT_FALSE(qor2().bb1.fontBold());
-  EXPECT_EQ(state().scratchL, 0);
+  EXPECT_FALSE(qor2().oldPasswordAccepted);
   EXPECT_EQ(state().commandCode, 1153);
 
   exitProgram();
@@ -168,7 +168,7 @@ TEST_F(SettingsTest, LeavingTheFrameStoresNothing) {
   user->menu("qor2.cd154");
   EXPECT_EQ(user->caption("qor2.bb1"), "输入原密码");
   EXPECT_EQ(state().commandCode, 154);
-  EXPECT_EQ(state().scratchL, 0);
+  EXPECT_FALSE(qor2().oldPasswordAccepted);
 }
 
 // The frame is not modal: a command between the two steps reads and writes other

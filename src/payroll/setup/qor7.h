@@ -51,6 +51,14 @@ struct NodeRow {
   std::array<double, kGxAmountCount> amount{};
 };
 
+// One entry of the window's node list: the structure screen lists every node, the
+// personal data screen and the computation the nodes that no other node extends.
+struct ListedNode {
+  std::string code, name;
+  std::int16_t record = 0;  // its GX record
+  std::string label;        // the structure list's "部门.班组.姓名"
+};
+
 // The window's copy of the item-definition slots: names of slots 1 to 24 (trimmed),
 // values of slots 1 to 45, 51 to 59 and 61 to 81, flags of slots 1 to 27 (as read).
 struct ItemDefinitions {
@@ -145,20 +153,20 @@ class Qor7 : public plat::Form {
   void df_LostFocus(int n);
   void an6_Click();
 
-  // ---- public methods, called only by the window itself (row in scratchI) ----
-  void cacheNodeFromBuffer();   // gxBuffer's node part into cache row scratchI
-  void bufferNodeFromCache();   // cache row scratchI into gxBuffer's node part
-  void loadItemDefinitions();   // itemDefinitions from the open GX file
-  void computeIncomeTax();      // income tax of runningPay into incomeTax
-  void blankWageItemBoxes();    // blanks the wage-item value boxes and kb1 to kb9
-  void clearCachedNodeEntry();  // clears the entered data of cache row scratchI
-  void blankPersonalPart();     // blanks the personal part of gxBuffer for a new node
+  // ---- public methods, called only by the window itself ----
+  void cacheNode(int row, const GxRecord& r);   // r's node part into cache row `row`
+  void copyCachedNode(int row, GxRecord& r);    // cache row `row` into r's node part
+  void loadItemDefinitions();                   // itemDefinitions from the open GX file
+  double computeIncomeTax(double pay) const;    // income tax of the pay left after pre-tax deductions
+  void blankWageItemBoxes();                    // blanks the wage-item value boxes and kb1 to kb9
+  void clearCachedNodeEntry(int row);           // clears the entered data of cache row `row`
+  static void blankPersonalPart(GxRecord& r);   // blanks r's personal part for a new node
 
   // ---- window data ----
   ItemDefinitions itemDefinitions;
   WorkList<NodeRow> nodeCache;
-  WorkList<std::int16_t> nodeRecordNumbers, listedNodeRecords;
-  WorkList<std::string> listedNodeLabels;
+  WorkList<std::int16_t> nodeRecordNumbers;
+  WorkList<ListedNode> listedNodes;
   std::int16_t nextListedNode = 0;
   std::int16_t selectedNodeRow = 1;
   std::int16_t nodePicked = 0;
@@ -171,7 +179,6 @@ class Qor7 : public plat::Form {
   // fields as their stored bytes, the value as read.
   std::array<std::string, kGxSlotCount + 1> defNames, defFlags;
   std::array<double, kGxSlotCount + 1> defValues{};
-  double incomeTax = 0, runningPay = 0, afterTaxPay = 0;
   std::array<double, kTaxBracketCount + 1> quickDeductions{};  // 2 to 10
   std::array<double, 26> groupTotals{};
   std::int16_t passwordStep = 0;
@@ -291,8 +298,8 @@ class Qor7 : public plat::Form {
   void loadNodes();
 
   // Files (qor7_files.cpp).
-  GxRecord& readGx(int record);
-  void writeGx(int record);
+  GxRecord readGx(int record);
+  void writeGx(int record, const GxRecord& r);
   // gxfs record 2's computation-pending flag and payrollComputationPending.
   void storePending(std::int16_t flag);
   // The selected period's node count in gxfs.

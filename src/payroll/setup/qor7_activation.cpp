@@ -55,7 +55,7 @@ void Qor7::hideFrames() {
 void Qor7::loadNodes() {
   const int n = m_.nextPayrollNode;
   for (int r = 1; r <= n - 1; ++r) {
-    const GxRecord& g = readGx(r);
+    const GxRecord g = readGx(r);
     row(r).code = plat::trim(g.nodeCode);
     row(r).name = g.nodeName;
     nodeRecordNumbers[r] = static_cast<std::int16_t>(r);
@@ -78,9 +78,10 @@ void Qor7::loadNodes() {
   int k = 1;
   for (int r = 1; r <= n - 1; ++r) {
     if (row(r).code.empty()) continue;
-    m_.codeList[k] = row(r).code;
-    m_.nameList[k] = row(r).name;
-    listedNodeRecords[k] = nodeRecordNumbers[r];
+    ListedNode& listed = listedNodes[k];
+    listed.code = row(r).code;
+    listed.name = row(r).name;
+    listed.record = nodeRecordNumbers[r];
     ++k;
   }
   nextListedNode = static_cast<std::int16_t>(k);

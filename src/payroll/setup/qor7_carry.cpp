@@ -2,9 +2,9 @@
 // definitions and structure nodes (ages one up in January), a new period appended to
 // gxfs and made the selected and latest one.
 //
-// The new file is written whole before any gxfs record names it, and gxfs record 1
-// moves to the new period last, so that an interruption leaves the books on the old
-// month or on the new one, never on a month whose file is not whole.
+// The new file, the new gxfs period and gxfs record 1 naming it the latest are
+// written in the one action of the command, so the books are on the old month or on
+// the new one with its whole file.
 #include <algorithm>
 #include <cerrno>
 
@@ -27,11 +27,7 @@ void Qor7::carryMonth() {
       defValues[k] = GxRecord::decode(bytes).slotValue;
       defFlags[k] = bytes.substr(16, 1);
     }
-    for (int n = 1; n <= nodes; ++n) {
-      readGx(n);
-      m_.scratchI = n;
-      cacheNodeFromBuffer();
-    }
+    for (int n = 1; n <= nodes; ++n) cacheNode(n, readGx(n));
 
     const CarriedMonth next = monthAfter(m_.payrollYear, m_.payrollMonth);
     if (m_.payrollMonth == 12)
@@ -61,10 +57,9 @@ void Qor7::carryMonth() {
     }
     for (int n = 1; n <= nodes; ++n) {
       std::string& bytes = records[static_cast<size_t>(n - 1)];
-      m_.gxBuffer = GxRecord::decode(bytes);
-      m_.scratchI = n;
-      bufferNodeFromCache();
-      bytes = m_.gxBuffer.encode();
+      GxRecord r = GxRecord::decode(bytes);
+      copyCachedNode(n, r);
+      bytes = r.encode();
     }
     std::string contents;
     contents.reserve(total * GxRecord::kLength);
@@ -72,7 +67,7 @@ void Qor7::carryMonth() {
     if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
 
     const auto period = static_cast<std::int16_t>(m_.payrollPeriod + 1);
-    enterCarriedPeriod<GxfsRecord>(f, kFileGxfs, m_.gxfsBuffer, period, next, &GxfsRecord::latestPeriodOrPending,
+    enterCarriedPeriod<GxfsRecord>(f, kFileGxfs, period, next, &GxfsRecord::latestPeriodOrPending,
                                    [this](GxfsRecord& r) { r.nextNodeRecord = m_.nextPayrollNode; });
 
     f.close(kFileGX);
@@ -81,10 +76,7 @@ void Qor7::carryMonth() {
     m_.payrollPeriod = m_.latestPayrollPeriod = period;
     m_.gxPath = path;
     f.open(kFileGX, m_.gxPath, GxRecord::kLength);
-    for (int n = 1; n <= nodes; ++n) {
-      m_.scratchI = n;
-      clearCachedNodeEntry();
-    }
+    for (int n = 1; n <= nodes; ++n) clearCachedNodeEntry(n);
   }
   hide();
   app().show("qor2");

@@ -30,25 +30,26 @@ void Qor7::computeWages() {
   if (app().dialogs().msgBox("要计算吗？ (个人工资数据已输入)", plat::vbYesNo + plat::vbDefaultButton1,
                              "工资计算") == plat::vbYes) {
     const int n = m_.nextPayrollNode;
-    // Pending before any figure changes and cleared last: whatever part of the run
-    // reaches the files, the month shows as not computed until all of it does.
+    // Pending is set before any figure changes and cleared last; the run is one
+    // action, so the files take all of it or none of it.
     storePending(-1);
     // Every node starts from zero, so totals never pile up across runs.
     for (int r = 1; r <= n - 1; ++r) {
-      GxRecord& g = readGx(r);
+      GxRecord g = readGx(r);
       for (int k : kResults) at(g, k) = 0;
-      writeGx(r);
+      writeGx(r, g);
     }
     computeQuickDeductions();
     for (int k = 1; k <= nextListedNode - 1; ++k) {
-      const int r = listedNodeRecords.at(k);
-      computeEmployee(readGx(r));
-      writeGx(r);
+      const int r = listedNodes.at(k).record;
+      GxRecord g = readGx(r);
+      computeEmployee(g);
+      writeGx(r, g);
     }
     for (int r = 1; r <= n - 1; ++r) {
-      GxRecord& g = readGx(r);
+      GxRecord g = readGx(r);
       g.setText(g.rollupMark, " ");
-      writeGx(r);
+      writeGx(r, g);
       row(r).code = plat::trim(g.nodeCode);
     }
     rollUp(4, false, true);
@@ -57,9 +58,7 @@ void Qor7::computeWages() {
   }
   for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
     nodeRecordNumbers[r] = 0;
-    listedNodeRecords[r] = 0;
-    m_.codeList[r].clear();
-    m_.nameList[r].clear();
+    listedNodes[r] = ListedNode{};
   }
   hide();
   app().show("qor2");
@@ -77,7 +76,8 @@ void Qor7::computeEmployee(GxRecord& r) {
     gross += amount;
   }
   r.amount(GxAmount::grossPay) = gross;
-  runningPay = gross;
+  // What is left of the pay as the deductions are taken one by one.
+  double runningPay = gross;
 
   auto take = [&](int j, double amount, bool always) {
     r.amount(GxAmount::deductionAmount, j) = amount;
@@ -91,10 +91,9 @@ void Qor7::computeEmployee(GxRecord& r) {
   // tax row the first tax; it always lowers the pay, whoever bears it.
   for (int j = 1; j <= kDeductionCount; ++j) {
     if (flag(9 + j) != "2") continue;
-    computeIncomeTax();
-    take(j, incomeTax, true);
+    take(j, computeIncomeTax(runningPay), true);
   }
-  afterTaxPay = runningPay;
+  const double afterTaxPay = runningPay;
   for (int j = 1; j <= kDeductionCount; ++j)
     if (flag(9 + j) == "3" && flag(j) == "*") take(j, roundToCents(slotValue(50 + j) * afterTaxPay), false);
   for (int j = 1; j <= kDeductionCount; ++j)
@@ -117,17 +116,17 @@ void Qor7::rollUp(size_t codeLength, bool skipMarked, bool markMembers) {
     }
     int m = n + 1;
     for (; m <= last && plat::left(row(m).code, codeLength) == head; ++m) {
-      GxRecord& g = readGx(m);
+      GxRecord g = readGx(m);
       if (skipMarked && plat::trim(g.rollupMark) == "Q") continue;
       for (size_t k = 0; k < kResults.size(); ++k) groupTotals[k] += at(g, kResults[k]);
       if (markMembers) {
         g.setText(g.rollupMark, "Q");
-        writeGx(m);
+        writeGx(m, g);
       }
     }
-    GxRecord& g = readGx(n);
+    GxRecord g = readGx(n);
     for (size_t k = 0; k < kResults.size(); ++k) at(g, kResults[k]) = groupTotals[k];
-    writeGx(n);
+    writeGx(n, g);
     n = m;
   }
 }

@@ -1,7 +1,6 @@
-// The payroll files as the window uses them: GX records through gxBuffer (file 12),
-// gxfs records through gxfsBuffer (file 13), each read whole before it is written
-// so that a writer changes only the fields it names; the node-cache methods; the
-// number texts of the window.
+// The payroll files as the window uses them: GX records (file 12) and gxfs records
+// (file 13), each read whole before it is written so that a writer changes only the
+// fields it names; the node-cache methods; the number texts of the window.
 #include "common/helpers.h"
 #include "common/record_field.h"
 #include "payroll/setup/qor7.h"
@@ -11,25 +10,21 @@ std::string Qor7::plainForm(double x) { return plat::numberText(x); }
 
 std::string Qor7::shortSignedForm(double x) { return plat::str(x); }
 
-GxRecord& Qor7::readGx(int record) {
-  m_.gxBuffer = m_.files.get<GxRecord>(kFileGX, record);
-  return m_.gxBuffer;
-}
+GxRecord Qor7::readGx(int record) { return m_.files.get<GxRecord>(kFileGX, record); }
 
-void Qor7::writeGx(int record) { m_.files.put(kFileGX, record, m_.gxBuffer); }
+void Qor7::writeGx(int record, const GxRecord& r) { m_.files.put(kFileGX, record, r); }
 
 void Qor7::storePending(std::int16_t flag) {
-  storeField(m_.files, kFileGxfs, 2, m_.gxfsBuffer, &GxfsRecord::latestPeriodOrPending, flag);
+  storeField(m_.files, kFileGxfs, 2, &GxfsRecord::latestPeriodOrPending, flag);
   m_.payrollComputationPending = flag;
 }
 
 void Qor7::storeNodeCount() {
-  storeField(m_.files, kFileGxfs, m_.payrollPeriod, m_.gxfsBuffer, &GxfsRecord::nextNodeRecord, m_.nextPayrollNode);
+  storeField(m_.files, kFileGxfs, m_.payrollPeriod, &GxfsRecord::nextNodeRecord, m_.nextPayrollNode);
 }
 
-void Qor7::cacheNodeFromBuffer() {
-  const GxRecord& r = m_.gxBuffer;
-  NodeRow& c = row(m_.scratchI);
+void Qor7::cacheNode(int rowNumber, const GxRecord& r) {
+  NodeRow& c = row(rowNumber);
   c.code = r.nodeCode;
   c.name = plat::left(r.nodeName, 8);
   c.sex = r.sex;
@@ -40,9 +35,8 @@ void Qor7::cacheNodeFromBuffer() {
   c.amount = r.amounts;
 }
 
-void Qor7::bufferNodeFromCache() {
-  GxRecord& r = m_.gxBuffer;
-  const NodeRow& c = row(m_.scratchI);
+void Qor7::copyCachedNode(int rowNumber, GxRecord& r) {
+  const NodeRow& c = row(rowNumber);
   r.setText(r.nodeCode, c.code);
   r.setText(r.nodeName, c.name);
   r.setText(r.sex, c.sex);
@@ -57,7 +51,7 @@ void Qor7::loadItemDefinitions() {
   ItemDefinitions& d = itemDefinitions;
   for (int n = 1; n <= kGxSlotCount; ++n) {
     if ((n >= 46 && n <= 50) || n == 60) continue;
-    const GxRecord& r = readGx(n);
+    const GxRecord r = readGx(n);
     const auto k = static_cast<size_t>(n);
     if (n <= 24) d.name[k] = plat::trim(r.slotName);
     d.value[k] = r.slotValue;
@@ -76,8 +70,8 @@ void Qor7::blankWageItemBoxes() {
   for (int j = 1; j <= kDeductionCount; ++j) kb(j).setText("");
 }
 
-void Qor7::clearCachedNodeEntry() {
-  NodeRow& c = row(m_.scratchI);
+void Qor7::clearCachedNodeEntry(int rowNumber) {
+  NodeRow& c = row(rowNumber);
   c.code.clear();
   c.name.clear();
   c.sex.clear();
@@ -94,8 +88,7 @@ void Qor7::clearCachedNodeEntry() {
     c.amount[static_cast<size_t>(gxAmountIndex(GxAmount::deductionFixed, j))] = 0;
 }
 
-void Qor7::blankPersonalPart() {
-  GxRecord& r = m_.gxBuffer;
+void Qor7::blankPersonalPart(GxRecord& r) {
   r.setText(r.sex, "");
   r.setText(r.idNumber, "");
   r.setText(r.address, "");

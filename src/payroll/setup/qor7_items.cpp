@@ -99,12 +99,12 @@ void Qor7::setUpItems() {
 void Qor7::an5_Click() {
   for (int n = 1; n <= kGxSlotCount; ++n) {
     if ((n >= 46 && n <= 50) || n == 60) continue;
-    GxRecord& g = readGx(n);
+    GxRecord g = readGx(n);
     // Plain assignments: a field whose text did not change keeps its stored bytes.
     if (n <= 24) g.slotName = slotName(n);
     g.slotValue = slotValue(n);
     if (n <= 27) g.slotFlag = slotFlag(n);
-    writeGx(n);
+    writeGx(n, g);
   }
   blankWageItemBoxes();
   for (int j = 1; j <= kDeductionCount; ++j) {

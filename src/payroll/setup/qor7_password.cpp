@@ -11,7 +11,7 @@ ModulePassword Qor7::modulePassword() {
           kPasswordNew,
           m_.payrollPasswordAccepted,
           passwordStep,
-          passwordInRecord(m_.files, kFileGxfs, m_.gxfsBuffer, &GxfsRecord::passwordOrSignature),
+          passwordInRecord(m_.files, kFileGxfs, &GxfsRecord::passwordOrSignature),
           [this] {
             hide();
             app().show("qor2");

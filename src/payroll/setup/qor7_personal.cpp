@@ -27,9 +27,7 @@ void Qor7::setUpPersonal() {
 
   const int n = nextListedNode - 1;
   for (int k = 1; k <= n; ++k) {
-    readGx(listedNodeRecords.at(k));
-    m_.scratchI = k;
-    cacheNodeFromBuffer();
+    cacheNode(k, readGx(listedNodes.at(k).record));
     NodeRow& r = row(k);
     for (int i = 1; i <= kWageItemCount; ++i) {
       if (itemNamed(i)) continue;
@@ -43,19 +41,21 @@ void Qor7::setUpPersonal() {
       r.amount[at(GxAmount::deductionAmount, j)] = 0;
     }
   }
+  // Every node of the structure, so that a listed node finds its department and team.
   const int last = m_.nextPayrollNode - 1;
+  WorkList<std::string> allCodes, allNames;
   for (int r = 1; r <= last; ++r) {
-    const GxRecord& g = readGx(r);
-    m_.auxCodeList[r] = plat::trim(g.nodeCode);
-    m_.auxNameList[r] = plat::left(g.nodeName, 6);
+    const GxRecord g = readGx(r);
+    allCodes[r] = plat::trim(g.nodeCode);
+    allNames[r] = plat::left(g.nodeName, 6);
   }
-  const NodeLabels labels(m_.auxCodeList, m_.auxNameList, last, ".", NodeLabels::MissingParent::blankName);
+  const NodeLabels labels(allCodes, allNames, last, ".", NodeLabels::MissingParent::blankName);
   for (int k = 1; k <= n; ++k) {
-    const std::string code = m_.codeList.at(k);
-    const size_t length = plat::len(code);
+    const ListedNode& listed = listedNodes.at(k);
+    const size_t length = plat::len(listed.code);
     const std::string text =
-        length == 4 || length == 6 ? labels.label(code, plat::trim(m_.nameList.at(k))) : m_.nameList.at(k);
-    Li5.addItem(plat::alignLeft(code, 6) + text);
+        length == 4 || length == 6 ? labels.label(listed.code, plat::trim(listed.name)) : listed.name;
+    Li5.addItem(plat::alignLeft(listed.code, 6) + text);
   }
   Li5.setFocus();
   // Nobody is chosen yet: what is typed now belongs to no one.
@@ -77,7 +77,7 @@ void Qor7::Li5_Click() {
 
 void Qor7::showEmployee(int k) {
   selectedNodeRow = static_cast<std::int16_t>(k);
-  La9.setCaption(m_.nameList.at(k));
+  La9.setCaption(listedNodes.at(k).name);
   clearPersonalBoxes();
   for (int j = 1; j <= kDeductionCount; ++j) ka(j).setText("");
   NodeRow& r = row(k);
@@ -167,19 +167,15 @@ void Qor7::an6_Click() {
   Li5.clear();
   const int n = nextListedNode - 1;
   for (int k = 1; k <= n; ++k) {
-    const int record = listedNodeRecords.at(k);
-    readGx(record);
-    m_.scratchI = k;
-    bufferNodeFromCache();
-    writeGx(record);
+    const int record = listedNodes.at(k).record;
+    GxRecord g = readGx(record);
+    copyCachedNode(k, g);
+    writeGx(record, g);
   }
   for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
-    listedNodeRecords[r] = 0;
+    listedNodes[r] = ListedNode{};
     nodeRecordNumbers[r] = 0;
-    m_.codeList[r].clear();
-    m_.nameList[r].clear();
-    m_.scratchI = r;
-    clearCachedNodeEntry();
+    clearCachedNodeEntry(r);
   }
   clearPersonalBoxes();
   storePending(-1);

@@ -95,11 +95,11 @@ void Qor7::an1_Click() {
 
 void Qor7::addNode() {
   const int n = m_.nextPayrollNode;
-  GxRecord& g = readGx(n);
+  GxRecord g = readGx(n);
   g.setText(g.nodeCode, currentCode);
   g.setText(g.nodeName, currentName);
-  blankPersonalPart();
-  writeGx(n);
+  blankPersonalPart(g);
+  writeGx(n, g);
   row(n).code = currentCode;
   row(n).name = currentName;
   nodeRecordNumbers[n] = static_cast<std::int16_t>(n);
@@ -123,44 +123,41 @@ void Qor7::sortAndRewrite() {
   for (int i = 1; i <= last; ++i) {
     nodeRecordNumbers[i] = order[static_cast<size_t>(i - 1)].second;
     // Every node is read from the file as it was before the rewrite.
-    readGx(nodeRecordNumbers[i]);
-    m_.scratchI = i;
-    cacheNodeFromBuffer();
+    cacheNode(i, readGx(nodeRecordNumbers[i]));
   }
   for (int i = 1; i <= last; ++i) {
-    readGx(i);
-    m_.scratchI = i;
-    bufferNodeFromCache();
-    writeGx(i);
+    GxRecord g = readGx(i);
+    copyCachedNode(i, g);
+    writeGx(i, g);
   }
 }
 
 void Qor7::fillListsAndReload() {
   const int last = m_.nextPayrollNode - 1;
+  WorkList<std::string> codes, names;
   for (int k = 1; k <= last; ++k) {
-    const GxRecord& g = readGx(k);
-    m_.codeList[k] = plat::trim(g.nodeCode);
-    m_.nameList[k] = plat::left(g.nodeName, 6);
-    listedNodeRecords[k] = static_cast<std::int16_t>(k);
+    const GxRecord g = readGx(k);
+    ListedNode& listed = listedNodes[k];
+    listed.code = codes[k] = plat::trim(g.nodeCode);
+    listed.name = names[k] = plat::left(g.nodeName, 6);
+    listed.record = static_cast<std::int16_t>(k);
   }
-  const NodeLabels labels(m_.codeList, m_.nameList, last, ".", NodeLabels::MissingParent::ownNameOnly);
+  const NodeLabels labels(codes, names, last, ".", NodeLabels::MissingParent::ownNameOnly);
   for (int k = 1; k <= last; ++k) {
-    const std::string code = m_.codeList.at(k);
-    const size_t length = plat::len(code);
-    if (length == 2) listedNodeLabels[k] = m_.nameList.at(k);
-    else if (length == 4 || length == 6) listedNodeLabels[k] = labels.label(code, plat::trim(m_.nameList.at(k)));
-    else listedNodeLabels[k] = "";
+    ListedNode& listed = listedNodes[k];
+    const size_t length = plat::len(listed.code);
+    if (length == 2) listed.label = listed.name;
+    else if (length == 4 || length == 6) listed.label = labels.label(listed.code, plat::trim(listed.name));
+    else listed.label = "";
   }
   for (int k = 1; k <= last; ++k) {
-    const std::string code = m_.codeList.at(k);
-    const size_t length = plat::len(code);
+    const ListedNode& listed = listedNodes.at(k);
+    const size_t length = plat::len(listed.code);
     if (length != 2 && length != 4 && length != 6) continue;
-    Li1.addItem(code + plat::spaces(7 - length) + listedNodeLabels.at(k));
+    Li1.addItem(listed.code + plat::spaces(7 - length) + listed.label);
   }
   for (int i = 1; i <= last; ++i) {
-    readGx(i);
-    m_.scratchI = i;
-    cacheNodeFromBuffer();
+    cacheNode(i, readGx(i));
     nodeRecordNumbers[i] = static_cast<std::int16_t>(i);
   }
 }
@@ -170,8 +167,8 @@ void Qor7::Li1_GotFocus() { clearStatus(); }
 void Qor7::Li1_Click() {
   const int p = Li1.listIndex();
   if (p >= 0 && p < nextListedNode - 1) {
-    currentCode = m_.codeList.at(p + 1);
-    currentName = m_.nameList.at(p + 1);
+    currentCode = listedNodes.at(p + 1).code;
+    currentName = listedNodes.at(p + 1).name;
     selectedNodeRow = static_cast<std::int16_t>(p + 1);
     wb1.setText(currentName);
     wb2.setText(currentCode);
@@ -194,17 +191,17 @@ void Qor7::an4_Click() {
       if (length == 2 || length == 4) {
         // The node and every node under it.
         for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
-          GxRecord& g = readGx(r);
+          GxRecord g = readGx(r);
           if (plat::left(g.nodeCode, length) != currentCode) continue;
           g.setText(g.nodeCode, "");
-          writeGx(r);
+          writeGx(r, g);
           nodesDeleted = 88;
         }
       } else if (length == 6) {
-        const int r = listedNodeRecords.at(selectedNodeRow);
-        GxRecord& g = readGx(r);
+        const int r = listedNodes.at(selectedNodeRow).record;
+        GxRecord g = readGx(r);
         g.setText(g.nodeCode, "");
-        writeGx(r);
+        writeGx(r, g);
         nodesDeleted = 88;
       }
       if (nodesDeleted == 88) compactNodes();
@@ -222,24 +219,22 @@ void Qor7::compactNodes() {
   Li1.clear();
   int m = 1;
   for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
-    readGx(r);
-    if (plat::trim(m_.gxBuffer.nodeCode).empty()) continue;
-    m_.scratchI = m;
-    cacheNodeFromBuffer();
+    const GxRecord g = readGx(r);
+    if (plat::trim(g.nodeCode).empty()) continue;
+    cacheNode(m, g);
     ++m;
   }
   m_.nextPayrollNode = static_cast<std::int16_t>(m);
   for (int i = 1; i <= m - 1; ++i) {
-    readGx(i);
-    m_.scratchI = i;
-    bufferNodeFromCache();
-    writeGx(i);
+    GxRecord g = readGx(i);
+    copyCachedNode(i, g);
+    writeGx(i, g);
   }
-  GxRecord& g = readGx(m);
+  GxRecord g = readGx(m);
   g.setText(g.nodeCode, "");
   g.setText(g.nodeName, "");
-  blankPersonalPart();
-  writeGx(m);
+  blankPersonalPart(g);
+  writeGx(m, g);
   storeNodeCount();
   storePending(-1);
   nextListedNode = m_.nextPayrollNode;
@@ -253,12 +248,9 @@ void Qor7::an3_Click() {
   nodesDeleted = 0;
   nextListedNode = 0;
   for (int i = 1; i <= m_.nextPayrollNode - 1; ++i) {
-    m_.scratchI = i;
-    clearCachedNodeEntry();
+    clearCachedNodeEntry(i);
     nodeRecordNumbers[i] = 0;
-    listedNodeRecords[i] = 0;
-    m_.codeList[i].clear();
-    m_.nameList[i].clear();
+    listedNodes[i] = ListedNode{};
   }
   fm1.setVisible(false);
   hide();

@@ -20,27 +20,27 @@ void Qor7::computeQuickDeductions() {
   }
 }
 
-void Qor7::computeIncomeTax() {
+double Qor7::computeIncomeTax(double pay) const {
   const auto& v = itemDefinitions.value;
   auto rate = [&v](int k) { return v[static_cast<size_t>(kRateSlot + k)]; };
   auto width = [&v](int k) { return v[static_cast<size_t>(kWidthSlot + k)]; };
-  incomeTax = 0;
-  m_.scratchK = 0;
-  const double x = runningPay - v[kAllowanceSlot];
+  double incomeTax = 0;
+  bool bracketFound = false;
+  const double x = pay - v[kAllowanceSlot];
   // A bracket of width zero in cents is open-ended: it takes every amount above its
   // lower bound. The lower bound is exclusive, the upper one inclusive. The tenth
   // bracket is open-ended whatever its width: an income above the top of the table
   // is taxed at the highest rate, not left untaxed.
   double lower = 0;
-  for (int k = 1; k <= kTaxBracketCount && m_.scratchK == 0; ++k) {
+  for (int k = 1; k <= kTaxBracketCount && !bracketFound; ++k) {
     const double upper = lower + width(k);
     const bool openEnded = k == kTaxBracketCount || isZeroInCents(width(k));
     const bool applies = openEnded ? x > lower : (lower < x && x <= upper);
     if (applies) {
       incomeTax = x * rate(k) - (k == 1 ? 0 : quickDeductions[static_cast<size_t>(k)]);
-      m_.scratchK = -1;
+      bracketFound = true;
     }
     lower = upper;
   }
-  incomeTax = roundToCents(incomeTax);
+  return roundToCents(incomeTax);
 }

@@ -194,17 +194,16 @@ void Qor10::Form_Activate() {
   Module1& m = m_;
   Lc32.setCaption(std::to_string(m.payrollYear));
   lc33.setCaption(std::to_string(m.payrollMonth));
-  if (m.payrollPeriod >= 1) m.gxfsBuffer = m.files.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
-  else m.gxfsBuffer = GxfsRecord::decode("");
-  tableDay = m.gxfsBuffer.tableDay;
+  tableDay = m.payrollPeriod >= 1 ? m.files.get<GxfsRecord>(kFileGxfs, m.payrollPeriod).tableDay
+                                  : GxfsRecord::decode("").tableDay;
   wb1.setText(std::to_string(tableDay));
   // The names keep their stored padding on screen; the footer prints them so.
   std::string* names[] = {&responsibleName, &reviewerName, &preparerName};
   plat::TextBox* boxes[] = {&wb2, &wb3, &wb4};
   for (int r = 2; r <= 4; ++r) {
-    m.gxfsBuffer = m.files.get<GxfsRecord>(kFileGxfs, r);
-    *names[r - 2] = m.gxfsBuffer.passwordOrSignature;
-    boxes[r - 2]->setText(m.gxfsBuffer.passwordOrSignature);
+    const GxfsRecord signature = m.files.get<GxfsRecord>(kFileGxfs, r);
+    *names[r - 2] = signature.passwordOrSignature;
+    boxes[r - 2]->setText(signature.passwordOrSignature);
   }
   if (m.commandCode != kLevel1 && m.commandCode != kLevel2 && m.commandCode != kLevel3) return;
 
@@ -225,8 +224,7 @@ void Qor10::Form_Activate() {
 void Qor10::loadNodes() {
   Module1& m = m_;
   for (int i = 1; i <= m.nextPayrollNode - 1; ++i) {
-    m.gxBuffer = m.files.get<GxRecord>(kFileGX, i);
-    const GxRecord& r = m.gxBuffer;
+    const GxRecord r = m.files.get<GxRecord>(kFileGX, i);
     nodeCode[i] = plat::trim(r.nodeCode);
     nodeName[i] = plat::fixedText(r.nodeName, 8);
     for (int k = 1; k <= 15; ++k)
@@ -280,20 +278,20 @@ void Qor10::fillUnitList() {
   int j = 1;
   for (int i = 1; i <= m.nextPayrollNode - 2; ++i) {
     if (hasSubNodes(i, level)) {
-      m.codeList[j] = nodeCode.at(i);
-      m.nameList[j] = level == 2 ? nodeName.at(i) : plat::left(nodeName.at(i), 6);
+      listedUnits[j].code = nodeCode.at(i);
+      listedUnits[j].name = level == 2 ? nodeName.at(i) : plat::left(nodeName.at(i), 6);
       ++j;
     }
   }
   nextListEntry = static_cast<std::int16_t>(j);
   if (level == 2) {
-    for (j = 1; j <= nextListEntry - 1; ++j) Li7.addItem(m.codeList.at(j) + "  " + m.nameList.at(j));
+    for (j = 1; j <= nextListEntry - 1; ++j) Li7.addItem(listedUnits.at(j).code + "  " + listedUnits.at(j).name);
     return;
   }
   const NodeLabels labels(nodeCode, nodeName, m.nextPayrollNode - 1, "-", NodeLabels::MissingParent::blankName);
   for (j = 1; j <= nextListEntry - 1; ++j)
-    teamListLabel[j] = labels.label(m.codeList.at(j), plat::trim(m.nameList.at(j)));
-  for (j = 1; j <= nextListEntry - 1; ++j) Li7.addItem(m.codeList.at(j) + "  " + teamListLabel.at(j));
+    listedUnits[j].label = labels.label(listedUnits.at(j).code, plat::trim(listedUnits.at(j).name));
+  for (j = 1; j <= nextListEntry - 1; ++j) Li7.addItem(listedUnits.at(j).code + "  " + listedUnits.at(j).label);
 }
 
 // ---- rules shared by every table build ----
@@ -313,9 +311,9 @@ void Qor10::copyRow(int node, int row) {
   rowGrossPay[row] = nodeGrossPay.at(node);
   for (size_t k = 1; k <= 9; ++k) rowDeductionAmount[k][row] = nodeDeductionAmount[k].at(node);
   rowNetPay[row] = nodeNetPay.at(node);
-  m.gxBuffer = m.files.get<GxRecord>(kFileGX, node);
+  const GxRecord r = m.files.get<GxRecord>(kFileGX, node);
   for (int k = 1; k <= 15; ++k)
-    rowAttendance[static_cast<size_t>(k)][row] = m.gxBuffer.amount(GxAmount::itemAttendance, k);
+    rowAttendance[static_cast<size_t>(k)][row] = r.amount(GxAmount::itemAttendance, k);
 }
 
 void Qor10::zeroTotals() {
@@ -343,12 +341,7 @@ void Qor10::applyNameWidth() {
 }
 
 void Qor10::paintFirstScreen() {
-  Module1& m = m_;
-  m.scratchI = 1;
-  for (m.scratchJ = 1; m.scratchJ <= nextTableRow - 1 && m.scratchI <= kScreenRows; ++m.scratchJ) {
-    paintScreenRow();
-    ++m.scratchI;
-  }
+  for (int j = 1; j <= nextTableRow - 1 && j <= kScreenRows; ++j) paintScreenRow(j, j);
   paintTotalsRow();
 }
 

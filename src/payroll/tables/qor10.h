@@ -57,12 +57,12 @@ class Qor10 : public plat::Form {
   // ---- public methods, called only by the window itself ----
   // Column names from GX slots 1 to 24.
   void loadColumnNames();
-  // Paints screen row scratchI from table row scratchJ.
-  void paintScreenRow();
+  // Paints screen row screenRow from table row tableRow.
+  void paintScreenRow(int screenRow, int tableRow);
   // Paints the totals row.
   void paintTotalsRow();
-  // Clears node entry and table row scratchI.
-  void clearNodeAndTableRow();
+  // Clears node entry and table row n.
+  void clearNodeAndTableRow(int n);
   // Prints the wage table held in the table state (no new page, no end of job).
   void printWageTable();
   // Closes a full page of the wage table and prints the next page's head.
@@ -96,15 +96,21 @@ class Qor10 : public plat::Form {
   std::string nameColumnHead = "姓 名";
   std::string tableTitle = "工资表";
   std::string chosenDepartmentName;
-  WorkList<std::string> teamListLabel;
+  // The units of the unit list, in list order: code, name (six characters on level
+  // three) and, on level three, the label "部门-班组" the list shows.
+  struct ListedUnit {
+    std::string code, name, label;
+  };
+  WorkList<ListedUnit> listedUnits;
   std::string responsibleName, reviewerName, preparerName;
   std::int16_t tableDay = 0;
   std::int16_t nextListEntry = 1;
   std::int16_t nextTableRow = 1;
   std::int16_t printAllIndex = 0;
 
-  // Print state of the wage table.
+  // Print state of the wage table: the pitch and the page line the next print starts on.
   double linePitch = 280.0;
+  int printLine = 0;
   std::int16_t headSecondLine = 0, headThirdLine = 0;
 
   // Amount column c (0 to 25, screen order) of table row j, and its total.
@@ -226,7 +232,7 @@ class Qor10 : public plat::Form {
   void printInnerRules(int line);
   void printAt(double x, double y, const std::string& text);
   // The one, two or three lines of a table row (row >= 1) or of the totals block
-  // (row 0) with their rules, from scratchL on.
+  // (row 0) with their rules, from printLine on.
   void printBlock(int row);
   void printFooter();
 

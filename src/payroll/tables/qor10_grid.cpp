@@ -7,16 +7,13 @@
 void Qor10::loadColumnNames() {
   Module1& m = m_;
   for (int n = 1; n <= 24; ++n) {
-    m.gxBuffer = m.files.get<GxRecord>(kFileGX, n);
-    const std::string name = plat::trim(m.gxBuffer.slotName);
+    const std::string name = plat::trim(m.files.get<GxRecord>(kFileGX, n).slotName);
     if (n <= 15) itemName[static_cast<size_t>(n)] = name;
     else deductionName[static_cast<size_t>(n - 15)] = name;
   }
 }
 
-void Qor10::paintScreenRow() {
-  const int k = m_.scratchI;
-  const int r = m_.scratchJ;
+void Qor10::paintScreenRow(int k, int r) {
   ba[k].setCaption(rowName.at(r));
   // A cell whose amount is zero in cents is left as it is: the callers blank first.
   for (int c = 0; c < kAmountColumns; ++c) {
@@ -36,8 +33,7 @@ void Qor10::paintTotalsRow() {
   }
 }
 
-void Qor10::clearNodeAndTableRow() {
-  const int n = m_.scratchI;
+void Qor10::clearNodeAndTableRow(int n) {
   nodeCode[n] = "";
   nodeName[n] = "";
   rowCode[n] = "";

@@ -5,14 +5,9 @@
 #include "payroll/tables/qor10.h"
 
 void Qor10::gd_Change() {
-  Module1& m = m_;
   const int value = gd.value();
   if (value > 6) clearScreenRows();
-  m.scratchI = 1;
-  for (m.scratchJ = value - 6; m.scratchJ <= value && m.scratchI <= kScreenRows; ++m.scratchJ) {
-    paintScreenRow();
-    ++m.scratchI;
-  }
+  for (int k = 1; k <= kScreenRows; ++k) paintScreenRow(k, value - 7 + k);
 }
 
 void Qor10::an2_Click() {
@@ -25,20 +20,19 @@ void Qor10::an2_Click() {
     fm7.setVisible(true);
     return;
   }
-  for (m.scratchI = 1; m.scratchI <= m.nextPayrollNode - 1; ++m.scratchI) clearNodeAndTableRow();
+  for (int n = 1; n <= m.nextPayrollNode - 1; ++n) clearNodeAndTableRow(n);
   hide();
   app().show("qor2");
 }
 
 void Qor10::an7_Click() {
-  Module1& m = m_;
   Li7.setVisible(false);
   for (int k = 1; k <= nextListEntry - 1 && Li7.listCount() > 0; ++k) Li7.removeItem(0);
   Li7.setVisible(true);
-  for (m.scratchI = 1; m.scratchI <= m.nextPayrollNode - 1; ++m.scratchI) {
-    m.codeList[m.scratchI] = "";
-    m.nameList[m.scratchI] = "";
-    clearNodeAndTableRow();
+  for (int n = 1; n <= m_.nextPayrollNode - 1; ++n) {
+    listedUnits[n].code = "";
+    listedUnits[n].name = "";
+    clearNodeAndTableRow(n);
   }
   fm7.setVisible(false);
   hide();

@@ -46,16 +46,16 @@ void Qor10::printPaySlips() {
   };
   // Lines 4 to 9: the line's last item ends the line itself; when only earlier items
   // print, a blank ends it; when none prints, the line takes no room.
-  auto optionalLine = [&p, &m](const SlipItems& list) {
-    m.scratchK = 0;
+  auto optionalLine = [&p](const SlipItems& list) {
+    bool lineOpen = false;
     for (size_t k = 0; k < list.size(); ++k) {
       const auto& [column, text] = list[k];
       if (text.empty()) continue;
       const bool last = k + 1 == list.size();
       p.print({plat::Tab{column}, text}, last);
-      m.scratchK = last ? 0 : -1;
+      lineOpen = !last;
     }
-    if (m.scratchK == -1) p.print({" "});
+    if (lineOpen) p.print({" "});
   };
   auto item = [this](int k) -> const std::string& { return itemName[static_cast<size_t>(k)]; };
   auto deduction = [this](int k) -> const std::string& { return deductionName[static_cast<size_t>(k)]; };
@@ -64,8 +64,7 @@ void Qor10::printPaySlips() {
   const std::string yearMonth =
       plat::right(std::to_string(m.payrollYear), 2) + "年" + std::to_string(m.payrollMonth) + "月";
   const int lastRow = nextTableRow - 1;
-  for (m.scratchJ = 1; m.scratchJ <= lastRow; ++m.scratchJ) {
-    const int r = m.scratchJ;
+  for (int r = 1; r <= lastRow; ++r) {
     auto attendance = [this, r](int k) { return attendanceText(rowAttendance[static_cast<size_t>(k)].at(r)); };
     auto amount = [this, r](int k) { return formatPlainAmount(rowItemAmount[static_cast<size_t>(k)].at(r), 9); };
     auto deducted = [this, r](int k) { return formatPlainAmount(rowDeductionAmount[static_cast<size_t>(k)].at(r), 9); };

@@ -36,7 +36,6 @@ void Qor10::dy3_Click() {
   plat::Printer& p = app().printer();
   p.setDocumentName("工资表");
   const int units = nextListEntry - 1;
-  // The unit loop keeps off the scratch integers, which the build and the print use.
   for (printAllIndex = 0; printAllIndex <= units - 1; ++printAllIndex) {
     selectUnit(printAllIndex + 1);
     zeroTotals();

@@ -70,7 +70,7 @@ void Qor10::printPageHead(bool firstPage) {
     printAt(kDeductionHeadX[k - 1], y4, plat::left(deductionName[static_cast<size_t>(k)], 4));
   printAt(9240, y4, "实发工资");
   printAt(10300, y4, "签收");
-  m.scratchL = 5;
+  printLine = 5;
 
   if (firstPage) {
     int flag = 0;
@@ -82,20 +82,19 @@ void Qor10::printPageHead(bool firstPage) {
   } else {
     // Later pages decide their head lines again from the names, which a print
     // never changes, so every page gets the first page's head.
-    m.scratchK = 0;
-    printHeadNames(6, 4, m.scratchK);
-    m.scratchK = 0;
-    printHeadNames(11, 7, m.scratchK);
+    int flag = 0;
+    printHeadNames(6, 4, flag);
+    flag = 0;
+    printHeadNames(11, 7, flag);
   }
 
   p.setDrawWidth(2);
-  p.line(200, m.scratchL * linePitch, 10900, m.scratchL * linePitch);
+  p.line(200, printLine * linePitch, 10900, printLine * linePitch);
   p.setDrawWidth(1);
 }
 
 void Qor10::printHeadNames(int firstItem, int firstDeduction, int& flag) {
-  Module1& m = m_;
-  const double y = m.scratchL * linePitch + 80;
+  const double y = printLine * linePitch + 80;
   for (int k = 0; k < 5; ++k) {
     const std::string& name = itemName[static_cast<size_t>(firstItem + k)];
     if (name.empty()) continue;
@@ -109,17 +108,16 @@ void Qor10::printHeadNames(int firstItem, int firstDeduction, int& flag) {
     flag = -1;
   }
   if (flag == -1) {
-    printInnerRules(m.scratchL);
-    printVerticalRules(m.scratchL);
-    ++m.scratchL;
+    printInnerRules(printLine);
+    printVerticalRules(printLine);
+    ++printLine;
   }
 }
 
 void Qor10::breakWageTablePage() {
-  Module1& m = m_;
   plat::Printer& p = app().printer();
   linePitch = 280.0;
-  const double y = m.scratchL * linePitch + 180;
+  const double y = printLine * linePitch + 180;
   printAt(500, y, "单位负责人：");
   p.setCurrentX(8200);
   p.setCurrentY(y);

@@ -28,7 +28,6 @@ PrintPlace printPlace(int c, bool totals) {
 }  // namespace
 
 void Qor10::printWageTable() {
-  Module1& m = m_;
   linePitch = 280.0;
   headSecondLine = 0;
   headThirdLine = 0;
@@ -36,27 +35,26 @@ void Qor10::printWageTable() {
 
   const int lastRow = nextTableRow - 1;
   const int rowLines = 1 + (headSecondLine == -1 ? 1 : 0) + (headThirdLine == -1 ? 1 : 0);
-  for (m.scratchJ = 1; m.scratchJ <= lastRow; ++m.scratchJ) {
-    printBlock(m.scratchJ);
-    if (m.scratchJ >= lastRow) continue;
+  for (int row = 1; row <= lastRow; ++row) {
+    printBlock(row);
+    if (row >= lastRow) continue;
     // A full page goes on to the next. The last row stays on the page of the row
     // before it, and the totals follow it; but when the last row, the totals and the
     // footer would run past the bottom of the printable area, the page is broken all
     // the same, full or not.
     const int linesLeft = 2 * rowLines;
-    const bool restFits = (m.scratchL + linesLeft) * linePitch + 360 <= plat::Printer::kPageBottom;
-    if (m.scratchJ + 1 < lastRow ? m.scratchL >= 53 : !restFits) breakWageTablePage();
+    const bool restFits = (printLine + linesLeft) * linePitch + 360 <= plat::Printer::kPageBottom;
+    if (row + 1 < lastRow ? printLine >= 53 : !restFits) breakWageTablePage();
   }
   printBlock(0);
   printFooter();
 }
 
 void Qor10::printBlock(int row) {
-  Module1& m = m_;
   plat::Printer& p = app().printer();
   const bool totals = row == 0;
   for (int line = 0; line < 3; ++line) {
-    const double y = m.scratchL * linePitch + 80;
+    const double y = printLine * linePitch + 80;
     if (line == 0) {
       if (totals) printAt(450, y, "合 计");
       else printAt(260, y, plat::left(rowName.at(row), 5));
@@ -79,20 +77,19 @@ void Qor10::printBlock(int row) {
       // cells fall on the next line, where they show only when not zero.
       const std::int16_t inUse = line == 1 ? headSecondLine : headThirdLine;
       if (inUse != -1) continue;
-      printInnerRules(m.scratchL);
+      printInnerRules(printLine);
     }
-    printVerticalRules(m.scratchL);
-    ++m.scratchL;
+    printVerticalRules(printLine);
+    ++printLine;
   }
   p.setDrawWidth(2);
-  p.line(200, m.scratchL * linePitch, 10900, m.scratchL * linePitch);
+  p.line(200, printLine * linePitch, 10900, printLine * linePitch);
   p.setDrawWidth(1);
 }
 
 void Qor10::printFooter() {
-  Module1& m = m_;
   plat::Printer& p = app().printer();
-  const double y = m.scratchL * linePitch + 180;
+  const double y = printLine * linePitch + 180;
   p.setCurrentY(y);
   p.setCurrentX(220);
   p.print({"单位负责人：", wb2.text()}, false);

@@ -1,6 +1,7 @@
 // The table day and the three signature names: saved into gxfs at once, on Enter and
 // again whenever their box loses the focus. The day belongs to the selected payroll
 // period's record; the names are one set for every month, in records 2 to 4.
+#include "common/record_field.h"
 #include "payroll/tables/qor10.h"
 #include "platform/text.h"
 
@@ -11,17 +12,15 @@ void Qor10::storeTableDay() {
   if (!day) return;
   tableDay = *day;
   if (m.payrollPeriod < 1) return;
-  m.gxfsBuffer = m.files.get<GxfsRecord>(kFileGxfs, m.payrollPeriod);
-  m.gxfsBuffer.tableDay = tableDay;
-  m.files.put(kFileGxfs, m.payrollPeriod, m.gxfsBuffer);
+  storeField(m.files, kFileGxfs, m.payrollPeriod, &GxfsRecord::tableDay, tableDay);
 }
 
 void Qor10::storeSignature(plat::TextBox& box, std::string& name, int record) {
   Module1& m = m_;
   name = plat::trim(box.text());
-  m.gxfsBuffer = m.files.get<GxfsRecord>(kFileGxfs, record);
-  m.gxfsBuffer.setText(m.gxfsBuffer.passwordOrSignature, name);
-  m.files.put(kFileGxfs, record, m.gxfsBuffer);
+  GxfsRecord signature = m.files.get<GxfsRecord>(kFileGxfs, record);
+  signature.setText(signature.passwordOrSignature, name);
+  m.files.put(kFileGxfs, record, signature);
 }
 
 void Qor10::wb1_KeyDown(int& keyCode, int) {

@@ -42,8 +42,8 @@ void Qor10::Li7_Click() {
 }
 
 void Qor10::selectUnit(int entry) {
-  m_.selectedCode = m_.codeList.at(entry);
-  m_.selectedName = plat::trim(m_.nameList.at(entry));
+  m_.selectedCode = listedUnits.at(entry).code;
+  m_.selectedName = plat::trim(listedUnits.at(entry).name);
 }
 
 bool Qor10::unitHasSubNodeLevels() const {

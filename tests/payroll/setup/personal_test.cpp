@@ -69,7 +69,7 @@ TEST_F(Qor7PersonalTest, TheListHoldsTheNodesWithoutMembers) {
                                                     "02    销售部          ", "030101财务部.会计组.王五",
                                                     "0302  财务部.出纳组"}));
   EXPECT_EQ(qor7().nextListedNode, 6);
-  EXPECT_EQ(qor7().listedNodeRecords.at(4), 7);
+  EXPECT_EQ(qor7().listedNodes.at(4).record, 7);
 }
 
 // The screen's three frames lie side by side and one under another, none over

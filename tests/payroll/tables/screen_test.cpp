@@ -303,8 +303,8 @@ TEST_F(ScreenTest, ExitsClearTheTableForTheNextBuildAndReturnToTheMainWindow) {
   user->click("qor10.an2");
   user->click("qor10.an7");
   EXPECT_EQ(shown(), "qor2");
-  EXPECT_EQ(state().codeList.at(1), "");
-  EXPECT_EQ(state().nameList.at(2), "");
+  EXPECT_EQ(qor10().listedUnits.at(1).code, "");
+  EXPECT_EQ(qor10().listedUnits.at(2).name, "");
   EXPECT_EQ(qor10().nodeName.at(1), "");
   EXPECT_EQ(state().selectedCode, "04");
 

@@ -56,11 +56,12 @@ TEST_F(SpoolingPrinterTest, WithoutAPrinterTheJobsOfOneActionBecomeOneFileWithOn
   EXPECT_EQ(dialogs.shown()[0].style, plat::vbOKOnly + plat::vbInformation);
 
   // The next action is a file of its own.
+  const std::string firstPath = f.path;  // f goes when the list of files grows
   dialogs.answer(plat::vbOK);
   in.click(form("A").b1);
   ASSERT_EQ(printer.files().size(), 2u);
   EXPECT_EQ(printer.files()[1].pages.size(), 4u);
-  EXPECT_NE(printer.files()[1].path, f.path);
+  EXPECT_NE(printer.files()[1].path, firstPath);
   EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 

@@ -74,12 +74,12 @@ class Qor12 : public ReportForm {
   void wb8_LostFocus(int row);
 
   // ---- methods the window's own handlers call ----
-  // Computes the sheet into amountList2 and amountList4 and the year-start subtotals,
+  // Computes the sheet into assetClosing and liabilityClosing and the year-start subtotals,
   // then shows the computed view. With yearStartCapture set it also adds the opening
   // balances into the year-start rows whose stored amount is zero in cents.
   void computeSheet();
-  // Paints screen row scratchI from data row scratchJ in the computed view.
-  void paintComputedRow();
+  // Paints a screen row from a data row in the computed view.
+  void paintComputedRow(int screenRow, int dataRow);
   // Restores of the fixed rows after a column was taken over.
   void restoreFixedNames();  // names
   void restoreAssetYearStart();  // asset year-start
@@ -89,8 +89,14 @@ class Qor12 : public ReportForm {
 
   // ---- form fields (rows 1 to 42 used) ----
   WorkList<std::string> leftNames, rightNames, leftFormulas, rightFormulas;
-  // The leaf-account list: auxCodeList(j) with its ZH record leafRecords(j),
+  // The line numbers (行次) of the two sides, and the year-start and closing amounts.
+  WorkList<std::string> assetLineNumbers, liabilityLineNumbers;
+  WorkList<double> assetYearStart, assetClosing, liabilityYearStart, liabilityClosing;
+  // The trimmed account code of each ZH record, blank for an account with sub-accounts.
+  WorkList<std::string> accountCodes;
+  // The leaf-account list: leafCodes(j) with its ZH record leafRecords(j),
   // j = 1 .. nextLeaf - 1.
+  WorkList<std::string> leafCodes;
   WorkList<long> accountRecords, leafRecords;
   long nextLeaf = 1;
   std::int16_t statementComputed = 0;  // 0 edit view, -1 computed view

@@ -19,34 +19,34 @@ void Qor12::yearStartStep() {
   plat::FileTable& f = m.files;
   // A past month is read-only: it neither arms nor captures.
   if (m.accountingHistoryMode == -1) return;
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
+  LbfsRecord capture = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
   if (m.accountingMonth == 12) {
-    m.lbfsBuffer.settingValue = kArmed;
-    f.put(kFileLbfs, kCaptureRecord, m.lbfsBuffer);
+    capture.settingValue = kArmed;
+    f.put(kFileLbfs, kCaptureRecord, capture);
   }
-  if (m.accountingMonth != 1 || m.lbfsBuffer.settingValue != kArmed) return;
+  if (m.accountingMonth != 1 || capture.settingValue != kArmed) return;
 
   // Rows 6 and 22 are stored as positive deductions; a captured amount comes in
   // with the account's (credit) sign.
-  const bool fills6 = isZeroInCents(m.amountList1[6]);
-  const bool fills22 = isZeroInCents(m.amountList1[22]);
+  const bool fills6 = isZeroInCents(assetYearStart[6]);
+  const bool fills22 = isZeroInCents(assetYearStart[22]);
   yearStartCapture = true;
   computeSheet();
   yearStartCapture = false;
 
   statementComputed = 0;
-  for (int n : {7, 17, 23, 27, 32, 37}) m.amountList1[n] = 0;
-  for (int n : {16, 24, 28, 35, 37}) m.amountList3[n] = 0;
-  if (fills6) m.amountList1[6] = -m.amountList1[6];
-  if (fills22) m.amountList1[22] = -m.amountList1[22];
+  for (int n : {7, 17, 23, 27, 32, 37}) assetYearStart[n] = 0;
+  for (int n : {16, 24, 28, 35, 37}) liabilityYearStart[n] = 0;
+  if (fills6) assetYearStart[6] = -assetYearStart[6];
+  if (fills22) assetYearStart[22] = -assetYearStart[22];
   for (int n = 1; n <= kTemplateRows; ++n) {
-    m.cbBuffer = f.get<CbRecord>(kFileCB, n);
-    m.cbBuffer.leftYearStart = roundToCents(m.amountList1[n]);
-    m.cbBuffer.rightYearStart = roundToCents(m.amountList3[n]);
-    f.put(kFileCB, n, m.cbBuffer);
+    CbRecord row = f.get<CbRecord>(kFileCB, n);
+    row.leftYearStart = roundToCents(assetYearStart[n]);
+    row.rightYearStart = roundToCents(liabilityYearStart[n]);
+    f.put(kFileCB, n, row);
   }
 
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
-  m.lbfsBuffer.settingValue = kCaptured;
-  f.put(kFileLbfs, kCaptureRecord, m.lbfsBuffer);
+  capture = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
+  capture.settingValue = kCaptured;
+  f.put(kFileLbfs, kCaptureRecord, capture);
 }

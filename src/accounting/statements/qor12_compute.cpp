@@ -39,37 +39,35 @@ void Qor12::buildLeafList() {
   Module1& m = m_;
   const long count = m.nextAccountRecord - 1;
   for (long i = 1; i <= count; ++i) {
-    m.zhBuffer = m.files.get<ZhRecord>(kFileZH, i);
-    m.codeList[i] = plat::trim(m.zhBuffer.accountCode);
+    accountCodes[i] = plat::trim(m.files.get<ZhRecord>(kFileZH, i).accountCode);
     accountRecords[i] = i;
   }
-  blankParents(m.codeList, count, static_cast<size_t>(m.level1CodeLength));
-  blankParents(m.codeList, count, static_cast<size_t>(m.level1CodeLength) + 2);
+  blankParents(accountCodes, count, static_cast<size_t>(m.level1CodeLength));
+  blankParents(accountCodes, count, static_cast<size_t>(m.level1CodeLength) + 2);
   nextLeaf = 1;
   for (long i = 1; i <= count; ++i) {
-    if (m.codeList[i].empty()) continue;
-    m.auxCodeList[nextLeaf] = m.codeList[i];
+    if (accountCodes[i].empty()) continue;
+    leafCodes[nextLeaf] = accountCodes[i];
     leafRecords[nextLeaf] = accountRecords[i];
     ++nextLeaf;
   }
 }
 
 void Qor12::computeSheet() {
-  Module1& m = m_;
   bq15.setVisible(false);
   statementComputed = -1;
   blankGrid();
   for (int n = 1; n <= kListRows; ++n) {
-    m.amountList2[n] = 0;
-    m.amountList4[n] = 0;
+    assetClosing[n] = 0;
+    liabilityClosing[n] = 0;
   }
 
   evaluateSide(true);
-  assetTotals(m.amountList2, true);
-  assetTotals(m.amountList1, false);
+  assetTotals(assetClosing, true);
+  assetTotals(assetYearStart, false);
   evaluateSide(false);
-  liabilityTotals(m.amountList4);
-  liabilityTotals(m.amountList3);
+  liabilityTotals(liabilityClosing);
+  liabilityTotals(liabilityYearStart);
 
   paintComputedView();
   backToFirstRows();
@@ -79,22 +77,21 @@ void Qor12::computeSheet() {
 void Qor12::evaluateSide(bool assets) {
   Module1& m = m_;
   WorkList<std::string>& formulas = assets ? leftFormulas : rightFormulas;
-  WorkList<double>& closing = assets ? m.amountList2 : m.amountList4;
-  WorkList<double>& yearStart = assets ? m.amountList1 : m.amountList3;
+  WorkList<double>& closing = assets ? assetClosing : liabilityClosing;
+  WorkList<double>& yearStart = assets ? assetYearStart : liabilityYearStart;
   for (int n = 2; n <= 36; ++n) {
     const std::vector<BalanceSheetTerm> terms = balanceSheetTerms(formulas[n]);
     if (terms.empty()) continue;
     // A row captures only while its stored year-start amount is nothing.
     bool capturing = false;
     if (yearStartCapture) {
-      m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-      capturing = isZeroInCents(assets ? m.cbBuffer.leftYearStart : m.cbBuffer.rightYearStart);
+      const CbRecord row = m.files.get<CbRecord>(kFileCB, n);
+      capturing = isZeroInCents(assets ? row.leftYearStart : row.rightYearStart);
     }
     for (const BalanceSheetTerm& term : terms) {
       for (long j = 1; j < nextLeaf; ++j) {
-        if (!balanceSheetTermTakes(term, m.auxCodeList[j])) continue;
-        m.zhBuffer = m.files.get<ZhRecord>(kFileZH, leafRecords[j]);
-        const ZhRecord& z = m.zhBuffer;
+        if (!balanceSheetTermTakes(term, leafCodes[j])) continue;
+        const ZhRecord z = m.files.get<ZhRecord>(kFileZH, leafRecords[j]);
         // Debit minus credit, and the line's own sign of it.
         const double closingNet = z.closingDebit - z.closingCredit;
         const double openingNet = z.openingDebit - z.openingCredit;

@@ -72,13 +72,13 @@ void Qor12::an2_Click() {
     printRules(top, top + h);
     const double y = top + 100;
     printAt(530, y, {printedName(leftNames[n])});
-    printAt(2910, y, {plat::trim(m.nameList[n])});
-    printAt(3160, y, {formatPlainAmount(m.amountList1[n], kAmountWidth)});
-    printAt(4500, y, {formatPlainAmount(m.amountList2[n], kAmountWidth)});
+    printAt(2910, y, {plat::trim(assetLineNumbers[n])});
+    printAt(3160, y, {formatPlainAmount(assetYearStart[n], kAmountWidth)});
+    printAt(4500, y, {formatPlainAmount(assetClosing[n], kAmountWidth)});
     printAt(5850, y, {printedName(rightNames[n])});
-    printAt(7960, y, {plat::trim(m.auxNameList[n])});
-    printAt(8250, y, {formatPlainAmount(m.amountList3[n], kAmountWidth)});
-    printAt(9600, y, {formatPlainAmount(m.amountList4[n], kAmountWidth)});
+    printAt(7960, y, {plat::trim(liabilityLineNumbers[n])});
+    printAt(8250, y, {formatPlainAmount(liabilityYearStart[n], kAmountWidth)});
+    printAt(9600, y, {formatPlainAmount(liabilityClosing[n], kAmountWidth)});
   }
   p.line(kLeft, 42 * h, kRight, 42 * h);
 

@@ -30,14 +30,14 @@ void Qor12::Form_Activate() {
   Module1& m = m_;
   for (int n = 1; n <= kListRows; ++n) {
     leftNames[n].clear();
-    m.nameList[n].clear();
-    m.amountList1[n] = 0;
-    m.amountList2[n] = 0;
+    assetLineNumbers[n].clear();
+    assetYearStart[n] = 0;
+    assetClosing[n] = 0;
     leftFormulas[n].clear();
     rightNames[n].clear();
-    m.auxNameList[n].clear();
-    m.amountList3[n] = 0;
-    m.amountList4[n] = 0;
+    liabilityLineNumbers[n].clear();
+    liabilityYearStart[n] = 0;
+    liabilityClosing[n] = 0;
     rightFormulas[n].clear();
   }
   statementComputed = 0;
@@ -48,8 +48,8 @@ void Qor12::Form_Activate() {
                   statementDayText);
 
   for (int n = 1; n <= kPrintedRows; ++n) {
-    if (kAssetLineNumbers[n] != 0) m.nameList[n] = std::to_string(kAssetLineNumbers[n]);
-    if (kLiabilityLineNumbers[n] != 0) m.auxNameList[n] = std::to_string(kLiabilityLineNumbers[n]);
+    if (kAssetLineNumbers[n] != 0) assetLineNumbers[n] = std::to_string(kAssetLineNumbers[n]);
+    if (kLiabilityLineNumbers[n] != 0) liabilityLineNumbers[n] = std::to_string(kLiabilityLineNumbers[n]);
   }
 
   loadTemplateRows();
@@ -68,12 +68,11 @@ void Qor12::Form_Activate() {
 void Qor12::loadTemplateRows() {
   Module1& m = m_;
   for (int n = 1; n <= kTemplateRows; ++n) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-    const CbRecord& r = m.cbBuffer;
+    const CbRecord r = m.files.get<CbRecord>(kFileCB, n);
     leftNames[n] = gridName(r.leftName);
     rightNames[n] = gridName(r.rightName);
-    m.amountList1[n] = r.leftYearStart;
-    m.amountList3[n] = r.rightYearStart;
+    assetYearStart[n] = r.leftYearStart;
+    liabilityYearStart[n] = r.rightYearStart;
     leftFormulas[n] = plat::trim(r.leftFormula);
     rightFormulas[n] = plat::trim(r.rightFormula);
   }
@@ -83,8 +82,8 @@ void Qor12::an1_Click() {
   Module1& m = m_;
   if (statementComputed == 0) bq15.setVisible(false);
   // A total is computed afresh every time; only the formula rows keep a year-start.
-  for (int n : {7, 17, 23, 27, 32, 37}) m.amountList1[n] = 0;
-  for (int n : {16, 24, 28, 35, 37}) m.amountList3[n] = 0;
+  for (int n : {7, 17, 23, 27, 32, 37}) assetYearStart[n] = 0;
+  for (int n : {16, 24, 28, 35, 37}) liabilityYearStart[n] = 0;
   // A past month's template is read-only: what was typed there goes with the window.
   if (m.accountingHistoryMode != -1) saveTemplate();
   clearWorkLists();
@@ -96,13 +95,12 @@ void Qor12::an1_Click() {
 void Qor12::saveTemplate() {
   Module1& m = m_;
   for (int n = 1; n <= kTemplateRows; ++n) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-    CbRecord& r = m.cbBuffer;
+    CbRecord r = m.files.get<CbRecord>(kFileCB, n);
     r.leftName = leftNames[n];
-    r.leftYearStart = m.amountList1[n];
+    r.leftYearStart = assetYearStart[n];
     r.leftFormula = leftFormulas[n];
     r.rightName = rightNames[n];
-    r.rightYearStart = m.amountList3[n];
+    r.rightYearStart = liabilityYearStart[n];
     r.rightFormula = rightFormulas[n];
     m.files.put(kFileCB, n, r);
   }
@@ -112,18 +110,18 @@ void Qor12::saveTemplate() {
 void Qor12::clearWorkLists() {
   Module1& m = m_;
   for (long j = 1; j < m.nextAccountRecord; ++j) {
-    m.codeList[j].clear();
-    m.auxCodeList[j].clear();
+    accountCodes[j].clear();
+    leafCodes[j].clear();
   }
   for (int n = 1; n <= kListRows; ++n) {
     leftNames[n].clear();
     rightNames[n].clear();
-    m.nameList[n].clear();
-    m.auxNameList[n].clear();
-    m.amountList1[n] = 0;
-    m.amountList2[n] = 0;
-    m.amountList3[n] = 0;
-    m.amountList4[n] = 0;
+    assetLineNumbers[n].clear();
+    liabilityLineNumbers[n].clear();
+    assetYearStart[n] = 0;
+    assetClosing[n] = 0;
+    liabilityYearStart[n] = 0;
+    liabilityClosing[n] = 0;
     leftFormulas[n].clear();
     rightFormulas[n].clear();
   }

@@ -24,14 +24,13 @@ std::string plainAmount(double x) {
 void Qor12::blankGrid() { grid.clear(); }
 
 void Qor12::paintEditRow(int s, int d) {
-  Module1& m = m_;
   wb1[s].setText(leftNames[d]);
-  wb2[s].setText(m.nameList[d]);
-  wb3[s].setText(plainAmount(m.amountList1[d]));
+  wb2[s].setText(assetLineNumbers[d]);
+  wb3[s].setText(plainAmount(assetYearStart[d]));
   wb4[s].setText(leftFormulas[d]);
   wb5[s].setText(rightNames[d]);
-  wb6[s].setText(m.auxNameList[d]);
-  wb7[s].setText(plainAmount(m.amountList3[d]));
+  wb6[s].setText(liabilityLineNumbers[d]);
+  wb7[s].setText(plainAmount(liabilityYearStart[d]));
   wb8[s].setText(rightFormulas[d]);
 }
 
@@ -43,26 +42,22 @@ void Qor12::paintEditView() {
 
 void Qor12::paintComputedView() {
   for (int s = 1; s <= kScreenRows; ++s) {
-    m_.scratchI = s;
-    m_.scratchJ = s;
-    paintComputedRow();
+    paintComputedRow(s, s);
   }
 }
 
-void Qor12::paintComputedRow() {
-  Module1& m = m_;
-  const int s = m.scratchI, d = m.scratchJ;
+void Qor12::paintComputedRow(int s, int d) {
   wb1[s].setText(leftNames[d]);
-  wb2[s].setText(m.nameList[d]);
+  wb2[s].setText(assetLineNumbers[d]);
   wb5[s].setText(rightNames[d]);
-  wb6[s].setText(m.auxNameList[d]);
+  wb6[s].setText(liabilityLineNumbers[d]);
   auto amount = [](plat::TextBox& box, double x) {
     if (!isZeroInCents(x)) box.setText(formatAmount(x, 16));
   };
-  amount(wb3[s], m.amountList1[d]);
-  amount(wb4[s], m.amountList2[d]);
-  amount(wb7[s], m.amountList3[d]);
-  amount(wb8[s], m.amountList4[d]);
+  amount(wb3[s], assetYearStart[d]);
+  amount(wb4[s], assetClosing[d]);
+  amount(wb7[s], liabilityYearStart[d]);
+  amount(wb8[s], liabilityClosing[d]);
 }
 
 void Qor12::paintYearStartColumn(plat::ControlArray<plat::TextBox>& boxes, WorkList<double>& amounts) {
@@ -84,9 +79,7 @@ void Qor12::gd_Change() {
     if (statementComputed == 0) {
       paintEditRow(s, d);
     } else {
-      m_.scratchI = s;
-      m_.scratchJ = d;
-      paintComputedRow();
+      paintComputedRow(s, d);
     }
   }
 }
@@ -115,7 +108,7 @@ void Qor12::wb1_LostFocus(int) {
 
 void Qor12::wb3_LostFocus(int) {
   if (statementComputed != 0) return;
-  takeOverAmounts(wb3, m_.amountList1);
+  takeOverAmounts(wb3, assetYearStart);
   restoreAssetYearStart();
 }
 
@@ -133,7 +126,7 @@ void Qor12::wb5_LostFocus(int) {
 
 void Qor12::wb7_LostFocus(int) {
   if (statementComputed != 0) return;
-  takeOverAmounts(wb7, m_.amountList3);
+  takeOverAmounts(wb7, liabilityYearStart);
   restoreLiabilityYearStart();
 }
 
@@ -158,12 +151,10 @@ void Qor12::wb8_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 void Qor12::restoreFixedNames() {
   Module1& m = m_;
   for (int n : {1, 5, 6, 7, 17, 18, 20, 21, 22, 23, 27, 28, 32, 33, 35, 37}) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-    leftNames[n] = plat::left(m.cbBuffer.leftName, 14);
+    leftNames[n] = plat::left(m.files.get<CbRecord>(kFileCB, n).leftName, 14);
   }
   for (int n : {1, 16, 17, 21, 22, 24, 25, 28, 29, 32, 33, 35, 37}) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, n);
-    rightNames[n] = plat::left(m.cbBuffer.rightName, 14);
+    rightNames[n] = plat::left(m.files.get<CbRecord>(kFileCB, n).rightName, 14);
   }
   for (int n = kTemplateRows; n <= kListRows; ++n) {
     leftNames[n].clear();
@@ -174,14 +165,14 @@ void Qor12::restoreFixedNames() {
 }
 
 void Qor12::restoreAssetYearStart() {
-  for (int n : {1, 7, 17, 18, 20, 23, 27, 28, 32, 33, 35, 37, 38, 39, 40}) m_.amountList1[n] = 0;
-  paintYearStartColumn(wb3, m_.amountList1);
+  for (int n : {1, 7, 17, 18, 20, 23, 27, 28, 32, 33, 35, 37, 38, 39, 40}) assetYearStart[n] = 0;
+  paintYearStartColumn(wb3, assetYearStart);
   backToFirstRows();
 }
 
 void Qor12::restoreLiabilityYearStart() {
-  for (int n : {1, 16, 17, 24, 25, 28, 29, 35, 37, 38, 39, 40}) m_.amountList3[n] = 0;
-  paintYearStartColumn(wb7, m_.amountList3);
+  for (int n : {1, 16, 17, 24, 25, 28, 29, 35, 37, 38, 39, 40}) liabilityYearStart[n] = 0;
+  paintYearStartColumn(wb7, liabilityYearStart);
   backToFirstRows();
 }
 

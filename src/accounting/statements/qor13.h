@@ -46,9 +46,16 @@ class Qor13 : public ReportForm {
   void wb5_LostFocus(int line);
 
   // ---- methods the window's own handlers call ----
-  // Adds the month and year-to-date amounts of every line into amountList1 and
-  // amountList2 (which must be 0) and applies the subtotal and sign rules.
+  // Adds the month and year-to-date amounts of every line into monthAmounts and
+  // yearAmounts (which must be 0) and applies the subtotal and sign rules.
   void computeStatement();
+
+  // ---- the statement's lines 1 to 17, kept while the window is open ----
+  WorkList<std::string> lineFormulas;  // the formula of each line
+  WorkList<std::string> lineNames;     // the name of each line
+  WorkList<double> monthAmounts, yearAmounts;  // 本月数 and 累计数
+  // The trimmed account code of each ZH record, for the formulas' look-up.
+  WorkList<std::string> accountCodes;
 
   // ---- form fields ----
   std::int16_t statementComputed = 0;  // 0 editing, -1 computed

@@ -9,15 +9,14 @@
 void Qor13::computeStatement() {
   Module1& m = m_;
   statementComputed = -1;
-  WorkList<double>& month = m.amountList1;
-  WorkList<double>& year = m.amountList2;
+  WorkList<double>& month = monthAmounts;
+  WorkList<double>& year = yearAmounts;
   for (int k = 1; k <= kLines; ++k) {
-    for (const IncomeStatementTerm& term : incomeStatementTerms(m.codeList[k])) {
+    for (const IncomeStatementTerm& term : incomeStatementTerms(lineFormulas[k])) {
       // The first account with exactly this code; none adds nothing.
       for (long j = 1; j < m.nextAccountRecord; ++j) {
-        if (m.auxCodeList[j] != term.code) continue;
-        m.zhBuffer = m.files.get<ZhRecord>(kFileZH, j);
-        const ZhRecord& z = m.zhBuffer;
+        if (accountCodes[j] != term.code) continue;
+        const ZhRecord z = m.files.get<ZhRecord>(kFileZH, j);
         if (term.credit) {
           month[k] += z.monthCredit;
           year[k] += z.monthCredit + z.priorMonthsCredit;

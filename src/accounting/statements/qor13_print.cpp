@@ -57,10 +57,10 @@ void Qor13::an2_Click() {
     const double y = (k + 5) * h + 60;
     // The whole name: a long one runs on into the line-number column rather
     // than losing its last characters.
-    printAt(1950, y, {plat::rtrim(m.nameList[k])});
+    printAt(1950, y, {plat::rtrim(lineNames[k])});
     printAt(4750, y, {k});
-    printAt(5560, y, {formatAmount(m.amountList1[k], 15)});
-    printAt(7570, y, {formatAmount(m.amountList2[k], 15)});
+    printAt(5560, y, {formatAmount(monthAmounts[k], 15)});
+    printAt(7570, y, {formatAmount(yearAmounts[k], 15)});
   }
   p.line(kLeft, 22 * h + 300, kRight, 22 * h + 300);
 

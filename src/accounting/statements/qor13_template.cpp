@@ -23,42 +23,39 @@ void Qor13::Form_Activate() {
   for (int k = 1; k <= kLines; ++k) {
     wb1[k].setText("");
     wb2[k].setText("");
-    m.amountList1[k] = 0;
-    m.amountList2[k] = 0;
+    monthAmounts[k] = 0;
+    yearAmounts[k] = 0;
   }
   statementComputed = 0;
   bq1.setCaption(m.companyName);
   bq2.setCaption(plat::str(m.accountingYear) + " 年" + plat::str(m.accountingMonth) + "月");
 
   for (int k = 1; k <= kLines; ++k) {
-    m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
-    m.codeList[k] = plat::trim(m.cbBuffer.leftFormula);
+    lineFormulas[k] = plat::trim(f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k).leftFormula);
   }
-  m.cbBuffer = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
-  if (plat::trim(m.cbBuffer.footerText) == kNamesSaved) {
+  if (plat::trim(f.get<CbRecord>(kFileCB, kNamesFlagRecord).footerText) == kNamesSaved) {
     for (int k = 1; k <= kLines; ++k) {
-      m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
-      m.nameList[k] = m.cbBuffer.rightFormula;  // trailing blanks and all
-      wb5[k].setText(m.nameList[k]);
+      // trailing blanks and all
+      lineNames[k] = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k).rightFormula;
+      wb5[k].setText(lineNames[k]);
     }
   } else if (m.accountingHistoryMode == -1) {
     // A past month without names of its own shows the default names, never those a
     // later month was given.
-    for (int k = 1; k <= kLines; ++k) m.nameList[k] = kDefaultNames[static_cast<size_t>(k)];
+    for (int k = 1; k <= kLines; ++k) lineNames[k] = kDefaultNames[static_cast<size_t>(k)];
   } else {
     // No names of its own yet: those the window shows (its defaults, or the names
     // shown when it was last left in this run).
-    for (int k = 1; k <= kLines; ++k) m.nameList[k] = wb5[k].text();
+    for (int k = 1; k <= kLines; ++k) lineNames[k] = wb5[k].text();
   }
 
   bq15.setVisible(true);
   for (int k = 1; k <= kLines; ++k) {
-    wb1[k].setText(m.codeList[k]);
-    wb5[k].setText(m.nameList[k]);
+    wb1[k].setText(lineFormulas[k]);
+    wb5[k].setText(lineNames[k]);
   }
   for (long j = 1; j < m.nextAccountRecord; ++j) {
-    m.zhBuffer = f.get<ZhRecord>(kFileZH, j);
-    m.auxCodeList[j] = plat::trim(m.zhBuffer.accountCode);
+    accountCodes[j] = plat::trim(f.get<ZhRecord>(kFileZH, j).accountCode);
   }
 
   signatures.load(m, kSignatureRecords);
@@ -70,8 +67,8 @@ void Qor13::an1_Click() {
   // A past month's template is read-only: nothing is written back.
   if (m.accountingHistoryMode != -1) saveTemplate();
   for (int k = 1; k <= kLines; ++k) {
-    m.codeList[k].clear();
-    m.nameList[k].clear();
+    lineFormulas[k].clear();
+    lineNames[k].clear();
   }
   clearWorkLists();
   hide();
@@ -81,29 +78,26 @@ void Qor13::an1_Click() {
 void Qor13::saveTemplate() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
-  for (int k : {5, 9, 15, 17}) m.codeList[k].clear();
+  for (int k : {5, 9, 15, 17}) lineFormulas[k].clear();
   for (int k = 1; k <= kLines; ++k) {
-    m.cbBuffer = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
-    m.cbBuffer.leftFormula = m.codeList[k];
-    m.cbBuffer.rightFormula = m.nameList[k];
-    f.put(kFileCB, kFirstRecord - 1 + k, m.cbBuffer);
+    CbRecord line = f.get<CbRecord>(kFileCB, kFirstRecord - 1 + k);
+    line.leftFormula = lineFormulas[k];
+    line.rightFormula = lineNames[k];
+    f.put(kFileCB, kFirstRecord - 1 + k, line);
   }
   signatures.save(m, kSignatureRecords);
-  m.cbBuffer = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
-  m.cbBuffer.footerText = kNamesSaved;
-  f.put(kFileCB, kNamesFlagRecord, m.cbBuffer);
+  CbRecord flag = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
+  flag.footerText = kNamesSaved;
+  f.put(kFileCB, kNamesFlagRecord, flag);
 }
 
 void Qor13::clearWorkLists() {
-  Module1& m = m_;
   for (int k = 1; k <= kLines; ++k) {
     wb1[k].setText("");
     wb2[k].setText("");
-    m.amountList1[k] = 0;
-    m.amountList2[k] = 0;
+    monthAmounts[k] = 0;
+    yearAmounts[k] = 0;
   }
-  for (long j = 1; j < m.nextAccountRecord; ++j) {
-    m.codeList[j].clear();
-    m.auxCodeList[j].clear();
-  }
+  lineFormulas.clear();
+  accountCodes.clear();
 }

@@ -18,23 +18,22 @@ constexpr int kSubtotalLines[] = {5, 9, 15, 17};
 
 void Qor13::wb1_LostFocus(int) {
   if (statementComputed != 0) return;
-  for (int k = 1; k <= kLines; ++k) m_.codeList[k] = plat::trim(wb1[k].text());
+  for (int k = 1; k <= kLines; ++k) lineFormulas[k] = plat::trim(wb1[k].text());
 }
 
 void Qor13::wb5_LostFocus(int) {
-  Module1& m = m_;
   if (statementComputed != 0) return;
-  for (int k : kSubtotalLines) wb5[k].setText(m.nameList[k]);
+  for (int k : kSubtotalLines) wb5[k].setText(lineNames[k]);
   for (int k : kMarkedLines) {
     const std::string typed = plat::trim(wb5[k].text());
-    const std::string mark = plat::left(plat::trim(m.nameList[k]), 2);
+    const std::string mark = plat::left(plat::trim(lineNames[k]), 2);
     if (plat::left(typed, 2) != mark) wb5[k].setText(plat::spaces(7) + mark + plat::mid(typed, 3));
   }
   for (int k : kIndentedLines) wb5[k].setText(plat::spaces(11) + plat::trim(wb5[k].text()));
   // The indent may push a long name past its 60-byte field: the box keeps what is stored.
   for (int k = 1; k <= kLines; ++k) {
     if (plat::byteLength(wb5[k].text()) > kNameBytes) wb5[k].setText(plat::fitBytes(wb5[k].text(), kNameBytes));
-    m.nameList[k] = wb5[k].text();
+    lineNames[k] = wb5[k].text();
   }
 }
 
@@ -43,15 +42,13 @@ void Qor13::wb5_KeyDown(int, int& k, int) { enterMovesTo(k, an3); }
 
 // The amount boxes after a computation; an amount that is zero in cents stays blank.
 void Qor13::showAmounts() {
-  Module1& m = m_;
   for (int k = 1; k <= kLines; ++k) {
-    wb1[k].setText(formatAmount(m.amountList1[k], 20));
-    wb2[k].setText(formatAmount(m.amountList2[k], 20));
+    wb1[k].setText(formatAmount(monthAmounts[k], 20));
+    wb2[k].setText(formatAmount(yearAmounts[k], 20));
   }
 }
 
 void Qor13::an3_Click() {
-  Module1& m = m_;
   if (statementComputed != 0) return;
   computeStatement();
   bq15.setVisible(false);
@@ -59,7 +56,7 @@ void Qor13::an3_Click() {
     wb1[k].setText("");
     wb2[k].setText("");
     wb5[k].setText("");
-    wb5[k].setText(m.nameList[k]);
+    wb5[k].setText(lineNames[k]);
   }
   showAmounts();
 }

@@ -53,10 +53,18 @@ class Qor9 : public ReportForm {
   // ---- public methods that only the window calls ----
   // New page of the printed tables of 31, 32, 33 and 411, or of the all-accounts table (34).
   void breakComparisonPage(bool allAccounts);
-  void paintComparisonRow();  // comparison row scratchI into screen row scratchJ
-  void paintSummaryAmountCells();  // summary row scratchI into screen row scratchJ (amount cells)
+  void paintComparisonRow(long dataRow, int screenRow);
+  void paintSummaryAmountCells(long dataRow, int screenRow);  // the amount cells only
 
   // ---- window fields: the comparison tables ----
+  // An account of the month's chart, or a row of a comparison table.
+  struct ComparisonRow {
+    std::string code, name;
+    double openingDebit = 0, openingCredit = 0, periodDebit = 0, periodCredit = 0,
+           closingDebit = 0, closingCredit = 0;
+  };
+  WorkList<ComparisonRow> chartRows;  // by ZH record
+  WorkList<ComparisonRow> tableRows;  // 1 to nextTableRow - 1
   // Rows + 1 (413: managed accounts + 1).
   std::int16_t nextTableRow = 1;
   double columnTotal1 = 0, columnTotal2 = 0, columnTotal3 = 0, columnTotal4 = 0,
@@ -65,6 +73,17 @@ class Qor9 : public ReportForm {
   std::string headingAccountCode, headingAccountName;
 
   // ---- window fields: the management-item summary ----
+  // The accounts marked "z", in the order of the list Li1 (entry e is account e + 1).
+  struct ManagedAccount {
+    std::string code, name;
+  };
+  WorkList<ManagedAccount> managedAccounts;
+  // The management items by HG record, with their sums of the year's earlier months.
+  struct Item {
+    std::string code, name;
+    double priorMonthsDebit = 0, priorMonthsCredit = 0;
+  };
+  WorkList<Item> items;
   double cumulativeNetTotal = 0;
   WorkList<std::string> accountByItem;
   WorkList<std::string> lineAccountCodes, lineItemCodes;

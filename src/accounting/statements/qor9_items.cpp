@@ -11,11 +11,11 @@ void Qor9::prepareSummary() {
 
   long managed = 0;
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    if (m_.zhBuffer.managementFlag != "z") continue;
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    if (z.managementFlag != "z") continue;
     ++managed;
-    m_.codeList[managed] = plat::trim(m_.zhBuffer.accountCode);
-    m_.nameList[managed] = plat::trim(plat::left(m_.zhBuffer.accountName, 11));
+    managedAccounts[managed] =
+        ManagedAccount{plat::trim(z.accountCode), plat::trim(plat::left(z.accountName, 11))};
   }
   nextTableRow = static_cast<std::int16_t>(managed + 1);
 
@@ -23,32 +23,30 @@ void Qor9::prepareSummary() {
   // managed account e + 1, so every account gets its entry.
   Li1.clear();
   for (long e = 1; e <= managed; ++e) {
-    const std::string& code = m_.codeList[e];
+    const std::string& code = managedAccounts[e].code;
     const size_t length = plat::len(code);
     std::string gap;
     if (length == level1) gap = plat::spaces(4);
     if (length == level1 + 2) gap = plat::spaces(2);
-    Li1.addItem(code + gap + m_.nameList[e]);
+    Li1.addItem(code + gap + managedAccounts[e].name);
   }
 
   for (long k = 1; k < m_.nextManagementItem; ++k) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, k);
-    m_.auxCodeList[k] = m_.hgBuffer.itemCode;
-    m_.auxNameList[k] = m_.hgBuffer.itemName;
-    accountByItem[k] = plat::trim(plat::left(m_.hgBuffer.itemAccountCode, level1 + 4));
-    m_.auxAmountList1[k] = m_.hgBuffer.itemPriorMonthsDebit;
-    m_.auxAmountList2[k] = m_.hgBuffer.itemPriorMonthsCredit;
+    const HgRecord item = m_.files.get<HgRecord>(kFileHG, k);
+    items[k] = Item{item.itemCode, item.itemName, item.itemPriorMonthsDebit,
+                    item.itemPriorMonthsCredit};
+    accountByItem[k] = plat::trim(plat::left(item.itemAccountCode, level1 + 4));
   }
 
   long n = 0;
   for (long p = 1; p < m_.nextVoucherRecord; ++p) {
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, p);
-    if (m_.pzBuffer.managementKind != "z") continue;
+    const PzRecord line = m_.files.get<PzRecord>(kFilePZ, p);
+    if (line.managementKind != "z") continue;
     ++n;
-    lineAccountCodes[n] = plat::trim(m_.pzBuffer.accountCode);
-    lineItemCodes[n] = m_.pzBuffer.managementCode;
-    lineDebits[n] = m_.pzBuffer.debitAmount;
-    lineCredits[n] = m_.pzBuffer.creditAmount;
+    lineAccountCodes[n] = plat::trim(line.accountCode);
+    lineItemCodes[n] = line.managementCode;
+    lineDebits[n] = line.debitAmount;
+    lineCredits[n] = line.creditAmount;
   }
   nextLine = static_cast<std::int16_t>(n + 1);
 }
@@ -62,19 +60,19 @@ void Qor9::clearSummaryRows() {
 }
 
 void Qor9::computeSummary(int entry) {
-  headingAccountCode = m_.codeList[entry + 1];
-  headingAccountName = m_.nameList[entry + 1];
+  headingAccountCode = managedAccounts[entry + 1].code;
+  headingAccountName = managedAccounts[entry + 1].name;
 
-  const long items = m_.nextManagementItem - 1;
-  for (long k = 1; k <= items; ++k) debitByItem[k] = creditByItem[k] = 0;
+  const long itemCount = m_.nextManagementItem - 1;
+  for (long k = 1; k <= itemCount; ++k) debitByItem[k] = creditByItem[k] = 0;
   clearSummaryRows();
   columnTotal1 = columnTotal2 = columnTotal3 = cumulativeNetTotal = 0;
 
   // Exact account codes: a parent collects nothing from its sub-accounts' lines.
   for (long l = 1; l < nextLine; ++l) {
     if (lineAccountCodes[l] != headingAccountCode) continue;
-    for (long k = 1; k <= items; ++k) {
-      if (m_.auxCodeList[k] != lineItemCodes[l]) continue;
+    for (long k = 1; k <= itemCount; ++k) {
+      if (items[k].code != lineItemCodes[l]) continue;
       debitByItem[k] += lineDebits[l];
       creditByItem[k] += lineCredits[l];
     }
@@ -82,16 +80,16 @@ void Qor9::computeSummary(int entry) {
 
   long s = 0;
   const std::string heading = plat::trim(headingAccountCode);
-  for (long k = 1; k <= items; ++k) {
+  for (long k = 1; k <= itemCount; ++k) {
     const bool listed = !isZeroInCents(debitByItem[k]) || !isZeroInCents(creditByItem[k]) ||
                         plat::trim(accountByItem[k]) == heading;
     if (!listed) continue;
     ++s;
-    itemCodes[s] = m_.auxCodeList[k];
-    itemNames[s] = m_.auxNameList[k];
+    itemCodes[s] = items[k].code;
+    itemNames[s] = items[k].name;
     itemDebits[s] = debitByItem[k];
     itemCredits[s] = creditByItem[k];
-    itemCumulativeNet[s] = m_.auxAmountList1[k] - m_.auxAmountList2[k];
+    itemCumulativeNet[s] = items[k].priorMonthsDebit - items[k].priorMonthsCredit;
     columnTotal1 += itemDebits[s];
     columnTotal2 += itemCredits[s];
   }
@@ -108,7 +106,7 @@ void Qor9::computeSummary(int entry) {
 void Qor9::Li1_Click() {
   const int e = Li1.listIndex();
   if (e < 0 || e + 1 >= nextTableRow) return;
-  headingAccountName = m_.nameList[e + 1];
+  headingAccountName = managedAccounts[e + 1].name;
   wq5.setCaption(headingAccountName);
   summaryGrid.clear();
   clearSummaryTotals();

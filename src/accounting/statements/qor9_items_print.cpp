@@ -54,8 +54,7 @@ void Qor9::dy2_Click() {
   int place = 1;
   const double bottom = plat::Printer::kPageBottom;
   const int n = nextItemRow - 1;
-  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
-    const long i = m_.scratchI;
+  for (int i = 1; i <= n; ++i) {
     if ((place + 6) * p > bottom) {
       pr.newPage();
       pageHead();

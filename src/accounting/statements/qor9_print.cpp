@@ -96,29 +96,33 @@ void Qor9::dy1_Click() {
 
   const int n = nextTableRow - 1;
   const int pageLines = all ? kLinesPerPageAll : kLinesPerPage;
-  m_.scratchL = 1;
-  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
-    const long i = m_.scratchI;
+  // Line places count from 1 under the column heads of each page.
+  int place = 1;
+  for (int i = 1; i <= n; ++i) {
+    const ComparisonRow& row = tableRows[i];
     const double p = printLineHeight;
-    const int L = m_.scratchL;
+    const int L = place;
     if (!all) rowRules((L + 4) * p, (L + 5) * p);
     const double y = (L + 5) * p - 200;
-    printAt(660, y, {plat::trim(m_.auxCodeList[i]), plat::left(m_.auxNameList[i], 11)});
-    const std::string opening = sideText(m_.auxAmountList1[i], m_.auxAmountList2[i]);
+    printAt(660, y, {plat::trim(row.code), plat::left(row.name, 11)});
+    const std::string opening = sideText(row.openingDebit, row.openingCredit);
     if (!opening.empty()) printAt(3430, y, {opening});
-    if (!isZeroInCents(m_.auxAmountList3[i])) printAt(5410, y, {formatAmount(m_.auxAmountList3[i], 16)});
-    if (!isZeroInCents(m_.auxAmountList4[i])) printAt(7010, y, {formatAmount(m_.auxAmountList4[i], 16)});
-    const std::string closing = sideText(m_.auxAmountList5[i], m_.auxAmountList6[i]);
+    if (!isZeroInCents(row.periodDebit)) printAt(5410, y, {formatAmount(row.periodDebit, 16)});
+    if (!isZeroInCents(row.periodCredit)) printAt(7010, y, {formatAmount(row.periodCredit, 16)});
+    const std::string closing = sideText(row.closingDebit, row.closingCredit);
     if (!closing.empty()) printAt(8630, y, {closing});
     if (!all) pr.line(kLeft, (L + 5) * p, kRight, (L + 5) * p);
 
-    m_.scratchL = L + 1;
-    if (m_.scratchI < n && m_.scratchL >= pageLines + 1) breakComparisonPage(all);
+    place = L + 1;
+    if (i < n && place >= pageLines + 1) {
+      breakComparisonPage(all);
+      place = 1;
+    }
   }
 
   // The totals line stays on the page of the last table line.
   const double p = printLineHeight;
-  const int L = m_.scratchL;
+  const int L = place;
   const double y = (L + 5) * p - 120;
   if (all) {
     pr.line(kLeft, (L + 4) * p + 80, kRight, (L + 4) * p + 80);
@@ -148,5 +152,4 @@ void Qor9::breakComparisonPage(bool allAccounts) {
   printTitle(printLineHeight);
   bodyType();
   printHead(!allAccounts);
-  m_.scratchL = 1;
 }

@@ -20,26 +20,21 @@ void Qor9::showTable() {
   bq16.setCaption(formatAmount(columnTotal6, 16));
 }
 
-void Qor9::paintTableRow(int dataRow, int screenRow) {
-  m_.scratchI = dataRow;
-  m_.scratchJ = screenRow;
-  paintComparisonRow();
-}
+void Qor9::paintTableRow(int dataRow, int screenRow) { paintComparisonRow(dataRow, screenRow); }
 
-void Qor9::paintComparisonRow() {
-  const long i = m_.scratchI;
-  const int j = m_.scratchJ;
-  bq1[j].setCaption(m_.auxCodeList[i]);
-  bq2[j].setCaption(m_.auxNameList[i]);
+void Qor9::paintComparisonRow(long i, int j) {
+  const ComparisonRow& row = tableRows[i];
+  bq1[j].setCaption(row.code);
+  bq2[j].setCaption(row.name);
   struct Cell {
     plat::ControlArray<plat::Label>* cells;
     double value;
     std::size_t width;
   };
   const Cell cells[] = {
-      {&bq3, m_.auxAmountList1[i], 15}, {&bq4, m_.auxAmountList2[i], 16},
-      {&bq5, m_.auxAmountList3[i], 16}, {&bq6, m_.auxAmountList4[i], 16},
-      {&bq7, m_.auxAmountList5[i], 15}, {&bq8, m_.auxAmountList6[i], 16},
+      {&bq3, row.openingDebit, 15}, {&bq4, row.openingCredit, 16},
+      {&bq5, row.periodDebit, 16},  {&bq6, row.periodCredit, 16},
+      {&bq7, row.closingDebit, 15}, {&bq8, row.closingCredit, 16},
   };
   for (const Cell& c : cells)
     if (!isZeroInCents(c.value)) (*c.cells)[j].setCaption(formatAmount(c.value, c.width));
@@ -50,15 +45,11 @@ void Qor9::gd_Change() {
 }
 
 void Qor9::paintSummaryRow(int dataRow, int screenRow) {
-  m_.scratchI = dataRow;
-  m_.scratchJ = screenRow;
   wq1[screenRow].setCaption(itemCodes[dataRow] + " " + itemNames[dataRow]);
-  paintSummaryAmountCells();
+  paintSummaryAmountCells(dataRow, screenRow);
 }
 
-void Qor9::paintSummaryAmountCells() {
-  const long i = m_.scratchI;
-  const int j = m_.scratchJ;
+void Qor9::paintSummaryAmountCells(long i, int j) {
   if (!isZeroInCents(itemDebits[i])) wq2[j].setCaption(formatAmount(itemDebits[i], 13));
   if (!isZeroInCents(itemCredits[i])) wq3[j].setCaption(formatAmount(itemCredits[i], 13));
   if (!isZeroInCents(itemNetAmounts[i])) wq4[j].setCaption(formatBalance(itemNetAmounts[i], 13));
@@ -94,10 +85,9 @@ void Qor9::an2_Click() {
   Li1.clear();
   const long names = std::max<long>(m_.nextAccountRecord - 1, m_.nextManagementItem - 1);
   for (long i = 1; i <= names; ++i) {
-    m_.codeList[i] = "";
-    m_.nameList[i] = "";
-    m_.auxCodeList[i] = "";
-    m_.auxNameList[i] = "";
+    managedAccounts[i] = ManagedAccount{};
+    items[i].code.clear();
+    items[i].name.clear();
   }
   clearSummaryRows();
   nextItemRow = 1;
@@ -109,7 +99,7 @@ void Qor9::an2_Click() {
   }
   nextLine = 1;
   for (long k = 1; k < m_.nextManagementItem; ++k) {
-    m_.auxAmountList1[k] = m_.auxAmountList2[k] = 0;
+    items[k].priorMonthsDebit = items[k].priorMonthsCredit = 0;
     accountByItem[k] = "";
   }
   // The next visit's print before a choice names no account either.

@@ -1,7 +1,7 @@
 // The comparison tables: the posted figures of the month's chart selected by code
 // length and prefix (31, 32, 33, 34), and the receivable/payable units with the
 // month's unit lines summed from the voucher file (411), since the unit figures in HG
-// are written only by the month-end close. Rows go into the aux lists 1 to n.
+// are written only by the month-end close. Rows go into tableRows 1 to n.
 #include "accounting/statements/qor9.h"
 #include "platform/text.h"
 
@@ -23,28 +23,22 @@ void netBalanceToSides(double& debit, double& credit) {
 
 void Qor9::clearWorkLists(long count) {
   for (long i = 1; i <= count; ++i) {
-    for (WorkList<std::string>* l : {&m_.codeList, &m_.nameList, &m_.auxCodeList, &m_.auxNameList})
-      (*l)[i] = "";
-    for (WorkList<double>* l :
-         {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4, &m_.amountList5,
-          &m_.amountList6, &m_.auxAmountList1, &m_.auxAmountList2, &m_.auxAmountList3,
-          &m_.auxAmountList4, &m_.auxAmountList5, &m_.auxAmountList6})
-      (*l)[i] = 0;
+    chartRows[i] = ComparisonRow{};
+    tableRows[i] = ComparisonRow{};
   }
 }
 
 void Qor9::loadChart() {
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    const ZhRecord& z = m_.zhBuffer;
-    m_.codeList[i] = plat::trim(z.accountCode);
-    m_.nameList[i] = plat::trim(plat::left(z.accountName, 11));
-    m_.amountList1[i] = z.openingDebit;
-    m_.amountList2[i] = z.openingCredit;
-    m_.amountList3[i] = z.monthDebit;
-    m_.amountList4[i] = z.monthCredit;
-    m_.amountList5[i] = z.closingDebit;
-    m_.amountList6[i] = z.closingCredit;
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    chartRows[i] = ComparisonRow{plat::trim(z.accountCode),
+                                 plat::trim(plat::left(z.accountName, 11)),
+                                 z.openingDebit,
+                                 z.openingCredit,
+                                 z.monthDebit,
+                                 z.monthCredit,
+                                 z.closingDebit,
+                                 z.closingCredit};
   }
 }
 
@@ -54,7 +48,7 @@ void Qor9::selectRows() {
   const std::string parent = plat::left(m_.selectedCode, level1);
   long r = 0;
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    const std::string& code = m_.codeList[i];
+    const std::string& code = chartRows[i].code;
     const size_t length = plat::len(code);
     bool qualifies = false;
     switch (m_.commandCode) {
@@ -68,7 +62,7 @@ void Qor9::selectRows() {
         qualifies = length == level1 + 4 && plat::left(code, level1 + 2) == m_.selectedCode;
         if (code == parent) {
           headingAccountCode = code;
-          headingAccountName = m_.nameList[i];
+          headingAccountName = chartRows[i].name;
         }
         break;
       default:
@@ -77,18 +71,11 @@ void Qor9::selectRows() {
     }
     if (!qualifies) continue;
     ++r;
-    m_.auxCodeList[r] = code;
-    m_.auxNameList[r] = m_.nameList[i];
-    m_.auxAmountList1[r] = m_.amountList1[i];
-    m_.auxAmountList2[r] = m_.amountList2[i];
-    m_.auxAmountList3[r] = m_.amountList3[i];
-    m_.auxAmountList4[r] = m_.amountList4[i];
-    m_.auxAmountList5[r] = m_.amountList5[i];
-    m_.auxAmountList6[r] = m_.amountList6[i];
+    tableRows[r] = chartRows[i];
   }
   for (long k = 1; k <= r; ++k) {
-    netBalanceToSides(m_.auxAmountList1[k], m_.auxAmountList2[k]);
-    netBalanceToSides(m_.auxAmountList5[k], m_.auxAmountList6[k]);
+    netBalanceToSides(tableRows[k].openingDebit, tableRows[k].openingCredit);
+    netBalanceToSides(tableRows[k].closingDebit, tableRows[k].closingCredit);
   }
   nextTableRow = static_cast<std::int16_t>(r + 1);
 }
@@ -97,37 +84,34 @@ void Qor9::unitTable() {
   columnTotal1 = columnTotal2 = columnTotal3 = columnTotal4 = columnTotal5 = columnTotal6 = 0;
   const long units = m_.nextManagementUnit - 1;
   for (long j = 1; j <= units; ++j) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
-    m_.auxCodeList[j] = m_.hgBuffer.unitCode;
-    m_.auxNameList[j] = m_.hgBuffer.unitName;
-    // Every figure of the row starts from 0, also beyond the chart's length, where
-    // the lists may still hold another window's entries.
-    m_.auxAmountList1[j] = m_.auxAmountList2[j] = m_.auxAmountList3[j] = 0;
-    m_.auxAmountList4[j] = m_.auxAmountList5[j] = m_.auxAmountList6[j] = 0;
-    const double b = m_.hgBuffer.unitOpeningBalance;
-    if (b > 0) m_.auxAmountList1[j] = b;
-    if (b < 0) m_.auxAmountList2[j] = -b;
+    const HgRecord unit = m_.files.get<HgRecord>(kFileHG, j);
+    // Every figure of the row starts from 0.
+    ComparisonRow& row = tableRows[j];
+    row = ComparisonRow{unit.unitCode, unit.unitName};
+    const double b = unit.unitOpeningBalance;
+    if (b > 0) row.openingDebit = b;
+    if (b < 0) row.openingCredit = -b;
   }
   nextTableRow = m_.nextManagementUnit;
 
   for (long p = 1; p < m_.nextVoucherRecord; ++p) {
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, p);
-    if (m_.pzBuffer.managementKind != "x") continue;
+    const PzRecord line = m_.files.get<PzRecord>(kFilePZ, p);
+    if (line.managementKind != "x") continue;
     for (long j = 1; j <= units; ++j) {
-      if (m_.auxCodeList[j] != m_.pzBuffer.managementCode) continue;
-      m_.auxAmountList3[j] += m_.pzBuffer.debitAmount;
-      m_.auxAmountList4[j] += m_.pzBuffer.creditAmount;
+      if (tableRows[j].code != line.managementCode) continue;
+      tableRows[j].periodDebit += line.debitAmount;
+      tableRows[j].periodCredit += line.creditAmount;
       break;
     }
   }
 
   for (long j = 1; j <= units; ++j) {
-    const double t = m_.auxAmountList1[j] - m_.auxAmountList2[j] + m_.auxAmountList3[j] -
-                     m_.auxAmountList4[j];
+    ComparisonRow& row = tableRows[j];
+    const double t = row.openingDebit - row.openingCredit + row.periodDebit - row.periodCredit;
     if (t >= 0)
-      m_.auxAmountList5[j] = t;
+      row.closingDebit = t;
     else
-      m_.auxAmountList6[j] = -t;
+      row.closingCredit = -t;
   }
 }
 
@@ -137,13 +121,14 @@ void Qor9::tableTotals() {
   for (long r = 1; r < nextTableRow; ++r) {
     // The all-accounts table totals its level-one rows only, so that its totals are
     // those of the level-one table.
-    if (m_.commandCode == kAll && plat::len(m_.auxCodeList[r]) != level1) continue;
-    columnTotal1 += m_.auxAmountList1[r];
-    columnTotal2 += m_.auxAmountList2[r];
-    columnTotal3 += m_.auxAmountList3[r];
-    columnTotal4 += m_.auxAmountList4[r];
-    columnTotal5 += m_.auxAmountList5[r];
-    columnTotal6 += m_.auxAmountList6[r];
+    const ComparisonRow& row = tableRows[r];
+    if (m_.commandCode == kAll && plat::len(row.code) != level1) continue;
+    columnTotal1 += row.openingDebit;
+    columnTotal2 += row.openingCredit;
+    columnTotal3 += row.periodDebit;
+    columnTotal4 += row.periodCredit;
+    columnTotal5 += row.closingDebit;
+    columnTotal6 += row.closingCredit;
   }
 }
 

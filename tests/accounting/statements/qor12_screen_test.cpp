@@ -274,7 +274,7 @@ TEST_F(BalanceSheetScreenTest, LeavingAColumnTakesTheVisibleRowsAndRestoresTheFi
   EXPECT_EQ(user->text("qor12.wb3(4)"), "");
   EXPECT_EQ(user->text("qor12.wb3(8)"), "");
   EXPECT_EQ(user->text("qor12.wb3(7)"), "");
-  EXPECT_DOUBLE_EQ(state().amountList1[2], 1234.57);
+  EXPECT_DOUBLE_EQ(qor12().assetYearStart[2], 1234.57);
 
   // Formulas trimmed; a formula on a heading or a total is removed.
   user->retype("qor12.wb4(3)", "  #1001 ");

@@ -53,7 +53,7 @@ TEST_F(IncomeStatementScreenTest, PreviewComputesBothColumnsWithTheSubtotals) {
   user->retype("qor13.wb1(1)", "+6051");
   user->click("qor13.an3");
   EXPECT_EQ(user->text("qor13.wb1(1)"), "+6051");
-  EXPECT_DOUBLE_EQ(state().amountList1[1], 10000);
+  EXPECT_DOUBLE_EQ(qor13().monthAmounts[1], 10000);
   user->click("qor13.an1");
   openIncomeStatement();
   EXPECT_EQ(user->text("qor13.wb1(1)"), "+6001");
@@ -120,14 +120,14 @@ TEST_F(IncomeStatementScreenTest, NameRulesKeepSubtotalsMarksAndIndents) {
   want[12] = "           营业外收入合计";
   for (int k = 1; k <= 17; ++k) {
     EXPECT_EQ(user->text("qor13.wb5(" + std::to_string(k) + ")"), want[static_cast<size_t>(k)]) << k;
-    EXPECT_EQ(state().nameList[k], want[static_cast<size_t>(k)]) << k;
+    EXPECT_EQ(qor13().lineNames[k], want[static_cast<size_t>(k)]) << k;
   }
 
   // After a computation the names are no longer read back.
   user->click("qor13.an3");
   user->retype("qor13.wb5(1)", "已计算");
   user->key("qor13.wb5(1)", plat::kKeyReturn);
-  EXPECT_EQ(state().nameList[1], "主营收入");
+  EXPECT_EQ(qor13().lineNames[1], "主营收入");
   user->click("qor13.an1");
   EXPECT_EQ(recordBytes(kCb3, CbRecord::kLength, 41).substr(168, 60), textBytes("主营收入", 60));
 }

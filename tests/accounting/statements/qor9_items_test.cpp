@@ -109,8 +109,8 @@ TEST_F(Qor9ItemsTest, TheExitClearsTheSummaryAndTheNextVisitStartsAfresh) {
   EXPECT_EQ(qor9().nextLine, 1);
   EXPECT_EQ(qor9().columnTotal1, 0);
   EXPECT_EQ(qor9().cumulativeNetTotal, 0);
-  EXPECT_EQ(state().auxAmountList1.at(1), 0);
-  EXPECT_EQ(state().codeList.at(1), "");
+  EXPECT_EQ(qor9().items.at(1).priorMonthsDebit, 0);
+  EXPECT_EQ(qor9().managedAccounts.at(1).code, "");
 
   menu("cd413");
   ASSERT_EQ(shown(), "qor9");

@@ -58,20 +58,20 @@ TEST_F(Qor9TablesTest, LevelOneTableNetsBalancesToOneSideAndKeepsEmptyRows) {
   EXPECT_EQ(qor9().nextTableRow, 6);
   EXPECT_EQ(qor9().caption(), "会计账务管理");
   EXPECT_FALSE(user->visible("qor9.fm1"));
-  // Only the aux lists change: the netting never touches the chart lists.
-  EXPECT_EQ(state().amountList1[1], 500);
-  EXPECT_EQ(state().amountList2[1], 200);
-  EXPECT_EQ(state().auxAmountList1[1], 300);
-  EXPECT_EQ(state().auxAmountList2[1], 0);
+  // Only the table rows change: the netting never touches the chart rows.
+  EXPECT_EQ(qor9().chartRows[1].openingDebit, 500);
+  EXPECT_EQ(qor9().chartRows[1].openingCredit, 200);
+  EXPECT_EQ(qor9().tableRows[1].openingDebit, 300);
+  EXPECT_EQ(qor9().tableRows[1].openingCredit, 0);
 
   user->click("qor9.an1");
   EXPECT_EQ(shown(), "qor2");
   // The exit empties the screen and the lists it used.
   EXPECT_TRUE(rows().empty());
   EXPECT_EQ(totals(), Cells(6));
-  EXPECT_EQ(state().auxCodeList.at(1), "");
-  EXPECT_EQ(state().codeList.at(1), "");
-  EXPECT_EQ(state().amountList1.at(1), 0);
+  EXPECT_EQ(qor9().tableRows.at(1).code, "");
+  EXPECT_EQ(qor9().chartRows.at(1).code, "");
+  EXPECT_EQ(qor9().chartRows.at(1).openingDebit, 0);
 }
 
 TEST_F(Qor9TablesTest, AllAccountsTableShowsEveryLevelWithTheLevelOneTotals) {
@@ -207,12 +207,12 @@ TEST_F(Qor9UnitsTest, UnitTableSumsTheMonthsUnitLines) {
       voucherLine("1122", 800, 0, " ", "01"),  // no management kind
   });
   run();
-  // What another window left in the lists beyond the chart's one entry counts for
-  // nothing.
+  // What an earlier table left in the window's rows beyond the chart's one entry
+  // counts for nothing.
   for (long i = 1; i <= 4; ++i) {
-    state().auxAmountList3[i] = 999;
-    state().auxAmountList5[i] = 999;
-    state().auxAmountList6[i] = 999;
+    qor9().tableRows[i].periodDebit = 999;
+    qor9().tableRows[i].closingDebit = 999;
+    qor9().tableRows[i].closingCredit = 999;
   }
   menu("cd411");
   ASSERT_EQ(shown(), "qor9");
@@ -233,8 +233,8 @@ TEST_F(Qor9UnitsTest, UnitTableSumsTheMonthsUnitLines) {
   user->click("qor9.an1");
   EXPECT_EQ(shown(), "qor2");
   for (long i = 1; i <= 3; ++i) {
-    EXPECT_EQ(state().auxCodeList.at(i), "");
-    EXPECT_EQ(state().auxAmountList3.at(i), 0);
+    EXPECT_EQ(qor9().tableRows.at(i).code, "");
+    EXPECT_EQ(qor9().tableRows.at(i).periodDebit, 0);
   }
 }
 

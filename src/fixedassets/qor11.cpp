@@ -422,12 +422,12 @@ std::string Qor11::departmentNameOf(std::int16_t code) const {
   return "";
 }
 
-void Qor11::loadForDepreciation(const GzcRecord& r, int row) {
+Qor11::StartOfUse Qor11::loadForDepreciation(const GzcRecord& r) {
   loadCardFigures(r);
-  m_.scratchL = plat::yearOf(r.startDate);
-  m_.scratchH = plat::monthOf(r.startDate);
-  m_.scratchI = row;
+  return startOfUse(r.startDate);
 }
+
+Qor11::StartOfUse Qor11::startOfUse(double startDate) { return {plat::yearOf(startDate), plat::monthOf(startDate)}; }
 
 void Qor11::loadCardFigures(const GzcRecord& r) {
   cardCategoryCode = r.categoryCode;
@@ -525,8 +525,7 @@ void Qor11::wg_Click(int row) {
     if (assetRows.at(i).text == code) {
       Fm33.setVisible(false);
       fm1.setVisible(true);
-      m_.scratchI = i;
-      loadListRowCard();
+      loadListRowCard(i);
       break;
     }
   }

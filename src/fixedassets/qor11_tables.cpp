@@ -14,12 +14,12 @@ void Qor11::buildDetail() {
   tableRowCount = 1;
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
-    loadForDepreciation(rec, i);
-    computeAccumulatedDepreciation();
+    const StartOfUse start = loadForDepreciation(rec);
+    computeAccumulatedDepreciation(i, start);
     const double accumulated = assetRows.at(i).accumulatedDepreciation;
     // Nothing so far, fully depreciated, or a blank record.
     if (isZeroInCents(accumulated)) continue;
-    computeMonthDepreciation();
+    computeMonthDepreciation(i, start);
     const double month = assetRows.at(i).lastAmount;
     const int t = tableRowCount;
     describeCard(assetRows[t], rec);
@@ -90,7 +90,7 @@ void Qor11::buildGroups() {
 
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
-    loadForDepreciation(rec, i);
+    const StartOfUse start = loadForDepreciation(rec);
     const std::int16_t code = byDepartment ? rec.departmentCode : rec.categoryCode;
     int g = n;
     for (int j = 1; j < n; ++j) {
@@ -99,12 +99,12 @@ void Qor11::buildGroups() {
         break;
       }
     }
-    computeAccumulatedDepreciation();
+    computeAccumulatedDepreciation(i, start);
     const double accumulated = assetRows.at(i).accumulatedDepreciation;
     m_.amountList2[g] += accumulated;
     // The original value counts once the asset has depreciation.
     if (!isZeroInCents(accumulated)) m_.amountList1[g] += rec.originalValue;
-    computeMonthDepreciation();
+    computeMonthDepreciation(i, start);
     m_.amountList3[g] += assetRows.at(i).lastAmount;
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) {
       fullyDepreciatedOriginalValue += rec.originalValue;

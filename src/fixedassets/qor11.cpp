@@ -538,7 +538,7 @@ void Qor11::wg_MouseUp(int row) { wg(row).setBackColor(plat::kWhite); }
 void Qor11::clearTableState() {
   blankScreenRows();
   assetRows.clear();
-  for (auto* l : {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4}) l->clear();
+  groupRows.clear();
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = totalMonthDepreciation = 0;
   for (plat::Label* l : {&bb6, &bb10, &bb11, &bb12}) l->setCaption("");
 }

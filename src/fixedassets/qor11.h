@@ -148,6 +148,12 @@ class Qor11 : public plat::Form {
     std::int16_t record = 0;  // the card's record in the asset file
   };
   WorkList<AssetRow> assetRows;
+  // The figures of one department or category row of the depreciation table by
+  // department or by category.
+  struct GroupFigures {
+    double originalValue = 0, accumulatedDepreciation = 0, monthDepreciation = 0, netValue = 0;
+  };
+  WorkList<GroupFigures> groupRows;
   std::int16_t tableRowCount = 0;
   double totalOriginalValue = 0, totalAccumulatedDepreciation = 0, totalLastAmount = 0;
   double totalMonthDepreciation = 0, totalNetValue = 0;

@@ -422,12 +422,12 @@ std::string Qor11::departmentNameOf(std::int16_t code) const {
   return "";
 }
 
-void Qor11::loadForDepreciation(const GzcRecord& r, int row) {
+Qor11::StartOfUse Qor11::loadForDepreciation(const GzcRecord& r) {
   loadCardFigures(r);
-  m_.scratchL = plat::yearOf(r.startDate);
-  m_.scratchH = plat::monthOf(r.startDate);
-  m_.scratchI = row;
+  return startOfUse(r.startDate);
 }
+
+Qor11::StartOfUse Qor11::startOfUse(double startDate) { return {plat::yearOf(startDate), plat::monthOf(startDate)}; }
 
 void Qor11::loadCardFigures(const GzcRecord& r) {
   cardCategoryCode = r.categoryCode;
@@ -525,8 +525,7 @@ void Qor11::wg_Click(int row) {
     if (assetRows.at(i).text == code) {
       Fm33.setVisible(false);
       fm1.setVisible(true);
-      m_.scratchI = i;
-      loadListRowCard();
+      loadListRowCard(i);
       break;
     }
   }
@@ -539,7 +538,7 @@ void Qor11::wg_MouseUp(int row) { wg(row).setBackColor(plat::kWhite); }
 void Qor11::clearTableState() {
   blankScreenRows();
   assetRows.clear();
-  for (auto* l : {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4}) l->clear();
+  groupRows.clear();
   totalOriginalValue = totalAccumulatedDepreciation = totalLastAmount = totalMonthDepreciation = 0;
   for (plat::Label* l : {&bb6, &bb10, &bb11, &bb12}) l->setCaption("");
 }

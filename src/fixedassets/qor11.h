@@ -122,13 +122,17 @@ class Qor11 : public plat::Form {
   void dy1_Click();
 
   // ---- public methods, called only by the window itself ----
-  // This month's depreciation of the card fields into row scratchI's lastAmount, and
-  // the accumulated depreciation into its accumulatedDepreciation; the
-  // start-use year and month in scratchL and scratchH.
-  void computeMonthDepreciation();
-  void computeAccumulatedDepreciation();
-  // Loads the card of list row scratchI into the card frame.
-  void loadListRowCard();
+  // The year and month a card's asset was put into use.
+  struct StartOfUse {
+    int year = 0, month = 0;
+  };
+  // This month's depreciation of the card fields into the lastAmount of `row`, and
+  // the accumulated depreciation into its accumulatedDepreciation, for an asset put
+  // into use in `start`.
+  void computeMonthDepreciation(int row, StartOfUse start);
+  void computeAccumulatedDepreciation(int row, StartOfUse start);
+  // Loads the card of list row `row` into the card frame.
+  void loadListRowCard(int row);
   // Ends a full page of the register printout and prints the next page's head.
   void breakRegisterPage();
   // Writes the remaining cards of the asset file to records 1 to n in code order.
@@ -144,6 +148,12 @@ class Qor11 : public plat::Form {
     std::int16_t record = 0;  // the card's record in the asset file
   };
   WorkList<AssetRow> assetRows;
+  // The figures of one department or category row of the depreciation table by
+  // department or by category.
+  struct GroupFigures {
+    double originalValue = 0, accumulatedDepreciation = 0, monthDepreciation = 0, netValue = 0;
+  };
+  WorkList<GroupFigures> groupRows;
   std::int16_t tableRowCount = 0;
   double totalOriginalValue = 0, totalAccumulatedDepreciation = 0, totalLastAmount = 0;
   double totalMonthDepreciation = 0, totalNetValue = 0;
@@ -323,21 +333,22 @@ class Qor11 : public plat::Form {
   // life, method, department) from its card.
   void describeCard(AssetRow& row, const GzcRecord& rec) const;
   std::string departmentNameOf(std::int16_t code) const;
-  // Loads the card fields of a GZC record for the depreciation methods and sets
-  // scratchL/scratchH/scratchI; the months of use relative to the selected month.
-  void loadForDepreciation(const GzcRecord& r, int row);
+  // Loads the card fields of a GZC record for the depreciation methods and returns
+  // its start of use; the months of use relative to the selected month.
+  StartOfUse loadForDepreciation(const GzcRecord& r);
+  static StartOfUse startOfUse(double startDate);
   // The card fields from the category on (dates, value, method, life, salvage rate,
   // department, status, remarks) of a GZC record.
   void loadCardFigures(const GzcRecord& r);
   int monthsOfUse(double startDate) const;
   // What both depreciation computations start from: the card's life in years, the
-  // months from the start of use (scratchL, scratchH) to the selected month, the
+  // months from the start of use to the selected month, the
   // original value, the salvage rate and the depreciable amount.
   struct DepreciationBasis {
     int life, months;
     double value, rate, depreciable;
   };
-  DepreciationBasis depreciationBasis() const;
+  DepreciationBasis depreciationBasis(StartOfUse start) const;
 
   // Files (qor11_files.cpp).
   GzcRecord readCard(int record);

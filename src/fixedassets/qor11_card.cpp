@@ -279,11 +279,9 @@ void Qor11::Tx16_LostFocus() { cardRemarks = plat::trim(Tx16.text()); }
 
 // ---- loading a card of the list ----
 
-void Qor11::loadListRowCard() {
-  const int r = m_.scratchI;
+void Qor11::loadListRowCard(int r) {
   cardRecord = assetRows.at(r).record;
   cardRow = static_cast<std::int16_t>(r);
-  m_.scratchI = tableRowCount - 1;
   const GzcRecord rec = readCard(cardRecord);
 
   cardCode = plat::trim(rec.assetCode);
@@ -366,10 +364,7 @@ void Qor11::saveChanged() {
   assetRows[c].startDate = cardStartDate;
   assetRows[c].life = cardUsefulLife;
   assetRows[c].methodName = methodName(cardMethod);
-  m_.scratchL = plat::yearOf(cardStartDate);
-  m_.scratchH = plat::monthOf(cardStartDate);
-  m_.scratchI = c;
-  computeAccumulatedDepreciation();
+  computeAccumulatedDepreciation(c, startOfUse(cardStartDate));
   if (cardUsefulLife * 12 < monthsOfUse(cardStartDate))
     assetRows[c].accumulatedDepreciation = cardOriginalValue - cardOriginalValue * cardSalvageRate;
   assetRows[c].lastAmount = cardOriginalValue - assetRows.at(c).accumulatedDepreciation;

@@ -21,20 +21,20 @@ void Qor11::carryMonth() {
     std::string contents;
     contents.reserve(static_cast<size_t>(m) * GzcRecord::kLength);
     for (int r = 1; r <= m; ++r) contents += f.read(kFileGZC, r);
-    // The new month's file is whole before any period record names it.
+    // The new month's file and the period records that name it are one commit.
     if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
 
     // The month left behind keeps a card count that is not 0, so the month list
     // offers it even when only its categories or departments were set up (a count
     // of 0 marks a purged month).
-    m_.gzfyBuffer = f.get<GzfyRecord>(kFileGzfy, m_.assetPeriod);
-    if (m_.gzfyBuffer.nextAssetRecord == 0) {
-      m_.gzfyBuffer.nextAssetRecord = m_.nextAssetRecord;
-      f.put(kFileGzfy, m_.assetPeriod, m_.gzfyBuffer);
+    GzfyRecord left = f.get<GzfyRecord>(kFileGzfy, m_.assetPeriod);
+    if (left.nextAssetRecord == 0) {
+      left.nextAssetRecord = m_.nextAssetRecord;
+      f.put(kFileGzfy, m_.assetPeriod, left);
     }
 
     const std::int16_t period = static_cast<std::int16_t>(m_.assetPeriod + 1);
-    enterCarriedPeriod<GzfyRecord>(f, kFileGzfy, m_.gzfyBuffer, period, next, &GzfyRecord::latestPeriod,
+    enterCarriedPeriod<GzfyRecord>(f, kFileGzfy, period, next, &GzfyRecord::latestPeriod,
                                    [this](GzfyRecord& r) {
                                      r.nextCategoryRecord = m_.nextAssetCategory;
                                      r.nextDepartmentRecord = m_.nextAssetDepartment;

@@ -50,21 +50,20 @@ DecliningCap decliningCap(double value, double rate, int life) {
 
 }  // namespace
 
-Qor11::DepreciationBasis Qor11::depreciationBasis() const {
+Qor11::DepreciationBasis Qor11::depreciationBasis(StartOfUse start) const {
   const double value = cardOriginalValue, rate = cardSalvageRate;
-  return {cardUsefulLife, (m_.assetYear * 12 + m_.assetMonth) - (m_.scratchL * 12 + m_.scratchH), value, rate,
+  return {cardUsefulLife, (m_.assetYear * 12 + m_.assetMonth) - (start.year * 12 + start.month), value, rate,
           value - rate * value};
 }
 
-void Qor11::computeMonthDepreciation() {
-  const auto [life, months, value, rate, depreciable] = depreciationBasis();
+void Qor11::computeMonthDepreciation(int row, StartOfUse start) {
+  const auto [life, months, value, rate, depreciable] = depreciationBasis(start);
   double result = 0;
   // Depreciation begins in the month after the start of use and ends with the last
   // month of the life; an asset not in use (status 3) takes none.
   const bool depreciates = months > 0 && (cardStatus == 1 || cardStatus == 2) && months <= 12 * life;
   if (depreciates && life > 0) {
     const int year = (months - 1) / 12;
-    m_.scratchK = (months - 1) % 12;
     switch (cardMethod) {
       case 1:
         result = depreciable / life / 12;
@@ -91,18 +90,17 @@ void Qor11::computeMonthDepreciation() {
         break;
     }
   }
-  assetRows[m_.scratchI].lastAmount = result;
+  assetRows[row].lastAmount = result;
 }
 
-void Qor11::computeAccumulatedDepreciation() {
-  const auto [life, months, value, rate, depreciable] = depreciationBasis();
+void Qor11::computeAccumulatedDepreciation(int row, StartOfUse start) {
+  const auto [life, months, value, rate, depreciable] = depreciationBasis(start);
   double result = 0;
   // An asset whose start of use lies after the selected month has accumulated
   // nothing yet; a life of no years depreciates nothing.
   if (months >= 0 && life > 0 && months <= 12 * life) {
     const int years = months / 12;
     const int rest = months % 12;
-    m_.scratchK = rest;
     switch (cardMethod) {
       case 1:
         result = (depreciable / life / 12) * months;
@@ -132,5 +130,5 @@ void Qor11::computeAccumulatedDepreciation() {
         break;
     }
   }
-  assetRows[m_.scratchI].accumulatedDepreciation = result;
+  assetRows[row].accumulatedDepreciation = result;
 }

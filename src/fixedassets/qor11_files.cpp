@@ -1,5 +1,5 @@
-// The asset file and the period index of the fixed-asset window: one record read or
-// written through the buffers, a count stored in the selected period's gzfy record,
+// The asset file and the period index of the fixed-asset window: one card record read
+// or written, a count stored in the selected period's gzfy record,
 // and the compaction of the asset file when the window is left after cards changed.
 #include <algorithm>
 #include <vector>
@@ -8,18 +8,12 @@
 #include "fixedassets/qor11.h"
 #include "platform/text.h"
 
-GzcRecord Qor11::readCard(int record) {
-  m_.gzcBuffer = m_.files.get<GzcRecord>(kFileGZC, record);
-  return m_.gzcBuffer;
-}
+GzcRecord Qor11::readCard(int record) { return m_.files.get<GzcRecord>(kFileGZC, record); }
 
-void Qor11::writeCard(int record, const GzcRecord& r) {
-  m_.gzcBuffer = r;
-  m_.files.put(kFileGZC, record, m_.gzcBuffer);
-}
+void Qor11::writeCard(int record, const GzcRecord& r) { m_.files.put(kFileGZC, record, r); }
 
 void Qor11::storeGzfyCount(std::int16_t GzfyRecord::*field, std::int16_t value) {
-  storeField(m_.files, kFileGzfy, m_.assetPeriod, m_.gzfyBuffer, field, value);
+  storeField(m_.files, kFileGzfy, m_.assetPeriod, field, value);
 }
 
 namespace {
@@ -71,8 +65,8 @@ void Qor11::compactAssetFile() {
   }
   for (int i = 1; i <= c; ++i) assetRows[i].text = "";
 
-  // The new file replaces the old one whole before the count shrinks: whatever
-  // moment an interruption comes, every card is in the file under the stored count.
+  // The new file and the smaller count are part of the action's one commit, which
+  // the files take whole or not at all.
   f.replaceOpen(kFileGZC, contents);
   m_.nextAssetRecord = static_cast<std::int16_t>(n + 1);
   storeGzfyCount(&GzfyRecord::nextAssetRecord, m_.nextAssetRecord);

@@ -39,9 +39,9 @@ void Qor11::buildAssetList() {
       continue;
     }
     const int i = ++rows;
-    loadForDepreciation(rec, i);
+    const StartOfUse start = loadForDepreciation(rec);
     describeCard(assetRows[i], rec);
-    computeAccumulatedDepreciation();
+    computeAccumulatedDepreciation(i, start);
     if (monthsOfUse(rec.startDate) > rec.usefulLifeYears * 12)
       assetRows[i].accumulatedDepreciation = rec.originalValue - rec.originalValue * rec.salvageRate;
     assetRows[i].lastAmount = rec.originalValue - assetRows.at(i).accumulatedDepreciation;

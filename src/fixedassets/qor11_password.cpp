@@ -11,7 +11,7 @@ ModulePassword Qor11::modulePassword() {
           kPasswordNew,
           m_.assetPasswordAccepted,
           passwordStage,
-          passwordInRecord(m_.files, kFileGzfy, m_.gzfyBuffer, &GzfyRecord::password),
+          passwordInRecord<GzfyRecord>(m_.files, kFileGzfy, &GzfyRecord::password),
           [this] {
             hide();
             app().show("qor2");

@@ -49,7 +49,6 @@ void Qor11::printRegisterHead() {
       {8590, "累计折旧"}, {10070, "净值"}};
   for (const auto& [x, text] : heads) printItemsAt(p, x, headY, {text});
   p.line(kLeft, 7 * h, kRight, 7 * h);
-  m_.scratchL = 1;
 }
 
 void Qor11::breakRegisterPage() {
@@ -57,7 +56,6 @@ void Qor11::breakRegisterPage() {
   app().printer().newPage();
   printJobStart(285);
   printRegisterHead();
-  m_.scratchL = 1;
 }
 
 void Qor11::printRegisters() {
@@ -73,9 +71,10 @@ void Qor11::printRegisters() {
   printRegisterHead();
   const double h = printLineHeight;
 
-  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
-    const int j = m_.scratchJ;
-    const double top = (m_.scratchL + 6) * h;
+  // The page's row under the head, from 1.
+  int line = 1;
+  for (int j = 1; j <= n; ++j) {
+    const double top = (line + 6) * h;
     for (double x : kRules) p.line(x, top, x, top + h);
 
     // The model is cut to eight columns, the quantity to nine characters and pushed
@@ -96,12 +95,15 @@ void Qor11::printRegisters() {
     printItemsAt(p, kNetX, y, {amountText(assetRows.at(j).lastAmount, 14)}, true);
     p.line(kLeft, top + h, kRight, top + h);
 
-    ++m_.scratchL;
+    ++line;
     // The last row never opens a page of its own: it goes as a 43rd row.
-    if (m_.scratchL == 43 && j + 1 < n) breakRegisterPage();
+    if (line == 43 && j + 1 < n) {
+      breakRegisterPage();
+      line = 1;
+    }
   }
 
-  const double top = (m_.scratchL + 6) * h;
+  const double top = (line + 6) * h;
   for (double x : {kRules[0], kRules[7], kRules[8], kRules[9], kRules[10]}) p.line(x, top, x, top + h + 100);
   const double y = top + 190;
   printItemsAt(p, 1580, y, {"合 计"});

@@ -77,10 +77,11 @@ void Qor11::printTables() {
     tableFrame(p, top, h);
     const double y = top + 160;
     printItemsAt(p, 1060, y, {plat::left(assetRows.at(j).text, 10)});
-    printItemsAt(p, 3230, y, {formatAmount(m_.amountList1.at(j), 18)});
-    printItemsAt(p, 5030, y, {formatAmount(m_.amountList2.at(j), 16)});
-    printItemsAt(p, 6630, y, {formatAmount(m_.amountList4.at(j), 16)});
-    printItemsAt(p, 8230, y, {amountText(m_.amountList3.at(j), 14)}, true);
+    const GroupFigures row = groupRows.at(j);
+    printItemsAt(p, 3230, y, {formatAmount(row.originalValue, 18)});
+    printItemsAt(p, 5030, y, {formatAmount(row.accumulatedDepreciation, 16)});
+    printItemsAt(p, 6630, y, {formatAmount(row.netValue, 16)});
+    printItemsAt(p, 8230, y, {amountText(row.monthDepreciation, 14)}, true);
   }
 
   // The fully depreciated assets are outside the rows' figures; they join the printed

@@ -69,8 +69,8 @@ void Qor11::buildRegister(bool allAssets) {
     const GzcRecord rec = readCard(i);
     const std::int16_t code = departmentRegister() ? rec.departmentCode : rec.categoryCode;
     if (!allAssets && code != chosenEntryCode) continue;
-    loadForDepreciation(rec, i);
-    computeAccumulatedDepreciation();
+    const StartOfUse start = loadForDepreciation(rec);
+    computeAccumulatedDepreciation(i, start);
     double accumulated = assetRows.at(i).accumulatedDepreciation;
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears)
       accumulated = rec.originalValue - rec.originalValue * rec.salvageRate;

@@ -14,12 +14,12 @@ void Qor11::buildDetail() {
   tableRowCount = 1;
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
-    loadForDepreciation(rec, i);
-    computeAccumulatedDepreciation();
+    const StartOfUse start = loadForDepreciation(rec);
+    computeAccumulatedDepreciation(i, start);
     const double accumulated = assetRows.at(i).accumulatedDepreciation;
     // Nothing so far, fully depreciated, or a blank record.
     if (isZeroInCents(accumulated)) continue;
-    computeMonthDepreciation();
+    computeMonthDepreciation(i, start);
     const double month = assetRows.at(i).lastAmount;
     const int t = tableRowCount;
     describeCard(assetRows[t], rec);
@@ -84,13 +84,12 @@ void Qor11::buildGroups() {
     departmentCodes[j] = byDepartment ? rec.departmentEntryCode : rec.categoryEntryCode;
     assetRows[j].text = plat::trim(byDepartment ? rec.departmentEntryName : rec.categoryEntryName);
   }
-  for (int j = 1; j <= n; ++j)
-    m_.amountList1[j] = m_.amountList2[j] = m_.amountList3[j] = m_.amountList4[j] = 0;
+  for (int j = 1; j <= n; ++j) groupRows[j] = GroupFigures{};
   assetRows[n].text = n == 1 ? "全部" : "其他";
 
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
-    loadForDepreciation(rec, i);
+    const StartOfUse start = loadForDepreciation(rec);
     const std::int16_t code = byDepartment ? rec.departmentCode : rec.categoryCode;
     int g = n;
     for (int j = 1; j < n; ++j) {
@@ -99,13 +98,13 @@ void Qor11::buildGroups() {
         break;
       }
     }
-    computeAccumulatedDepreciation();
+    computeAccumulatedDepreciation(i, start);
     const double accumulated = assetRows.at(i).accumulatedDepreciation;
-    m_.amountList2[g] += accumulated;
+    groupRows[g].accumulatedDepreciation += accumulated;
     // The original value counts once the asset has depreciation.
-    if (!isZeroInCents(accumulated)) m_.amountList1[g] += rec.originalValue;
-    computeMonthDepreciation();
-    m_.amountList3[g] += assetRows.at(i).lastAmount;
+    if (!isZeroInCents(accumulated)) groupRows[g].originalValue += rec.originalValue;
+    computeMonthDepreciation(i, start);
+    groupRows[g].monthDepreciation += assetRows.at(i).lastAmount;
     if (monthsOfUse(rec.startDate) > 12 * rec.usefulLifeYears) {
       fullyDepreciatedOriginalValue += rec.originalValue;
       fullyDepreciatedSalvageValue += rec.salvageRate * rec.originalValue;
@@ -113,11 +112,12 @@ void Qor11::buildGroups() {
   }
   totalOriginalValue = totalAccumulatedDepreciation = totalMonthDepreciation = totalNetValue = 0;
   for (int j = 1; j <= n; ++j) {
-    m_.amountList4[j] = m_.amountList1.at(j) - m_.amountList2.at(j);
-    totalOriginalValue += m_.amountList1.at(j);
-    totalAccumulatedDepreciation += m_.amountList2.at(j);
-    totalMonthDepreciation += m_.amountList3.at(j);
-    totalNetValue += m_.amountList4.at(j);
+    GroupFigures& row = groupRows[j];
+    row.netValue = row.originalValue - row.accumulatedDepreciation;
+    totalOriginalValue += row.originalValue;
+    totalAccumulatedDepreciation += row.accumulatedDepreciation;
+    totalMonthDepreciation += row.monthDepreciation;
+    totalNetValue += row.netValue;
   }
 }
 
@@ -140,10 +140,11 @@ void Qor11::showTable() {
 
 void Qor11::paintGroupRow(int d, int s) {
   if (!assetRows.at(d).text.empty()) setCell(3, s, plat::str(m_.assetYear) + "-" + plat::str(m_.assetMonth));
-  setCell(6, s, amountCell(m_.amountList1.at(d), 11, true));
-  setCell(10, s, amountCell(m_.amountList2.at(d), 13, true));
-  setCell(11, s, amountCell(m_.amountList3.at(d), 13, true));
-  setCell(12, s, amountCell(m_.amountList4.at(d), 11, true));
+  const GroupFigures row = groupRows.at(d);
+  setCell(6, s, amountCell(row.originalValue, 11, true));
+  setCell(10, s, amountCell(row.accumulatedDepreciation, 13, true));
+  setCell(11, s, amountCell(row.monthDepreciation, 13, true));
+  setCell(12, s, amountCell(row.netValue, 11, true));
 }
 
 void Qor11::leaveTable() {

@@ -26,11 +26,9 @@ class DepreciationTest : public AssetsTest {
     w.cardUsefulLife = static_cast<std::int16_t>(life);
     w.cardStatus = static_cast<std::int16_t>(status);
     const int total = 2009 * 12 + 3 - months;
-    state().scratchL = (total - 1) / 12;
-    state().scratchH = (total - 1) % 12 + 1;
-    state().scratchI = 7;
-    w.computeAccumulatedDepreciation();
-    w.computeMonthDepreciation();
+    const Qor11::StartOfUse start{(total - 1) / 12, (total - 1) % 12 + 1};
+    w.computeAccumulatedDepreciation(7, start);
+    w.computeMonthDepreciation(7, start);
     return {w.assetRows.at(7).lastAmount, w.assetRows.at(7).accumulatedDepreciation};
   }
 };

@@ -408,7 +408,8 @@ class Qor14 : public plat::Form {
   void setTypeCaptions(int type, bool opened);
   void showDepartmentBox(bool show);
   bool findItem(const std::string& code, int& entry) const;
-  void takeItem(int line, int row, int entry);
+  // Fills line `line` and grid row `row` from catalogue entry `entry`; returns its item record.
+  ChmRecord takeItem(int line, int row, int entry);
   void startLine();
   void leaveCell(int column, int row);
   void readCell(int column, int row, int line);

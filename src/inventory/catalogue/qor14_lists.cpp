@@ -244,7 +244,7 @@ void Qor14::insertCategory() {
 }
 
 void Qor14::setProcessingPending(std::int16_t flag) {
-  storeField(m_.files, kFileLpfs, 2, m_.lpfsBuffer, &LpfsRecord::latestPeriodOrPending, flag);
+  storeField(m_.files, kFileLpfs, 2, &LpfsRecord::latestPeriodOrPending, flag);
   m_.inventoryProcessingPending = flag;
 }
 

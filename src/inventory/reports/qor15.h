@@ -54,10 +54,10 @@ class Qor15 : public plat::Form {
   void an4_Click();
 
   // ---- public methods, called only by the window itself ----
-  // Category summary row scratchJ into screen row scratchI.
-  void paintCategoryRow();
-  // Summary row scratchJ into screen row scratchI.
-  void paintSummaryRow();
+  // Category summary row r into screen row s.
+  void paintCategoryRow(int r, int s);
+  // Summary row r into screen row s.
+  void paintSummaryRow(int r, int s);
   // The kinds of detail-list row, one for each document kind the grid shows.
   enum class ListRow {
     issue,            // issue lists

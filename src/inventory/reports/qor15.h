@@ -256,17 +256,17 @@ class Qor15 : public plat::Form {
   void emptyListRows();
   void clearListScreen();
   void clearCategoryScreen();
-  // Reads the catalogue record of currentItemCode by the forward search from
-  // position `from`; returns the position found (or `from` unchanged).
-  int findItem(int from);
+  // Reads the catalogue record of currentItemCode into `item` (blank when not found) by
+  // the forward search from position `from`; returns the position found (or `from`).
+  int findItem(int from, ChmRecord& item);
   // Finds the document line's item from pos on and fills row `row`'s date, document
   // number, item code, name, model and unit; returns where the item was found.
-  int fillDocumentRow(int row, const ChdRecord& line, int pos);
+  int fillDocumentRow(int row, const ChdRecord& line, int pos, ChmRecord& item);
   // Walks the month's document lines in item-code order: each line that `takes`
-  // accepts fills the next list row through fillDocumentRow (chmBuffer then holds its
-  // item) and goes to `add` with its row. Returns the number of rows filled.
+  // accepts fills the next list row through fillDocumentRow and goes to `add` with its
+  // row and its item. Returns the number of rows filled.
   int listDocumentLines(const std::function<bool(const ChdRecord&)>& takes,
-                        const std::function<void(int row, const ChdRecord& line)>& add);
+                        const std::function<void(int row, const ChdRecord& line, const ChmRecord& item)>& add);
   void showList(ListRow kind);
 
   Module1& m_;

@@ -68,9 +68,10 @@ class Qor15 : public plat::Form {
     countAdjustment,  // receipt kind 4
     countResult,      // receipt kind 5
   };
-  // Data row scratchJ into screen row scratchL as a row of that kind; adds 1 to
-  // scratchL and ends the caller's loop after the last screen row.
-  void paintListRow(ListRow kind);
+  // Data row j into screen row s as a row of that kind.
+  void paintListRow(ListRow kind, int j, int s);
+  // Data rows from `first` on into the screen rows, as many as the screen holds.
+  void showListRows(ListRow kind, int first);
   // The kind of row of the list on screen; none when no list is chosen.
   std::optional<ListRow> listRowKind() const;
   // Totals line of a receipt list of the given kind.

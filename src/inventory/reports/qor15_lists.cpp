@@ -229,11 +229,14 @@ void Qor15::takeLines(bool oneDay, double day) {
 }
 
 void Qor15::showList(ListRow kind) {
-  Module1& m = m_;
   gd3.setMin(kListRows);
   gd3.setValue(kListRows);
   gd3.setMax(nextListRow - 1 > kListRows ? nextListRow - 1 : kListRows);
   clearListScreen();
-  m.scratchL = 1;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) paintListRow(kind);
+  showListRows(kind, 1);
+}
+
+void Qor15::showListRows(ListRow kind, int first) {
+  int screenRow = 1;
+  for (int row = first; row <= nextListRow - 1 && screenRow <= kListRows; ++row) paintListRow(kind, row, screenRow++);
 }

@@ -146,12 +146,14 @@ class Qor14 : public plat::Form {
   // Rewrites the catalogue's order links of the open CHM.
   // Returns the CHM records in code order.
   std::vector<std::int16_t> sortItemLinks();
-  // Paints the item in chmBuffer into detail-table row scratchI.
-  void paintDetailRow();
-  // Ends a full page of the printed detail table and starts the next.
-  void breakDetailTablePage();
+  // Paints an item into detail-table row r.
+  void paintDetailRow(int r, const ChmRecord& c);
+  // Ends a full page of the printed detail table at body row `row`, starts page
+  // `page` + 1 (counted in `page`) and returns the new page's first body row.
+  int breakDetailTablePage(int& page, int row);
   // Starts the next page of the printed catalogue.
-  void breakCataloguePage();
+  // Returns the new page's first line; `page` counts the pages.
+  int breakCataloguePage(int& page);
   // The month-end carry of command 616.
   void carryMonth();
   // Sets the document screen up for the type chosen in Li2.
@@ -406,7 +408,8 @@ class Qor14 : public plat::Form {
   void setTypeCaptions(int type, bool opened);
   void showDepartmentBox(bool show);
   bool findItem(const std::string& code, int& entry) const;
-  void takeItem(int line, int row, int entry);
+  // Fills line `line` and grid row `row` from catalogue entry `entry`; returns its item record.
+  ChmRecord takeItem(int line, int row, int entry);
   void startLine();
   void leaveCell(int column, int row);
   void readCell(int column, int row, int line);
@@ -430,7 +433,7 @@ class Qor14 : public plat::Form {
   void layOutDetailTable();
   plat::ControlArray<plat::Label>& detailColumn(int c);
   void clearDetailRows();
-  void printDetailHead();
+  int printDetailHead(int page);
   void paintCatalogue();
   void showCatalogueFromTop();
   void clearItemEntry();
@@ -449,7 +452,6 @@ class Qor14 : public plat::Form {
   void setProcessingPending(std::int16_t flag = -1);
   // The processing walks.
   void blankLine(ChdRecord& line);
-  double& itemFigure(int k) { return m_.chmBuffer.figures[static_cast<std::size_t>(k)]; }
 
   Module1& m_;
   PasswordFrame password_;

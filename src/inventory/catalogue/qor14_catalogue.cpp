@@ -38,20 +38,20 @@ void Qor14::setUpCatalogue() {
   int kept = 0;
   for (int e = 1; e <= n; ++e) {
     const int r = catalogue.items[e].record;
-    m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, r);
+    const ChmRecord item = linkedRecord<ChmRecord>(f, kFileCHM, r);
     // An item deleted in a visit that never got to its exit (the program was
     // stopped) is still counted, blank: it is no row, and this exit compacts it.
-    if (plat::trim(m_.chmBuffer.itemCode).empty()) {
+    if (plat::trim(item.itemCode).empty()) {
       catalogue.catalogueRecordsBlanked = -1;
       continue;
     }
     ++kept;
     catalogue.items[kept].record = static_cast<std::int16_t>(r);
-    catalogue.items[kept].code = m_.chmBuffer.itemCode;
-    catalogue.items[kept].name = m_.chmBuffer.itemName;
-    catalogue.items[kept].model = m_.chmBuffer.model;
-    catalogue.items[kept].unit = m_.chmBuffer.unit;
-    catalogue.items[kept].plannedPrice = m_.chmBuffer.figure(ChmFigure::plannedPrice);
+    catalogue.items[kept].code = item.itemCode;
+    catalogue.items[kept].name = item.itemName;
+    catalogue.items[kept].model = item.model;
+    catalogue.items[kept].unit = item.unit;
+    catalogue.items[kept].plannedPrice = item.figure(ChmFigure::plannedPrice);
   }
   for (int e = kept + 1; e <= n; ++e) catalogue.items[e] = {};
   catalogue.nextWorkEntry = static_cast<std::int16_t>(kept + 1);
@@ -193,8 +193,7 @@ void Qor14::an1_Click() {
     if (plat::trim(catalogue.workString).empty()) return;
     const std::string code = storedItemCode(plat::trim(catalogue.workString));
     const std::int16_t r = m_.nextItemRecord;
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
-    ChmRecord& c = m_.chmBuffer;
+    ChmRecord c = f.get<ChmRecord>(kFileCHM, r);
     c.setText(c.itemCode, code);
     c.setText(c.itemName, catalogue.itemNameEntry);
     c.setText(c.model, catalogue.itemModelEntry);
@@ -204,7 +203,7 @@ void Qor14::an1_Click() {
     for (int k = 1; k <= 36; ++k) c.figures[static_cast<size_t>(k)] = 0;
     f.put(kFileCHM, r, c);
     m_.nextItemRecord = static_cast<std::int16_t>(r + 1);
-    storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextItemRecord, m_.nextItemRecord);
+    storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextItemRecord, m_.nextItemRecord);
     // The processed totals record was where the new item now stands.
     setProcessingPending();
     const int e = catalogue.nextWorkEntry;
@@ -222,8 +221,7 @@ void Qor14::an1_Click() {
     return;
   }
   if (app().dialogs().msgBox("是否保存修改？", plat::vbYesNo, "存货目录") != plat::vbYes) return;
-  m_.chmBuffer = f.get<ChmRecord>(kFileCHM, catalogue.editedItemRecord);
-  ChmRecord& c = m_.chmBuffer;
+  ChmRecord c = f.get<ChmRecord>(kFileCHM, catalogue.editedItemRecord);
   gd1.setValue(kRows);
   const int e = catalogue.editedItemEntry;
   const bool sameCode = plat::trim(catalogue.workString) == plat::trim(catalogue.items[e].code);
@@ -263,8 +261,7 @@ void Qor14::an2_Click() {
   Tx5.setText(priceText(catalogue.items[e].plannedPrice));
   if (app().dialogs().msgBox("确实要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "存货目录") == plat::vbYes) {
     plat::FileTable& f = m_.files;
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, catalogue.editedItemRecord);
-    ChmRecord& c = m_.chmBuffer;
+    ChmRecord c = f.get<ChmRecord>(kFileCHM, catalogue.editedItemRecord);
     if (itemUsed(c) || namedByDocumentLine(c.itemCode)) {
       la6.setCaption("已使用编码不可删除");
     } else {

@@ -27,12 +27,11 @@ void pageHead(plat::Printer& p, int page) {
 }
 }  // namespace
 
-void Qor14::breakCataloguePage() {
+int Qor14::breakCataloguePage(int& page) {
   plat::Printer& p = app().printer();
   p.newPage();
-  ++m_.scratchI;
-  pageHead(p, m_.scratchI);
-  m_.scratchL = 6;
+  pageHead(p, ++page);
+  return 6;
 }
 
 void Qor14::dy1_Click() {
@@ -43,14 +42,14 @@ void Qor14::dy1_Click() {
   CatalogueScreen rebuilt;
   rebuilt.nextWorkEntry = 1;
   for (const std::int16_t r : order) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
-    if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
+    const ChmRecord item = f.get<ChmRecord>(kFileCHM, r);
+    if (plat::trim(item.itemCode).empty()) continue;
     const int e = rebuilt.nextWorkEntry;
-    rebuilt.items[e].code = m_.chmBuffer.itemCode;
-    rebuilt.items[e].name = m_.chmBuffer.itemName;
-    rebuilt.items[e].model = m_.chmBuffer.model;
-    rebuilt.items[e].unit = m_.chmBuffer.unit;
-    rebuilt.items[e].plannedPrice = m_.chmBuffer.figure(ChmFigure::plannedPrice);
+    rebuilt.items[e].code = item.itemCode;
+    rebuilt.items[e].name = item.itemName;
+    rebuilt.items[e].model = item.model;
+    rebuilt.items[e].unit = item.unit;
+    rebuilt.items[e].plannedPrice = item.figure(ChmFigure::plannedPrice);
     rebuilt.items[e].record = r;
     // The item open in the boxes keeps pointing at its own row in the new order.
     if (r == catalogue.editedItemRecord) rebuilt.editedItemEntry = static_cast<std::int16_t>(e);
@@ -64,16 +63,16 @@ void Qor14::dy1_Click() {
   plat::Printer& p = app().printer();
   p.setDocumentName("目录表");
   p.setDrawWidth(1);
-  m_.scratchL = 6;
-  m_.scratchI = 1;
-  pageHead(p, 1);
+  int line = 6;
+  int page = 1;
+  pageHead(p, page);
   for (int e = 1; e < catalogue.nextWorkEntry; ++e) {
     p.print({plat::Tab{11}, plat::ltrim(catalogue.items[e].code), plat::Tab{21}, plat::trim(catalogue.items[e].name), plat::Tab{41},
              catalogue.items[e].model, plat::Tab{58}, catalogue.items[e].unit, plat::Tab{64},
              plainAmountText(catalogue.items[e].plannedPrice, 9)});
     ruledLine(p);
-    m_.scratchL += 2;
-    if (e + 1 < catalogue.nextWorkEntry - 1 && m_.scratchL >= 78) breakCataloguePage();
+    line += 2;
+    if (e + 1 < catalogue.nextWorkEntry - 1 && line >= 78) line = breakCataloguePage(page);
   }
   p.newPage();
   p.endDoc();

@@ -274,16 +274,16 @@ void Qor14::setUpDocuments() {
   lineGridRow = 0;
   currentLineNumber = 0;
   for (int j = 1; j < m_.nextIssuingDepartment; ++j) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    issuingDepts[j].number = m_.chbBuffer.issuingDeptNumber;
-    issuingDepts[j].name = m_.chbBuffer.issuingDeptName;
-    Li4.addItem(plat::left(m_.chbBuffer.issuingDeptName, 6));
+    const ChbRecord r = f.get<ChbRecord>(kFileCHB, j);
+    issuingDepts[j].number = r.issuingDeptNumber;
+    issuingDepts[j].name = r.issuingDeptName;
+    Li4.addItem(plat::left(r.issuingDeptName, 6));
   }
   for (int j = 1; j < m_.nextSellingDepartment; ++j) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    sellingDepts[j].number = m_.chbBuffer.sellingDeptNumber;
-    sellingDepts[j].name = m_.chbBuffer.sellingDeptName;
-    Li3.addItem(plat::left(m_.chbBuffer.sellingDeptName, 6));
+    const ChbRecord r = f.get<ChbRecord>(kFileCHB, j);
+    sellingDepts[j].number = r.sellingDeptNumber;
+    sellingDepts[j].name = r.sellingDeptName;
+    Li3.addItem(plat::left(r.sellingDeptName, 6));
   }
   WorkList<std::int16_t> order;
   for (int i = 1; i < m_.nextItemRecord; ++i)
@@ -291,12 +291,12 @@ void Qor14::setUpDocuments() {
   documents.nextWorkEntry = 1;
   for (int i = 1; i < m_.nextItemRecord; ++i) {
     if (order[i] == 0) continue;
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, order[i]);
+    const ChmRecord item = f.get<ChmRecord>(kFileCHM, order[i]);
     // An item deleted in a catalogue visit the program never left is no choice.
-    if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
-    documents.workText1[documents.nextWorkEntry] = m_.chmBuffer.itemCode;
-    documents.workText3[documents.nextWorkEntry] = m_.chmBuffer.itemName;
-    documents.workText4[documents.nextWorkEntry] = m_.chmBuffer.model;
+    if (plat::trim(item.itemCode).empty()) continue;
+    documents.workText1[documents.nextWorkEntry] = item.itemCode;
+    documents.workText3[documents.nextWorkEntry] = item.itemName;
+    documents.workText4[documents.nextWorkEntry] = item.model;
     documents.workNumber1[documents.nextWorkEntry] = order[i];
     ++documents.nextWorkEntry;
   }
@@ -306,19 +306,19 @@ void Qor14::setUpDocuments() {
   documentNumber.clear();
   int n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
+    const ChdRecord line = f.get<ChdRecord>(kFileCHD, i);
     // A line deleted in a visit that never got to its exit (the program was stopped)
     // is still counted, blank: it names no document, and this exit compacts it. An
     // earlier month is only looked at.
-    if (plat::trim(m_.chdBuffer.itemCode).empty()) {
+    if (plat::trim(line.itemCode).empty()) {
       if (m_.inventoryHistoryMode != -1) documentLinesBlanked = -1;
       continue;
     }
-    if (plat::trim(m_.chdBuffer.documentNumber) != documentNumber) {
-      documents.workText2[n] = m_.chdBuffer.documentNumber;
+    if (plat::trim(line.documentNumber) != documentNumber) {
+      documents.workText2[n] = line.documentNumber;
       documents.workNumber2[n] = static_cast<std::int16_t>(i);
       ++n;
-      documentNumber = plat::trim(m_.chdBuffer.documentNumber);
+      documentNumber = plat::trim(line.documentNumber);
     }
   }
   documents.nextDocumentEntry = static_cast<std::int16_t>(n);
@@ -647,21 +647,21 @@ void Qor14::loadOpenedDocument() {
   documents.workString.clear();
   int j = 0;
   for (int r = openedFirstRecord; r >= 1 && r < m_.nextDocumentLineRecord && j < kMaxLines; ++r) {
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, r);
-    if (m_.chdBuffer.documentNumber != documentNumber) break;
+    const ChdRecord stored = f.get<ChdRecord>(kFileCHD, r);
+    if (stored.documentNumber != documentNumber) break;
     ++j;
-    documentType = m_.chdBuffer.documentType;
-    documents.documentMonth = m_.chdBuffer.month == 0 ? m_.inventoryMonth : m_.chdBuffer.month;
-    documentDay = m_.chdBuffer.day;
-    departmentNumber = m_.chdBuffer.departmentNumber;
-    documentHandler = m_.chdBuffer.handler;
-    documents.workString = m_.chdBuffer.remark;
+    documentType = stored.documentType;
+    documents.documentMonth = stored.month == 0 ? m_.inventoryMonth : stored.month;
+    documentDay = stored.day;
+    departmentNumber = stored.departmentNumber;
+    documentHandler = stored.handler;
+    documents.workString = stored.remark;
     DocumentLine& l = documentLines[j];
-    l.itemCode = m_.chdBuffer.itemCode;
-    l.quantity = m_.chdBuffer.quantity;
-    l.vatAmount = m_.chdBuffer.vatAmount;
-    l.unitPrice = m_.chdBuffer.unitPrice;
-    l.otherAmount = m_.chdBuffer.otherAmount;
+    l.itemCode = stored.itemCode;
+    l.quantity = stored.quantity;
+    l.vatAmount = stored.vatAmount;
+    l.unitPrice = stored.unitPrice;
+    l.otherAmount = stored.otherAmount;
     documents.lineRecords[j] = static_cast<std::int16_t>(r);
     l.amount = roundToFourDecimals(l.quantity * l.unitPrice) + l.otherAmount + l.vatAmount;
     for (int e = 1; e < documents.nextWorkEntry; ++e) {
@@ -719,9 +719,9 @@ void Qor14::writeLine(ChdRecord& r, int line) {
 }
 
 void Qor14::blankDocumentLine(int record) {
-  m_.chdBuffer = m_.files.get<ChdRecord>(kFileCHD, record);
-  blankLine(m_.chdBuffer);
-  m_.files.put(kFileCHD, record, m_.chdBuffer);
+  ChdRecord line = m_.files.get<ChdRecord>(kFileCHD, record);
+  blankLine(line);
+  m_.files.put(kFileCHD, record, line);
 }
 
 void Qor14::emptyScreen() {
@@ -779,10 +779,10 @@ void Qor14::ah1_Click() {
     for (int line = 1; line < currentLineNumber; ++line) {
       if (plat::trim(documentLines[line].itemCode).empty()) continue;
       const int rec = m_.nextDocumentLineRecord;
-      m_.chdBuffer = f.get<ChdRecord>(kFileCHD, rec);
-      writeLine(m_.chdBuffer, line);
-      m_.chdBuffer.codeOrderLink = static_cast<std::int16_t>(rec);
-      f.put(kFileCHD, rec, m_.chdBuffer);
+      ChdRecord stored = f.get<ChdRecord>(kFileCHD, rec);
+      writeLine(stored, line);
+      stored.codeOrderLink = static_cast<std::int16_t>(rec);
+      f.put(kFileCHD, rec, stored);
       if (!written) documents.workNumber2[documents.nextDocumentEntry] = static_cast<std::int16_t>(rec);
       written = true;
       ++m_.nextDocumentLineRecord;
@@ -791,7 +791,7 @@ void Qor14::ah1_Click() {
       Li7.addItem(plat::trim(documentNumber));
       documents.workText2[documents.nextDocumentEntry] = documentNumber;
       ++documents.nextDocumentEntry;
-      storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextLineRecord, m_.nextDocumentLineRecord);
+      storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextLineRecord, m_.nextDocumentLineRecord);
       setProcessingPending();
     }
     clearRows();
@@ -810,9 +810,9 @@ void Qor14::ah1_Click() {
   for (int line = 1; line < currentLineNumber; ++line) {
     if (plat::trim(documentLines[line].itemCode).empty()) continue;
     if (documents.lineRecords[k] == 0) continue;
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, documents.lineRecords[k]);
-    writeLine(m_.chdBuffer, line);
-    f.put(kFileCHD, documents.lineRecords[k], m_.chdBuffer);
+    ChdRecord stored = f.get<ChdRecord>(kFileCHD, documents.lineRecords[k]);
+    writeLine(stored, line);
+    f.put(kFileCHD, documents.lineRecords[k], stored);
     ++k;
   }
   for (; k < currentLineNumber; ++k)

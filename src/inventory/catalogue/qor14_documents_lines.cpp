@@ -88,17 +88,18 @@ bool Qor14::findItem(const std::string& code, int& entry) const {
   return false;
 }
 
-void Qor14::takeItem(int line, int row, int entry) {
-  m_.chmBuffer = m_.files.get<ChmRecord>(kFileCHM, documents.workNumber1[entry]);
+ChmRecord Qor14::takeItem(int line, int row, int entry) {
+  const ChmRecord item = m_.files.get<ChmRecord>(kFileCHM, documents.workNumber1[entry]);
   DocumentLine& l = documentLines[line];
-  l.itemCode = m_.chmBuffer.itemCode;
-  l.itemName = m_.chmBuffer.itemName;
-  l.model = m_.chmBuffer.model;
-  l.unit = plat::trim(m_.chmBuffer.unit);
+  l.itemCode = item.itemCode;
+  l.itemName = item.itemName;
+  l.model = item.model;
+  l.unit = plat::trim(item.unit);
   waCode[static_cast<size_t>(row - 1)]->setText(plat::trim(l.itemCode));
   wa3[row].setCaption(l.itemName);
   wa4[row].setCaption(l.model);
   wa5[row].setCaption(l.unit);
+  return item;
 }
 
 void Qor14::waCode_KeyDown(int row, int& keyCode, int) {
@@ -146,9 +147,8 @@ void Qor14::startLine() {
   if (!code.empty()) {
     found = findItem(code, entry);
     if (found) {
-      takeItem(n, lineGridRow, entry);
-      if (documentType >= 4 && documentType <= 7 && m_.chmBuffer.figures[0] != 0)
-        currentPlannedPrice = m_.chmBuffer.figures[0];
+      const ChmRecord item = takeItem(n, lineGridRow, entry);
+      if (documentType >= 4 && documentType <= 7 && item.figures[0] != 0) currentPlannedPrice = item.figures[0];
     } else {
       wa16.setCaption("目录中未找到此编码");
       box.setText("");

@@ -16,15 +16,15 @@ void Qor14::compactItems() {
   std::string contents;
   std::int16_t j = 1;
   for (int r = 1; r < m_.nextItemRecord; ++r) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
-    if (plat::trim(m_.chmBuffer.itemCode).empty()) continue;
-    contents += m_.chmBuffer.encode();
+    const ChmRecord item = f.get<ChmRecord>(kFileCHM, r);
+    if (plat::trim(item.itemCode).empty()) continue;
+    contents += item.encode();
     ++j;
   }
   // The file is replaced before the counter names its new length.
   f.replaceOpen(kFileCHM, contents);
   m_.nextItemRecord = j;
-  storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextItemRecord, j);
+  storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextItemRecord, j);
 }
 
 void Qor14::compactDocumentLines() {
@@ -32,14 +32,14 @@ void Qor14::compactDocumentLines() {
   std::string contents;
   std::int16_t n = 1;
   for (int i = 1; i < m_.nextDocumentLineRecord; ++i) {
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
-    if (plat::trim(m_.chdBuffer.itemCode).empty()) continue;
-    contents += m_.chdBuffer.encode();
+    const ChdRecord line = f.get<ChdRecord>(kFileCHD, i);
+    if (plat::trim(line.itemCode).empty()) continue;
+    contents += line.encode();
     ++n;
   }
   f.replaceOpen(kFileCHD, contents);
   m_.nextDocumentLineRecord = n;
-  storeField(f, kFileLpfs, m_.inventoryPeriod, m_.lpfsBuffer, &LpfsRecord::nextLineRecord, n);
+  storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextLineRecord, n);
 }
 
 std::vector<std::int16_t> Qor14::sortItemLinks() {
@@ -48,8 +48,7 @@ std::vector<std::int16_t> Qor14::sortItemLinks() {
   std::vector<int> order(static_cast<size_t>(std::max(n, 0)));
   std::vector<std::string> codes(order.size());
   for (int j = 1; j <= n; ++j) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, j);
-    codes[static_cast<size_t>(j - 1)] = m_.chmBuffer.itemCode;
+    codes[static_cast<size_t>(j - 1)] = f.get<ChmRecord>(kFileCHM, j).itemCode;
   }
   // A stable sort by the stored (right-aligned) code: equal codes keep record order.
   std::iota(order.begin(), order.end(), 1);
@@ -58,9 +57,9 @@ std::vector<std::int16_t> Qor14::sortItemLinks() {
   });
   std::vector<std::int16_t> records(order.begin(), order.end());
   for (int j = 1; j <= n; ++j) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, j);
-    m_.chmBuffer.orderLink = records[static_cast<size_t>(j - 1)];
-    f.put(kFileCHM, j, m_.chmBuffer);
+    ChmRecord item = f.get<ChmRecord>(kFileCHM, j);
+    item.orderLink = records[static_cast<size_t>(j - 1)];
+    f.put(kFileCHM, j, item);
   }
   return records;
 }

@@ -54,11 +54,11 @@ void Qor14::loadList() {
   const std::int16_t code = m_.commandCode;
   if (code == kCategories) {
     for (int i = 1; i < m_.nextInventoryCategory; ++i) {
-      m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-      categories[i].number = m_.chbBuffer.categoryNumber;
-      categories[i].name = paddedName(m_.chbBuffer.categoryName);
-      categories[i].firstCode = m_.chbBuffer.firstItemCode;
-      categories[i].lastCode = m_.chbBuffer.lastItemCode;
+      const ChbRecord r = f.get<ChbRecord>(kFileCHB, i);
+      categories[i].number = r.categoryNumber;
+      categories[i].name = paddedName(r.categoryName);
+      categories[i].firstCode = r.firstItemCode;
+      categories[i].lastCode = r.lastItemCode;
       Li1.addItem(listLine(i));
     }
     return;
@@ -66,8 +66,7 @@ void Qor14::loadList() {
   const bool issuing = code == kIssuingDepartments;
   const int count = (issuing ? m_.nextIssuingDepartment : m_.nextSellingDepartment) - 1;
   for (int i = 1; i <= count; ++i) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-    const ChbRecord& r = m_.chbBuffer;
+    const ChbRecord r = f.get<ChbRecord>(kFileCHB, i);
     if (issuing) {
       issuingDepts[i] = {r.issuingDeptNumber, r.issuingDeptName, r.issuingMonthSettlement, r.issuingMonthCost,
                          r.issuingPriorSettlement, r.issuingPriorCost};
@@ -187,14 +186,11 @@ void Qor14::insertDepartment() {
   plat::FileTable& f = m_.files;
   for (int i = 1; i < next; ++i) {
     const DepartmentEntry& d = list[static_cast<size_t>(i - 1)];
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-    storeDepartment(m_.chbBuffer, d, issuing);
-    f.put(kFileCHB, i, m_.chbBuffer);
+    ChbRecord r = f.get<ChbRecord>(kFileCHB, i);
+    storeDepartment(r, d, issuing);
+    f.put(kFileCHB, i, r);
   }
-  m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
-  if (issuing) m_.chbBuffer.nextIssuingDeptRecord = next;
-  else m_.chbBuffer.nextSellingDeptRecord = next;
-  f.put(kFileCHB, 1, m_.chbBuffer);
+  storeField(f, kFileCHB, 1, issuing ? &ChbRecord::nextIssuingDeptRecord : &ChbRecord::nextSellingDeptRecord, next);
   loadList();
 }
 
@@ -222,17 +218,14 @@ void Qor14::insertCategory() {
   plat::FileTable& f = m_.files;
   for (int i = 1; i < m_.nextInventoryCategory; ++i) {
     const CategoryEntry& c = list[static_cast<size_t>(i - 1)];
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-    ChbRecord& r = m_.chbBuffer;
+    ChbRecord r = f.get<ChbRecord>(kFileCHB, i);
     r.categoryNumber = c.number;
     r.setText(r.categoryName, plat::trim(c.name));
     r.setText(r.firstItemCode, c.firstCode);
     r.setText(r.lastItemCode, c.lastCode);
     f.put(kFileCHB, i, r);
   }
-  m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
-  m_.chbBuffer.nextCategoryRecord = m_.nextInventoryCategory;
-  f.put(kFileCHB, 1, m_.chbBuffer);
+  storeField(f, kFileCHB, 1, &ChbRecord::nextCategoryRecord, m_.nextInventoryCategory);
   setProcessingPending();
   loadList();
   enteredNumber = 0;
@@ -244,7 +237,7 @@ void Qor14::insertCategory() {
 }
 
 void Qor14::setProcessingPending(std::int16_t flag) {
-  storeField(m_.files, kFileLpfs, 2, m_.lpfsBuffer, &LpfsRecord::latestPeriodOrPending, flag);
+  storeField(m_.files, kFileLpfs, 2, &LpfsRecord::latestPeriodOrPending, flag);
   m_.inventoryProcessingPending = flag;
 }
 
@@ -267,8 +260,7 @@ void Qor14::Li1_Click() {
   --next;
   plat::FileTable& f = m_.files;
   for (int i = 1; i <= n - 1; ++i) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, i);
-    ChbRecord& r = m_.chbBuffer;
+    ChbRecord r = f.get<ChbRecord>(kFileCHB, i);
     if (onCategories) {
       r.categoryNumber = categories[i].number;
       r.setText(r.categoryName, plat::trim(categories[i].name));
@@ -279,11 +271,11 @@ void Qor14::Li1_Click() {
     }
     f.put(kFileCHB, i, r);
   }
-  m_.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
-  if (onCategories) m_.chbBuffer.nextCategoryRecord = next;
-  else if (issuing) m_.chbBuffer.nextIssuingDeptRecord = next;
-  else m_.chbBuffer.nextSellingDeptRecord = next;
-  f.put(kFileCHB, 1, m_.chbBuffer);
+  storeField(f, kFileCHB, 1,
+             onCategories ? &ChbRecord::nextCategoryRecord
+             : issuing    ? &ChbRecord::nextIssuingDeptRecord
+                          : &ChbRecord::nextSellingDeptRecord,
+             next);
   if (onCategories) setProcessingPending();
   Te1.setFocus();
 }

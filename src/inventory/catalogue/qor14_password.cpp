@@ -11,7 +11,7 @@ ModulePassword Qor14::modulePassword() {
           kPasswordNew,
           m_.inventoryPasswordAccepted,
           oldPasswordAccepted,
-          passwordInRecord(m_.files, kFileLpfs, m_.lpfsBuffer, &LpfsRecord::password),
+          passwordInRecord(m_.files, kFileLpfs, &LpfsRecord::password),
           [this] { backToMenu(); }};
 }
 

@@ -49,32 +49,32 @@ void Qor14::runInventoryProcessing() {
   // reaches the files, the month shows as not processed until all of it does.
   setProcessingPending();
   for (int j = 1; j < workCount; ++j) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    categories[j].firstCode = m_.chbBuffer.firstItemCode;
-    categories[j].lastCode = m_.chbBuffer.lastItemCode;
+    const ChbRecord category = f.get<ChbRecord>(kFileCHB, j);
+    categories[j].firstCode = category.firstItemCode;
+    categories[j].lastCode = category.lastItemCode;
     categoryFigure1[j] = categoryFigure2[j] = categoryFigure3[j] = categoryFigure4[j] = 0;
     categoryFigure5[j] = categoryFigure6[j] = categoryFigure7[j] = 0;
-    issuingDepts[j].number = m_.chbBuffer.issuingDeptNumber;
+    issuingDepts[j].number = category.issuingDeptNumber;
     issuingDepts[j].monthSettlement = issuingDepts[j].monthCost = 0;
-    sellingDepts[j].number = m_.chbBuffer.sellingDeptNumber;
+    sellingDepts[j].number = category.sellingDeptNumber;
     sellingDepts[j].monthSettlement = sellingDepts[j].monthCost = 0;
   }
   documentLinesBlanked = 0;
   processOpenMonth();
   for (int j = 1; j < workCount; ++j) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    m_.chbBuffer.categoryOpeningEstimatedAmount = categoryFigure1[j];
-    m_.chbBuffer.categoryOpeningAmount = categoryFigure2[j];
-    m_.chbBuffer.categoryReceiptAmount = categoryFigure3[j];
-    m_.chbBuffer.categoryIssueCost = categoryFigure4[j];
-    m_.chbBuffer.categoryIssueSettlement = categoryFigure5[j];
-    m_.chbBuffer.categoryCountDifferenceAmount = categoryFigure6[j];
-    m_.chbBuffer.categoryEstimatedAmount = categoryFigure7[j];
-    m_.chbBuffer.issuingMonthSettlement = issuingDepts[j].monthSettlement;
-    m_.chbBuffer.issuingMonthCost = issuingDepts[j].monthCost;
-    m_.chbBuffer.sellingMonthSettlement = sellingDepts[j].monthSettlement;
-    m_.chbBuffer.sellingMonthCost = sellingDepts[j].monthCost;
-    f.put(kFileCHB, j, m_.chbBuffer);
+    ChbRecord category = f.get<ChbRecord>(kFileCHB, j);
+    category.categoryOpeningEstimatedAmount = categoryFigure1[j];
+    category.categoryOpeningAmount = categoryFigure2[j];
+    category.categoryReceiptAmount = categoryFigure3[j];
+    category.categoryIssueCost = categoryFigure4[j];
+    category.categoryIssueSettlement = categoryFigure5[j];
+    category.categoryCountDifferenceAmount = categoryFigure6[j];
+    category.categoryEstimatedAmount = categoryFigure7[j];
+    category.issuingMonthSettlement = issuingDepts[j].monthSettlement;
+    category.issuingMonthCost = issuingDepts[j].monthCost;
+    category.sellingMonthSettlement = sellingDepts[j].monthSettlement;
+    category.sellingMonthCost = sellingDepts[j].monthCost;
+    f.put(kFileCHB, j, category);
   }
   setProcessingPending(0);
 }

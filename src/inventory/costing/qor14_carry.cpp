@@ -49,10 +49,8 @@ void Qor14::carryMonth() {
   std::vector<ChmRecord> items;
   items.reserve(static_cast<size_t>(std::max(n, 0)));
   for (int i = 1; i <= n; ++i) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, i);
-    m_.chmBuffer2 = existingRecord<ChmRecord>(f, kFileScratch10, chmExists, i);
-    const ChmRecord& a = m_.chmBuffer;
-    ChmRecord& b = m_.chmBuffer2;
+    const ChmRecord a = f.get<ChmRecord>(kFileCHM, i);
+    ChmRecord b = existingRecord<ChmRecord>(f, kFileScratch10, chmExists, i);
     auto A = [&](ChmFigure k) { return a.figure(k); };
     using F = ChmFigure;
     b.setText(b.itemCode, a.itemCode);
@@ -102,10 +100,8 @@ void Qor14::carryMonth() {
 
   std::string chb;
   for (int j = 1; j < workCount; ++j) {
-    m_.chbBuffer = f.get<ChbRecord>(kFileCHB, j);
-    m_.chbBuffer2 = existingRecord<ChbRecord>(f, kFileScratch15, chbExists, j);
-    const ChbRecord& a = m_.chbBuffer;
-    ChbRecord& b = m_.chbBuffer2;
+    const ChbRecord a = f.get<ChbRecord>(kFileCHB, j);
+    ChbRecord b = existingRecord<ChbRecord>(f, kFileScratch15, chbExists, j);
     b.categoryNumber = a.categoryNumber;
     b.setText(b.categoryName, a.categoryName);
     b.setText(b.firstItemCode, a.firstItemCode);
@@ -139,7 +135,7 @@ void Qor14::carryMonth() {
   if (!plat::replaceFile(nextChbPath, chb)) throw plat::fileError(plat::FileOp::Write, nextChbPath, errno);
 
   m_.inventoryPeriod = m_.latestInventoryPeriod = static_cast<std::int16_t>(m_.inventoryPeriod + 1);
-  enterCarriedPeriod<LpfsRecord>(f, kFileLpfs, m_.lpfsBuffer, m_.inventoryPeriod, next,
+  enterCarriedPeriod<LpfsRecord>(f, kFileLpfs, m_.inventoryPeriod, next,
                                  &LpfsRecord::latestPeriodOrPending, [this](LpfsRecord& r) {
                                    r.nextItemRecord = m_.nextItemRecord;
                                    r.nextLineRecord = 0;

@@ -33,6 +33,10 @@ void Qor14::processOpenMonth() {
   const int items = m_.nextItemRecord - 1;
   const int lines = m_.nextDocumentLineRecord - 1;
   const int categoryCount = m_.nextInventoryCategory - 1;
+  // The item the run is on and the document line it reads or costs.
+  ChmRecord item;
+  ChdRecord documentLine;
+  auto itemFigure = [&item](int k) -> double& { return item.figures[static_cast<std::size_t>(k)]; };
 
   // 1. Line order, unit costs cleared.
   orderDocumentLines(true);
@@ -40,15 +44,15 @@ void Qor14::processOpenMonth() {
   for (int k = 1; k <= items; ++k) workNumber2[k] = soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, items);
   // 3. Reset of the month's figures.
   for (int r = 1; r <= items; ++r) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
-    if (m_.chmBuffer.openingFromInitDoc == "1") itemFigure(1) = itemFigure(2) = 0;
+    item = f.get<ChmRecord>(kFileCHM, r);
+    if (item.openingFromInitDoc == "1") itemFigure(1) = itemFigure(2) = 0;
     for (int k = 3; k <= 28; ++k) itemFigure(k) = 0;
     itemFigure(27) = kNoCount;
-    f.put(kFileCHM, r, m_.chmBuffer);
+    f.put(kFileCHM, r, item);
   }
 
   int itemRecord = 0;
-  auto putItem = [&] { f.put(kFileCHM, itemRecord, m_.chmBuffer); };
+  auto putItem = [&] { f.put(kFileCHM, itemRecord, item); };
 
   // The merge walk of the items in code order against the lines in code order. An
   // item whose start() returns false is passed over without moving the restart.
@@ -57,9 +61,9 @@ void Qor14::processOpenMonth() {
     for (int k = 1; k <= items; ++k) {
       const int record = workNumber2[k];
       if (record < 1 || record > items) continue;  // a link no sort has written yet
-      m_.chmBuffer = f.get<ChmRecord>(kFileCHM, record);
+      item = f.get<ChmRecord>(kFileCHM, record);
       itemRecord = record;
-      const std::string itemCode = m_.chmBuffer.itemCode;
+      const std::string itemCode = item.itemCode;
       if (!start()) continue;
       for (int i = s; i <= lines; ++i) {
         const std::string& code = workText1[i];
@@ -68,7 +72,7 @@ void Qor14::processOpenMonth() {
           break;
         }
         if (code < itemCode) continue;
-        m_.chdBuffer = f.get<ChdRecord>(kFileCHD, workNumber1[i]);
+        documentLine = f.get<ChdRecord>(kFileCHD, workNumber1[i]);
         line(workNumber1[i]);
       }
     }
@@ -82,7 +86,7 @@ void Qor14::processOpenMonth() {
         return true;
       },
       [&](int lineRecord) {
-        ChdRecord& l = m_.chdBuffer;
+        ChdRecord& l = documentLine;
         const double q = l.quantity, p = l.unitPrice, o = l.otherAmount;
         auto add = [&](int fq, int fa, bool withOther) {
           itemFigure(fq) = q + itemFigure(fq);
@@ -113,12 +117,12 @@ void Qor14::processOpenMonth() {
             counted = true;
             break;
           case 11:
-            if (m_.chmBuffer.openingFromInitDoc == "1" ||
+            if (item.openingFromInitDoc == "1" ||
                 (itemFigure(1) == 0 && itemFigure(2) == 0 && itemFigure(29) == 0 &&
                  itemFigure(31) == 0 && itemFigure(33) == 0)) {
               itemFigure(1) = q;
               itemFigure(2) = R(p * q) + o;
-              m_.chmBuffer.setText(m_.chmBuffer.openingFromInitDoc, "1");
+              item.setText(item.openingFromInitDoc, "1");
               break;
             }
             return;
@@ -140,7 +144,7 @@ void Qor14::processOpenMonth() {
         return true;
       },
       [&](int lineRecord) {
-        ChdRecord& l = m_.chdBuffer;
+        ChdRecord& l = documentLine;
         const double q = l.quantity;
         switch (l.documentType) {
           case 4: case 5: case 9:
@@ -171,7 +175,7 @@ void Qor14::processOpenMonth() {
   // 6. Costs at the unit cost, by item and by department.
   walk([] { return true; },
        [&](int) {
-         const ChdRecord& l = m_.chdBuffer;
+         const ChdRecord& l = documentLine;
          const double q = l.quantity, p = l.unitPrice, o = l.otherAmount, c = l.unitCost;
          const int type = l.documentType;
          if (type == 4 || type == 5) {
@@ -217,7 +221,7 @@ void Qor14::processOpenMonth() {
     categoryFigure5[e] = categoryFigure6[e] = categoryFigure7[e] = 0;
   }
   for (int r = 1; r <= items; ++r) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, r);
+    item = f.get<ChmRecord>(kFileCHM, r);
     auto F = [&](int k) -> double& { return itemFigure(k); };
     // The closing quantity as computed, without the leftover of binary arithmetic, so
     // that 0.1 + 0.2 - 0.3 leaves no stock and 1 - 0.33333 leaves 0.66667.
@@ -231,8 +235,8 @@ void Qor14::processOpenMonth() {
       F(24) = -(F(4) + F(2) - F(6) + F(22) - F(10) + F(13) - F(16) + F(19) + F(8) + F(36) - F(28));
     }
     for (int k = 1; k <= 36; ++k) totals[static_cast<size_t>(k)] = F(k) + totals[static_cast<size_t>(k)];
-    f.put(kFileCHM, r, m_.chmBuffer);
-    const std::string& code = m_.chmBuffer.itemCode;
+    f.put(kFileCHM, r, item);
+    const std::string& code = item.itemCode;
     auto contribute = [&](int e) {
       categoryFigure1[e] = F(36) + categoryFigure1[e];
       categoryFigure2[e] = F(2) + categoryFigure2[e];
@@ -253,9 +257,9 @@ void Qor14::processOpenMonth() {
   }
 
   // 8. Totals record.
-  m_.chmBuffer = f.get<ChmRecord>(kFileCHM, items + 1);
+  item = f.get<ChmRecord>(kFileCHM, items + 1);
   for (int k = 1; k <= 36; ++k) itemFigure(k) = totals[static_cast<size_t>(k)];
-  f.put(kFileCHM, items + 1, m_.chmBuffer);
+  f.put(kFileCHM, items + 1, item);
 
   // 9. Count lines deleted by this run leave the file.
   if (documentLinesBlanked == -1) {

@@ -98,13 +98,10 @@ void Qor14::setUpDetailTable() {
   gd3.setMax(n > kRows ? n : kRows);
   clearDetailRows();
   for (int k = 1; k <= n && k <= kRows; ++k) {
-    m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]);
-    m_.scratchI = k;
-    paintDetailRow();
+    paintDetailRow(k, linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]));
   }
-  m_.chmBuffer = f.get<ChmRecord>(kFileCHM, n + 1);
   using F = ChmFigure;
-  const ChmRecord& t = m_.chmBuffer;
+  const ChmRecord t = f.get<ChmRecord>(kFileCHM, n + 1);
   wq17.setCaption(amountText(t.figure(F::openingAmount), 26));
   wq18.setCaption(amountText(t.figure(F::estimatedAmount) + t.figure(F::openingEstimatedAmount), 26));
   wq19.setCaption(plainAmountText(t.figure(F::purchaseAmount) - t.figure(F::purchaseReturnAmount) + t.figure(F::productReceiptAmount), 13));
@@ -114,9 +111,7 @@ void Qor14::setUpDetailTable() {
   wq21.setCaption(amountText(t.figure(F::estimatedAmount) + t.figure(F::closingAmount) + t.figure(F::openingEstimatedAmount), 27));
 }
 
-void Qor14::paintDetailRow() {
-  const int r = m_.scratchI;
-  const ChmRecord& c = m_.chmBuffer;
+void Qor14::paintDetailRow(int r, const ChmRecord& c) {
   using F = ChmFigure;
   auto F_ = [&](F k) { return c.figure(k); };
   wq1[r].setCaption(plat::trim(c.itemCode));
@@ -152,9 +147,7 @@ void Qor14::gd3_Change() {
   plat::FileTable& f = m_.files;
   int row = 1;
   for (int k = v - kRows + 1; k < m_.nextItemRecord && row <= kRows; ++k, ++row) {
-    m_.chmBuffer = linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]);
-    m_.scratchI = row;
-    paintDetailRow();
+    paintDetailRow(row, linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]));
   }
 }
 

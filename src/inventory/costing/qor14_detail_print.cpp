@@ -57,7 +57,7 @@ void footer(plat::Printer& p, double y) {
 
 }  // namespace
 
-void Qor14::printDetailHead() {
+int Qor14::printDetailHead(int page) {
   plat::Printer& p = app().printer();
   p.setFontName("宋体");
   p.setFontItalic(false);
@@ -70,7 +70,7 @@ void Qor14::printDetailHead() {
   printItemsAt(p, 260, y, {plat::trim(m_.companyName)});
   printItemsAt(p, 5000, y, {" " + std::to_string(m_.inventoryYear) + " 年 " + std::to_string(m_.inventoryMonth) + " 月"});
   printItemsAt(p, 8800, y, {"单位：元"});
-  printItemsAt(p, 10000, y, {"第 " + std::to_string(m_.scratchI) + " 页"});
+  printItemsAt(p, 10000, y, {"第 " + std::to_string(page) + " 页"});
   p.line(200, 5 * kPitch, 10900, 5 * kPitch);
   verticalRules(p, kRules, 5 * kPitch, 6 * kPitch);
   verticalRules(p, kRules, 6 * kPitch, 7 * kPitch);
@@ -88,15 +88,14 @@ void Qor14::printDetailHead() {
     printItemsAt(p, h.x, top, {h.q});
     printItemsAt(p, h.x, bottom, {h.a});
   }
-  m_.scratchL = 7;
+  return 7;
 }
 
-void Qor14::breakDetailTablePage() {
+int Qor14::breakDetailTablePage(int& page, int row) {
   plat::Printer& p = app().printer();
-  footer(p, m_.scratchL * kPitch + 180);
+  footer(p, row * kPitch + 180);
   p.newPage();
-  ++m_.scratchI;
-  printDetailHead();
+  return printDetailHead(++page);
 }
 
 void Qor14::dy3_Click() {
@@ -105,15 +104,14 @@ void Qor14::dy3_Click() {
   plat::Printer& p = app().printer();
   p.setDocumentName("进销存明细表");
   plat::FileTable& f = m_.files;
-  m_.scratchI = 1;
-  printDetailHead();
+  int page = 1;
+  int row = printDetailHead(page);
   const int n = m_.nextItemRecord - 1;
   for (int j = 1; j <= n; ++j) {
-    m_.chmBuffer = f.get<ChmRecord>(kFileCHM, workNumber2[j]);
-    const ChmRecord& c = m_.chmBuffer;
+    const ChmRecord c = f.get<ChmRecord>(kFileCHM, workNumber2[j]);
     const Sums s = sums(c);
-    m_.scratchH = 0;
-    int r = m_.scratchL;
+    bool amountsPrinted = false;
+    int r = row;
     verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch);
     double y = r * kPitch + 80;
     printItemsAt(p, 240, y, {plat::trim(c.itemCode)});
@@ -131,27 +129,26 @@ void Qor14::dy3_Click() {
     for (size_t k = 0; k < 6; ++k) {
       if (!amountShown(s, k)) continue;
       printItemsAt(p, kValueX[k], y, {amountText(s.a[k], kNarrow[k] ? 13 : 14)});
-      m_.scratchH = -1;
+      amountsPrinted = true;
     }
-    if (m_.scratchH == -1) {
+    if (amountsPrinted) {
       p.line(3300, r * kPitch, 10900, r * kPitch);
       ++r;
     }
     p.line(200, r * kPitch, 10900, r * kPitch);
-    m_.scratchL = static_cast<int>(r);
+    row = r;
     // A full page goes on to the next. The last item stays with the one before it,
     // unless it, the totals row and the footer would reach below the printable area.
     const auto lastFits = [&] {
       const int rows = rowsOf(sums(f.get<ChmRecord>(kFileCHM, workNumber2[j + 1])));
-      return totalsAndFooterBottom(m_.scratchL + rows) <= plat::Printer::kPageBottom;
+      return totalsAndFooterBottom(row + rows) <= plat::Printer::kPageBottom;
     };
-    if (j + 1 < n ? m_.scratchL >= 53 : j < n && !lastFits()) breakDetailTablePage();
+    if (j + 1 < n ? row >= 53 : j < n && !lastFits()) row = breakDetailTablePage(page, row);
   }
-  const int r = m_.scratchL;
+  const int r = row;
   verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch + 100);
   printItemsAt(p, 440, r * kPitch + 180, {"合计"});
-  m_.chmBuffer = f.get<ChmRecord>(kFileCHM, n + 1);
-  const Sums t = sums(m_.chmBuffer);
+  const Sums t = sums(f.get<ChmRecord>(kFileCHM, n + 1));
   for (size_t k = 0; k < 6; ++k) {
     if (k != 5 && t.a[k] == 0) continue;
     printItemsAt(p, kValueX[k], r * kPitch + 180, {plainAmountText(t.a[k], kNarrow[k] ? 13 : 14)});

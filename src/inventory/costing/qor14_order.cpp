@@ -18,9 +18,9 @@ void Qor14::orderDocumentLines(bool clearUnitCosts) {
   std::vector<Key> keys;
   keys.reserve(static_cast<size_t>(lines));
   for (int i = 1; i <= lines; ++i) {
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
-    const int month = m_.chdBuffer.month == 0 ? m_.inventoryMonth : m_.chdBuffer.month;
-    keys.push_back({m_.chdBuffer.itemCode, i, month, m_.chdBuffer.day});
+    const ChdRecord line = f.get<ChdRecord>(kFileCHD, i);
+    const int month = line.month == 0 ? m_.inventoryMonth : line.month;
+    keys.push_back({line.itemCode, i, month, line.day});
   }
   // Both sorts are stable: the code order starts from record order, the date order
   // from the code order, as the exchange sorts they stand for.
@@ -39,10 +39,10 @@ void Qor14::orderDocumentLines(bool clearUnitCosts) {
     workNumber2[i] = static_cast<std::int16_t>(k.day);
   }
   for (int i = 1; i <= lines; ++i) {
-    m_.chdBuffer = f.get<ChdRecord>(kFileCHD, i);
-    m_.chdBuffer.codeOrderLink = workNumber1[i];
-    m_.chdBuffer.dateOrderLink = workNumber3[i];
-    if (clearUnitCosts) m_.chdBuffer.unitCost = 0;
-    f.put(kFileCHD, i, m_.chdBuffer);
+    ChdRecord line = f.get<ChdRecord>(kFileCHD, i);
+    line.codeOrderLink = workNumber1[i];
+    line.dateOrderLink = workNumber3[i];
+    if (clearUnitCosts) line.unitCost = 0;
+    f.put(kFileCHD, i, line);
   }
 }

@@ -433,9 +433,9 @@ void Qor15::setUpIssueList() {
 void Qor15::takeDepartmentEntries(int count, bool selling) {
   Module1& m = m_;
   for (int i = 1; i <= count; ++i) {
-    m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, i);
-    rowNumber3[i] = selling ? m.chbBuffer.sellingDeptNumber : m.chbBuffer.issuingDeptNumber;
-    entryName[i] = selling ? m.chbBuffer.sellingDeptName : m.chbBuffer.issuingDeptName;
+    const ChbRecord department = m.files.get<ChbRecord>(kFileCHB, i);
+    rowNumber3[i] = selling ? department.sellingDeptNumber : department.issuingDeptNumber;
+    entryName[i] = selling ? department.sellingDeptName : department.issuingDeptName;
   }
 }
 
@@ -450,21 +450,17 @@ void Qor15::fillOrderTables() {
   const int n = m.nextItemRecord - 1;
   const int lines = m.nextDocumentLineRecord - 1;
   for (int i = 1; i <= n; ++i) {
-    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, i);
-    itemOrder[i] = soundLink(m.chmBuffer.orderLink, n);
+    itemOrder[i] = soundLink(m.files.get<ChmRecord>(kFileCHM, i).orderLink, n);
   }
   for (int i = 1; i <= n; ++i) {
-    m.chmBuffer = linkedRecord<ChmRecord>(m.files, kFileCHM, itemOrder[i]);
-    orderedItemCode[i] = m.chmBuffer.itemCode;
+    orderedItemCode[i] = linkedRecord<ChmRecord>(m.files, kFileCHM, itemOrder[i]).itemCode;
   }
   for (int i = 1; i <= lines; ++i) {
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, i);
-    lineOrder[i] = soundLink(m.chdBuffer.codeOrderLink, lines);
+    lineOrder[i] = soundLink(m.files.get<ChdRecord>(kFileCHD, i).codeOrderLink, lines);
   }
   for (int i = 1; i <= lines; ++i) {
     if (lineOrder[i] == 0) continue;
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, lineOrder[i]);
-    lineItemCode[i] = m.chdBuffer.itemCode;
+    lineItemCode[i] = m.files.get<ChdRecord>(kFileCHD, lineOrder[i]).itemCode;
   }
 }
 

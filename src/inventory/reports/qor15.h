@@ -54,10 +54,10 @@ class Qor15 : public plat::Form {
   void an4_Click();
 
   // ---- public methods, called only by the window itself ----
-  // Category summary row scratchJ into screen row scratchI.
-  void paintCategoryRow();
-  // Summary row scratchJ into screen row scratchI.
-  void paintSummaryRow();
+  // Category summary row r into screen row s.
+  void paintCategoryRow(int r, int s);
+  // Summary row r into screen row s.
+  void paintSummaryRow(int r, int s);
   // The kinds of detail-list row, one for each document kind the grid shows.
   enum class ListRow {
     issue,            // issue lists
@@ -68,9 +68,10 @@ class Qor15 : public plat::Form {
     countAdjustment,  // receipt kind 4
     countResult,      // receipt kind 5
   };
-  // Data row scratchJ into screen row scratchL as a row of that kind; adds 1 to
-  // scratchL and ends the caller's loop after the last screen row.
-  void paintListRow(ListRow kind);
+  // Data row j into screen row s as a row of that kind.
+  void paintListRow(ListRow kind, int j, int s);
+  // Data rows from `first` on into the screen rows, as many as the screen holds.
+  void showListRows(ListRow kind, int first);
   // The kind of row of the list on screen; none when no list is chosen.
   std::optional<ListRow> listRowKind() const;
   // Totals line of a receipt list of the given kind.
@@ -256,17 +257,17 @@ class Qor15 : public plat::Form {
   void emptyListRows();
   void clearListScreen();
   void clearCategoryScreen();
-  // Reads the catalogue record of currentItemCode by the forward search from
-  // position `from`; returns the position found (or `from` unchanged).
-  int findItem(int from);
+  // Reads the catalogue record of currentItemCode into `item` (blank when not found) by
+  // the forward search from position `from`; returns the position found (or `from`).
+  int findItem(int from, ChmRecord& item);
   // Finds the document line's item from pos on and fills row `row`'s date, document
   // number, item code, name, model and unit; returns where the item was found.
-  int fillDocumentRow(int row, const ChdRecord& line, int pos);
+  int fillDocumentRow(int row, const ChdRecord& line, int pos, ChmRecord& item);
   // Walks the month's document lines in item-code order: each line that `takes`
-  // accepts fills the next list row through fillDocumentRow (chmBuffer then holds its
-  // item) and goes to `add` with its row. Returns the number of rows filled.
+  // accepts fills the next list row through fillDocumentRow and goes to `add` with its
+  // row and its item. Returns the number of rows filled.
   int listDocumentLines(const std::function<bool(const ChdRecord&)>& takes,
-                        const std::function<void(int row, const ChdRecord& line)>& add);
+                        const std::function<void(int row, const ChdRecord& line, const ChmRecord& item)>& add);
   void showList(ListRow kind);
 
   Module1& m_;

@@ -1,6 +1,7 @@
 // The category summary: one row per item category and the row "其 它" from the
 // category sums in CHB, the totals line from the catalogue's totals record, the row
 // painter and the scrolling of its eleven screen rows.
+#include <algorithm>
 #include <initializer_list>
 
 #include "inventory/reports/qor15.h"
@@ -16,8 +17,7 @@ void Qor15::setUpCategorySummary() {
   // The rows are filled before the bar moves, so that its Change paints them.
   if (n > 1) {
     for (int j = 1; j <= n; ++j) {
-      m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, j);
-      const ChbRecord& b = m.chbBuffer;
+      const ChbRecord b = m.files.get<ChbRecord>(kFileCHB, j);
       rowNumber2[j] = b.categoryNumber;
       rowText1[j] = b.categoryName;
       rowText2[j] = b.firstItemCode;
@@ -51,8 +51,7 @@ void Qor15::setUpCategorySummary() {
   for (double* t : {&reportTotal3, &reportTotal4, &reportTotal5, &reportTotal6, &reportTotal7,
                     &reportTotal8, &reportTotal9, &reportTotal10})
     *t = 0;
-  m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
-  const ChmRecord& r = m.chmBuffer;
+  const ChmRecord r = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
   using F = ChmFigure;
   reportTotal1 = r.figure(F::openingEstimatedAmount);
   reportTotal3 = r.figure(F::openingAmount);
@@ -88,10 +87,7 @@ void Qor15::setUpCategorySummary() {
   aq10.setCaption(amountText(reportTotal10, 17));
 }
 
-void Qor15::paintCategoryRow() {
-  Module1& m = m_;
-  const int r = m.scratchJ;
-  const int s = m.scratchI;
+void Qor15::paintCategoryRow(int r, int s) {
   auto put = [](plat::Label& l, double v, std::size_t w) { l.setCaption(v != 0 ? amountText(v, w) : ""); };
   bq1[s].setCaption(rowText1.at(r));
   bq2[s].setCaption(rowText2.at(r) + "～" + rowText3.at(r));
@@ -112,16 +108,11 @@ void Qor15::clearCategoryScreen() {
 }
 
 void Qor15::gd1_Change() {
-  Module1& m = m_;
   const int v = gd1.value();
   clearCategoryScreen();
   // Without categories the rows hold nothing of this report.
   if (listMode == -1) return;
-  m.scratchI = 1;
-  for (m.scratchJ = v - 10; m.scratchJ <= m.nextInventoryCategory; ++m.scratchJ) {
-    if (m.scratchJ < 1) continue;
-    paintCategoryRow();
-    ++m.scratchI;
-    if (m.scratchI == kCategoryRows + 1) m.scratchJ = m.nextInventoryCategory;
-  }
+  int screenRow = 1;
+  for (int row = std::max(v - 10, 1); row <= m_.nextInventoryCategory && screenRow <= kCategoryRows; ++row)
+    paintCategoryRow(row, screenRow++);
 }

@@ -41,16 +41,15 @@ void Qor15::setUpStockLedger() {
   buildDateOrder();
   const int n = m.nextItemRecord - 1;
   for (int i = 1; i <= n; ++i) {
-    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, i);
-    workLinks[i] = soundLink(m.chmBuffer.orderLink, n);
+    workLinks[i] = soundLink(m.files.get<ChmRecord>(kFileCHM, i).orderLink, n);
   }
   int k = 1;
   for (int i = 1; i <= n; ++i) {
     if (workLinks[i] == 0) continue;
-    m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, workLinks[i]);
-    orderedItemCode[k] = m.chmBuffer.itemCode;
+    const ChmRecord item = m.files.get<ChmRecord>(kFileCHM, workLinks[i]);
+    orderedItemCode[k] = item.itemCode;
     itemOrder[k] = workLinks[i];
-    orderedItemName[k] = m.chmBuffer.itemName;
+    orderedItemName[k] = item.itemName;
     ++k;
   }
   nextListRow = static_cast<std::int16_t>(k);
@@ -77,8 +76,7 @@ void Qor15::bk4_Click() {
   for (double* t : {&reportTotal1, &reportTotal2, &reportTotal3, &reportTotal4, &reportTotal5, &reportTotal6,
                     &reportTotal7, &reportTotal8, &reportTotal9, &reportTotal10})
     *t = 0;
-  m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, listKindCode);
-  const ChmRecord item = m.chmBuffer;
+  const ChmRecord item = m.files.get<ChmRecord>(kFileCHM, listKindCode);
   ledgerItem = item;
   eq3.setCaption(plat::ltrim(item.itemCode));
   eq4.setCaption(item.itemName);

@@ -27,11 +27,10 @@ void Qor15::clearListScreen() {
       (*a)[r].setCaption("");
 }
 
-int Qor15::fillDocumentRow(int row, const ChdRecord& line, int pos) {
+int Qor15::fillDocumentRow(int row, const ChdRecord& line, int pos, ChmRecord& c) {
   Module1& m = m_;
   currentItemCode = line.itemCode;
-  pos = findItem(pos);
-  const ChmRecord& c = m.chmBuffer;
+  pos = findItem(pos, c);
   rowNumber1[row] = line.month == 0 ? m.inventoryMonth : line.month;
   rowNumber2[row] = line.day;
   rowText1[row] = plat::trim(line.documentNumber);
@@ -43,32 +42,32 @@ int Qor15::fillDocumentRow(int row, const ChdRecord& line, int pos) {
 }
 
 int Qor15::listDocumentLines(const std::function<bool(const ChdRecord&)>& takes,
-                             const std::function<void(int row, const ChdRecord& line)>& add) {
+                             const std::function<void(int row, const ChdRecord& line, const ChmRecord& item)>& add) {
   Module1& m = m_;
   int rows = 0;
   int pos = 1;
   for (int i = 1; i <= m.nextDocumentLineRecord - 1; ++i) {
     const int r = lineOrder.at(i);
     if (r == 0) continue;
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, r);
-    if (!takes(m.chdBuffer)) continue;
-    const ChdRecord line = m.chdBuffer;
-    pos = fillDocumentRow(++rows, line, pos);
-    add(rows, line);
+    const ChdRecord line = m.files.get<ChdRecord>(kFileCHD, r);
+    if (!takes(line)) continue;
+    ChmRecord item;
+    pos = fillDocumentRow(++rows, line, pos, item);
+    add(rows, line, item);
   }
   return rows;
 }
 
-int Qor15::findItem(int from) {
+int Qor15::findItem(int from, ChmRecord& item) {
   Module1& m = m_;
   for (int k = from < 1 ? 1 : from; k <= m.nextItemRecord - 1; ++k) {
     if (orderedItemCode.at(k) == currentItemCode) {
-      m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, itemOrder.at(k));
+      item = m.files.get<ChmRecord>(kFileCHM, itemOrder.at(k));
       return k;
     }
   }
   // Not found: the row keeps empty catalogue texts rather than another item's.
-  m.chmBuffer = ChmRecord{};
+  item = ChmRecord{};
   return from;
 }
 
@@ -157,7 +156,7 @@ void Qor15::takeLines(bool oneDay, double day) {
     }
     return take;
   };
-  const int L = listDocumentLines(takes, [&](int L, const ChdRecord& line) {
+  const int L = listDocumentLines(takes, [&](int L, const ChdRecord& line, const ChmRecord&) {
     const double sign = line.documentType == listDocumentType2 ? -1 : 1;
     rowValue3[L] = line.unitCost;
     rowValue5[L] = sign * line.quantity;
@@ -230,11 +229,14 @@ void Qor15::takeLines(bool oneDay, double day) {
 }
 
 void Qor15::showList(ListRow kind) {
-  Module1& m = m_;
   gd3.setMin(kListRows);
   gd3.setValue(kListRows);
   gd3.setMax(nextListRow - 1 > kListRows ? nextListRow - 1 : kListRows);
   clearListScreen();
-  m.scratchL = 1;
-  for (m.scratchJ = 1; m.scratchJ <= nextListRow - 1; ++m.scratchJ) paintListRow(kind);
+  showListRows(kind, 1);
+}
+
+void Qor15::showListRows(ListRow kind, int first) {
+  int screenRow = 1;
+  for (int row = first; row <= nextListRow - 1 && screenRow <= kListRows; ++row) paintListRow(kind, row, screenRow++);
 }

@@ -33,9 +33,7 @@ void setIf(plat::Label& l, bool show, const std::string& text) {
 
 // One painter for every kind of detail list: the five texts, then the kind's own
 // figures. A cell whose figure is zero is left as the caller blanked it.
-void Qor15::paintListRow(ListRow kind) {
-  Module1& m = m_;
-  const int j = m.scratchJ, s = m.scratchL;
+void Qor15::paintListRow(ListRow kind, int j, int s) {
   cq1[s].setCaption(rowText1.at(j));
   cq2[s].setCaption(rowText2.at(j));
   cq3[s].setCaption(rowText3.at(j));
@@ -101,9 +99,6 @@ void Qor15::paintListRow(ListRow kind) {
       setIf(cq11[s], q != 0, plat::alignRight(plat::numberText(q), 13));
       break;
   }
-  // Ends the caller's loop once the last screen row is painted.
-  ++m.scratchL;
-  if (m.scratchL == kListRows + 1) m.scratchJ = nextListRow - 1;
 }
 
 std::optional<Qor15::ListRow> Qor15::listRowKind() const {
@@ -133,12 +128,10 @@ void Qor15::showReceiptTotals(int kind) {
 }
 
 void Qor15::gd3_Change() {
-  Module1& m = m_;
   const int v = gd3.value();
   if (v < kListRows) return;
   const std::optional<ListRow> kind = listRowKind();
   clearListScreen();
   if (!kind) return;
-  m.scratchL = 1;
-  for (m.scratchJ = v - 11; m.scratchJ <= nextListRow - 1; ++m.scratchJ) paintListRow(*kind);
+  showListRows(*kind, v - 11);
 }

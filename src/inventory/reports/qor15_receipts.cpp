@@ -51,8 +51,7 @@ void Qor15::buildReceiptList() {
 
   const int kind = listKindCode;
   if (kind < 1 || kind > 6) return;
-  m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
-  const ChmRecord totals = m.chmBuffer;
+  const ChmRecord totals = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
   const KindHeads& h = kHeads[kind];
   dq6.setCaption(h.dq6);
   dq7.setCaption(h.dq7);
@@ -77,8 +76,7 @@ void Qor15::buildReceiptList() {
     }
   };
 
-  const int L = listDocumentLines(takes, [&](int L, const ChdRecord& d) {
-    const ChmRecord& c = m.chmBuffer;
+  const int L = listDocumentLines(takes, [&](int L, const ChdRecord& d, const ChmRecord& c) {
     const double q = d.quantity, p = d.unitPrice, o = d.otherAmount;
     switch (kind) {
       case 1: {

@@ -1,6 +1,7 @@
 // The sales and issue summaries: the month's figures by department with the row of
 // what the departments do not account for, or the year's figures month by month
 // read from each month's catalogue totals record; painter and scrolling.
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/helpers.h"
@@ -67,8 +68,7 @@ void Qor15::setUpMonthSummary(bool sales) {
   reportTotal1 = reportTotal2 = reportTotal3 = reportTotal4 = 0;
   reportTotal11 = reportTotal12 = reportTotal13 = reportTotal14 = 0;
   entryCount = sales ? m.nextSellingDepartment : m.nextIssuingDepartment;
-  m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
-  const Figures all = totalsOf(m.chmBuffer, sales);
+  const Figures all = totalsOf(m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord), sales);
   reportTotal1 = all.monthSettlement;
   reportTotal2 = all.monthCost;
   reportTotal3 = reportTotal1 + all.priorSettlement;
@@ -76,8 +76,7 @@ void Qor15::setUpMonthSummary(bool sales) {
   if (entryCount > 1) {
     const int d = entryCount - 1;
     for (int j = 1; j <= d; ++j) {
-      m.chbBuffer = m.files.get<ChbRecord>(kFileCHB, j);
-      const ChbRecord& b = m.chbBuffer;
+      const ChbRecord b = m.files.get<ChbRecord>(kFileCHB, j);
       rowNumber3[j] = sales ? b.sellingDeptNumber : b.issuingDeptNumber;
       entryName[j] = sales ? b.sellingDeptName : b.issuingDeptName;
       summaryMonthSettlement[j] = sales ? b.sellingMonthSettlement : b.issuingMonthSettlement;
@@ -122,18 +121,19 @@ void Qor15::setUpYearSummary(bool sales) {
   for (int j = 1; j <= M; ++j) {
     const int p = P - M + j;
     if (p < 1) continue;
+    ChmRecord totals;
     if (j == M) {
-      m.chmBuffer = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
+      totals = m.files.get<ChmRecord>(kFileCHM, m.nextItemRecord);
     } else {
       const LpfsRecord period = m.files.get<LpfsRecord>(kFileLpfs, p);
       const std::int16_t next =
           openWalkedMonthFile(m.files, kFileScratch10, periodFileName("CHM", m.inventoryYear, j),
                               ChmRecord::kLength, CountedTable::catalogueItems, period.nextItemRecord);
-      m.chmBuffer = m.files.isOpen(kFileScratch10) ? m.files.get<ChmRecord>(kFileScratch10, next) : ChmRecord{};
+      totals = m.files.isOpen(kFileScratch10) ? m.files.get<ChmRecord>(kFileScratch10, next) : ChmRecord{};
       m.files.close(kFileScratch10);
     }
     entryName[j] = "    " + plat::str(j);
-    const Figures f = totalsOf(m.chmBuffer, sales);
+    const Figures f = totalsOf(totals, sales);
     summaryMonthSettlement[j] = f.monthSettlement;
     summaryMonthCost[j] = f.monthCost;
     summaryYearSettlement[j] = f.priorSettlement + f.monthSettlement;
@@ -141,9 +141,7 @@ void Qor15::setUpYearSummary(bool sales) {
   }
 }
 
-void Qor15::paintSummaryRow() {
-  Module1& m = m_;
-  const int r = m.scratchJ, s = m.scratchI;
+void Qor15::paintSummaryRow(int r, int s) {
   auto put = [](plat::Label& l, double v, std::size_t w) { l.setCaption(v != 0 ? amountText(v, w) : ""); };
   lq1[s].setCaption(entryName.at(r));
   put(lq2[s], summaryMonthSettlement.at(r), 18);
@@ -160,16 +158,11 @@ void Qor15::clearSummaryScreen() {
 }
 
 void Qor15::gd2_Change() {
-  Module1& m = m_;
   const int v = gd2.value();
   clearSummaryScreen();
-  m.scratchI = 1;
-  for (m.scratchJ = v - 9; m.scratchJ <= entryCount; ++m.scratchJ) {
-    if (m.scratchJ < 1) continue;
-    paintSummaryRow();
-    ++m.scratchI;
-    if (m.scratchI == kSummaryRows + 1) m.scratchJ = entryCount;
-  }
+  int screenRow = 1;
+  for (int row = std::max(v - 9, 1); row <= entryCount && screenRow <= kSummaryRows; ++row)
+    paintSummaryRow(row, screenRow++);
 }
 
 void Qor15::an2_Click() {

@@ -95,18 +95,14 @@ struct Module1 {
   PzRecord pzBuffer, pzBuffer2;
   CbRecord cbBuffer;
   HgRecord hgBuffer;
-  GzfyRecord gzfyBuffer;
-  GzcRecord gzcBuffer;
   LpfsRecord lpfsBuffer;
-  ChmRecord chmBuffer, chmBuffer2;
   ChdRecord chdBuffer;
-  ChbRecord chbBuffer, chbBuffer2;
+  ChbRecord chbBuffer;
 
   // Work lists, indexed from 1.
   WorkList<std::string> codeList, nameList, auxCodeList, auxNameList;
   WorkList<double> amountList1, amountList2, amountList3, amountList4, amountList5, amountList6;
-  WorkList<double> auxAmountList1, auxAmountList2, auxAmountList3, auxAmountList4,
-      auxAmountList5, auxAmountList6;
+  WorkList<double> auxAmountList1, auxAmountList2, auxAmountList3, auxAmountList4;
   WorkList<std::string> categoryList, managedAccountNames, summaryList;
   WorkList<std::int16_t> categoryLastNumbers;
 

@@ -17,19 +17,25 @@ class Qor4CellsTest : public Qor4Test {
                       2, 3);
   }
   std::string focus() { return user->focusedRef(); }
+
+  // Line 1 is entered whole; the mark typed as line 2's summary takes line 1's, and
+  // line 2 is finished, leaving the caret in line 3's summary.
+  void repeatWith(const char* mark) {
+    open();
+    begin("5");
+    line("提取现金", "1001", "10");
+    here(mark);
+    EXPECT_EQ(user->text("qor4.wd42"), "提取现金");
+    EXPECT_EQ(w().lineSummary.at(2), "提取现金");
+    EXPECT_EQ(focus(), "qor4.wb52");
+    here("100201");
+    here("");
+    here("10");
+  }
 };
 
 TEST_F(Qor4CellsTest, ADotRepeatsTheSummaryOfTheLineAbove) {
-  open();
-  begin("5");
-  line("提取现金", "1001", "10");
-  here(".");
-  EXPECT_EQ(user->text("qor4.wd42"), "提取现金");
-  EXPECT_EQ(w().lineSummary.at(2), "提取现金");
-  EXPECT_EQ(focus(), "qor4.wb52");
-  here("100201");
-  here("");
-  here("10");
+  repeatWith(".");
   // In row 1 a dot is a summary of its own.
   user->retype("qor4.wd41", ".");
   user->key("qor4.wd41", plat::kKeyReturn);
@@ -47,16 +53,7 @@ TEST_F(Qor4CellsTest, ADotRepeatsTheSummaryOfTheLineAbove) {
 // With a pinyin input method on, the "." key sends "。": it repeats the summary too,
 // on Enter and on leaving the cell.
 TEST_F(Qor4CellsTest, AFullStopFromAPinyinInputMethodRepeatsTheSummaryToo) {
-  open();
-  begin("5");
-  line("提取现金", "1001", "10");
-  here("。");
-  EXPECT_EQ(user->text("qor4.wd42"), "提取现金");
-  EXPECT_EQ(w().lineSummary.at(2), "提取现金");
-  EXPECT_EQ(focus(), "qor4.wb52");
-  here("100201");
-  here("");
-  here("10");
+  repeatWith("。");
   user->focus("qor4.wd43");
   user->retype("qor4.wd43", "。");
   user->focus("qor4.wb53");

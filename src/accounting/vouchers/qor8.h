@@ -49,41 +49,51 @@ class Qor8 : public plat::Form {
 
   // ---- methods the window's own handlers call ----
   void showVoucher();  // loads and shows the voucher described by the shown* fields
-  void paintLineAmounts();  // amounts of line scratchK into grid row scratchH
+  void paintLineAmounts(int line, int gridRow);  // amounts of line `line` into grid row `gridRow`
   void showTotals();  // totals
   void showAmountInCapitals();  // amount in capitals of debitTotal
   void stepToPreviousVoucher();
   void stepToNextVoucher();
 
+  // One entry of the list: a voucher (a run of lines with the same category and
+  // number) as its row shows it, and the run's first record and length.
+  struct ListEntry {
+    std::int16_t month = 0, day = 0;
+    std::string category;
+    std::int16_t number = 0;
+    std::string summary, debitCode, debitName;
+    double debitAmount = 0;
+    std::string creditCode, creditName;
+    double creditAmount = 0;
+    std::int16_t lineCount = 0, firstRecord = 0;
+    std::string auditor;
+  };
+  // A leaf account of the month's chart: trimmed code, shown name, and full name
+  // (the names of the accounts above it in front).
+  struct LeafAccount {
+    std::string code, name, fullName;
+  };
+  // A line of the voucher shown; the account name is empty when the account is not
+  // a leaf of the month's chart.
+  struct VoucherLine {
+    std::string summary, accountCode, accountName, managementName;
+    double debit = 0, credit = 0;
+  };
+
   // ---- the list, entries 1 to nextListEntry - 1 ----
-  WorkList<std::int16_t> listMonth, listDay, listNumber, listLineCount, listFirstRecord;
-  WorkList<std::string> listCategory, listSummary, listDebitCode, listDebitName,
-      listCreditCode, listCreditName, listAuditor;
-  WorkList<double> listDebitAmount, listCreditAmount;
-  // The work copy into which the list is put in category order.
-  WorkList<std::int16_t> orderedMonth, orderedDay, orderedNumber, orderedLineCount,
-      orderedFirstRecord;
-  WorkList<std::string> orderedCategory, orderedSummary, orderedDebitCode, orderedDebitName,
-      orderedCreditCode, orderedCreditName, orderedAuditor;
-  WorkList<double> orderedDebitAmount, orderedCreditAmount;
+  WorkList<ListEntry> list;
   std::int16_t nextListEntry = 1;
 
-  // Leaf accounts: auxCodeList / auxNameList (Module1) 1 to nextLeafAccount - 1.
+  // ---- the leaf accounts, 1 to nextLeafAccount - 1 ----
+  WorkList<LeafAccount> leafAccounts;
   std::int16_t nextLeafAccount = 1;
-  WorkList<std::string> leafFullName;
-  ChartCodeIndex leafIndex;  // code -> entry of the leaf lists
-
-  // Scan fields: the first line of the voucher being scanned.
-  std::string shownCategory;
-  std::int16_t shownNumber = 0;
-  std::string heldSummary, heldAccountCode, heldAccountName;
-  double heldDebit = 0, heldCredit = 0;
-  std::string shownAuditor;
-  std::int16_t entryAccountsSet = 0;
+  ChartCodeIndex leafIndex;  // code -> entry of leafAccounts
 
   // ---- the voucher shown ----
-  WorkList<std::string> lineSummary, lineAccountCode, lineAccountName, lineManagementName;
-  WorkList<double> lineDebit, lineCredit;
+  WorkList<VoucherLine> shownLines;  // from 1
+  std::string shownCategory;
+  std::int16_t shownNumber = 0;
+  std::string shownAuditor;
   double debitTotal = 0, creditTotal = 0;
   std::int16_t shownMonth = 0, shownDay = 0;
   std::string shownSupervisor, shownPreparer, shownCashier;
@@ -219,15 +229,22 @@ class Qor8 : public plat::Form {
   void wire();
 
   // List (qor8_list.cpp).
+  // The first line of the voucher being scanned, held until its entry is closed.
+  struct HeldFirstLine {
+    PzRecord line;
+    long record = 0;
+    std::string accountName;  // full name of its account
+    bool paired = false;  // the entry's columns are set from the first two lines
+  };
   void buildLeafAccounts();
-  std::string leafName(const std::string& accountCode) const;
+  std::string leafName(const std::string& accountCode);
   void clearList();
   void scanVouchers();
-  void holdFirstLine(long record);
-  void entryHead(long e, const PzRecord& line);
-  void pairRule(long e, const PzRecord& second);
-  void singleLineEntry(long e);
-  void closeEntry(long e, int lineCount, long firstRecord);
+  void holdFirstLine(HeldFirstLine& held, const PzRecord& line, long record);
+  void entryHead(ListEntry& entry, const HeldFirstLine& held, const PzRecord& line);
+  void pairRule(ListEntry& entry, const HeldFirstLine& held, const PzRecord& second);
+  void singleLineEntry(ListEntry& entry, const HeldFirstLine& held);
+  void closeEntry(ListEntry& entry, const HeldFirstLine& held, int lineCount);
   void orderList();
   void paintListRow(int entry, int row);
   void paintList();
@@ -240,9 +257,6 @@ class Qor8 : public plat::Form {
   void showLine(int line, int row);
   void clearVoucherFrame();
   void backToList();
-
-  PzRecord heldLine;          // the held first line, whole
-  long heldFirstRecord = 0;
 
   Module1& m_;
 };

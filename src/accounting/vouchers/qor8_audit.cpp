@@ -11,16 +11,17 @@ void Qor8::an6_Click() {
   // only while it still carries the voucher's category and number: no other
   // voucher's line can take the name, whatever the list held.
   if (linesFound != 99) return;
+  // The lines written here are committed together when the click ends.
   for (long r : shownRecords) {
     if (r < 1 || r >= m_.nextVoucherRecord) continue;
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, r);
-    if (!belongsToShown(m_.pzBuffer)) continue;
+    PzRecord line = m_.files.get<PzRecord>(kFilePZ, r);
+    if (!belongsToShown(line)) continue;
     // Through setText: a field of zero bytes takes the blanks of an empty name too.
-    m_.pzBuffer.setText(m_.pzBuffer.auditor, name);
-    m_.files.put(kFilePZ, r, m_.pzBuffer);
+    line.setText(line.auditor, name);
+    m_.files.put(kFilePZ, r, line);
   }
   // The list shows what the file now holds: the name as its 8 bytes keep it.
-  listAuditor[shownListIndex] = plat::fromField(plat::toField(name, 8));
+  list[shownListIndex].auditor = plat::fromField(plat::toField(name, 8));
 }
 
 void Qor8::ww41_Click() {

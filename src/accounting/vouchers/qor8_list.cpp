@@ -50,123 +50,113 @@ void Qor8::setAuditControls(bool audit) {
 
 void Qor8::buildLeafAccounts() {
   const long n = m_.nextAccountRecord - 1;
+  WorkList<std::string> chartCodes, chartNames;  // trimmed codes, shown names
   for (long k = 1; k <= n; ++k) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, k);
-    m_.codeList[k] = plat::trim(m_.zhBuffer.accountCode);
-    m_.nameList[k] = accountShortName(m_.zhBuffer.accountName);
+    const ZhRecord account = m_.files.get<ZhRecord>(kFileZH, k);
+    chartCodes[k] = plat::trim(account.accountCode);
+    chartNames[k] = accountShortName(account.accountName);
   }
 
   // The leaves are those posting finds.
   std::vector<std::string> codes;
-  for (long k = 1; k <= n; ++k) codes.push_back(m_.codeList.at(k));
-  m_.auxCodeList.clear();
-  m_.auxNameList.clear();
+  for (long k = 1; k <= n; ++k) codes.push_back(chartCodes.at(k));
+  leafAccounts.clear();
+  WorkList<std::string> leafCodes;
   long leaves = 0;
   for (long k : leafPositions(codes, m_.level1CodeLength)) {
     ++leaves;
-    m_.auxCodeList[leaves] = m_.codeList.at(k);
-    m_.auxNameList[leaves] = m_.nameList.at(k);
+    leafCodes[leaves] = chartCodes.at(k);
+    leafAccounts[leaves].code = chartCodes.at(k);
+    leafAccounts[leaves].name = chartNames.at(k);
   }
   nextLeafAccount = static_cast<std::int16_t>(leaves + 1);
 
   // The full names take the parents' names from the whole chart; a parent the chart
   // lacks is left out of the name.
-  const ChartCodeIndex chart(m_.codeList, n);
-  leafFullName.clear();
-  for (long j = 1; j <= leaves; ++j)
-    leafFullName[j] = accountFullName(m_.auxCodeList.at(j), m_.auxNameList.at(j), chart, m_.nameList,
-                                      m_.level1CodeLength);
-  for (long j = 1; j <= leaves; ++j) m_.auxNameList[j] = leafFullName.at(j);
-  leafIndex = ChartCodeIndex(m_.auxCodeList, leaves);
+  const ChartCodeIndex chart(chartCodes, n);
+  for (long j = 1; j <= leaves; ++j) {
+    LeafAccount& leaf = leafAccounts[j];
+    leaf.fullName = accountFullName(leaf.code, leaf.name, chart, chartNames, m_.level1CodeLength);
+  }
+  leafIndex = ChartCodeIndex(leafCodes, leaves);
 }
 
 // The full name of a line's account; empty when it is not a leaf of the month's chart.
 // (The leaf list and its index are built afresh on every showing of the window.)
-std::string Qor8::leafName(const std::string& accountCode) const {
+std::string Qor8::leafName(const std::string& accountCode) {
   const long found = leafIndex.find(plat::trim(accountCode));
-  return found > 0 && found < nextLeafAccount ? m_.auxNameList.at(found) : "";
+  return found > 0 && found < nextLeafAccount ? leafAccounts[found].fullName : "";
 }
 
 // ---------------------------------------------------------------------------
 // The list
 
 void Qor8::clearList() {
-  for (WorkList<std::int16_t>* l : {&listMonth, &listDay, &listNumber, &listLineCount,
-                                    &listFirstRecord})
-    l->clear();
-  for (WorkList<std::string>* l : {&listCategory, &listSummary, &listDebitCode, &listDebitName,
-                                   &listCreditCode, &listCreditName, &listAuditor})
-    l->clear();
-  listDebitAmount.clear();
-  listCreditAmount.clear();
+  list.clear();
   nextListEntry = 1;
 }
 
-void Qor8::holdFirstLine(long record) {
-  heldLine = m_.pzBuffer;
-  heldFirstRecord = record;
-  shownCategory = m_.pzBuffer.voucherCategory;
-  shownNumber = m_.pzBuffer.voucherNumber;
-  heldSummary = m_.pzBuffer.summary;
-  heldAccountCode = m_.pzBuffer.accountCode;
-  heldDebit = m_.pzBuffer.debitAmount;
-  heldCredit = m_.pzBuffer.creditAmount;
-  shownAuditor = m_.pzBuffer.auditor;
-  heldAccountName = leafName(m_.pzBuffer.accountCode);
+void Qor8::holdFirstLine(HeldFirstLine& held, const PzRecord& line, long record) {
+  held.line = line;
+  held.record = record;
+  held.accountName = leafName(line.accountCode);
+  held.paired = false;
 }
 
-// The date and auditor of entry e from the line given (a line without a month is of
+// The date and auditor of an entry from the line given (a line without a month is of
 // the open month), its category, number and summary from the held first line.
-void Qor8::entryHead(long e, const PzRecord& line) {
-  listMonth[e] = line.voucherMonth != 0 ? line.voucherMonth : m_.accountingMonth;
-  listDay[e] = line.voucherDay;
-  listCategory[e] = shownCategory;
-  listNumber[e] = shownNumber;
-  listSummary[e] = heldSummary;
-  listAuditor[e] = line.auditor;
+void Qor8::entryHead(ListEntry& entry, const HeldFirstLine& held, const PzRecord& line) {
+  entry.month = line.voucherMonth != 0 ? line.voucherMonth : m_.accountingMonth;
+  entry.day = line.voucherDay;
+  entry.category = held.line.voucherCategory;
+  entry.number = held.line.voucherNumber;
+  entry.summary = held.line.summary;
+  entry.auditor = line.auditor;
 }
 
-// The columns of entry e from the held first line and the voucher's second line: the
+// The columns of an entry from the held first line and the voucher's second line: the
 // pair is shown as debit and credit, taking the first line as the debit side when it
 // has a debit and the second line a credit, and the other way round otherwise.
-void Qor8::pairRule(long e, const PzRecord& second) {
-  entryHead(e, second);
-  if (roundToCents(heldDebit) != 0 && second.creditAmount != 0) {
-    listDebitCode[e] = heldAccountCode;
-    listDebitName[e] = heldAccountName;
-    listDebitAmount[e] = heldDebit;
-    listCreditCode[e] = second.accountCode;
-    listCreditAmount[e] = second.creditAmount;
-    listCreditName[e] = leafName(second.accountCode);
+void Qor8::pairRule(ListEntry& entry, const HeldFirstLine& held, const PzRecord& second) {
+  entryHead(entry, held, second);
+  const PzRecord& first = held.line;
+  if (roundToCents(first.debitAmount) != 0 && second.creditAmount != 0) {
+    entry.debitCode = first.accountCode;
+    entry.debitName = held.accountName;
+    entry.debitAmount = first.debitAmount;
+    entry.creditCode = second.accountCode;
+    entry.creditAmount = second.creditAmount;
+    entry.creditName = leafName(second.accountCode);
   } else {
-    listDebitCode[e] = second.accountCode;
-    listDebitAmount[e] = second.debitAmount;
-    listDebitName[e] = leafName(second.accountCode);
-    listCreditCode[e] = heldAccountCode;
-    listCreditName[e] = heldAccountName;
-    listCreditAmount[e] = heldCredit;
+    entry.debitCode = second.accountCode;
+    entry.debitAmount = second.debitAmount;
+    entry.debitName = leafName(second.accountCode);
+    entry.creditCode = first.accountCode;
+    entry.creditName = held.accountName;
+    entry.creditAmount = first.creditAmount;
   }
 }
 
 // A voucher of one line takes its columns from that line, on the debit side unless
 // it has only a credit, so that it can be opened and audited like any other.
-void Qor8::singleLineEntry(long e) {
-  entryHead(e, heldLine);
-  if (roundToCents(heldDebit) == 0 && heldCredit != 0) {
-    listCreditCode[e] = heldAccountCode;
-    listCreditName[e] = heldAccountName;
-    listCreditAmount[e] = heldCredit;
+void Qor8::singleLineEntry(ListEntry& entry, const HeldFirstLine& held) {
+  entryHead(entry, held, held.line);
+  const PzRecord& line = held.line;
+  if (roundToCents(line.debitAmount) == 0 && line.creditAmount != 0) {
+    entry.creditCode = line.accountCode;
+    entry.creditName = held.accountName;
+    entry.creditAmount = line.creditAmount;
   } else {
-    listDebitCode[e] = heldAccountCode;
-    listDebitName[e] = heldAccountName;
-    listDebitAmount[e] = heldDebit;
+    entry.debitCode = line.accountCode;
+    entry.debitName = held.accountName;
+    entry.debitAmount = line.debitAmount;
   }
 }
 
-void Qor8::closeEntry(long e, int lineCount, long firstRecord) {
-  if (entryAccountsSet != 88) singleLineEntry(e);
-  listLineCount[e] = static_cast<std::int16_t>(lineCount);
-  listFirstRecord[e] = static_cast<std::int16_t>(firstRecord);
+void Qor8::closeEntry(ListEntry& entry, const HeldFirstLine& held, int lineCount) {
+  if (!held.paired) singleLineEntry(entry, held);
+  entry.lineCount = static_cast<std::int16_t>(lineCount);
+  entry.firstRecord = static_cast<std::int16_t>(held.record);
 }
 
 // One pass over the month's lines in record order: a run of lines with the same
@@ -176,38 +166,33 @@ void Qor8::scanVouchers() {
   long e = 1;
   int count = 1;
   bool inside = false;
-  entryAccountsSet = 0;
+  HeldFirstLine held;
   for (long k = 1; k <= last; ++k) {
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, k);
+    const PzRecord line = m_.files.get<PzRecord>(kFilePZ, k);
     if (inside) {
-      const bool belongs = categoryKey(m_.pzBuffer.voucherCategory) == categoryKey(shownCategory) &&
-                           m_.pzBuffer.voucherNumber == shownNumber;
+      const bool belongs =
+          categoryKey(line.voucherCategory) == categoryKey(held.line.voucherCategory) &&
+          line.voucherNumber == held.line.voucherNumber;
       if (belongs) {
-        if (entryAccountsSet != 88) {
-          pairRule(e, m_.pzBuffer);
-          entryAccountsSet = 88;
+        if (!held.paired) {
+          pairRule(list[e], held, line);
+          held.paired = true;
         }
         ++count;
       } else {
-        closeEntry(e, count, heldFirstRecord);
-        heldDebit = 0;
-        heldCredit = 0;
+        closeEntry(list[e], held, count);
         ++e;
-        entryAccountsSet = 0;
         count = 1;
         inside = false;
       }
     }
     if (!inside) {
-      holdFirstLine(k);
+      holdFirstLine(held, line, k);
       inside = true;
     }
     if (k == last) {
-      closeEntry(e, count, heldFirstRecord);
+      closeEntry(list[e], held, count);
       ++e;
-      entryAccountsSet = 0;
-      count = 1;
-      inside = false;
     }
   }
   nextListEntry = static_cast<std::int16_t>(e);
@@ -222,15 +207,13 @@ void Qor8::orderList() {
   const long categories = m_.nextVoucherCategory - 1;
   std::vector<long> rank(static_cast<size_t>(n + 1), 0);
   if (categories >= 1) {
-    m_.categoryList.clear();
-    for (long j = 1; j <= categories; ++j) {
-      m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, j);
-      m_.categoryList[j] = plat::left(m_.lbfsBuffer.categoryName, 3);
-    }
+    WorkList<std::string> categoryNames;  // in the order of the category list
+    for (long j = 1; j <= categories; ++j)
+      categoryNames[j] = plat::left(m_.files.get<LbfsRecord>(kFileLbfs, j).categoryName, 3);
     for (long i = 1; i <= n; ++i) {
       long r = categories + 1;
       for (long j = 1; j <= categories; ++j)
-        if (categoryKey(listCategory.at(i)) == categoryKey(m_.categoryList.at(j))) {
+        if (categoryKey(list[i].category) == categoryKey(categoryNames.at(j))) {
           r = j;
           break;
         }
@@ -242,45 +225,30 @@ void Qor8::orderList() {
   std::stable_sort(order.begin(), order.end(), [&](long a, long b) {
     const long ra = rank[static_cast<size_t>(a)], rb = rank[static_cast<size_t>(b)];
     if (ra != rb) return ra < rb;
-    return listNumber.at(a) < listNumber.at(b);
+    return list[a].number < list[b].number;
   });
 
-  // Into the work copy in the new order, then back.
-  auto reorder = [&](auto& list, auto& ordered) {
-    ordered.clear();
-    for (long i = 1; i <= n; ++i) ordered[i] = list.at(order[static_cast<size_t>(i - 1)]);
-    for (long i = 1; i <= n; ++i) list[i] = ordered.at(i);
-  };
-  reorder(listMonth, orderedMonth);
-  reorder(listDay, orderedDay);
-  reorder(listCategory, orderedCategory);
-  reorder(listNumber, orderedNumber);
-  reorder(listSummary, orderedSummary);
-  reorder(listDebitCode, orderedDebitCode);
-  reorder(listDebitName, orderedDebitName);
-  reorder(listDebitAmount, orderedDebitAmount);
-  reorder(listCreditCode, orderedCreditCode);
-  reorder(listCreditName, orderedCreditName);
-  reorder(listCreditAmount, orderedCreditAmount);
-  reorder(listAuditor, orderedAuditor);
-  reorder(listLineCount, orderedLineCount);
-  reorder(listFirstRecord, orderedFirstRecord);
+  // Into a work copy in the new order, then back.
+  WorkList<ListEntry> ordered;
+  for (long i = 1; i <= n; ++i) ordered[i] = std::move(list[order[static_cast<size_t>(i - 1)]]);
+  for (long i = 1; i <= n; ++i) list[i] = std::move(ordered[i]);
 }
 
 // ---------------------------------------------------------------------------
 // The list grid
 
 void Qor8::paintListRow(int i, int r) {
-  listGrid.setText(1, r, std::to_string(listMonth.at(i)));
-  listGrid.setText(2, r, std::to_string(listDay.at(i)));
-  listGrid.setText(3, r, listCategory.at(i));
-  listGrid.setText(4, r, listSummary.at(i));
-  listGrid.setText(5, r, listDebitCode.at(i) + plat::left(listDebitName.at(i), 8));
-  listGrid.setText(6, r, amountText(listDebitAmount.at(i), 14));
-  listGrid.setText(7, r, listCreditCode.at(i) + plat::left(listCreditName.at(i), 8));
-  listGrid.setText(8, r, amountText(listCreditAmount.at(i), 14));
-  listGrid.setText(9, r, std::to_string(listLineCount.at(i)));
-  listGrid.setText(10, r, listAuditor.at(i));
+  const ListEntry& entry = list[i];
+  listGrid.setText(1, r, std::to_string(entry.month));
+  listGrid.setText(2, r, std::to_string(entry.day));
+  listGrid.setText(3, r, entry.category);
+  listGrid.setText(4, r, entry.summary);
+  listGrid.setText(5, r, entry.debitCode + plat::left(entry.debitName, 8));
+  listGrid.setText(6, r, amountText(entry.debitAmount, 14));
+  listGrid.setText(7, r, entry.creditCode + plat::left(entry.creditName, 8));
+  listGrid.setText(8, r, amountText(entry.creditAmount, 14));
+  listGrid.setText(9, r, std::to_string(entry.lineCount));
+  listGrid.setText(10, r, entry.auditor);
 }
 
 // The rows of the page that the bar's value ends with, and their number boxes.
@@ -288,7 +256,7 @@ void Qor8::paintList() {
   listGrid.paint(nextListEntry - 1, [this](int i, int r) { paintListRow(i, r); });
   for (int r = 1; r <= kListRows; ++r) {
     const long i = listGrid.dataRow(r);
-    const std::int16_t number = i >= 1 && i < nextListEntry ? listNumber.at(i) : 0;
+    const std::int16_t number = i >= 1 && i < nextListEntry ? list[i].number : 0;
     numberBox[static_cast<size_t>(r)]->setText(number != 0 ? std::to_string(number) : "");
   }
 }

@@ -14,7 +14,7 @@ bool Qor8::belongsToShown(const PzRecord& r) const {
 // Only a listed entry with a voucher number stands for a voucher: a row below the
 // last entry, or a run of deleted lines (number 0), opens nothing.
 bool Qor8::opensAVoucher(long entry) const {
-  return entry >= 1 && entry < nextListEntry && listNumber.at(entry) != 0;
+  return entry >= 1 && entry < nextListEntry && list.at(entry).number != 0;
 }
 
 void Qor8::wb_Click(int row) {
@@ -29,50 +29,50 @@ void Qor8::wb_Click(int row) {
 // Clears the voucher frame and shows list entry i, starting the line grid at line 1.
 void Qor8::showEntry(long i) {
   clearVoucherFrame();
-  // The bar first: its Change paints through the scratch counters that the loading
-  // then counts the lines with.
+  // The bar back at the top first: its Change repaints the grid from the lines just
+  // cleared, before the voucher's lines are loaded and shown.
   gg.setValue(kLineRows);
-  shownFirstRecord = listFirstRecord.at(i);
-  m_.scratchK = 1;
+  const ListEntry& entry = list[i];
+  shownFirstRecord = entry.firstRecord;
   debitTotal = 0;
   creditTotal = 0;
   linesFound = 0;
   shownListIndex = static_cast<std::int16_t>(i);
-  shownMonth = listMonth.at(i);
-  shownDay = listDay.at(i);
-  shownCategory = listCategory.at(i);
-  shownNumber = listNumber.at(i);
-  shownLastRecord = static_cast<std::int16_t>(shownFirstRecord + listLineCount.at(i) - 1);
+  shownMonth = entry.month;
+  shownDay = entry.day;
+  shownCategory = entry.category;
+  shownNumber = entry.number;
+  shownLastRecord = static_cast<std::int16_t>(shownFirstRecord + entry.lineCount - 1);
   showVoucher();
 }
 
 void Qor8::showVoucher() {
   // Loading: the run of records from the first record on that carry the voucher's
-  // category and number.
+  // category and number, into lines 1, 2, ...
   shownRecords.clear();
+  long k = 1;
   for (long r = shownFirstRecord; r >= 1 && r <= shownLastRecord; ++r) {
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, r);
-    if (!belongsToShown(m_.pzBuffer)) {
+    const PzRecord record = m_.files.get<PzRecord>(kFilePZ, r);
+    if (!belongsToShown(record)) {
       if (linesFound == 99) break;
       continue;
     }
-    const long k = m_.scratchK;
-    lineSummary[k] = m_.pzBuffer.summary;
-    lineAccountCode[k] = m_.pzBuffer.accountCode;
-    lineManagementName[k] = m_.pzBuffer.managementName;
-    lineDebit[k] = m_.pzBuffer.debitAmount;
-    lineCredit[k] = m_.pzBuffer.creditAmount;
-    shownSupervisor = m_.pzBuffer.supervisor;
-    shownPreparer = m_.pzBuffer.preparer;
-    shownCashier = m_.pzBuffer.cashier;
-    shownAuditor = m_.pzBuffer.auditor;
-    shownAttachments = m_.pzBuffer.attachmentCount;
-    debitTotal += lineDebit.at(k);
-    creditTotal += lineCredit.at(k);
-    const std::string name = leafName(m_.pzBuffer.accountCode);
-    if (!name.empty()) lineAccountName[k] = name;
+    VoucherLine& line = shownLines[k];
+    line.summary = record.summary;
+    line.accountCode = record.accountCode;
+    line.managementName = record.managementName;
+    line.debit = record.debitAmount;
+    line.credit = record.creditAmount;
+    line.accountName = leafName(record.accountCode);
+    shownSupervisor = record.supervisor;
+    shownPreparer = record.preparer;
+    shownCashier = record.cashier;
+    shownAuditor = record.auditor;
+    shownAttachments = record.attachmentCount;
+    debitTotal += line.debit;
+    creditTotal += line.credit;
     shownRecords.push_back(r);
-    m_.scratchK = static_cast<int>(k + 1);
+    ++k;
     linesFound = 99;
   }
 
@@ -94,20 +94,19 @@ void Qor8::showVoucher() {
 
 // Line k of the voucher into row r of the line grid.
 void Qor8::showLine(int k, int r) {
+  const VoucherLine line = shownLines.at(k);
   xh1[r].setCaption(std::to_string(k));
-  ww4[r].setText(lineSummary.at(k));
-  ww5[r].setText(lineAccountCode.at(k));
-  ww8[r].setCaption(lineAccountName.at(k));
-  ww9[r].setCaption(lineManagementName.at(k));
-  m_.scratchK = k;
-  m_.scratchH = r;
-  paintLineAmounts();
+  ww4[r].setText(line.summary);
+  ww5[r].setText(line.accountCode);
+  ww8[r].setCaption(line.accountName);
+  ww9[r].setCaption(line.managementName);
+  paintLineAmounts(k, r);
 }
 
-void Qor8::paintLineAmounts() {
-  const int k = m_.scratchK, r = m_.scratchH;
-  if (!isZeroInCents(lineDebit.at(k))) ww6[r].setText(formatAmount(lineDebit.at(k), 13));
-  if (!isZeroInCents(lineCredit.at(k))) ww7[r].setText(formatAmount(lineCredit.at(k), 13));
+void Qor8::paintLineAmounts(int k, int r) {
+  const VoucherLine line = shownLines.at(k);
+  if (!isZeroInCents(line.debit)) ww6[r].setText(formatAmount(line.debit, 13));
+  if (!isZeroInCents(line.credit)) ww7[r].setText(formatAmount(line.credit, 13));
 }
 
 void Qor8::showTotals() {
@@ -134,11 +133,7 @@ void Qor8::clearVoucherFrame() {
   lineGrid.clear();
   for (plat::Label* l : {&bb11, &bb12, &bb13, &ww44}) l->setCaption("");
   for (plat::TextBox* b : {&ww1, &ww2, &ww3, &ww40, &ww41, &ww42, &ww43}) b->setText("");
-  for (WorkList<std::string>* l : {&lineSummary, &lineAccountCode, &lineAccountName,
-                                   &lineManagementName})
-    l->clear();
-  lineDebit.clear();
-  lineCredit.clear();
+  shownLines.clear();
   shownRecords.clear();
   linesFound = 0;
 }

@@ -117,7 +117,6 @@ void rollUpParents(Module1& m, RollupScope scope) {
   // Only the parents are written; every other record stays as it is.
   for (long i = 1; i <= n; ++i) {
     if (!parents[static_cast<size_t>(i - 1)]) continue;
-    m.zhBuffer = chart[static_cast<size_t>(i - 1)];
-    m.files.put(kFileZH, i, m.zhBuffer);
+    m.files.put(kFileZH, i, chart[static_cast<size_t>(i - 1)]);
   }
 }

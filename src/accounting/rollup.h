@@ -15,9 +15,9 @@
 enum class RollupScope { OpeningMonthClosing, WithPriorMonths };
 
 // Rolls up the month's chart (file number 1, records 1 to nextAccountRecord - 1, read
-// and written through zhBuffer). Only the parents' amounts are written; the flags of
-// every account stay as they are, because the level-three accounts already summed
-// into their level-two parent are marked in memory.
+// once into memory). Only the parents' records are written back; the flags of every
+// account stay as they are, because the level-three accounts already summed into
+// their level-two parent are marked in memory.
 void rollUpParents(Module1& m, RollupScope scope);
 
 // The same over a chart held in memory (record i at index i - 1), for a chart that is

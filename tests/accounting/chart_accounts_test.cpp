@@ -407,7 +407,7 @@ TEST_F(ChartTest, ExitReturnsToTheMainWindowAndEmptiesTheList) {
   EXPECT_EQ(qor3().Li1.listCount(), 0);
   EXPECT_FALSE(qor3().fm1.visible());
   EXPECT_FALSE(qor3().an4.visible());
-  EXPECT_EQ(state().codeList.at(1), "");
+  EXPECT_EQ(qor3().chartRows.size(), 0u);
   // Shown again for another command, the window sets itself up afresh.
   menu("cd17");
   EXPECT_EQ(shown(), "qor3");

@@ -241,13 +241,13 @@ void Qor3::prologue() {
 void Qor3::allAccountRows() {
   const long n = m_.nextAccountRecord - 1;
   for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    rowCode[i] = plat::trim(m_.zhBuffer.accountCode);
-    rowName[i] = accountShortName(m_.zhBuffer.accountName);
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    rowCode[i] = plat::trim(z.accountCode);
+    rowName[i] = accountShortName(z.accountName);
     rowDisplayName[i] = rowName[i];
     listRecord[i] = static_cast<std::int16_t>(i);
     if (m_.commandCode == kManagementFlags) {
-      const std::string& f = m_.zhBuffer.managementFlag;
+      const std::string& f = z.managementFlag;
       rowMark[i] = f == "x" ? "●" : f == "z" ? "★" : "  ";
     }
   }
@@ -257,16 +257,16 @@ void Qor3::allAccountRows() {
 // Empties the code and name of every parent: first the accounts whose next entry has
 // the same level-one code, then (over what is left) the same level-two code. Each
 // pass steps over the sub-accounts of a parent it found.
-void Qor3::blankParents(WorkList<std::string>& codes, WorkList<std::string>& names, long n) {
+void Qor3::blankParents(WorkList<ChartRow>& chart, long n) {
   const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
   for (size_t width : {l1, l1 + 2}) {
     for (long i = 1; i <= n - 1; ++i) {
-      const std::string prefix = plat::left(codes.at(i), width);
-      if (prefix != plat::left(codes.at(i + 1), width)) continue;
-      codes[i] = "";
-      names[i] = "";
+      const std::string prefix = plat::left(chart[i].code, width);
+      if (prefix != plat::left(chart[i + 1].code, width)) continue;
+      chart[i].code = "";
+      chart[i].name = "";
       long j = i + 1;
-      while (j <= n && plat::left(codes.at(j), width) == prefix) ++j;
+      while (j <= n && plat::left(chart[j].code, width) == prefix) ++j;
       i = j - 1;
     }
   }
@@ -276,31 +276,24 @@ void Qor3::blankParents(WorkList<std::string>& codes, WorkList<std::string>& nam
 void Qor3::leafAccountRows(bool journalRows) {
   const long n = m_.nextAccountRecord - 1;
   const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
-  auto load = [&] {
-    for (long i = 1; i <= n; ++i) {
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-      m_.codeList[i] = plat::trim(m_.zhBuffer.accountCode);
-      m_.nameList[i] = accountShortName(m_.zhBuffer.accountName);
-      m_.amountList1[i] = m_.zhBuffer.openingDebit;
-      m_.amountList2[i] = m_.zhBuffer.openingCredit;
-      m_.amountList5[i] = m_.zhBuffer.priorMonthsDebit;
-      m_.amountList6[i] = m_.zhBuffer.priorMonthsCredit;
-      rowRecord[i] = static_cast<std::int16_t>(i);
-    }
-  };
-  load();
-  blankParents(m_.codeList, m_.nameList, n);
+  // The display names take the ancestors' names from the whole chart; the list takes
+  // the accounts that a copy of it keeps once its parents are blanked.
+  chartRows = readChart();
+  for (long i = 1; i <= n; ++i) rowRecord[i] = static_cast<std::int16_t>(i);
+  WorkList<ChartRow> leaves = chartRows;
+  blankParents(leaves, n);
 
   long r = 1;
   for (long i = 1; i <= n; ++i) {
-    if (m_.codeList.at(i).empty()) continue;
-    rowCode[r] = m_.codeList.at(i);
-    rowName[r] = m_.nameList.at(i);
+    const ChartRow& leaf = leaves[i];
+    if (leaf.code.empty()) continue;
+    rowCode[r] = leaf.code;
+    rowName[r] = leaf.name;
     listRecord[r] = rowRecord.at(i);
-    rowOpeningDebit[r] = m_.amountList1.at(i);
-    rowOpeningCredit[r] = m_.amountList2.at(i);
-    rowPriorDebit[r] = m_.amountList5.at(i);
-    rowPriorCredit[r] = m_.amountList6.at(i);
+    rowOpeningDebit[r] = leaf.openingDebit;
+    rowOpeningCredit[r] = leaf.openingCredit;
+    rowPriorDebit[r] = leaf.priorMonthsDebit;
+    rowPriorCredit[r] = leaf.priorMonthsCredit;
     ++r;
   }
   nextListRow = static_cast<std::int16_t>(r);
@@ -315,21 +308,23 @@ void Qor3::leafAccountRows(bool journalRows) {
       ++k;
     }
     nextListRow = static_cast<std::int16_t>(k);
-    for (long i = 1; i < nextListRow; ++i) {
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, listRecord.at(i));
-      rowMark[i] = m_.zhBuffer.journalFlag == "R" ? "■" : "  ";
-    }
+    for (long i = 1; i < nextListRow; ++i)
+      rowMark[i] = chartRows[listRecord.at(i)].journalFlag == "R" ? "■" : "  ";
   }
-
-  // The display names take the ancestors' names from the whole chart.
-  load();
 }
 
 void Qor3::composeDisplayNames(bool fromRows) {
   const int l1 = m_.level1CodeLength;
   const long count = fromRows ? nextListRow - 1 : m_.nextAccountRecord - 1;
-  const WorkList<std::string>& codes = fromRows ? rowCode : m_.codeList;
-  const WorkList<std::string>& names = fromRows ? rowName : m_.nameList;
+  WorkList<std::string> chartCodes, chartNames;
+  if (!fromRows) {
+    for (long i = 1; i <= count; ++i) {
+      chartCodes[i] = chartRows[i].code;
+      chartNames[i] = chartRows[i].name;
+    }
+  }
+  const WorkList<std::string>& codes = fromRows ? rowCode : chartCodes;
+  const WorkList<std::string>& names = fromRows ? rowName : chartNames;
   // Each row's ancestors are looked up in an index of the chart, not searched for.
   const ChartCodeIndex chart(codes, count);
   for (long r = 1; r < nextListRow; ++r)
@@ -355,26 +350,23 @@ void Qor3::fillList() {
   for (long r = 1; r < nextListRow; ++r) Li1.addItem(listEntry(r));
 }
 
-// The chart in record order into the work lists of command 11.
-void Qor3::loadChartLists() {
+WorkList<Qor3::ChartRow> Qor3::readChart() const {
+  WorkList<ChartRow> chart;
   const long n = m_.nextAccountRecord - 1;
   for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    const ZhRecord& z = m_.zhBuffer;
-    m_.codeList[i] = plat::trim(z.accountCode);
-    m_.nameList[i] = accountShortName(z.accountName);
-    m_.amountList1[i] = z.openingDebit;
-    m_.amountList2[i] = z.openingCredit;
-    m_.amountList3[i] = z.monthDebit;
-    m_.amountList4[i] = z.monthCredit;
-    m_.amountList5[i] = z.priorMonthsDebit;
-    m_.amountList6[i] = z.priorMonthsCredit;
-    closingDebits[i] = z.closingDebit;
-    closingCredits[i] = z.closingCredit;
-    m_.auxCodeList[i] = z.journalFlag;
-    m_.auxNameList[i] = z.managementFlag;
-    rowRecord[i] = static_cast<std::int16_t>(i);
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    chart[i] = {plat::trim(z.accountCode), accountShortName(z.accountName), z.openingDebit,
+                z.openingCredit, z.monthDebit, z.monthCredit, z.priorMonthsDebit,
+                z.priorMonthsCredit, z.closingDebit, z.closingCredit, z.journalFlag,
+                z.managementFlag};
   }
+  return chart;
+}
+
+// The chart in record order as command 11 checks codes and parents against it.
+void Qor3::loadChartRows() {
+  chartRows = readChart();
+  for (long i = 1; i < m_.nextAccountRecord; ++i) rowRecord[i] = static_cast<std::int16_t>(i);
 }
 
 void Qor3::setUpAccounts() {
@@ -389,7 +381,7 @@ void Qor3::setUpAccounts() {
       "    会计科目设置分为一级科目与二、三级科目，一级科目编码按财政部门规定的四位编码，"
       "二级科目为2位编码（前面加所属科目4位编码后为6位编码）,三级科目为2位编码（前面加所属"
       "二级科目的6位编码后为8位编码），可按需要增加、修改或删除。");
-  loadChartLists();
+  loadChartRows();
   // What is typed first is the code of an account to add.
   wb2.setFocus();
 }
@@ -486,16 +478,14 @@ void Qor3::chooseEntry(bool moveOn) {
     wb2.setText(typedCode);
     accountChosen = -1;
     if (m_.commandCode == kManagementFlags) {
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, listRecord.at(r));
-      const std::string flag = m_.zhBuffer.managementFlag;
+      const std::string flag = m_.files.get<ZhRecord>(kFileZH, listRecord.at(r)).managementFlag;
       // Each change of a box runs its click handling, which keeps the two exclusive.
       dx1.setValue(0);
       dx2.setValue(0);
       if (flag == "x") dx1.setValue(1);
       if (flag == "z") dx2.setValue(1);
     } else if (m_.commandCode == kJournal) {
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, listRecord.at(r));
-      const std::string flag = m_.zhBuffer.journalFlag;
+      const std::string flag = m_.files.get<ZhRecord>(kFileZH, listRecord.at(r)).journalFlag;
       dx1.setValue(0);
       if (flag == "R") dx1.setValue(1);
     } else if (m_.commandCode == kOpeningBalances) {

@@ -76,17 +76,41 @@ class Qor3 : public plat::Form {
   void we6_LostFocus(int index);
   void an5_Click();
 
+  // An account of the chart in record order: its trimmed code, its shown name, its
+  // figures and its flags as ZH holds them.
+  struct ChartRow {
+    std::string code, name;
+    double openingDebit = 0, openingCredit = 0, monthDebit = 0, monthCredit = 0;
+    double priorMonthsDebit = 0, priorMonthsCredit = 0, closingDebit = 0, closingCredit = 0;
+    std::string journalFlag, managementFlag;
+  };
+  // A row of the unit (142) or item (143) grid as it is edited until the screen is
+  // left; a unit uses the first group of fields, an item the second.
+  struct ManagementRow {
+    std::string code, name;
+    std::string address, bank, bankAccount;  // a unit's
+    double openingBalance = 0;               // a unit's month-opening balance
+    std::string accountCode;                 // an item's managed account
+    double priorMonthsDebit = 0, priorMonthsCredit = 0;  // an item's, kept as read
+    // The code the row had in HG when the screen was set up (empty for a row added on
+    // the screen): the voucher lines name a unit or item by that code.
+    std::string storedCode;
+  };
+  // A managed account an item can name: a leaf account flagged "z".
+  struct ManagedAccount {
+    std::string code, name;
+  };
+
   // ---- window-level state ----
   WorkList<std::string> rowCode, rowName, rowDisplayName, rowMark;
   WorkList<std::int16_t> listRecord, rowRecord;
   WorkList<double> rowOpeningDebit, rowOpeningCredit, rowPriorDebit, rowPriorCredit;
-  WorkList<double> closingDebits, closingCredits;
-  WorkList<std::string> chartManagementFlag;
-  WorkList<std::string> unitBankAccounts;
-  WorkList<double> unitBalances;
-  // The code each unit or item row had in HG when the screen was set up (empty for a
-  // row added on the screen): the voucher lines name a unit by that code.
-  WorkList<std::string> rowStoredCode;
+  // The whole chart, records 1 to nextAccountRecord - 1 (11, 13, 17).
+  WorkList<ChartRow> chartRows;
+  // The grid's rows, 1 to nextManagementRow - 1, and the entry row after them.
+  WorkList<ManagementRow> managementRows;
+  // The accounts an item may name, 1 to nextManagedAccount - 1 (143).
+  WorkList<ManagedAccount> managedAccounts;
   double balanceTotal = 0;
   std::string levelOneName;
   std::int16_t nextListRow = 0;
@@ -172,11 +196,13 @@ class Qor3 : public plat::Form {
   void prologue();
   void allAccountRows();
   void leafAccountRows(bool journalRows);
-  void blankParents(WorkList<std::string>& codes, WorkList<std::string>& names, long n);
+  // The chart's records 1 to nextAccountRecord - 1 as rows.
+  WorkList<ChartRow> readChart() const;
+  void blankParents(WorkList<ChartRow>& chart, long n);
   void composeDisplayNames(bool fromRows);
   std::string listEntry(long row) const;
   void fillList();
-  void loadChartLists();
+  void loadChartRows();
   // The code and name boxes take no more than their ZH fields hold.
   void setFieldLimits();
   void setUpAccounts();

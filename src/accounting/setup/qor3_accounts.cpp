@@ -1,6 +1,7 @@
 // The chart window under command 11: adding, renaming and deleting accounts. A
 // change that moves accounts writes the new chart as a complete file that replaces
-// the old one, so that an interruption leaves the old chart or the new one.
+// the old one; the replacement and the new count in lbfs are committed together at
+// the end of the user's action, so an interruption leaves the old chart or the new one.
 #include <algorithm>
 #include <set>
 
@@ -78,7 +79,7 @@ void Qor3::takeCode() {
     return;
   }
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    if (m_.codeList.at(i) == typedCode) {
+    if (chartRows.at(i).code == typedCode) {
       refuse(kCodeExists);
       return;
     }
@@ -117,20 +118,20 @@ void Qor3::saveAccount() {
   }
 }
 
-// The list and the work lists again from the file, as the set-up builds them.
+// The list and the chart rows again from the file, as the set-up builds them.
 void Qor3::rebuildAfterChange() {
   Li1.clear();
   allAccountRows();
   composeDisplayNames(true);
   fillList();
-  loadChartLists();
+  loadChartRows();
 }
 
 void Qor3::renameAccount() {
   const long r = listRecord.at(chosenRow);
-  m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
-  m_.zhBuffer.accountName = typedName;
-  m_.files.put(kFileZH, r, m_.zhBuffer);
+  ZhRecord account = m_.files.get<ZhRecord>(kFileZH, r);
+  account.accountName = typedName;
+  m_.files.put(kFileZH, r, account);
   rebuildAfterChange();
   finalReset();
   wb2.setFocus();
@@ -155,8 +156,7 @@ void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts,
   std::string contents;
   contents.reserve(static_cast<size_t>(total) * ZhRecord::kLength);
   for (long r = 1; r <= total; ++r) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
-    ZhRecord& z = m_.zhBuffer;
+    ZhRecord z = m_.files.get<ZhRecord>(kFileZH, r);
     if (r <= k) {
       z.storedBytes.clear();  // every field written from its value
       const ZhRecord& a = accounts[static_cast<size_t>(r - 1)];
@@ -200,7 +200,7 @@ void Qor3::addAccount() {
   // The code box checks a code when it is left; a code already in the chart never
   // gets this far, but the chart must not take one twice whatever the order of events.
   for (long i = 1; i < n; ++i) {
-    if (m_.codeList.at(i) == typedCode) {
+    if (chartRows.at(i).code == typedCode) {
       refuse(kCodeExists);
       return;
     }
@@ -211,7 +211,7 @@ void Qor3::addAccount() {
     const size_t width = plat::len(prefix);
     long found = 0, parent = 0;
     for (long i = 1; i < n; ++i) {
-      if (plat::left(m_.codeList.at(i), width) != prefix) continue;
+      if (plat::left(chartRows.at(i).code, width) != prefix) continue;
       if (++found == 1) parent = i;
       else break;  // the parent already has sub-accounts
     }
@@ -222,13 +222,14 @@ void Qor3::addAccount() {
     if (found == 1) {
       // A leaf becomes a parent: it must carry no amounts, and no voucher line may be
       // booked to it, since posting takes lines on leaf accounts only.
-      const double amounts[] = {m_.amountList1.at(parent), m_.amountList2.at(parent),
-                                m_.amountList3.at(parent), m_.amountList4.at(parent),
-                                m_.amountList5.at(parent), m_.amountList6.at(parent)};
+      const ChartRow leaf = chartRows.at(parent);
+      const double amounts[] = {leaf.openingDebit,     leaf.openingCredit,
+                                leaf.monthDebit,       leaf.monthCredit,
+                                leaf.priorMonthsDebit, leaf.priorMonthsCredit};
       bool used = false;
       for (double a : amounts) used = used || !isZeroInCents(a);
       if (!used) {
-        const std::string parentCode = m_.codeList.at(parent);
+        const std::string parentCode = leaf.code;
         used = anyVoucherLine(m_, [&](const PzRecord& line) {
           return plat::trim(line.accountCode) == parentCode;
         });
@@ -241,9 +242,9 @@ void Qor3::addAccount() {
   }
 
   // Stepping the books back is refused from now until the next month-end close.
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, 1);
-  m_.lbfsBuffer.reverseCarryBlocked = -1;
-  m_.files.put(kFileLbfs, 1, m_.lbfsBuffer);
+  LbfsRecord settings = m_.files.get<LbfsRecord>(kFileLbfs, 1);
+  settings.reverseCarryBlocked = -1;
+  m_.files.put(kFileLbfs, 1, settings);
 
   Li1.clear();
 
@@ -251,10 +252,7 @@ void Qor3::addAccount() {
   // exchanges, which puts it between its neighbours in the ordered chart.
   std::vector<ZhRecord> accounts;
   accounts.reserve(static_cast<size_t>(n));
-  for (long i = 1; i < n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    accounts.push_back(m_.zhBuffer);
-  }
+  for (long i = 1; i < n; ++i) accounts.push_back(m_.files.get<ZhRecord>(kFileZH, i));
   ZhRecord added;
   added.accountCode = typedCode;
   added.accountName = typedName;
@@ -269,9 +267,9 @@ void Qor3::addAccount() {
   rewriteChart(accounts, {});
 
   m_.nextAccountRecord = static_cast<std::int16_t>(n + 1);
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
-  m_.lbfsBuffer.nextAccountRecord = m_.nextAccountRecord;
-  m_.files.put(kFileLbfs, m_.accountingPeriod, m_.lbfsBuffer);
+  LbfsRecord period = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
+  period.nextAccountRecord = m_.nextAccountRecord;
+  m_.files.put(kFileLbfs, m_.accountingPeriod, period);
 
   rebuildAfterChange();
   wb2.setFocus();
@@ -295,15 +293,15 @@ void Qor3::an4_Click() {
   std::set<std::string> removedCodes;
   bool amountsOk = true;
   for (long r = 1; r <= n; ++r) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
-    chart.push_back(m_.zhBuffer);
-    const std::string code = plat::trim(m_.zhBuffer.accountCode);
+    chart.push_back(m_.files.get<ZhRecord>(kFileZH, r));
+    const ZhRecord& account = chart.back();
+    const std::string code = plat::trim(account.accountCode);
     const bool goes = (m == l1 || m == l1 + 2) ? plat::left(code, m) == typedCode
                                                : r == chosenRecord;
     if (!goes) continue;
     removed[static_cast<size_t>(r - 1)] = true;
     removedCodes.insert(code);
-    amountsOk = amountsOk && amountsClear(m_.zhBuffer);
+    amountsOk = amountsOk && amountsClear(account);
   }
 
   auto refuse = [this](const char* status) {
@@ -336,9 +334,9 @@ void Qor3::an4_Click() {
   rewriteChart(kept, removed);
 
   m_.nextAccountRecord = static_cast<std::int16_t>(kept.size() + 1);
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
-  m_.lbfsBuffer.nextAccountRecord = m_.nextAccountRecord;
-  m_.files.put(kFileLbfs, m_.accountingPeriod, m_.lbfsBuffer);
+  LbfsRecord period = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
+  period.nextAccountRecord = m_.nextAccountRecord;
+  m_.files.put(kFileLbfs, m_.accountingPeriod, period);
   nextListRow = m_.nextAccountRecord;
 
   rebuildAfterChange();

@@ -67,21 +67,21 @@ void Qor3::saveBalances() {
   const bool first = firstPeriodOpen();
   const bool january = m_.accountingMonth == 1;
   if (first || priorMonthsOpen()) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+    ZhRecord account = m_.files.get<ZhRecord>(kFileZH, r);
     if (first) {
-      m_.zhBuffer.openingDebit = enteredOpeningDebit;
-      m_.zhBuffer.openingCredit = enteredOpeningCredit;
+      account.openingDebit = enteredOpeningDebit;
+      account.openingCredit = enteredOpeningCredit;
       rowOpeningDebit[chosenRow] = enteredOpeningDebit;
       rowOpeningCredit[chosenRow] = enteredOpeningCredit;
     }
     // In January there are no earlier months of the year.
     if (!(first && january)) {
-      m_.zhBuffer.priorMonthsDebit = enteredPriorDebit;
-      m_.zhBuffer.priorMonthsCredit = enteredPriorCredit;
+      account.priorMonthsDebit = enteredPriorDebit;
+      account.priorMonthsCredit = enteredPriorCredit;
       rowPriorDebit[chosenRow] = enteredPriorDebit;
       rowPriorCredit[chosenRow] = enteredPriorCredit;
     }
-    m_.files.put(kFileZH, r, m_.zhBuffer);
+    m_.files.put(kFileZH, r, account);
     // The save is one commit with the closing balances and the parents' roll-up, so
     // the chart on disk is never a leaf's new figures beside its parents' old ones.
     recomputeClosingBalances();
@@ -94,8 +94,7 @@ void Qor3::saveBalances() {
 // Every account's closing pair from its opening pair and month amounts, one-sided.
 void Qor3::recomputeClosingBalances() {
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    ZhRecord& z = m_.zhBuffer;
+    ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
     const double net = z.openingDebit - z.openingCredit + z.monthDebit - z.monthCredit;
     if (net >= 0) {
       z.closingDebit = net;
@@ -131,15 +130,10 @@ void Qor3::leaveAccountFrame() {
   for (plat::TextBox* b : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6}) b->setText("");
   chosenRow = 0;
   nextListRow = 0;
-  for (WorkList<std::string>* l : {&m_.codeList, &m_.nameList, &m_.auxCodeList, &m_.auxNameList})
-    l->clear();
-  for (WorkList<double>* l : {&m_.amountList1, &m_.amountList2, &m_.amountList3, &m_.amountList4,
-                              &m_.amountList5, &m_.amountList6})
-    l->clear();
+  chartRows.clear();
   for (WorkList<std::string>* l : {&rowCode, &rowName, &rowDisplayName, &rowMark}) l->clear();
   for (WorkList<std::int16_t>* l : {&listRecord, &rowRecord}) l->clear();
-  for (WorkList<double>* l : {&rowOpeningDebit, &rowOpeningCredit, &rowPriorDebit,
-                              &rowPriorCredit, &closingDebits, &closingCredits})
+  for (WorkList<double>* l : {&rowOpeningDebit, &rowOpeningCredit, &rowPriorDebit, &rowPriorCredit})
     l->clear();
   // Every control a set-up may have shown; those of other commands are hidden already.
   for (plat::Control* c : std::initializer_list<plat::Control*>{

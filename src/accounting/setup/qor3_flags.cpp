@@ -33,9 +33,9 @@ void Qor3::saveManagementFlag() {
   Li1.clear();
   const long r = listRecord.at(chosenRow);
   auto store = [&](const char* flag, const char* mark) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
-    m_.zhBuffer.managementFlag = flag;
-    m_.files.put(kFileZH, r, m_.zhBuffer);
+    ZhRecord account = m_.files.get<ZhRecord>(kFileZH, r);
+    account.managementFlag = flag;
+    m_.files.put(kFileZH, r, account);
     rowMark[chosenRow] = mark;
   };
   if (dx1.value() == 1) store("x", "●");
@@ -49,10 +49,10 @@ void Qor3::saveManagementFlag() {
 void Qor3::saveJournalFlag() {
   Li1.clear();
   const long r = listRecord.at(chosenRow);
-  m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
+  ZhRecord account = m_.files.get<ZhRecord>(kFileZH, r);
   const bool journal = dx1.value() == 1;
-  m_.zhBuffer.journalFlag = journal ? "R" : " ";
-  m_.files.put(kFileZH, r, m_.zhBuffer);
+  account.journalFlag = journal ? "R" : " ";
+  m_.files.put(kFileZH, r, account);
   rowMark[chosenRow] = journal ? "■" : "  ";
   fillList();
   an3.setFocus();

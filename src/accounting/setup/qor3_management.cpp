@@ -19,12 +19,7 @@ constexpr int kRows = 10;
 // ---------------------------------------------------------------------------
 // Set-up
 
-void Qor3::clearRowLists() {
-  for (WorkList<std::string>* l : {&m_.codeList, &m_.nameList, &m_.auxCodeList, &m_.auxNameList,
-                                   &unitBankAccounts, &rowStoredCode})
-    l->clear();
-  for (WorkList<double>* l : {&unitBalances, &m_.auxAmountList1, &m_.auxAmountList2}) l->clear();
-}
+void Qor3::clearRowLists() { managementRows.clear(); }
 
 // The bar over a list whose next free row is `next`: from the tenth row on, the
 // entry row counts as a data row so that it can be scrolled into view.
@@ -68,20 +63,19 @@ void Qor3::setUpUnits() {
   wf11.setCaption(m_.companyName);
   setGridLimits();
 
-  // The entry row and the rows after it start blank, whatever other windows left in
-  // the shared lists.
+  // The entry row and the rows after it start blank.
   clearRowLists();
   balanceTotal = 0;
   for (long j = 1; j < m_.nextManagementUnit; ++j) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
-    const HgRecord& h = m_.hgBuffer;
-    m_.codeList[j] = plat::trim(h.unitCode);
-    m_.nameList[j] = plat::trim(plat::left(h.unitName, 16));
-    m_.auxCodeList[j] = plat::trim(h.unitAddress);
-    m_.auxNameList[j] = plat::trim(h.unitBank);
-    unitBankAccounts[j] = plat::trim(h.unitBankAccount);
-    unitBalances[j] = h.unitOpeningBalance;
-    rowStoredCode[j] = m_.codeList.at(j);
+    const HgRecord h = m_.files.get<HgRecord>(kFileHG, j);
+    ManagementRow& row = managementRows[j];
+    row.code = plat::trim(h.unitCode);
+    row.name = plat::trim(plat::left(h.unitName, 16));
+    row.address = plat::trim(h.unitAddress);
+    row.bank = plat::trim(h.unitBank);
+    row.bankAccount = plat::trim(h.unitBankAccount);
+    row.openingBalance = h.unitOpeningBalance;
+    row.storedCode = row.code;
     balanceTotal += h.unitOpeningBalance;
   }
   setUpGridBounds(m_.nextManagementUnit);
@@ -91,20 +85,15 @@ void Qor3::setUpUnits() {
 void Qor3::setUpItems() {
   // The managed accounts: the leaf accounts flagged "z".
   const long n = m_.nextAccountRecord - 1;
-  for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    m_.codeList[i] = plat::trim(m_.zhBuffer.accountCode);
-    m_.nameList[i] = accountShortName(m_.zhBuffer.accountName);
-    chartManagementFlag[i] = plat::trim(m_.zhBuffer.managementFlag);
-  }
-  blankParents(m_.codeList, m_.nameList, n);
+  WorkList<ChartRow> chart = readChart();
+  blankParents(chart, n);
   Li4.clear();
   long k = 1;
   for (long i = 1; i <= n; ++i) {
-    if (chartManagementFlag.at(i) != "z" || m_.codeList.at(i).empty()) continue;
-    m_.categoryList[k] = m_.codeList.at(i);
-    m_.managedAccountNames[k] = m_.nameList.at(i);
-    Li4.addItem(m_.codeList.at(i) + " " + m_.nameList.at(i));
+    const ChartRow& account = chart[i];
+    if (plat::trim(account.managementFlag) != "z" || account.code.empty()) continue;
+    managedAccounts[k] = {account.code, account.name};
+    Li4.addItem(account.code + " " + account.name);
     ++k;
   }
   nextManagedAccount = static_cast<std::int16_t>(k);
@@ -128,14 +117,14 @@ void Qor3::setUpItems() {
   clearRowLists();
   const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
   for (long j = 1; j < m_.nextManagementItem; ++j) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
-    const HgRecord& h = m_.hgBuffer;
-    m_.codeList[j] = plat::trim(h.itemCode);
-    m_.nameList[j] = plat::trim(plat::left(h.itemName, 8));
-    m_.auxCodeList[j] = plat::trim(plat::left(h.itemAccountCode, l1 + 4));
-    m_.auxAmountList1[j] = h.itemPriorMonthsDebit;
-    m_.auxAmountList2[j] = h.itemPriorMonthsCredit;
-    rowStoredCode[j] = m_.codeList.at(j);
+    const HgRecord h = m_.files.get<HgRecord>(kFileHG, j);
+    ManagementRow& row = managementRows[j];
+    row.code = plat::trim(h.itemCode);
+    row.name = plat::trim(plat::left(h.itemName, 8));
+    row.accountCode = plat::trim(plat::left(h.itemAccountCode, l1 + 4));
+    row.priorMonthsDebit = h.itemPriorMonthsDebit;
+    row.priorMonthsCredit = h.itemPriorMonthsCredit;
+    row.storedCode = row.code;
   }
   setUpGridBounds(m_.nextManagementItem);
 }
@@ -145,20 +134,21 @@ void Qor3::setUpItems() {
 
 std::string Qor3::managedAccountName(const std::string& code) const {
   const std::string c = plat::trim(code);
-  for (long k = 1; k < nextManagedAccount; ++k)
-    if (m_.categoryList.at(k) == c) return m_.managedAccountNames.at(k);
+  for (long k = 1; k < nextManagedAccount; ++k) {
+    const ManagedAccount account = managedAccounts.at(k);
+    if (account.code == c) return account.name;
+  }
   return "";
 }
 
 void Qor3::paintRow(int d, int r) {
-  grid.setText(1, r, plat::trim(m_.codeList.at(d)));
-  grid.setText(2, r, plat::trim(m_.nameList.at(d)));
-  grid.setText(4, r, plat::trim(m_.auxCodeList.at(d)));
-  grid.setText(5, r, units() ? plat::trim(m_.auxNameList.at(d))
-                             : managedAccountName(m_.auxCodeList.at(d)));
-  grid.setText(6, r, plat::trim(unitBankAccounts.at(d)));
-  const double balance = unitBalances.at(d);
-  if (!isZeroInCents(balance)) grid.setText(3, r, plat::numberText(balance));
+  const ManagementRow row = managementRows.at(d);
+  grid.setText(1, r, plat::trim(row.code));
+  grid.setText(2, r, plat::trim(row.name));
+  grid.setText(4, r, plat::trim(units() ? row.address : row.accountCode));
+  grid.setText(5, r, units() ? plat::trim(row.bank) : managedAccountName(row.accountCode));
+  grid.setText(6, r, plat::trim(row.bankAccount));
+  if (!isZeroInCents(row.openingBalance)) grid.setText(3, r, plat::numberText(row.openingBalance));
 }
 
 void Qor3::gd_Change() {
@@ -212,12 +202,12 @@ void Qor3::we6_KeyDown(int index, int& keyCode, int) {
 // A unit or item kept in HG that voucher lines name by its code, or that carries a
 // balance, must keep its code: the month-end close would lose its figures.
 bool Qor3::rowInUse(int row) {
-  const std::string stored = rowStoredCode.at(row);
+  const ManagementRow r = managementRows.at(row);
+  const std::string stored = r.storedCode;
   if (stored.empty()) return false;  // added on this screen
   if (units()) {
-    if (!isZeroInCents(unitBalances.at(row))) return true;
-  } else if (!isZeroInCents(m_.auxAmountList1.at(row)) ||
-             !isZeroInCents(m_.auxAmountList2.at(row))) {
+    if (!isZeroInCents(r.openingBalance)) return true;
+  } else if (!isZeroInCents(r.priorMonthsDebit) || !isZeroInCents(r.priorMonthsCredit)) {
     return true;
   }
   const std::string kind = units() ? "x" : "z";
@@ -226,43 +216,25 @@ bool Qor3::rowInUse(int row) {
   });
 }
 
-void Qor3::swapRows(int a, int b) {
-  std::swap(m_.codeList[a], m_.codeList[b]);
-  std::swap(m_.nameList[a], m_.nameList[b]);
-  std::swap(unitBalances[a], unitBalances[b]);
-  std::swap(m_.auxCodeList[a], m_.auxCodeList[b]);
-  std::swap(m_.auxNameList[a], m_.auxNameList[b]);
-  std::swap(unitBankAccounts[a], unitBankAccounts[b]);
-  std::swap(m_.auxAmountList1[a], m_.auxAmountList1[b]);
-  std::swap(m_.auxAmountList2[a], m_.auxAmountList2[b]);
-  std::swap(rowStoredCode[a], rowStoredCode[b]);
-}
+void Qor3::swapRows(int a, int b) { std::swap(managementRows[a], managementRows[b]); }
 
 // Rows from+1 .. last move up by one; row last is cleared.
 void Qor3::moveRowsUp(int from, int last) {
   for (int i = from; i < last; ++i) swapRows(i, i + 1);
-  m_.codeList[last] = "";
-  m_.nameList[last] = "";
-  unitBalances[last] = 0;
-  m_.auxCodeList[last] = "";
-  m_.auxNameList[last] = "";
-  unitBankAccounts[last] = "";
-  m_.auxAmountList1[last] = 0;
-  m_.auxAmountList2[last] = 0;
-  rowStoredCode[last] = "";
+  managementRows[last] = ManagementRow{};
 }
 
 // A row whose code was cleared leaves the list (one per pass).
 void Qor3::removeFirstEmptyRow() {
   int row = 0;
   for (int i = 1; i < nextManagementRow; ++i) {
-    if (m_.codeList.at(i).empty()) {
+    if (managementRows.at(i).code.empty()) {
       row = i;
       break;
     }
   }
   if (row == 0) return;
-  const double removed = unitBalances.at(row);
+  const double removed = managementRows.at(row).openingBalance;
   moveRowsUp(row, nextManagementRow - 1);
   --nextManagementRow;
   if (units()) {
@@ -281,12 +253,12 @@ void Qor3::we1_LostFocus(int) {
     const int d = grid.dataRow(r);
     if (d < 1 || d > nextManagementRow) continue;
     const std::string typed = plat::trim(we1[r].text());
-    const std::string previous = m_.codeList.at(d);
+    const std::string previous = managementRows.at(d).code;
     if (typed == previous) continue;
     bool duplicate = false;
     if (!typed.empty()) {
       for (int k = 1; k < nextManagementRow && !duplicate; ++k)
-        duplicate = k != d && m_.codeList.at(k) == typed;
+        duplicate = k != d && managementRows.at(k).code == typed;
     }
     if (duplicate) {
       wf12.setCaption(kGridCodeExists);
@@ -298,12 +270,12 @@ void Qor3::we1_LostFocus(int) {
       we1[r].setText(previous);
       continue;
     }
-    m_.codeList[d] = typed;
+    managementRows[d].code = typed;
   }
 
   // A code in the entry row makes it a row of the list; from the tenth row on the bar
   // grows with it and scrolls the new entry row into view.
-  if (!m_.codeList.at(nextManagementRow).empty()) {
+  if (!managementRows.at(nextManagementRow).code.empty()) {
     ++nextManagementRow;
     if (nextManagementRow - 1 < kRows) {
       grid.setMaximum(kRows);
@@ -318,7 +290,7 @@ void Qor3::we1_LostFocus(int) {
 void Qor3::we2_LostFocus(int) {
   for (int r = 1; r <= kRows; ++r) {
     const int d = grid.dataRow(r);
-    if (d >= 1 && d <= nextManagementRow) m_.nameList[d] = plat::trim(we2[r].text());
+    if (d >= 1 && d <= nextManagementRow) managementRows[d].name = plat::trim(we2[r].text());
   }
 }
 
@@ -327,9 +299,10 @@ void Qor3::we3_LostFocus(int) {
   for (int r = 1; r <= kRows; ++r) {
     const int d = grid.dataRow(r);
     if (d < 1 || d > nextManagementRow) continue;
-    balanceTotal -= unitBalances.at(d);
-    unitBalances[d] = roundToCents(takeTypedAmount(we3[r]));
-    balanceTotal += unitBalances.at(d);
+    double& balance = managementRows[d].openingBalance;
+    balanceTotal -= balance;
+    balance = roundToCents(takeTypedAmount(we3[r]));
+    balanceTotal += balance;
   }
   showTotal();
 }
@@ -339,17 +312,21 @@ void Qor3::we4_LostFocus(int) {
     const int d = grid.dataRow(r);
     if (d < 1 || d > nextManagementRow) continue;
     const std::string typed = plat::trim(we4[r].text());
-    m_.auxCodeList[d] = typed;
+    ManagementRow& row = managementRows[d];
+    // The column holds a unit's address, an item's managed account.
+    std::string& column = units() ? row.address : row.accountCode;
+    column = typed;
     if (units() || typed.empty()) continue;
     bool found = false;
     for (long k = 1; k < nextManagedAccount && !found; ++k) {
-      if (m_.categoryList.at(k) == typed) {
-        we5[r].setText(m_.managedAccountNames.at(k));
+      const ManagedAccount account = managedAccounts.at(k);
+      if (account.code == typed) {
+        we5[r].setText(account.name);
         found = true;
       }
     }
     if (!found) {
-      m_.auxCodeList[d] = "";
+      column = "";
       we4[r].setText("");
       we5[r].setText("");
       wf12.setCaption(kNoSuchAccount);
@@ -361,7 +338,7 @@ void Qor3::we5_LostFocus(int) {
   if (!units()) return;
   for (int r = 1; r <= kRows; ++r) {
     const int d = grid.dataRow(r);
-    if (d >= 1 && d <= nextManagementRow) m_.auxNameList[d] = plat::trim(we5[r].text());
+    if (d >= 1 && d <= nextManagementRow) managementRows[d].bank = plat::trim(we5[r].text());
   }
 }
 
@@ -369,7 +346,7 @@ void Qor3::we6_LostFocus(int) {
   if (!units()) return;
   for (int r = 1; r <= kRows; ++r) {
     const int d = grid.dataRow(r);
-    if (d >= 1 && d <= nextManagementRow) unitBankAccounts[d] = plat::trim(we6[r].text());
+    if (d >= 1 && d <= nextManagementRow) managementRows[d].bankAccount = plat::trim(we6[r].text());
   }
 }
 
@@ -381,18 +358,18 @@ void Qor3::an5_Click() {
   // characters so that they sort as numbers of equal width.
   int kept = 0;
   for (int i = 1; i < nextManagementRow; ++i) {
-    const std::string code = plat::trim(m_.codeList.at(i));
+    const std::string code = plat::trim(managementRows.at(i).code);
     if (code.empty()) continue;
     ++kept;
     if (kept != i) swapRows(kept, i);
     const size_t length = plat::len(code);
-    m_.codeList[kept] = length < 4 ? plat::spaces(4 - length) + code : code;
+    managementRows[kept].code = length < 4 ? plat::spaces(4 - length) + code : code;
   }
   nextManagementRow = static_cast<std::int16_t>(kept + 1);
   const int n = kept;
   for (int h = 1; h <= n - 1; ++h)
     for (int j = 1; j <= n - h; ++j)
-      if (m_.codeList.at(j) > m_.codeList.at(j + 1)) swapRows(j, j + 1);
+      if (managementRows.at(j).code > managementRows.at(j + 1).code) swapRows(j, j + 1);
 
   // HG as a complete file: the list's half of records 1 to n rewritten, the count in
   // record 1, every other field and record as it was.
@@ -401,22 +378,22 @@ void Qor3::an5_Click() {
   std::string contents;
   contents.reserve(static_cast<size_t>(total) * HgRecord::kLength);
   for (long i = 1; i <= total; ++i) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, i);
-    HgRecord& h = m_.hgBuffer;
+    HgRecord h = m_.files.get<HgRecord>(kFileHG, i);
     if (i <= n) {
+      const ManagementRow row = managementRows.at(i);
       if (u) {
-        h.unitCode = plat::trim(m_.codeList.at(i));
-        h.unitName = m_.nameList.at(i);
-        h.unitOpeningBalance = unitBalances.at(i);
-        h.unitAddress = m_.auxCodeList.at(i);
-        h.unitBank = m_.auxNameList.at(i);
-        h.unitBankAccount = unitBankAccounts.at(i);
+        h.unitCode = plat::trim(row.code);
+        h.unitName = row.name;
+        h.unitOpeningBalance = row.openingBalance;
+        h.unitAddress = row.address;
+        h.unitBank = row.bank;
+        h.unitBankAccount = row.bankAccount;
       } else {
-        h.itemCode = plat::trim(m_.codeList.at(i));
-        h.itemName = m_.nameList.at(i);
-        h.itemPriorMonthsDebit = m_.auxAmountList1.at(i);
-        h.itemPriorMonthsCredit = m_.auxAmountList2.at(i);
-        h.itemAccountCode = m_.auxCodeList.at(i);
+        h.itemCode = plat::trim(row.code);
+        h.itemName = row.name;
+        h.itemPriorMonthsDebit = row.priorMonthsDebit;
+        h.itemPriorMonthsCredit = row.priorMonthsCredit;
+        h.itemAccountCode = row.accountCode;
       }
     }
     if (i == 1) {

@@ -70,13 +70,13 @@ void Qor3::dy1_Click() {
     codes.clear();
     names.clear();
     for (long j = 1; j < next; ++j) {
-      m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
+      const HgRecord h = m_.files.get<HgRecord>(kFileHG, j);
       if (unitList) {
-        codes.push_back(plat::trim(m_.hgBuffer.unitCode));
-        names.push_back(plat::left(m_.hgBuffer.unitName, 16));
+        codes.push_back(plat::trim(h.unitCode));
+        names.push_back(plat::left(h.unitName, 16));
       } else {
-        codes.push_back(plat::trim(m_.hgBuffer.itemCode));
-        names.push_back(plat::left(m_.hgBuffer.itemName, 8));
+        codes.push_back(plat::trim(h.itemCode));
+        names.push_back(plat::left(h.itemName, 8));
       }
     }
     p.print({" "});

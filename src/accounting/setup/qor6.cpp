@@ -53,17 +53,14 @@ void Qor6::Form_Activate() {
     case kCategories:
       bk1.clear();
       bk4.setText("");
-      for (long r = 1; r < m_.nextVoucherRecord; ++r) {
-        m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, r);
-        voucherLineCategories[r] = m_.pzBuffer.voucherCategory;
-      }
+      for (long r = 1; r < m_.nextVoucherRecord; ++r)
+        voucherLineCategories[r] = m_.files.get<PzRecord>(kFilePZ, r).voucherCategory;
       bk2.setCaption(kCategoryHint);
       bk3.setCaption("    凭证类别");
       for (long i = 1; i < m_.nextVoucherCategory; ++i) {
-        m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, i);
-        m_.categoryList[i] = plat::left(m_.lbfsBuffer.categoryName, 3);
-        m_.categoryLastNumbers[i] = m_.lbfsBuffer.categoryLastNumber;
-        bk1.addItem(m_.categoryList.at(i));
+        const LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, i);
+        voucherCategories[i] = {plat::left(l.categoryName, 3), l.categoryLastNumber};
+        bk1.addItem(voucherCategories.at(i).name);
       }
       // What is typed first is a new entry.
       bk4.setFocus();
@@ -74,9 +71,8 @@ void Qor6::Form_Activate() {
       bk2.setCaption(" 常用摘要在14个字符以内");
       bk3.setCaption("    常用摘要");
       for (long r = 2; r < m_.nextCommonSummary; ++r) {
-        m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, r);
-        m_.summaryList[r] = m_.lbfsBuffer.companyOrSummary;
-        bk1.addItem(m_.summaryList.at(r));
+        commonSummaries[r] = m_.files.get<LbfsRecord>(kFileLbfs, r).companyOrSummary;
+        bk1.addItem(commonSummaries.at(r));
       }
       bk4.setFocus();
       break;
@@ -97,26 +93,25 @@ void Qor6::bk4_KeyDown(int& keyCode, int) {
     const std::string name = plat::left(input, 3);
     // Two categories of the same name would share their vouchers' numbers.
     for (long i = 1; i < n; ++i) {
-      if (categoryKey(m_.categoryList.at(i)) == categoryKey(name)) {
+      if (categoryKey(voucherCategories.at(i).name) == categoryKey(name)) {
         bk2.setCaption(kCategoryExists);
         bk4.setText("");
         return;
       }
     }
-    m_.categoryList[n] = name;
-    m_.categoryLastNumbers[n] = 0;
+    voucherCategories[n] = {name, 0};
     bk1.addItem(name);
-    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, n);
-    m_.lbfsBuffer.categoryName = name;
-    m_.files.put(kFileLbfs, n, m_.lbfsBuffer);
+    LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, n);
+    l.categoryName = name;
+    m_.files.put(kFileLbfs, n, l);
     m_.nextVoucherCategory = static_cast<std::int16_t>(n + 1);
   } else if (m_.commandCode == kSummaries) {
     const long n = m_.nextCommonSummary;
-    m_.summaryList[n] = plat::left(input, 14);
-    bk1.addItem(m_.summaryList.at(n));
-    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, n);
-    m_.lbfsBuffer.companyOrSummary = input;
-    m_.files.put(kFileLbfs, n, m_.lbfsBuffer);
+    commonSummaries[n] = plat::left(input, 14);
+    bk1.addItem(commonSummaries.at(n));
+    LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, n);
+    l.companyOrSummary = input;
+    m_.files.put(kFileLbfs, n, l);
     m_.nextCommonSummary = static_cast<std::int16_t>(n + 1);
   } else {
     return;
@@ -142,7 +137,7 @@ void Qor6::deleteSelectedEntry() {
     for (long i = 1; i < n; ++i) {
       categoryInUse[i] = 0;
       for (long r = 1; r < m_.nextVoucherRecord; ++r) {
-        if (categoryKey(voucherLineCategories.at(r)) == categoryKey(m_.categoryList.at(i))) {
+        if (categoryKey(voucherLineCategories.at(r)) == categoryKey(voucherCategories.at(i).name)) {
           categoryInUse[i] = 9;
           break;
         }
@@ -154,16 +149,13 @@ void Qor6::deleteSelectedEntry() {
       return;
     }
     bk1.removeItem(p);
-    for (long i = p + 1; i < n - 1; ++i) {
-      m_.categoryList[i] = m_.categoryList.at(i + 1);
-      m_.categoryLastNumbers[i] = m_.categoryLastNumbers.at(i + 1);
-    }
+    for (long i = p + 1; i < n - 1; ++i) voucherCategories[i] = voucherCategories.at(i + 1);
     m_.nextVoucherCategory = static_cast<std::int16_t>(n - 1);
   } else if (m_.commandCode == kSummaries) {
     const long n = m_.nextCommonSummary;
     if (app().dialogs().msgBox("要删除吗？", plat::vbOKCancel, "常用摘要") != plat::vbOK) return;
     bk1.removeItem(p);
-    for (long r = p + 2; r < n - 1; ++r) m_.summaryList[r] = m_.summaryList.at(r + 1);
+    for (long r = p + 2; r < n - 1; ++r) commonSummaries[r] = commonSummaries.at(r + 1);
     m_.nextCommonSummary = static_cast<std::int16_t>(n - 1);
   }
 }
@@ -172,25 +164,26 @@ void Qor6::saveListToLbfs(long first, std::int16_t next,
                           const std::function<void(LbfsRecord&, long)>& store) {
   // Each record is read first: its other fields belong to other lists.
   for (long r = first; r < next; ++r) {
-    m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, r);
-    store(m_.lbfsBuffer, r);
-    m_.files.put(kFileLbfs, r, m_.lbfsBuffer);
+    LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, r);
+    store(l, r);
+    m_.files.put(kFileLbfs, r, l);
     if (bk1.listCount() > 0) bk1.removeItem(0);
   }
-  m_.lbfsBuffer = m_.files.get<LbfsRecord>(kFileLbfs, first);
-  m_.lbfsBuffer.nextListRecord = next;
-  m_.files.put(kFileLbfs, first, m_.lbfsBuffer);
+  LbfsRecord head = m_.files.get<LbfsRecord>(kFileLbfs, first);
+  head.nextListRecord = next;
+  m_.files.put(kFileLbfs, first, head);
 }
 
 void Qor6::an3_Click() {
   if (m_.commandCode == kCategories) {
     saveListToLbfs(1, m_.nextVoucherCategory, [this](LbfsRecord& l, long i) {
-      l.categoryName = m_.categoryList.at(i);
-      l.categoryLastNumber = m_.categoryLastNumbers.at(i);
+      const VoucherCategory c = voucherCategories.at(i);
+      l.categoryName = c.name;
+      l.categoryLastNumber = c.lastNumber;
     });
   } else if (m_.commandCode == kSummaries) {
     saveListToLbfs(2, m_.nextCommonSummary,
-                   [this](LbfsRecord& l, long r) { l.companyOrSummary = m_.summaryList.at(r); });
+                   [this](LbfsRecord& l, long r) { l.companyOrSummary = commonSummaries.at(r); });
   }
   hide();
   app().show("qor2");

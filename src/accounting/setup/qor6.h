@@ -37,9 +37,19 @@ class Qor6 : public plat::Form {
   void an2_Click();
   void an1_Click();
 
+  // A voucher category as the list screen keeps it until the screen is left.
+  struct VoucherCategory {
+    std::string name;             // up to three characters
+    std::int16_t lastNumber = 0;  // the last voucher number given in the category
+  };
+
   // ---- window-level state ----
   WorkList<std::string> voucherLineCategories;
   WorkList<std::int16_t> categoryInUse;
+  // The categories (261) in lbfs records 1 to nextVoucherCategory - 1, and the common
+  // summaries (262) at the numbers of their lbfs records, 2 to nextCommonSummary - 1.
+  WorkList<VoucherCategory> voucherCategories;
+  WorkList<std::string> commonSummaries;
 
   // ---- list screen ----
   plat::Label bk3{*this, "bk3", ""};

@@ -23,16 +23,15 @@ void StatementSignatures::wire(plat::Control& after) {
 
 void StatementSignatures::load(Module1& m, const std::array<int, 4>& records) {
   for (size_t i = 0; i < records.size(); ++i) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, records[i]);
-    *names()[i] = plat::trim(m.cbBuffer.footerText);
+    *names()[i] = plat::trim(m.files.get<CbRecord>(kFileCB, records[i]).footerText);
     boxes_[i]->setText(*names()[i]);
   }
 }
 
 void StatementSignatures::save(Module1& m, const std::array<int, 4>& records) {
   for (size_t i = 0; i < records.size(); ++i) {
-    m.cbBuffer = m.files.get<CbRecord>(kFileCB, records[i]);
-    m.cbBuffer.footerText = *names()[i];
-    m.files.put(kFileCB, records[i], m.cbBuffer);
+    CbRecord footer = m.files.get<CbRecord>(kFileCB, records[i]);
+    footer.footerText = *names()[i];
+    m.files.put(kFileCB, records[i], footer);
   }
 }

@@ -13,8 +13,8 @@ bool isLine(const PzRecord& r) { return !plat::trim(r.accountCode).empty(); }
 bool anyVoucherLine(Module1& m, const std::function<bool(const PzRecord&)>& pred) {
   if (m.files.isOpen(kFilePZ)) {
     for (long r = 1; r < m.nextVoucherRecord; ++r) {
-      m.pzBuffer = m.files.get<PzRecord>(kFilePZ, r);
-      if (isLine(m.pzBuffer) && pred(m.pzBuffer)) return true;
+      const PzRecord line = m.files.get<PzRecord>(kFilePZ, r);
+      if (isLine(line) && pred(line)) return true;
     }
   }
 
@@ -39,8 +39,8 @@ bool anyVoucherLine(Module1& m, const std::function<bool(const PzRecord&)>& pred
   m.files.open(kFileScratch10, path, PzRecord::kLength);
   try {
     for (long r = 1; r < count && !found; ++r) {
-      m.pzBuffer2 = m.files.get<PzRecord>(kFileScratch10, r);
-      found = isLine(m.pzBuffer2) && pred(m.pzBuffer2);
+      const PzRecord line = m.files.get<PzRecord>(kFileScratch10, r);
+      found = isLine(line) && pred(line);
     }
   } catch (...) {
     m.files.close(kFileScratch10);

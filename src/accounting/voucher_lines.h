@@ -10,7 +10,7 @@
 
 #include "data/module1.h"
 
-// True as soon as pred holds for one line. The open file is read through pzBuffer,
-// the neighbouring month's file (opened under file number 10 for the search only)
-// through pzBuffer2. Blanked lines (blank account code) are skipped.
+// True as soon as pred holds for one line of the open file or of the neighbouring
+// month's file (opened under file number 10 for the search only). Blanked lines
+// (blank account code) are skipped.
 bool anyVoucherLine(Module1& m, const std::function<bool(const PzRecord&)>& pred);

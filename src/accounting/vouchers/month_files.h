@@ -1,7 +1,7 @@
 // Whole-file reading and writing of the month files for posting, compaction and the
-// carry into the next month: each file is read in one go and written back
-// complete through its replacement, so that an interruption leaves the old file or
-// the new one, never a mixture.
+// carry into the next month: each file is read in one go and written back complete.
+// The writes are part of the user action's commit, which puts all of them in place
+// together or none.
 #pragma once
 
 #include <string>

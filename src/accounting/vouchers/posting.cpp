@@ -10,15 +10,15 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-long LeafList::find(const WorkList<std::string>& codeList, const std::string& code) const {
+long LeafList::find(const std::string& code) const {
   for (long j = 1; j < nextLeaf; ++j)
-    if (codeList.at(j) == code) return j;
+    if (accounts.at(j).code == code) return j;
   return 0;
 }
 
-std::unordered_map<std::string, long> LeafList::firstLeaves(const WorkList<std::string>& codeList) const {
+std::unordered_map<std::string, long> LeafList::firstLeaves() const {
   std::unordered_map<std::string, long> first;
-  for (long j = 1; j < nextLeaf; ++j) first.emplace(codeList.at(j), j);
+  for (long j = 1; j < nextLeaf; ++j) first.emplace(accounts.at(j).code, j);
   return first;
 }
 
@@ -76,32 +76,15 @@ std::vector<PzRecord> loadVoucherFile(const std::string& path, long count) {
 }
 
 void loadLeafAccounts(Module1& m, LeafList& leaves) {
-  const long n = m.nextAccountRecord - 1;
   const int l1 = m.level1CodeLength;
   const size_t L = static_cast<size_t>(std::max(l1, 0));
 
-  std::vector<std::string> codes, names;
-  const std::vector<ZhRecord> chart = loadChart(m);
-  for (long i = 1; i <= n; ++i) {
-    const ZhRecord& z = chart[static_cast<size_t>(i - 1)];
+  std::vector<std::string> codes, names, flags;
+  for (const ZhRecord& z : loadChart(m)) {
     codes.push_back(plat::trim(z.accountCode));
     names.push_back(accountShortName(z.accountName));
-    m.codeList[i] = codes.back();
-    m.nameList[i] = names.back();
-    leaves.accountFlags[i] = z.managementFlag;
+    flags.push_back(z.managementFlag);
   }
-  if (!chart.empty()) m.zhBuffer = chart.back();
-
-  const std::vector<long> positions = leafPositions(codes, l1);
-  leaves.nextLeaf = static_cast<std::int16_t>(positions.size() + 1);
-  for (size_t k = 0; k < positions.size(); ++k) {
-    const long j = static_cast<long>(k + 1), i = positions[k];
-    m.auxCodeList[j] = codes[static_cast<size_t>(i - 1)];
-    m.auxNameList[j] = names[static_cast<size_t>(i - 1)];
-    leaves.leafFlags[j] = leaves.accountFlags.at(i);
-    leaves.leafRecords[j] = static_cast<std::int16_t>(i);
-  }
-
   // The names of each leaf's ancestors, looked up in the full chart (the first
   // account of a code).
   std::unordered_map<std::string, size_t> firstOf;
@@ -110,10 +93,14 @@ void loadLeafAccounts(Module1& m, LeafList& leaves) {
     const auto it = firstOf.find(code);
     return it == firstOf.end() ? "" : names[it->second];
   };
-  for (long j = 1; j < leaves.nextLeaf; ++j) {
-    const long i = leaves.leafRecords.at(j);
-    const std::string& code = codes[static_cast<size_t>(i - 1)];
-    const std::string& own = names[static_cast<size_t>(i - 1)];
+
+  const std::vector<long> positions = leafPositions(codes, l1);
+  leaves.nextLeaf = static_cast<std::int16_t>(positions.size() + 1);
+  for (size_t k = 0; k < positions.size(); ++k) {
+    const size_t i = static_cast<size_t>(positions[k] - 1);
+    LeafAccount& leaf = leaves.accounts[static_cast<long>(k + 1)];
+    const std::string& code = codes[i];
+    const std::string& own = names[i];
     const size_t len = plat::len(code);
     std::string top, sub;
     if (len == L) {
@@ -125,10 +112,12 @@ void loadLeafAccounts(Module1& m, LeafList& leaves) {
       top = nameOf(plat::left(code, L));
       sub = nameOf(plat::left(code, L + 2)) + "-" + own;
     }
-    leaves.leafTopNames[j] = top;
-    leaves.leafSubNames[j] = sub;
-    m.codeList[j] = code;
-    m.nameList[j] = len == L ? top : top + "-" + sub;
+    leaf.code = code;
+    leaf.name = len == L ? top : top + "-" + sub;
+    leaf.record = static_cast<std::int16_t>(i + 1);
+    leaf.flag = flags[i];
+    leaf.topName = std::move(top);
+    leaf.subName = std::move(sub);
   }
 }
 
@@ -232,7 +221,7 @@ MonthPosting postChartLines(std::vector<ZhRecord>& chart, const std::vector<Post
   return out;
 }
 
-std::vector<long> postMonth(Module1& m, LeafList& leaves) {
+std::vector<long> postMonth(Module1& m) {
   // Part of the action's commit; on its own (at start-up) a commit of its own.
   plat::beginBatch();
   try {
@@ -248,17 +237,7 @@ std::vector<long> postMonth(Module1& m, LeafList& leaves) {
       std::vector<PostingLine> block = postingLines(m.files.readRecords(kFilePZ, first, std::min(kBlock, count - first + 1)));
       std::move(block.begin(), block.end(), std::back_inserter(lines));
     }
-    for (size_t i = 0; i < chart.size(); ++i) {
-      const long r = static_cast<long>(i + 1);
-      leaves.accountFlags[r] = chart[i].managementFlag;
-      m.auxCodeList[r] = plat::trim(chart[i].accountCode);
-    }
-
     const MonthPosting posted = postChartLines(chart, lines, m.level1CodeLength, m.accountingMonth);
-    for (size_t j = 0; j < posted.leaves.size(); ++j) {
-      m.amountList1[static_cast<long>(j + 1)] = posted.leafDebits[j];
-      m.amountList2[static_cast<long>(j + 1)] = posted.leafCredits[j];
-    }
 
     // Records beyond the counts stay as they are.
     if (!chart.empty()) m.files.writeRecords(kFileZH, 1, encodeRecords(chart));
@@ -291,7 +270,6 @@ bool postUnpostedVoucherLines(Module1& m) {
     unposted = fieldI16(r, link) == 0 && !plat::trim(fieldText(r, code)).empty();
   }
   if (!unposted) return false;
-  LeafList leaves;
-  postMonth(m, leaves);
+  postMonth(m);
   return true;
 }

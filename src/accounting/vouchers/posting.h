@@ -1,7 +1,7 @@
 // Posting: the month's voucher lines summed into the leaf accounts of its chart, the
 // parent accounts rolled up from their sub-accounts, and every line linked into date
 // order. Also the leaf-account list that the voucher window builds from the chart
-// (loadLeafAccounts) and that posting (postMonth) books the lines by.
+// (loadLeafAccounts) to offer and book its lines' accounts.
 //
 // Posting is a full recomputation from the opening balances in ZH and the lines in
 // PZ: running it twice gives the same files. The management flags of ZH are never
@@ -15,27 +15,31 @@
 
 #include "data/module1.h"
 
-// The leaf accounts of the open month's chart, beside the program-wide codeList and
-// nameList (entries 1 to nextLeaf - 1).
+// A leaf account of the open month's chart as the voucher window offers and books it.
+struct LeafAccount {
+  std::string code;     // trimmed
+  std::string name;     // level one: its own name; below: topName, "-" and subName
+  std::int16_t record = 0;  // its ZH record
+  std::string flag;     // its management flag: "x", "z" or blank
+  std::string topName;  // name of its level-one account (its own at level one)
+  std::string subName;  // level two: its own name; level three: the level-two name,
+                        // "-" and its own; level one: ""
+};
+
+// The leaf accounts of the open month's chart (entries 1 to nextLeaf - 1).
 struct LeafList {
   std::int16_t nextLeaf = 1;
-  WorkList<std::int16_t> leafRecords;   // ZH record of leaf i
-  WorkList<std::string> leafFlags;      // its management flag: "x", "z" or blank
-  WorkList<std::string> leafTopNames;   // name of its level-one account (its own at level one)
-  WorkList<std::string> leafSubNames;   // level two: its own name; level three: the
-                                        // level-two name, "-" and its own; level one: ""
-  WorkList<std::string> accountFlags;   // management flag of every chart record
+  WorkList<LeafAccount> accounts;
 
   // The first leaf whose code equals the trimmed code, 0 when none.
-  long find(const WorkList<std::string>& codeList, const std::string& code) const;
+  long find(const std::string& code) const;
   // The same answer for many codes at once: each code's first leaf, as the list
   // stands now.
-  std::unordered_map<std::string, long> firstLeaves(const WorkList<std::string>& codeList) const;
+  std::unordered_map<std::string, long> firstLeaves() const;
 };
 
 // Reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and
-// leaves the leaf accounts in codeList, nameList, auxCodeList and auxNameList (entries
-// 1 to nextLeaf - 1) and in the leaf list. Writes no file.
+// leaves its leaf accounts in the leaf list. Writes no file.
 void loadLeafAccounts(Module1& m, LeafList& leaves);
 
 // The positions (from 1) of the leaves of a chart given by its trimmed codes in chart
@@ -75,10 +79,9 @@ MonthPosting postChartLines(std::vector<ZhRecord>& chart, const std::vector<Post
                             int level1CodeLength, int workingMonth);
 
 // Posts the open month (ZH under file number 1, PZ under 2). Both files are
-// changed in one commit, so an interruption leaves them as they were or posted. Leaves amountList1 and amountList2 with the leaf sums, auxCodeList with the
-// codes of the full chart and the leaf list's accountFlags with every account's flag.
+// changed in one commit, so an interruption leaves them as they were or posted.
 // Returns the PZ records that could not be booked.
-std::vector<long> postMonth(Module1& m, LeafList& leaves);
+std::vector<long> postMonth(Module1& m);
 
 // Lines saved but never posted (the program ended while the voucher window was open,
 // before leaving it posted) have no date-order link yet. When one of the open month's

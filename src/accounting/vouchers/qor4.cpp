@@ -288,7 +288,7 @@ void Qor4::Form_Activate() {
 
 void Qor4::loadChartLeaves() { loadLeafAccounts(m_, leaves); }
 
-std::vector<long> Qor4::postOpenMonth() { return postMonth(m_, leaves); }
+std::vector<long> Qor4::postOpenMonth() { return postMonth(m_); }
 
 void Qor4::setUpEntry() {
   Module1& m = m_;
@@ -309,55 +309,55 @@ void Qor4::setUpEntry() {
   Li3.clear();
   accountPickLeaves.clear();
   for (long i = 1; i < leaves.nextLeaf; ++i) {
-    const std::string& code = m.codeList.at(i);
-    const size_t n = plat::len(code);
+    const LeafAccount leaf = leaves.accounts.at(i);
+    const size_t n = plat::len(leaf.code);
     std::string gap;
     if (n == l1) gap = "    ";
     else if (n == l1 + 2) gap = "  ";
     else if (n != l1 + 4) continue;
-    Li3.addItem(code + gap + m.nameList.at(i));
+    Li3.addItem(leaf.code + gap + leaf.name);
     accountPickLeaves.push_back(i);
   }
 
   Li4.clear();
   for (long i = 1; i < m.nextManagementUnit; ++i) {
-    m.hgBuffer = m.files.get<HgRecord>(kFileHG, i);
-    unitCodes[i] = m.hgBuffer.unitCode;
-    unitNames[i] = plat::left(m.hgBuffer.unitName, 8);
+    const HgRecord h = m.files.get<HgRecord>(kFileHG, i);
+    unitCodes[i] = h.unitCode;
+    unitNames[i] = plat::left(h.unitName, 8);
     Li4.addItem(unitCodes.at(i) + " " + unitNames.at(i));
   }
   for (long i = 1; i < m.nextManagementItem; ++i) {
-    m.hgBuffer = m.files.get<HgRecord>(kFileHG, i);
-    itemCodes[i] = m.hgBuffer.itemCode;
-    itemNames[i] = plat::left(m.hgBuffer.itemName, 8);
-    itemAccountCodes[i] = plat::trim(plat::left(m.hgBuffer.itemAccountCode, l1 + 4));
+    const HgRecord h = m.files.get<HgRecord>(kFileHG, i);
+    itemCodes[i] = h.itemCode;
+    itemNames[i] = plat::left(h.itemName, 8);
+    itemAccountCodes[i] = plat::trim(plat::left(h.itemAccountCode, l1 + 4));
   }
   Li5.clear();
 
   editingExisting = 0;
-  const bool categories = m.nextVoucherCategory >= 2;
+  const bool withCategories = m.nextVoucherCategory >= 2;
   bk5.clear();
-  if (categories) {
+  if (withCategories) {
     for (long c = 1; c < m.nextVoucherCategory; ++c) {
-      m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, c);
-      m.categoryList[c] = plat::left(m.lbfsBuffer.categoryName, 3);
-      m.categoryLastNumbers[c] = m.lbfsBuffer.categoryLastNumber;
-      bk5.addItem(m.categoryList.at(c));
+      const LbfsRecord l = m.files.get<LbfsRecord>(kFileLbfs, c);
+      VoucherCategory& category = categories[c];
+      category.name = plat::left(l.categoryName, 3);
+      category.lastNumber = l.categoryLastNumber;
+      bk5.addItem(category.name);
     }
   } else {
-    m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, 1);
-    nextSingleNumber = m.lbfsBuffer.categoryLastNumber == 0 ? 1 : m.lbfsBuffer.categoryLastNumber;
+    const std::int16_t last = m.files.get<LbfsRecord>(kFileLbfs, 1).categoryLastNumber;
+    nextSingleNumber = last == 0 ? 1 : last;
   }
   for (plat::Control* c : std::initializer_list<plat::Control*>{&bq4, &bq23, &wb2, &bk5})
-    c->setVisible(categories);
+    c->setVisible(withCategories);
   buildVoucherList();
   fillVoucherList();
 
   Li2.clear();
   for (long r = 2; r < m.nextCommonSummary; ++r) {
-    m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, r);
-    m.summaryList[r] = m.lbfsBuffer.companyOrSummary;
-    Li2.addItem(m.summaryList.at(r));
+    commonSummaries[r] = m.files.get<LbfsRecord>(kFileLbfs, r).companyOrSummary;
+    Li2.addItem(commonSummaries.at(r));
   }
 
   entryStep = 0;
@@ -379,7 +379,6 @@ void Qor4::buildVoucherList() {
   };
   std::vector<Entry> entries;
   const std::vector<PzRecord> all = loadVoucherLines(m);
-  if (!all.empty()) m.pzBuffer = all.back();
   for (long r = 1; r < m.nextVoucherRecord; ++r) {
     const PzRecord& p = all[static_cast<size_t>(r - 1)];
     if (!entries.empty()) {
@@ -398,29 +397,24 @@ void Qor4::buildVoucherList() {
     // no category last.
     auto group = [&](const Entry& e) {
       for (long c = 1; c < m.nextVoucherCategory; ++c)
-        if (categoryKey(e.category) == categoryKey(m.categoryList.at(c))) return c;
+        if (categoryKey(e.category) == categoryKey(categories.at(c).name)) return c;
       return static_cast<long>(m.nextVoucherCategory);
     };
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Entry& a, const Entry& b) { return group(a) < group(b); });
   }
-  listCategory.clear();
-  listNumber.clear();
-  listFirstRecord.clear();
-  listLineCount.clear();
+  storedVouchers.clear();
   for (size_t i = 0; i < entries.size(); ++i) {
-    const long e = static_cast<long>(i + 1);
-    listCategory[e] = entries[i].category;
-    listNumber[e] = entries[i].number;
-    listFirstRecord[e] = entries[i].first;
-    listLineCount[e] = entries[i].count;
+    Entry& e = entries[i];
+    storedVouchers[static_cast<long>(i + 1)] = {std::move(e.category), e.number, e.first, e.count};
   }
   nextListEntry = static_cast<std::int16_t>(entries.size() + 1);
 }
 
 // The category's 3 characters, then the number with a blank for its sign.
 std::string Qor4::listItem(long entry) const {
-  return categoryKey(listCategory.at(entry)) + plat::str(listNumber.at(entry));
+  const StoredVoucher v = storedVouchers.at(entry);
+  return categoryKey(v.category) + plat::str(v.number);
 }
 
 void Qor4::fillVoucherList() {
@@ -430,21 +424,5 @@ void Qor4::fillVoucherList() {
   Li1.setVisible(true);
 }
 
-// The program-wide lists of the chart, and on request its amounts, emptied when the
-// window is done with them.
-void Qor4::clearSharedLists(bool amounts) {
-  Module1& m = m_;
-  auto clearAt = [](auto& list, long i, auto empty) {
-    if (static_cast<size_t>(i) < list.size()) list[i] = empty;
-  };
-  for (long i = 1; i < m.nextAccountRecord; ++i) {
-    for (WorkList<std::string>* l : {&m.codeList, &m.nameList, &m.auxCodeList, &m.auxNameList})
-      clearAt(*l, i, std::string());
-    if (!amounts) continue;
-    for (WorkList<double>* l : {&m.amountList1, &m.amountList2, &m.amountList3, &m.amountList4,
-                                &m.auxAmountList1, &m.auxAmountList2, &m.auxAmountList3,
-                                &m.auxAmountList4})
-      clearAt(*l, i, 0.0);
-    clearAt(leaves.accountFlags, i, std::string());
-  }
-}
+// The leaf list goes when the window is done with it.
+void Qor4::clearLeaves() { leaves = LeafList{}; }

@@ -123,16 +123,39 @@ class Qor4 : public plat::Form {
   std::string supervisorName, preparerName, cashierName, auditorName;
   std::int16_t attachmentCount = 0;
   std::int16_t nextSingleNumber = 1;
-  WorkList<std::string> lineSummary, lineAccountCode, lineAccountName, lineAccountTopName,
-      lineAccountSubName, lineManagementCode, lineManagementName, lineManagementKind;
-  WorkList<double> lineDebit, lineCredit;
-  WorkList<std::int16_t> lineInUse, lineRecord;
+  // A line of the voucher on screen.
+  struct VoucherLine {
+    std::string summary;
+    std::string accountCode, accountName;
+    std::string accountTopName;  // the leaf's level-one name
+    std::string accountSubName;  // "-" and the leaf's names below level one
+    std::string managementCode, managementName;
+    std::string managementKind;  // "x" a unit, "z" an item
+    double debit = 0, credit = 0;
+    std::int16_t inUse = 0;   // 99 once the line has an account
+    std::int16_t record = 0;  // of a loaded voucher: the PZ record the line came from
+  };
+  WorkList<VoucherLine> lines;
   double debitTotal = 0, creditTotal = 0;
   std::int16_t currentLineNumber = 0, lineGridRow = 0, entryStep = 0;
   std::int16_t editingExisting = 0, nextLoadedLine = 0, loadedListIndex = 0;
-  WorkList<std::string> listCategory;
-  WorkList<std::int16_t> listNumber, listFirstRecord, listLineCount;
+  // A voucher of the month as the voucher list Li1 shows it: a run of lines of one
+  // category and number in the voucher file.
+  struct StoredVoucher {
+    std::string category;
+    std::int16_t number = 0, firstRecord = 0, lineCount = 0;
+  };
+  WorkList<StoredVoucher> storedVouchers;  // entries 1 to nextListEntry - 1
   std::int16_t nextListEntry = 1;
+  // The voucher categories of lbfs (entries 1 to nextVoucherCategory - 1) with the
+  // last number given in each; written back to lbfs when the window is left.
+  struct VoucherCategory {
+    std::string name;
+    std::int16_t lastNumber = 0;
+  };
+  WorkList<VoucherCategory> categories;
+  // The common summaries of lbfs, entries 2 to nextCommonSummary - 1 as their records.
+  WorkList<std::string> commonSummaries;
   WorkList<std::string> unitCodes, unitNames, itemCodes, itemNames, itemAccountCodes;
   WorkList<std::string> filteredItemCodes, filteredItemNames;
   std::int16_t nextFilteredItem = 0;
@@ -249,7 +272,7 @@ class Qor4 : public plat::Form {
   void buildVoucherList();
   std::string listItem(long entry) const;
   void fillVoucherList();
-  void clearSharedLists(bool amounts);
+  void clearLeaves();
 
   // The screen (qor4_save.cpp).
   void clearLineArrays();
@@ -263,7 +286,7 @@ class Qor4 : public plat::Form {
   bool passesSaveChecks(const char* dayWrong);
   std::int16_t whole(const std::string& text) const;  // a box's text as a whole number
   void writeWholePz(const std::vector<std::pair<long, PzRecord>>& changed);
-  void setLineFields(PzRecord& p, long line) const;
+  void setLineFields(PzRecord& p, const VoucherLine& line) const;
   static void blankRecord(PzRecord& p);
 
   // Voucher list (qor4_lists.cpp).
@@ -285,8 +308,8 @@ class Qor4 : public plat::Form {
   void sumTotals();
 
   // Amounts (qor4_amounts.cpp).
-  void takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, WorkList<double>& amounts,
-                        plat::ControlArray<plat::TextBox>& otherCells, WorkList<double>& otherAmounts);
+  void takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, double VoucherLine::*side,
+                        plat::ControlArray<plat::TextBox>& otherCells, double VoucherLine::*otherSide);
 
   // Pick lists (qor4_picks.cpp).
   void pickSummary();

@@ -36,27 +36,29 @@ void Qor4::wb7_KeyDown(int row, int& keyCode, int) {
 // Every shown line entered so far takes its amount of one side from that side's
 // column: nothing on a line without an account; an amount not zero in cents clears
 // the other side and shows as a plain number.
-void Qor4::takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, WorkList<double>& amounts,
-                            plat::ControlArray<plat::TextBox>& otherCells, WorkList<double>& otherAmounts) {
+void Qor4::takeAmountColumn(plat::ControlArray<plat::TextBox>& cells, double VoucherLine::*side,
+                            plat::ControlArray<plat::TextBox>& otherCells, double VoucherLine::*otherSide) {
   for (int r = 1; r <= 5; ++r) {
     const long line = rowLine(r);
     if (line >= currentLineNumber) continue;
-    amounts[line] = amountOf(cells[r]);
-    if (lineInUse.at(line) != 99) {
-      amounts[line] = 0;
+    const double amount = amountOf(cells[r]);
+    VoucherLine& l = lines[line];
+    l.*side = amount;
+    if (l.inUse != 99) {
+      l.*side = 0;
       cells[r].setText("");
     }
-    if (!isZeroInCents(amounts.at(line))) {
-      otherAmounts[line] = 0;
+    if (!isZeroInCents(l.*side)) {
+      l.*otherSide = 0;
       otherCells[r].setText("");
-      cells[r].setText(plat::numberText(amounts.at(line)));
+      cells[r].setText(plat::numberText(l.*side));
     }
   }
 }
 
 void Qor4::wb6_LostFocus(int) {
   if (currentLineNumber < 1) return;
-  takeAmountColumn(wb6, lineDebit, wb7, lineCredit);
+  takeAmountColumn(wb6, &VoucherLine::debit, wb7, &VoucherLine::credit);
 
   if (editingExisting == -1) {
     an1.setFocus();
@@ -65,8 +67,8 @@ void Qor4::wb6_LostFocus(int) {
   } else {
     if (gd.value() == currentLineNumber - 1 && entryStep == 33 && lineGridRow >= 2 && lineGridRow <= 6) {
       const long line = currentLineNumber - 1;
-      lineDebit[line] = amountOf(wb6[lineGridRow - 1]);
-      if (!isZeroInCents(lineDebit.at(line))) {
+      lines[line].debit = amountOf(wb6[lineGridRow - 1]);
+      if (!isZeroInCents(lines.at(line).debit)) {
         entryStep = 1;
         gd.setValue(gd.value() + 1);
         if (lineGridRow == 6) lineGridRow = 5;
@@ -84,7 +86,7 @@ void Qor4::wb6_LostFocus(int) {
 
 void Qor4::wb7_LostFocus(int) {
   if (currentLineNumber < 1) return;
-  takeAmountColumn(wb7, lineCredit, wb6, lineDebit);
+  takeAmountColumn(wb7, &VoucherLine::credit, wb6, &VoucherLine::debit);
 
   if (editingExisting == -1) {
     an1.setFocus();
@@ -93,7 +95,7 @@ void Qor4::wb7_LostFocus(int) {
   } else {
     if (gd.value() == currentLineNumber - 1 && entryStep == 22 && lineGridRow >= 2 && lineGridRow <= 6) {
       // A credit, zero or not, completes the line.
-      lineCredit[currentLineNumber - 1] = amountOf(wb7[lineGridRow - 1]);
+      lines[currentLineNumber - 1].credit = amountOf(wb7[lineGridRow - 1]);
       entryStep = 1;
       gd.setValue(gd.value() + 1);
       if (lineGridRow == 6) lineGridRow = 5;

@@ -15,8 +15,9 @@ void Qor4::pickCell_MouseUp(plat::TextBox& cell) { cell.setBackColor(plat::kLigh
 void Qor4::sumTotals() {
   debitTotal = creditTotal = 0;
   for (long i = 1; i < currentLineNumber; ++i) {
-    debitTotal += lineDebit.at(i);
-    creditTotal += lineCredit.at(i);
+    const VoucherLine line = lines.at(i);
+    debitTotal += line.debit;
+    creditTotal += line.credit;
   }
 }
 
@@ -28,8 +29,8 @@ void Qor4::sumTotals() {
 void Qor4::copyLineAbove(int r) {
   const std::string typed = plat::trim(summaryCells_[r]->text());
   if (r < 2 || (typed != "." && typed != "。")) return;
-  lineSummary[pickLine] = lineSummary.at(pickLine - 1);
-  summaryCells_[r]->setText(lineSummary.at(pickLine));
+  lines[pickLine].summary = lines.at(pickLine - 1).summary;
+  summaryCells_[r]->setText(lines.at(pickLine).summary);
 }
 
 void Qor4::wd4_KeyDown(int r, int& keyCode, int) {
@@ -48,11 +49,11 @@ void Qor4::wd4_KeyDown(int r, int& keyCode, int) {
 void Qor4::wd4_LostFocus(int r) {
   if (currentLineNumber < 1) return;
   pickLine = static_cast<std::int16_t>(rowLine(r));
-  lineSummary[pickLine] = plat::trim(summaryCells_[r]->text());
+  lines[pickLine].summary = plat::trim(summaryCells_[r]->text());
   copyLineAbove(r);
   if (editingExisting != -1 && currentLineNumber <= kMaxLines && currentLineNumber == pickLine &&
       entryStep == 1) {
-    lineSummary[pickLine] = plat::trim(summaryCells_[r]->text());
+    lines[pickLine].summary = plat::trim(summaryCells_[r]->text());
     bq22.setCaption("");
     entryStep = 11;
   }
@@ -72,7 +73,7 @@ void Qor4::wd3_Click(int r) {
 // Offers the unit list for an "x" leaf while units exist, or the leaf's own items for
 // a "z" leaf; true when a list took the focus.
 bool Qor4::offerManagementList(long leaf, const std::string& filter, int r) {
-  const std::string flag = plat::trim(leaves.leafFlags.at(leaf));
+  const std::string flag = plat::trim(leaves.accounts.at(leaf).flag);
   if (flag == "x" && m_.nextManagementUnit > 1) {
     Li4.setVisible(true);
     pickRow = static_cast<std::int16_t>(r);
@@ -102,14 +103,16 @@ bool Qor4::offerManagementList(long leaf, const std::string& filter, int r) {
 
 // The line is booked to leaf k: its code and names, no unit or item yet.
 void Qor4::lineTakesLeaf(long line, long k) {
-  lineAccountCode[line] = m_.codeList.at(k);
-  lineAccountName[line] = m_.nameList.at(k);
-  lineAccountTopName[line] = leaves.leafTopNames.at(k);
-  lineAccountSubName[line] = "-" + leaves.leafSubNames.at(k);
-  lineManagementCode[line].clear();
-  lineManagementName[line].clear();
-  lineManagementKind[line].clear();
-  lineInUse[line] = 99;
+  const LeafAccount leaf = leaves.accounts.at(k);
+  VoucherLine& l = lines[line];
+  l.accountCode = leaf.code;
+  l.accountName = leaf.name;
+  l.accountTopName = leaf.topName;
+  l.accountSubName = "-" + leaf.subName;
+  l.managementCode.clear();
+  l.managementName.clear();
+  l.managementKind.clear();
+  l.inUse = 99;
 }
 
 // Books the line of row r to the typed code: an empty code takes the line's account,
@@ -119,28 +122,28 @@ void Qor4::bookRowLine(int r, const std::string& workText) {
   const long line = rowLine(r);
   pickLine = static_cast<std::int16_t>(line);
   if (workText.empty()) {
-    for (WorkList<std::string>* l : {&lineAccountCode, &lineAccountName, &lineManagementCode,
-                                     &lineManagementName, &lineManagementKind})
-      (*l)[line].clear();
-    lineInUse[line] = 0;
-    lineDebit[line] = 0;
-    lineCredit[line] = 0;
+    VoucherLine& l = lines[line];
+    for (std::string* f : {&l.accountCode, &l.accountName, &l.managementCode, &l.managementName, &l.managementKind})
+      f->clear();
+    l.inUse = 0;
+    l.debit = 0;
+    l.credit = 0;
     wb8[r].setCaption("");
     wb6[r].setText("");
     wb7[r].setText("");
     unitLabels_[r]->setCaption("");
     return;
   }
-  const long k = leaves.find(m_.codeList, workText);
+  const long k = leaves.find(workText);
   if (k == 0) {
-    codeCells_[r]->setText(lineAccountCode.at(line));
+    codeCells_[r]->setText(lines.at(line).accountCode);
     bq22.setCaption(kWrongAccount);
     return;
   }
   lineTakesLeaf(line, k);
-  wb8[r].setCaption(lineAccountName.at(line));
+  wb8[r].setCaption(lines.at(line).accountName);
   unitLabels_[r]->setCaption("");
-  offerManagementList(k, lineAccountCode.at(line), r);
+  offerManagementList(k, lines.at(line).accountCode, r);
 }
 
 // The line being entered takes the code the cell shows now; an accepted code moves the
@@ -148,16 +151,16 @@ void Qor4::bookRowLine(int r, const std::string& workText) {
 // whether a list took the focus.
 bool Qor4::currentLineTakesAccount(int r, const std::string& workText) {
   const long line = currentLineNumber;
-  lineAccountCode[line] = plat::trim(codeCells_[r]->text());
-  const long j = leaves.find(m_.codeList, lineAccountCode.at(line));
+  lines[line].accountCode = plat::trim(codeCells_[r]->text());
+  const long j = leaves.find(lines.at(line).accountCode);
   if (j != 0) {
     lineTakesLeaf(line, j);
-    if (lineGridRow >= 1 && lineGridRow <= 5) wb8[lineGridRow].setCaption(lineAccountName.at(line));
+    if (lineGridRow >= 1 && lineGridRow <= 5) wb8[lineGridRow].setCaption(lines.at(line).accountName);
     pickLine = static_cast<std::int16_t>(line);
     pickRow = static_cast<std::int16_t>(r);
   }
-  if (lineInUse.at(line) != 99) {
-    lineAccountCode[line].clear();
+  if (lines.at(line).inUse != 99) {
+    lines[line].accountCode.clear();
     codeCells_[r]->setText("");
     if (lineGridRow >= 1 && lineGridRow <= 5) wb8[lineGridRow].setCaption("");
     unitLabels_[r]->setCaption("");
@@ -195,7 +198,7 @@ void Qor4::wb5_KeyDown(int r, int& keyCode, int) {
 // Text typed without Enter is dropped: the cell shows the line's stored code.
 void Qor4::wb5_LostFocus(int r) {
   pickLine = static_cast<std::int16_t>(rowLine(r));
-  codeCells_[r]->setText(lineAccountCode.at(pickLine));
+  codeCells_[r]->setText(lines.at(pickLine).accountCode);
 }
 
 void Qor4::wb6x_Click(int r) {
@@ -214,5 +217,5 @@ void Qor4::wc9_Click(int r) {
   if (currentLineNumber < 1) return;
   pickLine = static_cast<std::int16_t>(rowLine(r));
   const std::string workText = plat::trim(codeCells_[r]->text());
-  if (const long k = leaves.find(m_.codeList, workText)) offerManagementList(k, workText, r);
+  if (const long k = leaves.find(workText)) offerManagementList(k, workText, r);
 }

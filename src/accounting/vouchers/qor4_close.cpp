@@ -3,10 +3,10 @@
 // figures, the new period is recorded in lbfs, and the program moves to the new month
 // and posts it.
 //
-// Every file is written whole through its replacement, and the next month's files are
-// all in place before lbfs names the new period in one replacement of its own: an
-// interruption before that leaves the books on the old month (the next close builds
-// the next month's files again), an interruption after it leaves them on the new one.
+// Every file is written whole through its replacement. The close is one user action,
+// so all its writes (the posting, the next month's files and lbfs naming the new
+// period) go to the files in one commit: an interruption leaves the books on the old
+// month or wholly on the new one.
 //
 // The month's voucher lines are read field by field from the file's bytes: the close
 // needs a few fields of every line, and decoding whole records would cost more than
@@ -132,7 +132,7 @@ bool Qor4::openingBalancesDiffer() {
   const std::string_view all(chart);
   double debit = 0, credit = 0;
   for (long j = 1; j < leaves.nextLeaf; ++j) {
-    const long r = leaves.leafRecords.at(j);
+    const long r = leaves.accounts.at(j).record;
     // A leaf past the counted records reads as the zero record it would be.
     if (r < 1 || r > accounts) continue;
     const std::string_view z = all.substr(static_cast<size_t>(r - 1) * ZhRecord::kLength, ZhRecord::kLength);
@@ -147,7 +147,7 @@ bool Qor4::openingBalancesDiffer() {
 bool Qor4::closeUnbookable() {
   Module1& m = m_;
   static const FieldSpan codeAt = fieldSpan(&PzRecord::accountCode);
-  const auto first = leaves.firstLeaves(m.codeList);
+  const auto first = leaves.firstLeaves();
   // Lines share their codes: each stored code is looked at once.
   std::unordered_map<std::string, bool> bookable;
   bool found = false;
@@ -177,7 +177,7 @@ void Qor4::fm2_MouseMove() {
   Module1& m = m_;
   if (app().dialogs().msgBox("确实要结转吗？", plat::vbYesNo + plat::vbDefaultButton2,
                              "本月账户余额结转到下月") != plat::vbYes) {
-    clearSharedLists(true);
+    clearLeaves();
     fm2.setVisible(false);
     backToMainWindow();
     return;
@@ -211,7 +211,7 @@ void Qor4::runClose() {
   loadChartLeaves();
   postOpenMonth();
 
-  clearSharedLists(true);
+  clearLeaves();
   m.latestAccountingPeriod = static_cast<std::int16_t>(n + 1);
   fm2.setVisible(false);
   backToMainWindow();
@@ -365,7 +365,7 @@ void Qor4::recordNewPeriod() {
   if (storedNext == 0) {
     for (long c = 1; c < m.nextVoucherCategory; ++c) edit(c, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
     edit(1, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
-    for (long c = 1; c < m.nextVoucherCategory; ++c) m.categoryLastNumbers[c] = 0;
+    for (long c = 1; c < m.nextVoucherCategory; ++c) categories[c].lastNumber = 0;
   }
   std::string contents;
   for (const std::string& s : lbfs) contents += s;

@@ -14,10 +14,11 @@ void Qor4::gd_Change() {
   int r = 1;
   for (int j = v - 4; j <= v; ++j) {
     if (j > currentLineNumber - 1) continue;  // not a complete line
+    const VoucherLine line = lines.at(j);
     xh1[r].setCaption(std::to_string(j));
-    wb8[r].setCaption(lineAccountName.at(j));
-    if (!isZeroInCents(lineDebit.at(j))) wb6[r].setText(plat::numberText(lineDebit.at(j)));
-    if (!isZeroInCents(lineCredit.at(j))) wb7[r].setText(plat::numberText(lineCredit.at(j)));
+    wb8[r].setCaption(line.accountName);
+    if (!isZeroInCents(line.debit)) wb6[r].setText(plat::numberText(line.debit));
+    if (!isZeroInCents(line.credit)) wb7[r].setText(plat::numberText(line.credit));
     ++r;
   }
 
@@ -29,10 +30,10 @@ void Qor4::gd_Change() {
   }
 
   for (int k = 1; k <= 5; ++k) {
-    const int line = v - 5 + k;
-    summaryCells_[k]->setText(lineSummary.at(line));
-    codeCells_[k]->setText(lineAccountCode.at(line));
-    unitLabels_[k]->setCaption(lineManagementName.at(line));
+    const VoucherLine line = lines.at(v - 5 + k);
+    summaryCells_[k]->setText(line.summary);
+    codeCells_[k]->setText(line.accountCode);
+    unitLabels_[k]->setCaption(line.managementName);
   }
 }
 

@@ -69,7 +69,8 @@ void Qor4::wb3_LostFocus() {
     // has the one typed.
     for (long e = 1; e < nextListEntry; ++e) {
       if (e == loadedListIndex + 1) continue;
-      if (categoryKey(listCategory.at(e)) == key && listNumber.at(e) == voucherNumber) {
+      const StoredVoucher v = storedVouchers.at(e);
+      if (categoryKey(v.category) == key && v.number == voucherNumber) {
         voucherNumber = loadedNumber;
         wb3.setText(std::to_string(voucherNumber));
         bq22.setCaption(kNumberTaken);
@@ -79,7 +80,8 @@ void Qor4::wb3_LostFocus() {
     return;
   }
   for (long e = 1; e < nextListEntry; ++e) {
-    if (categoryKey(listCategory.at(e)) == key && listNumber.at(e) == voucherNumber) {
+    const StoredVoucher v = storedVouchers.at(e);
+    if (categoryKey(v.category) == key && v.number == voucherNumber) {
       voucherNumber = 0;
       wb3.setText("");
       bq22.setCaption(kNumberTaken);

@@ -8,6 +8,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -23,10 +24,11 @@ void Qor4::an3_Click() {
   if (m.nextVoucherCategory > 1) {
     for (long j = 1; j < m.nextVoucherCategory; ++j) {
       if (bk5.listCount() > 0) bk5.removeItem(0);
-      m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, j);
-      m.lbfsBuffer.categoryName = categoryKey(m.categoryList.at(j));
-      m.lbfsBuffer.categoryLastNumber = m.categoryLastNumbers.at(j);
-      m.files.put(kFileLbfs, j, m.lbfsBuffer);
+      const VoucherCategory category = categories.at(j);
+      LbfsRecord l = m.files.get<LbfsRecord>(kFileLbfs, j);
+      l.categoryName = categoryKey(category.name);
+      l.categoryLastNumber = category.lastNumber;
+      m.files.put(kFileLbfs, j, l);
     }
     for (plat::Control* c : std::initializer_list<plat::Control*>{&bq4, &bq23, &wb2, &bk5})
       c->setVisible(false);
@@ -36,23 +38,20 @@ void Qor4::an3_Click() {
 
   if (linesBlanked == -1) compactVoucherFile();
   if (postingNeeded == -1) {
-    if (m.nextVoucherCategory < 2) {
-      m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, 1);
-      m.lbfsBuffer.categoryLastNumber = nextSingleNumber;
-      m.files.put(kFileLbfs, 1, m.lbfsBuffer);
-    }
+    if (m.nextVoucherCategory < 2)
+      storeField(m.files, kFileLbfs, 1, &LbfsRecord::categoryLastNumber, nextSingleNumber);
     reportUnbooked(postOpenMonth());
   }
-  clearSharedLists(false);
+  clearLeaves();
 
   hm1.setVisible(true);
-  m.scratchL = buildVacantNumbers();
+  const int vacantNumbers = buildVacantNumbers();
 
   // Nothing of the voucher stays for the next visit.
   clearVoucher(false);
   entryStep = 0;
 
-  if (m.scratchL == 0) {
+  if (vacantNumbers == 0) {
     clearWorkArrays();
     hm1.setVisible(false);
     backToMainWindow();
@@ -62,7 +61,6 @@ void Qor4::an3_Click() {
 void Qor4::an4_Click() {
   hm1.setVisible(false);
   hm3.clear();
-  m_.scratchL = 0;
   clearWorkArrays();
   backToMainWindow();
 }
@@ -72,15 +70,10 @@ void Qor4::backToMainWindow() {
   app().show("qor2");
 }
 
-void Qor4::clearWorkArrays() {
-  listCategory.clear();
-  listNumber.clear();
-  listFirstRecord.clear();
-  listLineCount.clear();
-}
+void Qor4::clearWorkArrays() { storedVouchers.clear(); }
 
-// The lines still in use, in their order, written as the whole new voucher file;
-// the count follows once the file is in place.
+// The lines still in use, in their order, become the whole voucher file and lbfs
+// counts them; the action's commit writes both together.
 void Qor4::compactVoucherFile() {
   Module1& m = m_;
   std::string contents;
@@ -97,9 +90,7 @@ void Qor4::compactVoucherFile() {
   }
   m.files.replaceOpen(kFilePZ, contents);
   m.nextVoucherRecord = static_cast<std::int16_t>(k);
-  m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
-  m.lbfsBuffer.nextVoucherRecord = m.nextVoucherRecord;
-  m.files.put(kFileLbfs, m.accountingPeriod, m.lbfsBuffer);
+  storeField(m.files, kFileLbfs, m.accountingPeriod, &LbfsRecord::nextVoucherRecord, m.nextVoucherRecord);
 }
 
 // Lines that posting could not book are named to the user, voucher by voucher.
@@ -127,17 +118,15 @@ int Qor4::buildVacantNumbers() {
   static const FieldSpan category = fieldSpan(&PzRecord::voucherCategory), number = fieldSpan(&PzRecord::voucherNumber);
   constexpr size_t kLength = PzRecord::kLength;
   const std::string records = n > 0 ? m.files.readRecords(kFilePZ, 1, n) : std::string();
+  // Each line's category and number.
+  std::vector<std::pair<std::string, int>> lines;
+  lines.reserve(static_cast<size_t>(std::max(n, 0L)));
   for (long r = 1; r <= n; ++r) {
     const char* p = records.data() + static_cast<size_t>(r - 1) * kLength;
     // The lines of a voucher share their category: its text is converted once.
     const bool sameCategory = r > 1 && std::memcmp(p + category.offset, p - kLength + category.offset, category.width) == 0;
-    listCategory[r] = sameCategory ? listCategory.at(r - 1) : fieldText(p, category);
-    listNumber[r] = fieldI16(p, number);
+    lines.emplace_back(sameCategory ? lines.back().first : fieldText(p, category), fieldI16(p, number));
   }
-  if (n > 0) m.pzBuffer = PzRecord::decode(records.substr(static_cast<size_t>(n - 1) * kLength, kLength));
-  std::vector<std::pair<std::string, int>> lines;
-  lines.reserve(static_cast<size_t>(std::max(n, 0L)));
-  for (long r = 1; r <= n; ++r) lines.emplace_back(listCategory.at(r), listNumber.at(r));
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
 
@@ -162,7 +151,7 @@ int Qor4::buildVacantNumbers() {
     keys.reserve(lines.size());
     for (const auto& l : lines) keys.push_back(categoryKey(l.first));
     for (long c = 1; c < m.nextVoucherCategory; ++c) {
-      const std::string key = categoryKey(m.categoryList.at(c));
+      const std::string key = categoryKey(categories.at(c).name);
       std::vector<int> numbers;
       for (size_t i = 0; i < lines.size(); ++i)
         if (keys[i] == key) numbers.push_back(lines[i].second);

@@ -1,5 +1,7 @@
 // The category box, the month box and the voucher list, which loads a stored voucher
 // of the month for correction, deletion or printing.
+#include <unordered_map>
+
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
 #include "platform/text.h"
@@ -13,9 +15,10 @@ void Qor4::bk5_Click() {
   if (editingExisting == -1 || currentLineNumber >= 2) return;
   const long c = bk5.listIndex() + 1;
   if (c < 1 || c >= m_.nextVoucherCategory) return;
-  voucherCategory = m_.categoryList.at(c);
+  const VoucherCategory category = categories.at(c);
+  voucherCategory = category.name;
   wb2.setText(voucherCategory);
-  voucherNumber = static_cast<std::int16_t>(m_.categoryLastNumbers.at(c) + 1);
+  voucherNumber = static_cast<std::int16_t>(category.lastNumber + 1);
   wb3.setText(std::to_string(voucherNumber));
   wb3.setFocus();
 }
@@ -67,10 +70,11 @@ void Qor4::loadVoucher() {
   editingExisting = -1;
   loadedListIndex = static_cast<std::int16_t>(k0);
   debitTotal = creditTotal = 0;
-  voucherCategory = m.nextVoucherCategory < 2 ? "   " : listCategory.at(e);
-  voucherNumber = loadedNumber = listNumber.at(e);
-  const long first = listFirstRecord.at(e);
-  const long last = first + listLineCount.at(e) - 1;
+  const StoredVoucher stored = storedVouchers.at(e);
+  voucherCategory = m.nextVoucherCategory < 2 ? "   " : stored.category;
+  voucherNumber = loadedNumber = stored.number;
+  const long first = stored.firstRecord;
+  const long last = first + stored.lineCount - 1;
 
   // A half-entered new voucher is discarded without asking.
   clearLineArrays();
@@ -82,38 +86,41 @@ void Qor4::loadVoucher() {
   bq24.setCaption(kCapitals);
   entryStep = 0;
 
+  // Each stored code's first leaf, looked up once for all the lines.
+  const std::unordered_map<std::string, long> leafOf = leaves.firstLeaves();
   long k = 1;
   for (long r = first; r <= last; ++r) {
-    m.pzBuffer = m.files.get<PzRecord>(kFilePZ, r);
-    const PzRecord& p = m.pzBuffer;
+    const PzRecord p = m.files.get<PzRecord>(kFilePZ, r);
     const bool belongs = categoryKey(p.voucherCategory) == categoryKey(voucherCategory) &&
                          p.voucherNumber == voucherNumber;
     if (!belongs) {
       if (k == 1) continue;
       break;
     }
-    lineSummary[k] = plat::trim(p.summary);
-    lineAccountCode[k] = plat::trim(p.accountCode);
+    VoucherLine& line = lines[k];
+    line.summary = plat::trim(p.summary);
+    line.accountCode = plat::trim(p.accountCode);
     // A unit or item stored on the line stays with it, whatever the account's flag is
     // now, so that saving the voucher again keeps it.
     bool management = !plat::trim(p.managementCode).empty() || !plat::trim(p.managementKind).empty();
-    if (const long c = leaves.find(m.codeList, lineAccountCode.at(k))) {
-      const std::string flag = plat::trim(leaves.leafFlags.at(c));
+    if (const auto found = leafOf.find(line.accountCode); found != leafOf.end()) {
+      const LeafAccount leaf = leaves.accounts.at(found->second);
+      const std::string flag = plat::trim(leaf.flag);
       if ((flag == "x" && m.nextManagementUnit > 1) || (flag == "z" && m.nextManagementItem > 1))
         management = true;
-      lineAccountName[k] = m.nameList.at(c);
-      lineAccountTopName[k] = leaves.leafTopNames.at(c);
-      lineAccountSubName[k] = "-" + leaves.leafSubNames.at(c);
+      line.accountName = leaf.name;
+      line.accountTopName = leaf.topName;
+      line.accountSubName = "-" + leaf.subName;
     }
     if (management) {
-      lineManagementCode[k] = p.managementCode;
-      lineManagementName[k] = p.managementName;
-      lineManagementKind[k] = p.managementKind;
+      line.managementCode = p.managementCode;
+      line.managementName = p.managementName;
+      line.managementKind = p.managementKind;
     }
-    lineDebit[k] = p.debitAmount;
-    lineCredit[k] = p.creditAmount;
-    lineInUse[k] = 99;
-    lineRecord[k] = static_cast<std::int16_t>(r);
+    line.debit = p.debitAmount;
+    line.credit = p.creditAmount;
+    line.inUse = 99;
+    line.record = static_cast<std::int16_t>(r);
     voucherDay = p.voucherDay;
     voucherMonth = p.voucherMonth == 0 ? m.accountingMonth : p.voucherMonth;
     supervisorName = plat::trim(p.supervisor);
@@ -144,18 +151,19 @@ void Qor4::loadVoucher() {
 
   clearGridRows();
   for (int row = 1; row <= 5; ++row) {
-    wb8[row].setCaption(lineAccountName.at(row));
-    if (!isZeroInCents(lineDebit.at(row))) {
+    const VoucherLine line = lines.at(row);
+    wb8[row].setCaption(line.accountName);
+    if (!isZeroInCents(line.debit)) {
       xh1[row].setCaption(std::to_string(row));
-      wb6[row].setText(plat::numberText(lineDebit.at(row)));
+      wb6[row].setText(plat::numberText(line.debit));
     }
-    if (!isZeroInCents(lineCredit.at(row))) {
+    if (!isZeroInCents(line.credit)) {
       xh1[row].setCaption(std::to_string(row));
-      wb7[row].setText(plat::numberText(lineCredit.at(row)));
+      wb7[row].setText(plat::numberText(line.credit));
     }
-    summaryCells_[row]->setText(lineSummary.at(row));
-    codeCells_[row]->setText(lineAccountCode.at(row));
-    unitLabels_[row]->setCaption(lineManagementName.at(row));
+    summaryCells_[row]->setText(line.summary);
+    codeCells_[row]->setText(line.accountCode);
+    unitLabels_[row]->setCaption(line.managementName);
   }
   showTotals();
 }

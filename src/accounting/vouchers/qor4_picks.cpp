@@ -14,15 +14,15 @@ void Qor4::pickSummary() {
   if (p < 0 || !validRow(pickRow)) return;
   bq22.setCaption("  ");
   // The phrase is appended to what the cell holds; its stored padding is not.
-  lineSummary[pickLine] =
-      plat::trim(summaryCells_[pickRow]->text()) + plat::rtrim(m_.summaryList.at(p + 2));
-  summaryCells_[pickRow]->setText(lineSummary.at(pickLine));
+  lines[pickLine].summary =
+      plat::trim(summaryCells_[pickRow]->text()) + plat::rtrim(commonSummaries.at(p + 2));
+  summaryCells_[pickRow]->setText(lines.at(pickLine).summary);
   if (currentLineNumber > kMaxLines) {
     wb40.setFocus();
   } else if (editingExisting == -1) {
     an1.setFocus();
   } else {
-    if (pickLine == currentLineNumber && entryStep == 1 && !plat::trim(lineSummary.at(pickLine)).empty())
+    if (pickLine == currentLineNumber && entryStep == 1 && !plat::trim(lines.at(pickLine).summary).empty())
       entryStep = 11;
     focusAwaitedCell();
   }
@@ -37,8 +37,8 @@ void Qor4::pickAccount() {
   const long line = pickLine;
   const int r = pickRow;
   lineTakesLeaf(line, k);
-  codeCells_[r]->setText(m_.codeList.at(k));
-  wb8[r].setCaption(m_.nameList.at(k));
+  codeCells_[r]->setText(lines.at(line).accountCode);
+  wb8[r].setCaption(lines.at(line).accountName);
   unitLabels_[r]->setCaption("");
 
   if (currentLineNumber > kMaxLines) {
@@ -49,7 +49,7 @@ void Qor4::pickAccount() {
     ++currentLineNumber;
     gd.setMax(currentLineNumber);
   }
-  if (!offerManagementList(k, lineAccountCode.at(line), r)) {
+  if (!offerManagementList(k, lines.at(line).accountCode, r)) {
     if (editingExisting == -1) an1.setFocus();
     else focusAwaitedCell();
   }
@@ -63,9 +63,10 @@ void Qor4::pickManagement(plat::ListBox& list, const WorkList<std::string>& code
   const int p = list.listIndex();
   if (p < 0 || !validRow(pickRow)) return;
   const long k = p + 1;
-  lineManagementCode[pickLine] = codes.at(k);
-  lineManagementName[pickLine] = names.at(k);
-  lineManagementKind[pickLine] = kind;
+  VoucherLine& line = lines[pickLine];
+  line.managementCode = codes.at(k);
+  line.managementName = names.at(k);
+  line.managementKind = kind;
   unitLabels_[pickRow]->setCaption(names.at(k));
   list.setVisible(false);
   if (editingExisting == -1) an1.setFocus();

@@ -5,6 +5,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "common/record_field.h"
 #include "data/counts.h"
 #include "platform/files.h"
 
@@ -22,20 +23,15 @@ void Qor4::runPreprocessing() {
   replaceRecordsKeepingRest(nextZh, encodeRecords(nextMonthChart(nextZh, false)), ZhRecord::kLength);
 
   m.accountingPeriod = static_cast<std::int16_t>(n + 1);
-  m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, n + 1);
-  m.nextVoucherRecord = m.lbfsBuffer.nextVoucherRecord;
+  m.nextVoucherRecord = f.get<LbfsRecord>(kFileLbfs, n + 1).nextVoucherRecord;
   if (m.nextVoucherRecord == 0) {
     // No lines entered in advance yet: numbering starts again at 1.
     m.nextVoucherRecord = 1;
     for (long c = 1; c < m.nextVoucherCategory; ++c) {
-      m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, c);
-      m.lbfsBuffer.categoryLastNumber = 0;
-      f.put(kFileLbfs, c, m.lbfsBuffer);
-      m.categoryLastNumbers[c] = 0;
+      storeField(f, kFileLbfs, c, &LbfsRecord::categoryLastNumber, 0);
+      categories[c].lastNumber = 0;
     }
-    m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, 1);
-    m.lbfsBuffer.categoryLastNumber = 0;
-    f.put(kFileLbfs, 1, m.lbfsBuffer);
+    storeField(f, kFileLbfs, 1, &LbfsRecord::categoryLastNumber, 0);
   }
 
   f.close(kFileZH);
@@ -53,6 +49,6 @@ void Qor4::runPreprocessing() {
   loadChartLeaves();
   reportUnbooked(postOpenMonth());
 
-  clearSharedLists(true);
+  clearLeaves();
   backToMainWindow();
 }

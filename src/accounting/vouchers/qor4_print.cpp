@@ -97,20 +97,20 @@ void Qor4::dy1_Click() {
     for (int row = 1; row <= sheets[sheet]; ++row) {
       ++line;
       // The code padded so that the names stand in one column; the grid keeps it so.
-      std::string code = lineAccountCode.at(line);
+      VoucherLine& l = lines[line];
+      std::string& code = l.accountCode;
       const size_t len = plat::len(code);
       if (len == 3 || len == 4) code += "    ";
       else if (len == 5 || len == 6) code += "  ";
-      lineAccountCode[line] = code;
 
       const int y = (row + 3) * p;
       rules(pr, y, y + p, {1055, 3300, 6100, 7600, 9000, 10400});
-      textAt(pr, 1080, y + 50, {plat::left(lineSummary.at(line), 11)});
-      textAt(pr, 3330, y + 50, {code + plat::trim(lineAccountTopName.at(line))});
-      textAt(pr, 6130, y + 50, {plat::left(lineManagementName.at(line), 8)});
-      if (!isZeroInCents(lineDebit.at(line))) textAt(pr, 7610, y + 50, {amountText(lineDebit.at(line), 14)});
-      if (!isZeroInCents(lineCredit.at(line))) textAt(pr, 9010, y + 50, {amountText(lineCredit.at(line), 14)});
-      const std::string& sub = lineAccountSubName.at(line);
+      textAt(pr, 1080, y + 50, {plat::left(l.summary, 11)});
+      textAt(pr, 3330, y + 50, {code + plat::trim(l.accountTopName)});
+      textAt(pr, 6130, y + 50, {plat::left(l.managementName, 8)});
+      if (!isZeroInCents(l.debit)) textAt(pr, 7610, y + 50, {amountText(l.debit, 14)});
+      if (!isZeroInCents(l.credit)) textAt(pr, 9010, y + 50, {amountText(l.credit, 14)});
+      const std::string& sub = l.accountSubName;
       if (plat::len(sub) > 2) textAt(pr, 3700, y + 240, {plat::trim(plat::left(sub, 15))});
       pr.line(kLeft, y + p, kRight, y + p);
     }

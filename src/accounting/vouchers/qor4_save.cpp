@@ -1,8 +1,11 @@
 // Saving, deleting and clearing the voucher on screen. A new voucher is appended to
-// the month's voucher file and only then counted in lbfs; a correction or a deletion
-// rewrites the voucher file whole, so that an interruption leaves the voucher as it
-// was or as it was saved, never half of each.
+// the month's voucher file and counted in lbfs; a correction or a deletion writes the
+// voucher's own records anew (those it no longer uses blanked) in a replacement of
+// the file. A button's writes all go to the files in the action's one commit, so an
+// interruption leaves the voucher as it was or as it was saved, never half of each.
 #include <utility>
+
+#include "common/record_field.h"
 
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
@@ -21,16 +24,7 @@ std::int16_t Qor4::whole(const std::string& text) const {
 }
 
 void Qor4::clearLineArrays() {
-  for (long i = 1; i <= kMaxLines + 1; ++i) {
-    for (WorkList<std::string>* l : {&lineSummary, &lineAccountCode, &lineAccountName,
-                                     &lineAccountTopName, &lineAccountSubName, &lineManagementCode,
-                                     &lineManagementName, &lineManagementKind})
-      (*l)[i].clear();
-    lineDebit[i] = 0;
-    lineCredit[i] = 0;
-    lineInUse[i] = 0;
-    lineRecord[i] = 0;
-  }
+  for (long i = 1; i <= kMaxLines + 1; ++i) lines[i] = VoucherLine{};
 }
 
 void Qor4::clearGridRows() {
@@ -95,18 +89,18 @@ void Qor4::clearVoucher(bool keepStatus) {
   bq24.setCaption(kCapitals);
 }
 
-void Qor4::setLineFields(PzRecord& p, long line) const {
+void Qor4::setLineFields(PzRecord& p, const VoucherLine& line) const {
   p.voucherDay = voucherDay;
   p.voucherMonth = voucherMonth;
   p.voucherCategory = voucherCategory;
   p.voucherNumber = voucherNumber;
-  p.summary = lineSummary.at(line);
-  p.accountCode = lineAccountCode.at(line);
-  p.managementCode = lineManagementCode.at(line);
-  p.managementName = lineManagementName.at(line);
-  p.managementKind = lineManagementKind.at(line);
-  p.debitAmount = lineDebit.at(line);
-  p.creditAmount = lineCredit.at(line);
+  p.summary = line.summary;
+  p.accountCode = line.accountCode;
+  p.managementCode = line.managementCode;
+  p.managementName = line.managementName;
+  p.managementKind = line.managementKind;
+  p.debitAmount = line.debit;
+  p.creditAmount = line.credit;
   p.supervisor = supervisorName;
   p.setText(p.auditor, "    ");
   p.preparer = preparerName;
@@ -126,7 +120,8 @@ void Qor4::blankRecord(PzRecord& p) {
     p.setText(*f, "");
 }
 
-// The voucher file written whole with the changed records in it.
+// The voucher file replaced by its records with the changed ones in them; the
+// replacement is part of the action's commit.
 void Qor4::writeWholePz(const std::vector<std::pair<long, PzRecord>>& changed) {
   std::vector<std::string> records = readOpenRecords(m_, kFilePZ);
   for (const auto& [r, p] : changed) {
@@ -182,24 +177,25 @@ void Qor4::saveNewVoucher() {
   }
   if (!passesSaveChecks(kDayWrong)) return;
   long inUse = 0;
-  for (long i = 1; i < currentLineNumber; ++i) inUse += lineInUse.at(i) == 99 ? 1 : 0;
+  for (long i = 1; i < currentLineNumber; ++i) inUse += lines.at(i).inUse == 99 ? 1 : 0;
   if (m.nextVoucherRecord - 1 + inUse > kMaxVoucherRecords) {
     bq22.setCaption(kFileFull);
     return;
   }
 
-  // The lines go beyond the counted records; a voucher interrupted here is not
-  // counted and the next save writes over what it left.
+  // The lines go beyond the counted records, and the count then names them.
   long written = 0;
   for (long i = 1; i < currentLineNumber; ++i) {
-    if (lineInUse.at(i) != 99) continue;
-    m.pzBuffer = m.files.get<PzRecord>(kFilePZ, m.nextVoucherRecord);
-    setLineFields(m.pzBuffer, i);
-    m.files.put(kFilePZ, m.nextVoucherRecord, m.pzBuffer);
+    const VoucherLine line = lines.at(i);
+    if (line.inUse != 99) continue;
+    PzRecord p = m.files.get<PzRecord>(kFilePZ, m.nextVoucherRecord);
+    setLineFields(p, line);
+    m.files.put(kFilePZ, m.nextVoucherRecord, p);
     if (written == 0) {
-      listFirstRecord[nextListEntry] = m.nextVoucherRecord;
-      listCategory[nextListEntry] = voucherCategory;
-      listNumber[nextListEntry] = voucherNumber;
+      StoredVoucher& v = storedVouchers[nextListEntry];
+      v.firstRecord = m.nextVoucherRecord;
+      v.category = voucherCategory;
+      v.number = voucherNumber;
     }
     ++m.nextVoucherRecord;
     postingNeeded = -1;
@@ -207,17 +203,14 @@ void Qor4::saveNewVoucher() {
   }
 
   if (written > 0) {
-    // The lines are on disk before the count names them.
     m.files.sync(kFilePZ);
-    m.lbfsBuffer = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
-    m.lbfsBuffer.nextVoucherRecord = m.nextVoucherRecord;
-    m.files.put(kFileLbfs, m.accountingPeriod, m.lbfsBuffer);
-    listLineCount[nextListEntry] = static_cast<std::int16_t>(written);
+    storeField(m.files, kFileLbfs, m.accountingPeriod, &LbfsRecord::nextVoucherRecord, m.nextVoucherRecord);
+    storedVouchers[nextListEntry].lineCount = static_cast<std::int16_t>(written);
     Li1.addItem(listItem(nextListEntry));
     ++nextListEntry;
     if (m.nextVoucherCategory > 1) {
       for (long c = 1; c < m.nextVoucherCategory; ++c)
-        if (m.categoryList.at(c) == voucherCategory) m.categoryLastNumbers[c] = voucherNumber;
+        if (categories.at(c).name == voucherCategory) categories[c].lastNumber = voucherNumber;
     } else {
       ++nextSingleNumber;
     }
@@ -238,23 +231,26 @@ void Qor4::saveLoadedVoucher() {
   std::vector<std::pair<long, PzRecord>> changed;
   long k = 1;
   for (long i = 1; i < nextLoadedLine; ++i) {
-    if (lineInUse.at(i) != 99 || lineRecord.at(k) == 0) continue;
-    PzRecord p = m_.files.get<PzRecord>(kFilePZ, lineRecord.at(k));
-    setLineFields(p, i);
-    changed.emplace_back(lineRecord.at(k), p);
+    const VoucherLine line = lines.at(i);
+    const long record = lines.at(k).record;
+    if (line.inUse != 99 || record == 0) continue;
+    PzRecord p = m_.files.get<PzRecord>(kFilePZ, record);
+    setLineFields(p, line);
+    changed.emplace_back(record, p);
     ++k;
   }
   for (; k < nextLoadedLine; ++k) {
-    if (lineRecord.at(k) == 0) continue;
-    PzRecord p = m_.files.get<PzRecord>(kFilePZ, lineRecord.at(k));
+    const long record = lines.at(k).record;
+    if (record == 0) continue;
+    PzRecord p = m_.files.get<PzRecord>(kFilePZ, record);
     blankRecord(p);
-    changed.emplace_back(lineRecord.at(k), p);
+    changed.emplace_back(record, p);
     linesBlanked = -1;
   }
   writeWholePz(changed);
 
   postingNeeded = -1;
-  listNumber[loadedListIndex + 1] = voucherNumber;
+  storedVouchers[loadedListIndex + 1].number = voucherNumber;
   fillVoucherList();
   clearScreen(false);
 }
@@ -275,27 +271,20 @@ void Qor4::an5_Click() {
   }
   std::vector<std::pair<long, PzRecord>> changed;
   for (long j = 1; j < nextLoadedLine; ++j) {
-    if (lineRecord.at(j) == 0) continue;
-    PzRecord p = m_.files.get<PzRecord>(kFilePZ, lineRecord.at(j));
+    const long record = lines.at(j).record;
+    if (record == 0) continue;
+    PzRecord p = m_.files.get<PzRecord>(kFilePZ, record);
     blankRecord(p);
-    changed.emplace_back(lineRecord.at(j), p);
+    changed.emplace_back(record, p);
   }
   writeWholePz(changed);
   postingNeeded = -1;
   linesBlanked = -1;
 
   Li1.removeItem(loadedListIndex);
-  for (long e = loadedListIndex + 1; e < nextListEntry - 1; ++e) {
-    listCategory[e] = listCategory.at(e + 1);
-    listNumber[e] = listNumber.at(e + 1);
-    listFirstRecord[e] = listFirstRecord.at(e + 1);
-    listLineCount[e] = listLineCount.at(e + 1);
-  }
+  for (long e = loadedListIndex + 1; e < nextListEntry - 1; ++e) storedVouchers[e] = storedVouchers.at(e + 1);
   --nextListEntry;
-  listCategory[nextListEntry].clear();
-  listNumber[nextListEntry] = 0;
-  listFirstRecord[nextListEntry] = 0;
-  listLineCount[nextListEntry] = 0;
+  storedVouchers[nextListEntry] = StoredVoucher{};
   loadedListIndex = 0;
   editingExisting = 0;
   clearScreen(true);

@@ -26,7 +26,7 @@ class Qor4CellsTest : public Qor4Test {
     line("提取现金", "1001", "10");
     here(mark);
     EXPECT_EQ(user->text("qor4.wd42"), "提取现金");
-    EXPECT_EQ(w().lineSummary.at(2), "提取现金");
+    EXPECT_EQ(w().lines.at(2).summary, "提取现金");
     EXPECT_EQ(focus(), "qor4.wb52");
     here("100201");
     here("");
@@ -41,13 +41,13 @@ TEST_F(Qor4CellsTest, ADotRepeatsTheSummaryOfTheLineAbove) {
   user->key("qor4.wd41", plat::kKeyReturn);
   EXPECT_EQ(focus(), "qor4.wd41");  // not the line being entered: the focus stays
   user->focus("qor4.wd43");
-  EXPECT_EQ(w().lineSummary.at(1), ".");
+  EXPECT_EQ(w().lines.at(1).summary, ".");
   // A dot below an empty summary gives an empty one.
   clear("qor4.wd42");
   user->focus("qor4.wd43");
   user->retype("qor4.wd43", ".");
   user->focus("qor4.wb53");
-  EXPECT_EQ(w().lineSummary.at(3), "");
+  EXPECT_EQ(w().lines.at(3).summary, "");
 }
 
 // With a pinyin input method on, the "." key sends "。": it repeats the summary too,
@@ -57,7 +57,7 @@ TEST_F(Qor4CellsTest, AFullStopFromAPinyinInputMethodRepeatsTheSummaryToo) {
   user->focus("qor4.wd43");
   user->retype("qor4.wd43", "。");
   user->focus("qor4.wb53");
-  EXPECT_EQ(w().lineSummary.at(3), "提取现金");
+  EXPECT_EQ(w().lines.at(3).summary, "提取现金");
   EXPECT_EQ(user->text("qor4.wd43"), "提取现金");
 }
 
@@ -71,25 +71,25 @@ TEST_F(Qor4CellsTest, AnAccountCodeMustBeALeaf) {
     EXPECT_EQ(status(), Qor4::kWrongAccount) << code;
     EXPECT_EQ(focus(), "qor4.wb51") << code;
     EXPECT_EQ(user->text("qor4.wb51"), "") << code;
-    EXPECT_EQ(w().lineInUse.at(1), 0) << code;
+    EXPECT_EQ(w().lines.at(1).inUse, 0) << code;
     EXPECT_EQ(w().currentLineNumber, 1) << code;
   }
   // Any key clears the message; blanks around a code do not matter.
   user->retype("qor4.wb51", " 1001 ");
   EXPECT_EQ(status(), "");
   user->key("qor4.wb51", plat::kKeyReturn);
-  EXPECT_EQ(w().lineAccountCode.at(1), "1001");
-  EXPECT_EQ(w().lineInUse.at(1), 99);
+  EXPECT_EQ(w().lines.at(1).accountCode, "1001");
+  EXPECT_EQ(w().lines.at(1).inUse, 99);
   EXPECT_EQ(focus(), "qor4.wb6(1)");
   EXPECT_EQ(user->text("qor4.wb51"), "1001");
-  EXPECT_EQ(w().lineAccountTopName.at(1), "库存现金");
-  EXPECT_EQ(w().lineAccountSubName.at(1), "-");
+  EXPECT_EQ(w().lines.at(1).accountTopName, "库存现金");
+  EXPECT_EQ(w().lines.at(1).accountSubName, "-");
   here("5");
   here("转账");
   here("10020202");
-  EXPECT_EQ(w().lineAccountName.at(2), "银行存款-建设银行-美元户");
-  EXPECT_EQ(w().lineAccountTopName.at(2), "银行存款");
-  EXPECT_EQ(w().lineAccountSubName.at(2), "-建设银行-美元户");
+  EXPECT_EQ(w().lines.at(2).accountName, "银行存款-建设银行-美元户");
+  EXPECT_EQ(w().lines.at(2).accountTopName, "银行存款");
+  EXPECT_EQ(w().lines.at(2).accountSubName, "-建设银行-美元户");
 }
 
 TEST_F(Qor4CellsTest, UnitAndItemAccountsOfferTheirLists) {
@@ -165,20 +165,20 @@ TEST_F(Qor4CellsTest, ReBookingAnEarlierLineKeepsItsAmountsAndDropsItsUnit) {
   begin("5");
   line("a", "1122", "40", "", 0);
   line("b", "2202", "", "40", 1);
-  EXPECT_EQ(w().lineManagementCode.at(1), "01  ");
+  EXPECT_EQ(w().lines.at(1).managementCode, "01  ");
   // Line 1 re-booked to a plain account while line 3 is being entered.
   user->retype("qor4.wb51", "1001");
   user->key("qor4.wb51", plat::kKeyReturn);
-  EXPECT_EQ(w().lineAccountCode.at(1), "1001");
-  EXPECT_EQ(w().lineDebit.at(1), 40);
-  EXPECT_EQ(w().lineManagementCode.at(1), "");
+  EXPECT_EQ(w().lines.at(1).accountCode, "1001");
+  EXPECT_EQ(w().lines.at(1).debit, 40);
+  EXPECT_EQ(w().lines.at(1).managementCode, "");
   EXPECT_EQ(user->caption("qor4.wb91"), "");
   EXPECT_EQ(w().currentLineNumber, 3);
   // An empty code takes line 2 out of the voucher with its amounts.
   clear("qor4.wb52");
   user->key("qor4.wb52", plat::kKeyReturn);
-  EXPECT_EQ(w().lineInUse.at(2), 0);
-  EXPECT_EQ(w().lineCredit.at(2), 0);
+  EXPECT_EQ(w().lines.at(2).inUse, 0);
+  EXPECT_EQ(w().lines.at(2).credit, 0);
   EXPECT_EQ(user->text("qor4.wb7(2)"), "");
   EXPECT_EQ(user->caption("qor4.bq13"), "         0.00");
   EXPECT_EQ(user->caption("qor4.bq12"), "        40.00");
@@ -198,7 +198,7 @@ TEST_F(Qor4CellsTest, AmountsAreReadToCents) {
     here("a");
     here("1001");
     here(c.typed);
-    EXPECT_EQ(w().lineDebit.at(1), c.amount) << c.typed;
+    EXPECT_EQ(w().lines.at(1).debit, c.amount) << c.typed;
     EXPECT_EQ(user->text("qor4.wb6(1)"), c.shown) << c.typed;
     EXPECT_EQ(focus(), "qor4.wd42") << c.typed;
     user->click("qor4.an2");
@@ -226,11 +226,11 @@ TEST_F(Qor4CellsTest, ANumberTooLargeForAnAmountIsTakenAsZeroAndShownSo) {
     here("a");
     here("1001");
     here(typed);
-    EXPECT_EQ(w().lineDebit.at(1), 0) << typed;
+    EXPECT_EQ(w().lines.at(1).debit, 0) << typed;
     EXPECT_EQ(user->text("qor4.wb6(1)"), "") << typed;
     EXPECT_EQ(focus(), "qor4.wb7(1)") << typed;
     here(typed);
-    EXPECT_EQ(w().lineCredit.at(1), 0) << typed;
+    EXPECT_EQ(w().lines.at(1).credit, 0) << typed;
     EXPECT_EQ(user->text("qor4.wb7(1)"), "") << typed;
     EXPECT_EQ(user->caption("qor4.bq12"), "         0.00") << typed;
     user->click("qor4.an2");
@@ -238,7 +238,7 @@ TEST_F(Qor4CellsTest, ANumberTooLargeForAnAmountIsTakenAsZeroAndShownSo) {
   // The largest amount below the bound is taken whole.
   begin("5");
   line("a", "1001", "9,999,999,999,999.99");
-  EXPECT_EQ(w().lineDebit.at(1), 9999999999999.99);
+  EXPECT_EQ(w().lines.at(1).debit, 9999999999999.99);
 }
 
 TEST_F(Qor4CellsTest, ALineHoldsOneSide) {
@@ -247,13 +247,13 @@ TEST_F(Qor4CellsTest, ALineHoldsOneSide) {
   line("a", "1001", "50");
   user->retype("qor4.wb7(1)", "20");
   user->focus("qor4.wd42");
-  EXPECT_EQ(w().lineDebit.at(1), 0);
-  EXPECT_EQ(w().lineCredit.at(1), 20);
+  EXPECT_EQ(w().lines.at(1).debit, 0);
+  EXPECT_EQ(w().lines.at(1).credit, 20);
   EXPECT_EQ(user->text("qor4.wb6(1)"), "");
   user->retype("qor4.wb6(1)", "7.5");
   user->focus("qor4.wd42");
-  EXPECT_EQ(w().lineDebit.at(1), 7.5);
-  EXPECT_EQ(w().lineCredit.at(1), 0);
+  EXPECT_EQ(w().lines.at(1).debit, 7.5);
+  EXPECT_EQ(w().lines.at(1).credit, 0);
   EXPECT_EQ(user->text("qor4.wb7(1)"), "");
   EXPECT_EQ(user->caption("qor4.bq12"), "         7.50");
 }
@@ -296,7 +296,7 @@ TEST_F(Qor4CellsTest, TheGridScrollsOnceTheFifthLineIsDone) {
   user->scroll("qor4.gd", 7);
   user->retype("qor4.wd42", "改");
   user->focus("qor4.wd43");
-  EXPECT_EQ(w().lineSummary.at(4), "改");
+  EXPECT_EQ(w().lines.at(4).summary, "改");
 }
 
 TEST_F(Qor4CellsTest, AVoucherHoldsEightyLines) {
@@ -315,7 +315,7 @@ TEST_F(Qor4CellsTest, AVoucherHoldsEightyLines) {
   user->key("qor4.wb55", plat::kKeyReturn);
   EXPECT_EQ(focus(), "qor4.wb40");
   EXPECT_EQ(w().currentLineNumber, 81);
-  EXPECT_EQ(w().lineInUse.at(81), 99);  // the row's line re-booked, never saved
+  EXPECT_EQ(w().lines.at(81).inUse, 99);  // the row's line re-booked, never saved
   user->click("qor4.an1");
   EXPECT_EQ(status(), Qor4::kUnbalanced);
   // Line 80 turned into the credit side balances the voucher.
@@ -340,7 +340,7 @@ TEST_F(Qor4CellsTest, PickListsFillTheCellThatOpenedThem) {
   user->pick("qor4.Li2", 1);
   user->dblClick("qor4.Li2");
   EXPECT_EQ(user->text("qor4.wd41"), "附报销差旅费");
-  EXPECT_EQ(w().lineSummary.at(1), "附报销差旅费");
+  EXPECT_EQ(w().lines.at(1).summary, "附报销差旅费");
   EXPECT_EQ(status(), "  ");
   EXPECT_FALSE(user->visible("qor4.Li2"));
   EXPECT_EQ(focus(), "qor4.wb51");
@@ -359,8 +359,8 @@ TEST_F(Qor4CellsTest, PickListsFillTheCellThatOpenedThem) {
   user->click("qor4.wb61");
   user->pick("qor4.Li3", 0);
   user->dblClick("qor4.Li3");
-  EXPECT_EQ(w().lineAccountCode.at(1), "1001");
-  EXPECT_EQ(w().lineDebit.at(1), 9);
+  EXPECT_EQ(w().lines.at(1).accountCode, "1001");
+  EXPECT_EQ(w().lines.at(1).debit, 9);
   EXPECT_EQ(w().currentLineNumber, 2);
   // Leaving line 2's summary cell for the pick cell moved its entry on to the code.
   EXPECT_EQ(w().entryStep, 11);
@@ -369,7 +369,7 @@ TEST_F(Qor4CellsTest, PickListsFillTheCellThatOpenedThem) {
   user->click("qor4.wb62");
   user->focus("qor4.wd42");
   EXPECT_FALSE(user->visible("qor4.Li3"));
-  EXPECT_EQ(w().lineInUse.at(2), 0);
+  EXPECT_EQ(w().lines.at(2).inUse, 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Qor4CorrectionTest, ALoadedVoucherShowsItsHeaderAndLines) {
   EXPECT_EQ(user->text("qor4.wd41"), "凭证1");
   EXPECT_EQ(user->caption("qor4.wb8(3)"), "银行存款-工商银行");
   EXPECT_EQ(user->caption("qor4.wb92"), "华东公司        ");
-  EXPECT_EQ(w().lineManagementKind.at(2), "x");
+  EXPECT_EQ(w().lines.at(2).managementKind, "x");
   const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
   EXPECT_EQ(bar.min(), 5);
   EXPECT_EQ(bar.value(), 5);
@@ -90,7 +90,7 @@ TEST_F(Qor4CorrectionTest, ALoadedVoucherShowsItsHeaderAndLines) {
   EXPECT_EQ(user->caption("qor4.bq12"), "       100.00");
   EXPECT_EQ(user->caption("qor4.bq24"), "金额大写：壹佰元整");
   EXPECT_EQ(w().nextLoadedLine, 4);
-  EXPECT_EQ(w().lineRecord.at(3), 3);
+  EXPECT_EQ(w().lines.at(3).record, 3);
 }
 
 TEST_F(Qor4CorrectionTest, ALongVoucherScrollsAndAnOldMonthOrUnitFlagIsRead) {
@@ -107,8 +107,8 @@ TEST_F(Qor4CorrectionTest, ALongVoucherScrollsAndAnOldMonthOrUnitFlagIsRead) {
   user->pick("qor4.Li1", 0);
   EXPECT_EQ(user->text("qor4.bq3"), "3");
   EXPECT_EQ(w().voucherMonth, 3);
-  EXPECT_EQ(w().lineManagementCode.at(2), "01  ");
-  EXPECT_EQ(w().lineManagementKind.at(2), "x");
+  EXPECT_EQ(w().lines.at(2).managementCode, "01  ");
+  EXPECT_EQ(w().lines.at(2).managementKind, "x");
   const auto& bar = user->get<plat::ScrollBar>("qor4.gd");
   EXPECT_EQ(bar.max(), 8);
   user->scroll("qor4.gd", 8);
@@ -280,9 +280,9 @@ TEST_F(Qor4CorrectionTest, DeletingBlanksTheVoucherAndShortensTheList) {
   EXPECT_EQ(fileBytes(kPz3).substr(0, 3 * PzRecord::kLength), before.substr(0, 3 * PzRecord::kLength));
   EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    1", "    4"}));
   EXPECT_EQ(w().nextListEntry, 3);
-  EXPECT_EQ(w().listNumber.at(2), 4);
-  EXPECT_EQ(w().listFirstRecord.at(2), 6);
-  EXPECT_EQ(w().listNumber.at(3), 0);
+  EXPECT_EQ(w().storedVouchers.at(2).number, 4);
+  EXPECT_EQ(w().storedVouchers.at(2).firstRecord, 6);
+  EXPECT_EQ(w().storedVouchers.at(3).number, 0);
   EXPECT_EQ(w().editingExisting, 0);
   EXPECT_EQ(user->text("qor4.wb3"), "");
   EXPECT_EQ(user->focusedRef(), "qor4.wb1");
@@ -309,7 +309,7 @@ TEST_F(Qor4CorrectionTest, DeletingBlanksTheVoucherAndShortensTheList) {
   EXPECT_FALSE(user->visible("qor4.fm1"));
   EXPECT_EQ(user->caption("qor4.hm2"), "空缺凭证号码");
   EXPECT_EQ(listEntries("qor4.hm3"), (Strings{"2", "3"}));
-  EXPECT_EQ(state().scratchL, 2);
+  EXPECT_EQ(w().hm3.listCount(), 2);
   user->click("qor4.an4");
   EXPECT_EQ(shown(), "qor2");
   EXPECT_EQ(listEntries("qor4.hm3"), Strings{});

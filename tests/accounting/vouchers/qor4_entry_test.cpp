@@ -35,8 +35,8 @@ TEST_F(Qor4EntryTest, TheEntryScreenShowsTheMonthAndFillsItsLists) {
   EXPECT_EQ(listEntries("qor4.Li2"), (Strings{storedText("提现", 32), storedText("报销差旅费", 32)}));
   // Ordered by number, the file order kept within a number.
   EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    1", "    3"}));
-  EXPECT_EQ(w().listFirstRecord.at(1), 2);
-  EXPECT_EQ(w().listLineCount.at(1), 2);
+  EXPECT_EQ(w().storedVouchers.at(1).firstRecord, 2);
+  EXPECT_EQ(w().storedVouchers.at(1).lineCount, 2);
   // Without categories their controls stay hidden.
   for (const char* c : {"qor4.bk5", "qor4.wb2", "qor4.bq4", "qor4.bq23", "qor4.Li2", "qor4.Li3", "qor4.hm1", "qor4.fm2"})
     EXPECT_FALSE(user->visible(c)) << c;
@@ -397,8 +397,8 @@ TEST_F(Qor4EntryTest, CategoriesChooseTheNumberSequence) {
   ASSERT_EQ(pz().size(), 3u);
   EXPECT_EQ(pz()[1].voucherCategory, storedText("收款", 8));
   EXPECT_EQ(pz()[1].voucherNumber, 13);
-  EXPECT_EQ(state().categoryLastNumbers.at(1), 13);
-  EXPECT_EQ(state().categoryLastNumbers.at(2), 12);
+  EXPECT_EQ(w().categories.at(1).lastNumber, 13);
+  EXPECT_EQ(w().categories.at(2).lastNumber, 12);
   EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"付款  13", "收款  13"}));
   // Nothing reaches lbfs before the window is left.
   EXPECT_EQ(lbfs(1).categoryLastNumber, 5);

@@ -134,8 +134,8 @@ TEST_F(Qor4PrintTest, AVoucherOfTwoLinesIsPrintedAsTheForm) {
   EXPECT_EQ(rules(0), r);
 
   // The codes stay padded; the focus is on the voucher list.
-  EXPECT_EQ(w().lineAccountCode.at(1), "1001    ");
-  EXPECT_EQ(w().lineAccountCode.at(2), "100201  ");
+  EXPECT_EQ(w().lines.at(1).accountCode, "1001    ");
+  EXPECT_EQ(w().lines.at(2).accountCode, "100201  ");
   EXPECT_EQ(user->focusedRef(), "qor4.Li1");
   // The file is not touched.
   EXPECT_EQ(plat::trim(pz()[0].accountCode), "1001");

@@ -185,7 +185,8 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
   plat::FileTable& f = m.files;
   const bool chart = file == WalkFile::Chart;
 
-  // What the walk rewrites and gives back.
+  // The period and the open files' paths and counts that the walk moves, given back
+  // at the end.
   const std::int16_t year = m.accountingYear, month = m.accountingMonth;
   const std::int16_t accounts = m.nextAccountRecord, vouchers = m.nextVoucherRecord;
   const std::string zhPath = m.zhPath, pzPath = m.pzPath;

@@ -56,12 +56,12 @@ void Qor5::auxRowAmounts(int j, bool monthTotals) {
   }
 }
 
-void Qor5::countAuxLine() {
-  ++m_.scratchL;
-  if (++m_.scratchH == 5) {
+void Qor5::countAuxLine(AuxPageLines& lines) {
+  ++lines.line;
+  if (++lines.sinceRule == 5) {
     characterRule();
-    m_.scratchH = 0;
-    ++m_.scratchL;
+    lines.sinceRule = 0;
+    ++lines.line;
   }
 }
 
@@ -79,24 +79,23 @@ void Qor5::auxPageHead(const std::string& title, const std::string& nameLine) {
   characterRule();
 }
 
-// The first page down to the opening line and its rule; the page counters and the
+// The first page down to the opening line and its rule; the page counts and the
 // running totals start here.
-void Qor5::auxFirstPageHead(const std::string& title, const std::string& label) {
+Qor5::AuxPageLines Qor5::auxFirstPageHead(const std::string& title, const std::string& label) {
   plat::Printer& p = app().printer();
   auxPageHead(title, label + m_.selectedCode + " " + m_.selectedName);
   p.print({plat::Tab{11},
            std::to_string(m_.accountingYear) + "." + std::to_string(m_.accountingMonth),
            plat::Tab{37}, "月初余额", plat::Tab{101}, printedBalance(m_.bookOpeningBalance)});
   characterRule();
-  m_.scratchL = 13;
-  m_.scratchH = 0;
   runningDebit = 0;
   runningCredit = 0;
   yearDebitTotal = 0;
   yearCreditTotal = 0;
+  return AuxPageLines{};
 }
 
-void Qor5::breakAuxLedgerPage() {
+void Qor5::breakAuxLedgerPage(AuxPageLines& lines) {
   plat::Printer& p = app().printer();
   const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
   auxTotalLine(41, "过次页", runningDebit, runningCredit, balance);
@@ -107,6 +106,5 @@ void Qor5::breakAuxLedgerPage() {
               "单位：" + m_.selectedCode + m_.selectedName);
   auxTotalLine(41, "承前页", runningDebit, runningCredit, balance);
   characterRule();
-  m_.scratchL = 13;
-  m_.scratchH = 0;
+  lines = AuxPageLines{};
 }

@@ -10,16 +10,18 @@ void Qor5::dy1_Click() {
   // (This printing layer needs no job-start setting: every job starts in twips.)
   plat::Printer& p = app().printer();
   switch (m_.commandCode) {
-    case kUnitLedger:
+    case kUnitLedger: {
       p.setDocumentName("应收应付辅助账");
-      auxFirstPageHead("应收应付辅助账", "单位：");
-      printUnitLedgerBody();
+      AuxPageLines lines = auxFirstPageHead("应收应付辅助账", "单位：");
+      printUnitLedgerBody(lines);
       break;
-    case kItemLedger:
+    }
+    case kItemLedger: {
       p.setDocumentName("费用损益辅助账");
-      auxFirstPageHead("费用损益辅助账", "项目：");
-      printItemLedgerBody();
+      AuxPageLines lines = auxFirstPageHead("费用损益辅助账", "项目：");
+      printItemLedgerBody(lines);
       break;
+    }
     case kGeneralLedger:
       p.setDocumentName("总分类账");
       printGeneralLedgerPage();

@@ -5,26 +5,25 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-void Qor5::printItemLedgerBody() {
+void Qor5::printItemLedgerBody(AuxPageLines& lines) {
   plat::Printer& p = app().printer();
   const int n = nextBookRow - 1;
-  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
-    const int j = m_.scratchJ;
+  for (int j = 1; j <= n; ++j) {
     auxRowStart(j);
     // The month's total of this ledger is kept in yearDebitTotal and yearCreditTotal.
     auxRowAmounts(j, true);
     p.print({" "});
-    countAuxLine();
+    countAuxLine(lines);
     // The row after the last is never read.
     if (j == n || bookRowPeriodMonth.at(j + 1) != bookRowPeriodMonth.at(j)) {
       auxTotalLine(38, "本月合计", yearDebitTotal, yearCreditTotal, bookRowBalance.at(j));
       yearDebitTotal = 0;
       yearCreditTotal = 0;
-      countAuxLine();
+      countAuxLine(lines);
     }
-    if (j + 1 < n && m_.scratchL >= 73) breakAuxLedgerPage();
+    if (j + 1 < n && lines.line >= 73) breakAuxLedgerPage(lines);
   }
-  if (m_.scratchH != 0) characterRule();
+  if (lines.sinceRule != 0) characterRule();
   auxTotalLine(38, "累    计", runningDebit + subtotalDebit, runningCredit + subtotalCredit,
                m_.bookOpeningBalance + runningDebit - runningCredit);
   p.newPage();

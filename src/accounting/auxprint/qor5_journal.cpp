@@ -51,10 +51,10 @@ void Qor5::printJournal() {
   if (plat::len(m_.selectedCode) == l1 + 2) {
     const std::string level1 = plat::left(m_.selectedCode, l1);
     for (int r = 1; r <= m_.nextAccountRecord - 1; ++r) {
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, r);
-      if (plat::trim(m_.zhBuffer.accountCode) != level1) continue;
-      generalAccountCode = plat::trim(m_.zhBuffer.accountCode);
-      generalAccountName = plat::trim(plat::left(m_.zhBuffer.accountName, 11));
+      const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, r);
+      if (plat::trim(z.accountCode) != level1) continue;
+      generalAccountCode = plat::trim(z.accountCode);
+      generalAccountName = plat::trim(plat::left(z.accountName, 11));
       break;
     }
   }
@@ -73,7 +73,7 @@ void Qor5::printJournal() {
   printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
   p.line(kLeft, 9 * h, kRight, 9 * h);
 
-  m_.scratchL = 1;
+  int n = 1;  // the line slot on the page
   runningDebit = runningCredit = 0;
   subtotalDebit = subtotalCredit = 0;
   periodDebitTotal = periodCreditTotal = 0;
@@ -85,9 +85,8 @@ void Qor5::printJournal() {
   const auto pastEndDay = [&](int row) {
     return latest && bookRowMonth.at(row) * 100 + bookRowDay.at(row) > m_.accountingMonth * 100 + journalEndDay;
   };
-  for (m_.scratchJ = journalFirstRow; m_.scratchJ <= last; ++m_.scratchJ) {
-    const int j = m_.scratchJ;
-    int& n = m_.scratchL;
+  for (int row = journalFirstRow; row <= last; ++row) {
+    const int j = row;
     // The first row on or after the start day may already lie past the end day:
     // then no row is printed at all.
     if (pastEndDay(j)) {
@@ -128,7 +127,7 @@ void Qor5::printJournal() {
 
     if (j < last && pastEndDay(j + 1)) {
       journalEndReached = -1;
-      m_.scratchJ = last;
+      row = last;
     }
 
     const bool monthEnds = j == last || bookRowPeriodMonth.at(j) != bookRowPeriodMonth.at(j + 1);
@@ -149,17 +148,20 @@ void Qor5::printJournal() {
     }
 
     // No break once the end day stopped the print: nothing follows on the next page.
-    if (m_.scratchJ + 1 < last && n >= 43) breakJournalPage();
+    if (row + 1 < last && n >= 43) {
+      breakJournalPage(n);
+      n = 1;
+    }
   }
   p.newPage();
   p.endDoc();
 }
 
-void Qor5::breakJournalPage() {
+void Qor5::breakJournalPage(int slot) {
   plat::Printer& p = app().printer();
   printLineHeight = 285;
   const double h = printLineHeight;
-  const int n = m_.scratchL;
+  const int n = slot;
   const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
   const auto figures = [&](double y) {
     if (!isZeroInCents(subtotalDebit)) printAt(5540, y, {formatAmount(subtotalDebit, 16)});
@@ -178,5 +180,4 @@ void Qor5::breakJournalPage() {
   printAt(3400, first, {"承前页"});
   figures(first);
   p.line(kLeft, 9 * h, kRight, 9 * h);
-  m_.scratchL = 1;
 }

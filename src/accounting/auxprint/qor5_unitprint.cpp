@@ -4,11 +4,10 @@
 #include "common/helpers.h"
 #include "platform/text.h"
 
-void Qor5::printUnitLedgerBody() {
+void Qor5::printUnitLedgerBody(AuxPageLines& lines) {
   plat::Printer& p = app().printer();
   const int n = nextBookRow - 1;
-  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) {
-    const int j = m_.scratchJ;
+  for (int j = 1; j <= n; ++j) {
     auxRowStart(j);
     auxRowAmounts(j, false);
     // The row after the last is never read. A month is its year and month: the same
@@ -19,10 +18,10 @@ void Qor5::printUnitLedgerBody() {
       p.print({plat::Tab{101}, printedBalance(bookRowBalance.at(j))});
     else
       p.print({" "});
-    countAuxLine();
-    if (j + 1 < n && m_.scratchL >= 73) breakAuxLedgerPage();
+    countAuxLine(lines);
+    if (j + 1 < n && lines.line >= 73) breakAuxLedgerPage(lines);
   }
-  if (m_.scratchH != 0) characterRule();
+  if (lines.sinceRule != 0) characterRule();
   auxTotalLine(41, "合  计", runningDebit, runningCredit,
                m_.bookOpeningBalance + runningDebit - runningCredit);
   p.newPage();

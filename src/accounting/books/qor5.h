@@ -71,20 +71,45 @@ class Qor5 : public ReportForm {
   // the open month), with the balance carried on from the row before, and adds its
   // amounts to the month's totals. Gives the row.
   int appendBookRow(const PzRecord& p);
-  void paintDebitCell();   // debit cell of screen row scratchJ from book row scratchI
-  void paintCreditCell();   // credit cell
-  void paintBalanceCell();   // balance cell
+  void paintDebitCell(int row, int screenRow);   // debit cell of a screen row from a book row
+  void paintCreditCell(int row, int screenRow);   // credit cell
+  void paintBalanceCell(int row, int screenRow);   // balance cell
   void showOpeningAndFooter();  // opening balance and footer labels
   void printDetailLedger();  // printed detail ledger of the book rows (one print job)
-  void breakDetailLedgerPage();  // page break of the printed detail ledger
+  // Page break of the printed detail ledger after book row `row`, in line slot `slot`
+  // of the full page; the next page's rows start at slot 1.
+  void breakDetailLedgerPage(int row, int slot);
   void printGeneralLedgerPage();  // printed general ledger of the book rows (one page)
-  void breakAuxLedgerPage();  // page break of the printed unit and item ledgers
-  void printUnitLedgerBody();  // body and closing of the printed unit ledger
-  void printItemLedgerBody();  // body and closing of the printed item ledger
-  void breakJournalPage();  // page break of the printed journal
+  // Where the printed unit and item ledgers are on their page: the printed line and the
+  // lines since the last rule (a rule follows every fifth).
+  struct AuxPageLines {
+    int line = 13;
+    int sinceRule = 0;
+  };
+  void breakAuxLedgerPage(AuxPageLines& lines);  // page break of the printed unit and item ledgers
+  void printUnitLedgerBody(AuxPageLines& lines);  // body and closing of the printed unit ledger
+  void printItemLedgerBody(AuxPageLines& lines);  // body and closing of the printed item ledger
+  void breakJournalPage(int slot);  // page break of the printed journal in line slot `slot`
 
   // ---- window fields: lists behind bk ----
+  // An account of the lists: trimmed code, shown name and, under 44 and 45, its
+  // opening amounts.
+  struct ListedAccount {
+    std::string code, name;
+    double openingDebit = 0, openingCredit = 0;
+  };
+  // Entries 1 to nextAuxEntry - 1: the listed accounts (42, 44, 45, 32, 33); under 412
+  // the leaf accounts and under 414 the whole chart, which name each line's account.
+  WorkList<ListedAccount> listedAccounts;
   std::int16_t nextAuxEntry = 1;
+  // A unit (412) or item (414) of the list: code and name as listed, the opening
+  // balance and, for an item, its amounts of the earlier months of the year.
+  struct ManagementEntry {
+    std::string code, name;
+    double openingBalance = 0, priorMonthsDebit = 0, priorMonthsCredit = 0;
+  };
+  // Entries 1 to nextManagementEntry - 1.
+  WorkList<ManagementEntry> managementEntries;
   std::int16_t nextManagementEntry = 1;
   WorkList<std::int16_t> entryRecordNumbers;
   WorkList<std::string> entryFullNames;
@@ -105,7 +130,6 @@ class Qor5 : public ReportForm {
       return PzRecord::decode(records.substr(static_cast<size_t>(k - 1) * PzRecord::kLength, PzRecord::kLength));
     }
     std::unordered_map<std::string, std::vector<long>> positions;
-    long lastLinked = 0;  // the last position with a link
     // The open chart decoded once, and each code's record numbers in chart order,
     // for the parents named in each book's head.
     std::string chartPath;
@@ -215,17 +239,24 @@ class Qor5 : public ReportForm {
   void wire();
 
   // Activation (qor5_lists.cpp).
+  // The open month's chart in record order, entries 1 to count: trimmed code, shown
+  // name, journal flag and opening amounts of each account.
+  struct ChartColumns {
+    long count = 0;
+    WorkList<std::string> codes, names, journalFlags;
+    WorkList<double> openingDebits, openingCredits;
+  };
   void commonHead();
-  void readChart();
-  void leafAccounts(WorkList<std::string>& journalFlags);
-  void listDetailOrJournal(bool journal, const WorkList<std::string>& journalFlags);
-  void addFullNameLines();
+  ChartColumns readChart();
+  // The chart's codes with every parent's code emptied.
+  WorkList<std::string> leafAccounts(const ChartColumns& chart);
+  void listDetailOrJournal(bool journal, const ChartColumns& chart, const WorkList<std::string>& leafCodes);
+  void addFullNameLines(const ChartColumns& chart);
   void listGeneral();
   void listUnits();
-  void listItems();
+  void listItems(const ChartColumns& chart);
   void listComparison(bool level3);
   void loadDateOrderLinks();
-  void clearListEntry(long i);  // on leaving the list (qor5_exit.cpp)
 
   // Book rows and the month walk (qor5_walk.cpp).
   int listPosition() const;  // entry of bk chosen (from 1), 0 when none
@@ -297,10 +328,11 @@ class Qor5 : public ReportForm {
   // the running totals and, with monthTotals, to yearDebitTotal and yearCreditTotal.
   void auxRowAmounts(int j, bool monthTotals);
   // One more line on the page; every fifth is followed by a rule, itself a line.
-  void countAuxLine();
+  void countAuxLine(AuxPageLines& lines);
   // A total line: the label at its column, both running amounts and a balance.
   void auxTotalLine(int labelColumn, const std::string& label, double debit, double credit, double balance);
-  void auxFirstPageHead(const std::string& title, const std::string& label);
+  // The first page down to the opening line; the page counts start here.
+  AuxPageLines auxFirstPageHead(const std::string& title, const std::string& label);
   void printJournal();
   void journalPageHead();
   // A line of the journal in the frame of slot n: label at 3400, amounts, balance.

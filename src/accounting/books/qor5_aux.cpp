@@ -1,6 +1,9 @@
 // The auxiliary ledgers: a receivable/payable unit (412) and an expense item (414),
 // from the voucher lines booked to it, with the name of the account each line is
 // booked to and the year of the month it belongs to.
+#include <string>
+#include <unordered_map>
+
 #include "accounting/books/qor5.h"
 #include "platform/text.h"
 
@@ -10,12 +13,13 @@ void Qor5::buildAuxLedger() {
   const bool units = m_.commandCode == kUnitLedger;
   showBookView();
   for (plat::Label* l : {&bu1, &bu2, &bu3, &bu4, &bu5, &bu6}) l->setCaption("");
-  m_.selectedCode = m_.codeList.at(e);
-  m_.selectedName = m_.nameList.at(e);
-  m_.bookOpeningBalance = m_.amountList1.at(e);
+  const ManagementEntry entry = managementEntries.at(e);
+  m_.selectedCode = entry.code;
+  m_.selectedName = entry.name;
+  m_.bookOpeningBalance = entry.openingBalance;
   if (!units) {
-    subtotalDebit = m_.auxAmountList1.at(e);
-    subtotalCredit = m_.auxAmountList2.at(e);
+    subtotalDebit = entry.priorMonthsDebit;
+    subtotalCredit = entry.priorMonthsCredit;
   }
 
   bq32.setCaption(m_.selectedCode + " " + m_.selectedName);
@@ -59,19 +63,23 @@ void Qor5::buildAuxLedger() {
 void Qor5::collectUnitOrItemLines() {
   const std::string kind = m_.commandCode == kUnitLedger ? "x" : "z";
   const int n = m_.nextVoucherRecord - 1;
-  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
-    const std::int16_t link = dateOrderLinks.at(m_.scratchI);
+  // The name of the first listed account of each code, made at the first line taken.
+  std::unordered_map<std::string, std::string> accountNames;
+  for (int i = 1; i <= n; ++i) {
+    const std::int16_t link = dateOrderLinks.at(i);
     if (link < 1) continue;
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, link);
-    const PzRecord& p = m_.pzBuffer;
+    const PzRecord p = m_.files.get<PzRecord>(kFilePZ, link);
     if (p.managementCode != m_.selectedCode || p.managementKind != kind) continue;
     const int r = appendBookRow(p);
     bookRowYear[r] = m_.accountingYear;
     const std::string code = plat::trim(p.accountCode);
-    for (long j = 1; j < nextAuxEntry; ++j) {
-      if (m_.auxCodeList.at(j) != code) continue;
-      bookRowAccountName[r] = m_.auxNameList.at(j);
-      break;
+    if (accountNames.empty()) {
+      for (long j = nextAuxEntry - 1; j >= 1; --j) {
+        const ListedAccount a = listedAccounts.at(j);
+        accountNames[a.code] = a.name;
+      }
     }
+    const auto named = accountNames.find(code);
+    if (named != accountNames.end()) bookRowAccountName[r] = named->second;
   }
 }

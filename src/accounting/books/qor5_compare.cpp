@@ -5,15 +5,12 @@
 void Qor5::handOverAccount() {
   const int e = listPosition();
   if (e == 0) return;
-  m_.selectedCode = m_.auxCodeList.at(e);
-  m_.selectedName = m_.auxNameList.at(e);
+  m_.selectedCode = listedAccounts.at(e).code;
+  m_.selectedName = listedAccounts.at(e).name;
   // The activation lists the accounts again when the comparison tables return.
   bk.setVisible(false);
   bk.clear();
-  for (long i = 1; i < nextAuxEntry; ++i) {
-    m_.auxCodeList[i] = "";
-    m_.auxNameList[i] = "";
-  }
+  listedAccounts.clear();
   bk.setVisible(true);
   hide();
   app().show("qor9");

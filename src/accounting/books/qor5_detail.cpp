@@ -12,18 +12,19 @@
 // The chosen entry's account, its opening balance (the credit side wins unless it is
 // zero in cents) and its amounts of the earlier months of the year.
 void Qor5::takeDetailEntry(int e) {
-  m_.selectedCode = m_.auxCodeList.at(e);
-  m_.selectedName = m_.auxNameList.at(e);
+  const ListedAccount account = listedAccounts.at(e);
+  m_.selectedCode = account.code;
+  m_.selectedName = account.name;
   m_.selectedParentName = entryFullNames.at(e);
-  m_.bookOpeningBalance = m_.amountList3.at(e);
-  m_.bookOpeningCredit = m_.amountList4.at(e);
+  m_.bookOpeningBalance = account.openingDebit;
+  m_.bookOpeningCredit = account.openingCredit;
   if (!isZeroInCents(m_.bookOpeningCredit)) {
     m_.bookOpeningBalance = -m_.bookOpeningCredit;
     m_.bookOpeningCredit = 0;
   }
-  m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
-  yearDebitTotal = m_.zhBuffer.priorMonthsDebit;
-  yearCreditTotal = m_.zhBuffer.priorMonthsCredit;
+  const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
+  yearDebitTotal = z.priorMonthsDebit;
+  yearCreditTotal = z.priorMonthsCredit;
 }
 
 void Qor5::detailMonth(bool runningForm) {

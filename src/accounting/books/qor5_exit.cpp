@@ -3,7 +3,7 @@
 
 void Qor5::an2_Click() {
   const int n = nextBookRow - 1;
-  for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) clearBookRow(m_.scratchJ);
+  for (int r = 1; r <= n; ++r) clearBookRow(r);
   grid.clear();
   for (plat::Label* l : {&bq32, &bq33, &bq11, &bq14, &bq12, &bq13, &bq31, &bu1, &bu2, &bu3, &bu4,
                          &bu5, &bu6})
@@ -16,15 +16,6 @@ void Qor5::an2_Click() {
   nextBookRow = 0;
   fm1.setVisible(false);
   fm2.setVisible(true);
-}
-
-// The codes, names and first amount of entry i of the shared lists.
-void Qor5::clearListEntry(long i) {
-  m_.codeList[i] = "";
-  m_.nameList[i] = "";
-  m_.auxCodeList[i] = "";
-  m_.auxNameList[i] = "";
-  m_.amountList1[i] = 0;
 }
 
 void Qor5::an3_Click() {
@@ -54,20 +45,13 @@ void Qor5::an3_Click() {
   const long m = nextAuxEntry - 1;
   for (long i = 1; i <= m; ++i) {
     if (bk.listCount() > 0) bk.removeItem(0);
-    clearListEntry(i);
-    m_.auxAmountList1[i] = 0;
-    m_.auxAmountList2[i] = 0;
     unitAddresses[i] = "";
     unitBanks[i] = "";
     unitBankAccounts[i] = "";
   }
   bk.setVisible(true);
-  for (long i = 1; i < m_.nextAccountRecord; ++i) {
-    clearListEntry(i);
-    m_.amountList2[i] = 0;
-    m_.amountList3[i] = 0;
-    m_.amountList4[i] = 0;
-  }
+  listedAccounts.clear();
+  managementEntries.clear();
   for (long i = 1; i < m_.nextVoucherRecord; ++i) dateOrderLinks[i] = 0;
   hide();
   app().show("qor2");

@@ -8,8 +8,8 @@
 void Qor5::buildGeneralLedger() {
   const int e = listPosition();
   if (e == 0) return;
-  m_.selectedCode = m_.auxCodeList.at(e);
-  m_.selectedName = m_.auxNameList.at(e);
+  m_.selectedCode = listedAccounts.at(e).code;
+  m_.selectedName = listedAccounts.at(e).name;
   showBookView();
   generalLedgerRows();
 
@@ -35,8 +35,7 @@ void Qor5::generalLedgerRows() {
 void Qor5::appendGeneralMonth(bool first) {
   const long n = m_.nextAccountRecord - 1;
   for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    const ZhRecord& z = m_.zhBuffer;
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
     if (plat::trim(z.accountCode) != m_.selectedCode) continue;
     if (first) m_.bookOpeningBalance = z.openingDebit - z.openingCredit;
     // The balance runs on from the last month row, two rows up.

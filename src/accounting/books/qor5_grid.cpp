@@ -5,19 +5,19 @@
 #include "accounting/books/qor5.h"
 #include "common/helpers.h"
 
-void Qor5::paintDebitCell() {
-  const double a = bookRowDebit.at(m_.scratchI);
-  if (!isZeroInCents(a)) bq6[m_.scratchJ].setCaption(formatAmount(a, 17));
+void Qor5::paintDebitCell(int row, int screenRow) {
+  const double a = bookRowDebit.at(row);
+  if (!isZeroInCents(a)) bq6[screenRow].setCaption(formatAmount(a, 17));
 }
 
-void Qor5::paintCreditCell() {
-  const double a = bookRowCredit.at(m_.scratchI);
-  if (!isZeroInCents(a)) bq7[m_.scratchJ].setCaption(formatAmount(a, 17));
+void Qor5::paintCreditCell(int row, int screenRow) {
+  const double a = bookRowCredit.at(row);
+  if (!isZeroInCents(a)) bq7[screenRow].setCaption(formatAmount(a, 17));
 }
 
-void Qor5::paintBalanceCell() {
-  const double b = bookRowBalance.at(m_.scratchI);
-  if (!isZeroInCents(b)) bq8[m_.scratchJ].setCaption(formatLedgerBalance(b));
+void Qor5::paintBalanceCell(int row, int screenRow) {
+  const double b = bookRowBalance.at(row);
+  if (!isZeroInCents(b)) bq8[screenRow].setCaption(formatLedgerBalance(b));
 }
 
 // The balance labels test the unrounded value: exactly 0 leaves the label as it is.
@@ -33,8 +33,6 @@ void Qor5::showOpeningAndFooter() {
 // One book row into one screen row, by the rule of the book on screen. The first page
 // of a build and the scroll repaint share it.
 void Qor5::paintRow(int r, int s) {
-  m_.scratchI = r;
-  m_.scratchJ = s;
   auto number = [](int v) { return std::to_string(v); };
   switch (m_.commandCode) {
     case kJournal:
@@ -45,9 +43,9 @@ void Qor5::paintRow(int r, int s) {
       wb4[s].setCaption(number(bookRowVoucherNumber.at(r)));
       bq5[s].setCaption(bookRowSummary.at(r));
       wb9[s].setCaption(bookRowAccountName.at(r));
-      paintDebitCell();
-      paintCreditCell();
-      paintBalanceCell();
+      paintDebitCell(r, s);
+      paintCreditCell(r, s);
+      paintBalanceCell(r, s);
       break;
     case kGeneralLedger:
       if (bookRowPeriodMonth.at(r) != 0) bq1[s].setCaption(number(bookRowPeriodMonth.at(r)));
@@ -55,9 +53,9 @@ void Qor5::paintRow(int r, int s) {
       bq3[s].setCaption(" ");
       wb4[s].setCaption(" ");
       bq5[s].setCaption(bookRowSummary.at(r));
-      paintDebitCell();
-      paintCreditCell();
-      paintBalanceCell();
+      paintDebitCell(r, s);
+      paintCreditCell(r, s);
+      paintBalanceCell(r, s);
       break;
     default:
       wb0[s].setCaption(number(bookRowYear.at(r)));
@@ -66,14 +64,14 @@ void Qor5::paintRow(int r, int s) {
       if (!bookRowCategory.at(r).empty()) bq3[s].setCaption(bookRowCategory.at(r));
       if (bookRowVoucherNumber.at(r) != 0) {
         wb4[s].setCaption(number(bookRowVoucherNumber.at(r)));
-        paintDebitCell();
-        paintCreditCell();
-        paintBalanceCell();
+        paintDebitCell(r, s);
+        paintCreditCell(r, s);
+        paintBalanceCell(r, s);
       } else {
         // Total rows show no balance.
         wb4[s].setCaption("");
-        paintDebitCell();
-        paintCreditCell();
+        paintDebitCell(r, s);
+        paintCreditCell(r, s);
       }
       bq5[s].setCaption(bookRowSummary.at(r));
       wb9[s].setCaption(bookRowAccountName.at(r));

@@ -1,5 +1,5 @@
 // The ledger window's activation: the period and company on top, and the selection
-// list of the command with the work lists behind it (list position p is entry p + 1).
+// list of the command with the entries behind it (list position p is entry p + 1).
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -12,25 +12,29 @@
 
 void Qor5::Form_Activate() {
   commonHead();
-  WorkList<std::string> journalFlags;
   switch (m_.commandCode) {
     case kGeneralLedger:
       listGeneral();
       break;
     case kDetailLedger:
-    case kJournal:
-      leafAccounts(journalFlags);
-      listDetailOrJournal(m_.commandCode == kJournal, journalFlags);
-      addFullNameLines();
+    case kJournal: {
+      loadDateOrderLinks();
+      const ChartColumns chart = readChart();
+      listDetailOrJournal(m_.commandCode == kJournal, chart, leafAccounts(chart));
+      addFullNameLines(chart);
       break;
+    }
     case kUnitLedger:
-      leafAccounts(journalFlags);
-      listUnits();
+    case kItemLedger: {
+      loadDateOrderLinks();
+      const ChartColumns chart = readChart();
+      leafAccounts(chart);
+      if (m_.commandCode == kUnitLedger)
+        listUnits();
+      else
+        listItems(chart);
       break;
-    case kItemLedger:
-      leafAccounts(journalFlags);
-      listItems();
-      break;
+    }
     case kDetailComparison:
     case kLevel3Comparison:
       listComparison(m_.commandCode == kLevel3Comparison);
@@ -44,53 +48,49 @@ void Qor5::commonHead() {
   // The list is emptied by the exit and by the hand-over to the comparison tables;
   // starting from an empty list keeps every entry listed once whatever came before.
   bk.clear();
+  listedAccounts.clear();
+  managementEntries.clear();
   bq36.setCaption(std::to_string(m_.accountingYear));
   bq38.setCaption(std::to_string(m_.accountingMonth));
   wb10.setText(m_.companyName);
 }
 
-// Accounts 1 to nextAccountRecord - 1 in record order: trimmed code and shown name.
-void Qor5::readChart() {
-  const long n = m_.nextAccountRecord - 1;
-  for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    m_.codeList[i] = plat::trim(m_.zhBuffer.accountCode);
-    m_.nameList[i] = accountShortName(m_.zhBuffer.accountName);
+// Accounts 1 to nextAccountRecord - 1 in record order, each record read once.
+Qor5::ChartColumns Qor5::readChart() {
+  ChartColumns chart;
+  chart.count = m_.nextAccountRecord - 1;
+  for (long i = 1; i <= chart.count; ++i) {
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    chart.codes[i] = plat::trim(z.accountCode);
+    chart.names[i] = accountShortName(z.accountName);
+    chart.journalFlags[i] = z.journalFlag;
+    chart.openingDebits[i] = z.openingDebit;
+    chart.openingCredits[i] = z.openingCredit;
   }
+  return chart;
 }
 
 void Qor5::loadDateOrderLinks() {
   const long n = m_.nextVoucherRecord - 1;
-  for (long k = 1; k <= n; ++k) {
-    m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, k);
-    dateOrderLinks[k] = soundLink(m_.pzBuffer.dateOrderLink, n);
-  }
+  for (long k = 1; k <= n; ++k)
+    dateOrderLinks[k] = soundLink(m_.files.get<PzRecord>(kFilePZ, k).dateOrderLink, n);
 }
 
-// The leaf accounts of 44, 45, 412 and 414: the chart with every parent's code and
-// name emptied in codeList and nameList. A parent stands directly before its first
-// sub-account, so the first pass empties each level-one account followed by one of
-// its own and steps over the group; the second does the same for level two.
-void Qor5::leafAccounts(WorkList<std::string>& journalFlags) {
-  loadDateOrderLinks();
-  const long n = m_.nextAccountRecord - 1;
-  for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    m_.codeList[i] = plat::trim(m_.zhBuffer.accountCode);
-    m_.nameList[i] = accountShortName(m_.zhBuffer.accountName);
-    journalFlags[i] = m_.zhBuffer.journalFlag;
-    m_.amountList1[i] = m_.zhBuffer.openingDebit;
-    m_.amountList2[i] = m_.zhBuffer.openingCredit;
-  }
+// The leaf accounts of 44, 45, 412 and 414: the chart's codes with every parent's
+// code emptied. A parent stands directly before its first sub-account, so the first
+// pass empties each level-one account followed by one of its own and steps over the
+// group; the second does the same for level two.
+WorkList<std::string> Qor5::leafAccounts(const ChartColumns& chart) {
+  WorkList<std::string> leafCodes = chart.codes;
+  const long n = chart.count;
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
   for (std::size_t width : {l1, l1 + 2}) {
     for (long i = 1; i <= n - 1; ++i) {
-      const std::string prefix = plat::left(m_.codeList.at(i), width);
-      if (prefix != plat::left(m_.codeList.at(i + 1), width)) continue;
-      m_.codeList[i] = "";
-      m_.nameList[i] = "";
+      const std::string prefix = plat::left(leafCodes.at(i), width);
+      if (prefix != plat::left(leafCodes.at(i + 1), width)) continue;
+      leafCodes[i] = "";
       long j = i + 1;
-      while (j <= n && plat::left(m_.codeList.at(j), width) == prefix) ++j;
+      while (j <= n && plat::left(leafCodes.at(j), width) == prefix) ++j;
       i = j - 1;
     }
   }
@@ -104,17 +104,17 @@ void Qor5::leafAccounts(WorkList<std::string>& journalFlags) {
     for (int k = 1; k <= kScreenRows; ++k) wb0[k].setVisible(true);
     long j = 0;
     for (long i = 1; i <= n; ++i) {
-      if (m_.codeList.at(i).empty()) continue;
+      if (leafCodes.at(i).empty()) continue;
       ++j;
-      m_.auxCodeList[j] = m_.codeList.at(i);
-      m_.auxNameList[j] = m_.nameList.at(i);
+      listedAccounts[j] = {leafCodes.at(i), chart.names.at(i)};
     }
     nextAuxEntry = static_cast<std::int16_t>(j + 1);
   }
+  return leafCodes;
 }
 
 // 44: the leaves that are not journal accounts; 45: the journal leaves.
-void Qor5::listDetailOrJournal(bool journal, const WorkList<std::string>& journalFlags) {
+void Qor5::listDetailOrJournal(bool journal, const ChartColumns& chart, const WorkList<std::string>& leafCodes) {
   if (journal) {
     bq.setCaption("日记账账户:");
     bt1.setCaption(" 日 记 账");
@@ -123,16 +123,12 @@ void Qor5::listDetailOrJournal(bool journal, const WorkList<std::string>& journa
     bt1.setCaption("明细分类账");
     if (m_.continuousMonthsMode != kContinuousMonths) dy2.setVisible(true);
   }
-  const long n = m_.nextAccountRecord - 1;
   long j = 0;
-  for (long i = 1; i <= n; ++i) {
-    if (m_.codeList.at(i).empty()) continue;
-    if ((journalFlags.at(i) == "R") != journal) continue;
+  for (long i = 1; i <= chart.count; ++i) {
+    if (leafCodes.at(i).empty()) continue;
+    if ((chart.journalFlags.at(i) == "R") != journal) continue;
     ++j;
-    m_.auxCodeList[j] = m_.codeList.at(i);
-    m_.auxNameList[j] = m_.nameList.at(i);
-    m_.amountList3[j] = m_.amountList1.at(i);
-    m_.amountList4[j] = m_.amountList2.at(i);
+    listedAccounts[j] = {leafCodes.at(i), chart.names.at(i), chart.openingDebits.at(i), chart.openingCredits.at(i)};
     entryRecordNumbers[j] = static_cast<std::int16_t>(i);
   }
   nextAuxEntry = static_cast<std::int16_t>(j + 1);
@@ -140,18 +136,20 @@ void Qor5::listDetailOrJournal(bool journal, const WorkList<std::string>& journa
 
 // The entries' names with their ancestors' names in front, from the whole chart, and
 // the list lines: code, blanks so that the names start in one column, full name.
-void Qor5::addFullNameLines() {
-  readChart();
+void Qor5::addFullNameLines(const ChartColumns& chart) {
   const int l1 = m_.level1CodeLength;
-  const ChartCodeIndex chart(m_.codeList, m_.nextAccountRecord - 1);
-  for (long j = 1; j < nextAuxEntry; ++j)
-    entryFullNames[j] = accountFullName(m_.auxCodeList.at(j), m_.auxNameList.at(j), chart, m_.nameList, l1);
+  const ChartCodeIndex index(chart.codes, chart.count);
   for (long j = 1; j < nextAuxEntry; ++j) {
-    const std::size_t n = plat::len(m_.auxCodeList.at(j));
+    const ListedAccount& a = listedAccounts.at(j);
+    entryFullNames[j] = accountFullName(a.code, a.name, index, chart.names, l1);
+  }
+  for (long j = 1; j < nextAuxEntry; ++j) {
+    const std::string code = listedAccounts.at(j).code;
+    const std::size_t n = plat::len(code);
     std::size_t blanks = 1;
     if (n == static_cast<std::size_t>(l1)) blanks = 5;
     else if (n == static_cast<std::size_t>(l1) + 2) blanks = 3;
-    bk.addItem(m_.auxCodeList.at(j) + plat::spaces(blanks) + entryFullNames.at(j));
+    bk.addItem(code + plat::spaces(blanks) + entryFullNames.at(j));
   }
 }
 
@@ -165,16 +163,15 @@ void Qor5::listGeneral() {
   const long n = m_.nextAccountRecord - 1;
   long j = 0;
   for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    const std::string code = plat::trim(m_.zhBuffer.accountCode);
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    const std::string code = plat::trim(z.accountCode);
     if (plat::len(code) != l1) continue;
     ++j;
-    m_.auxCodeList[j] = code;
-    m_.auxNameList[j] = accountShortName(m_.zhBuffer.accountName);
+    listedAccounts[j] = {code, accountShortName(z.accountName)};
   }
   nextAuxEntry = static_cast<std::int16_t>(j + 1);
   for (long e = 1; e < nextAuxEntry; ++e)
-    bk.addItem(m_.auxCodeList.at(e) + "  " + m_.auxNameList.at(e));
+    bk.addItem(listedAccounts.at(e).code + "  " + listedAccounts.at(e).name);
 }
 
 // 412: every unit record, code and name as stored.
@@ -183,47 +180,38 @@ void Qor5::listUnits() {
   bq.setCaption("应收应付管理单位:");
   bt1.setCaption("应收应付辅助账");
   for (long j = 1; j < nextManagementEntry; ++j) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
-    const HgRecord& h = m_.hgBuffer;
-    m_.codeList[j] = h.unitCode;
-    m_.nameList[j] = plat::left(h.unitName, 12);
-    m_.amountList1[j] = h.unitOpeningBalance;
+    const HgRecord h = m_.files.get<HgRecord>(kFileHG, j);
+    ManagementEntry& unit = managementEntries[j];
+    unit = {h.unitCode, plat::left(h.unitName, 12), h.unitOpeningBalance};
     unitAddresses[j] = h.unitAddress;
     unitBanks[j] = h.unitBank;
     unitBankAccounts[j] = h.unitBankAccount;
-    bk.addItem(m_.codeList.at(j) + " " + m_.nameList.at(j));
+    bk.addItem(unit.code + " " + unit.name);
   }
 }
 
 // 414: every item record; its name carries the name of the account it belongs to.
 // The item ledger names the accounts of the whole chart, not only the leaves.
-void Qor5::listItems() {
+void Qor5::listItems(const ChartColumns& chart) {
   nextManagementEntry = m_.nextManagementItem;
   bq.setCaption("管理项目:");
   bt1.setCaption(" 辅 助 账");
-  const long n = m_.nextAccountRecord - 1;
-  for (long i = 1; i <= n; ++i) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, i);
-    m_.auxCodeList[i] = plat::trim(m_.zhBuffer.accountCode);
-    m_.auxNameList[i] = accountShortName(m_.zhBuffer.accountName);
-  }
+  const long n = chart.count;
+  for (long i = 1; i <= n; ++i) listedAccounts[i] = {chart.codes.at(i), chart.names.at(i)};
   nextAuxEntry = static_cast<std::int16_t>(n + 1);
   const std::size_t accountWidth = static_cast<std::size_t>(m_.level1CodeLength) + 4;
   for (long j = 1; j < nextManagementEntry; ++j) {
-    m_.hgBuffer = m_.files.get<HgRecord>(kFileHG, j);
-    const HgRecord& h = m_.hgBuffer;
-    m_.codeList[j] = h.itemCode;
-    m_.nameList[j] = plat::left(h.itemName, 12);
-    m_.auxAmountList1[j] = h.itemPriorMonthsDebit;
-    m_.auxAmountList2[j] = h.itemPriorMonthsCredit;
-    m_.amountList1[j] = h.itemPriorMonthsDebit - h.itemPriorMonthsCredit;
+    const HgRecord h = m_.files.get<HgRecord>(kFileHG, j);
+    ManagementEntry& item = managementEntries[j];
+    item = {h.itemCode, plat::left(h.itemName, 12), h.itemPriorMonthsDebit - h.itemPriorMonthsCredit,
+            h.itemPriorMonthsDebit, h.itemPriorMonthsCredit};
     const std::string accountCode = plat::trim(plat::left(h.itemAccountCode, accountWidth));
     for (long i = 1; i <= n; ++i) {
-      if (m_.auxCodeList.at(i) != accountCode) continue;
-      m_.nameList[j] = m_.auxNameList.at(i) + "-" + m_.nameList.at(j);
+      if (chart.codes.at(i) != accountCode) continue;
+      item.name = chart.names.at(i) + "-" + item.name;
       break;
     }
-    bk.addItem(m_.codeList.at(j) + " " + m_.nameList.at(j));
+    bk.addItem(item.code + " " + item.name);
   }
 }
 
@@ -231,33 +219,32 @@ void Qor5::listItems() {
 // followed by a level-three account. The last account of the chart has none.
 void Qor5::listComparison(bool level3) {
   bq.setCaption(level3 ? "设三级账户的明细分类账户(对照表):" : "设明细分类的总分类账户(对照表):");
-  readChart();
+  const ChartColumns chart = readChart();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
   const std::size_t width = level3 ? l1 + 2 : l1;
-  const long n = m_.nextAccountRecord - 1;
+  const long n = chart.count;
   long j = 0;
   for (long i = 1; i <= n - 1; ++i) {
-    const std::string& code = m_.codeList.at(i);
-    if (plat::len(code) != width || plat::left(m_.codeList.at(i + 1), width) != code) continue;
+    const std::string& code = chart.codes.at(i);
+    if (plat::len(code) != width || plat::left(chart.codes.at(i + 1), width) != code) continue;
     ++j;
-    m_.auxCodeList[j] = code;
-    m_.auxNameList[j] = m_.nameList.at(i);
+    listedAccounts[j] = {code, chart.names.at(i)};
   }
   nextAuxEntry = static_cast<std::int16_t>(j + 1);
   // The first account of each code, where a level-two account finds its level-one name.
   std::unordered_map<std::string, long> firstOf;
   if (level3)
-    for (long i = 1; i <= n; ++i) firstOf.emplace(m_.codeList.at(i), i);
+    for (long i = 1; i <= n; ++i) firstOf.emplace(chart.codes.at(i), i);
   for (long e = 1; e < nextAuxEntry; ++e) {
+    const ListedAccount& a = listedAccounts.at(e);
     if (!level3) {
-      bk.addItem(m_.auxCodeList.at(e) + plat::spaces(5) + m_.auxNameList.at(e));
+      bk.addItem(a.code + plat::spaces(5) + a.name);
       continue;
     }
     // The level-two account's name behind its level-one account's.
-    const std::string parent = plat::left(m_.auxCodeList.at(e), l1);
+    const std::string parent = plat::left(a.code, l1);
     const auto first = firstOf.find(parent);
-    entryFullNames[e] = first == firstOf.end() ? m_.auxNameList.at(e)
-                                               : m_.nameList.at(first->second) + "-" + m_.auxNameList.at(e);
-    bk.addItem(m_.auxCodeList.at(e) + plat::spaces(3) + entryFullNames.at(e));
+    entryFullNames[e] = first == firstOf.end() ? a.name : chart.names.at(first->second) + "-" + a.name;
+    bk.addItem(a.code + plat::spaces(3) + entryFullNames.at(e));
   }
 }

@@ -33,10 +33,10 @@ void Qor5::findParentAccounts() {
     parentAccountsFromIndex(level1, level2, length == l1 + 4);
     return;
   }
-  for (m_.scratchI = 1; m_.scratchI <= n; ++m_.scratchI) {
-    m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, m_.scratchI);
-    const std::string code = plat::trim(m_.zhBuffer.accountCode);
-    const std::string name = plat::trim(plat::left(m_.zhBuffer.accountName, 11));
+  for (long i = 1; i <= n; ++i) {
+    const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
+    const std::string code = plat::trim(z.accountCode);
+    const std::string name = plat::trim(plat::left(z.accountName, 11));
     if (code == level1) {
       generalAccountCode = code;
       generalAccountName = name;
@@ -51,7 +51,7 @@ void Qor5::findParentAccounts() {
 
 // The same search through the index of 打印全部: the scan stops at the first
 // level-one match (level two: at the first level-two match, keeping the last
-// level-one account before it), and leaves its place and record as the scan does.
+// level-one account before it).
 void Qor5::parentAccountsFromIndex(const std::string& level1, const std::string& level2, bool levelThree) {
   const auto& index = *printAllLines;
   const long n = static_cast<long>(index.chart.size());
@@ -81,8 +81,6 @@ void Qor5::parentAccountsFromIndex(const std::string& level1, const std::string&
     generalAccountCode = level1;
     generalAccountName = name(stop);
   }
-  m_.scratchI = static_cast<int>(stop);
-  if (n > 0) m_.zhBuffer = index.chart[static_cast<size_t>(std::min(stop, n) - 1)];
 }
 
 void Qor5::detailPageHead() {
@@ -149,29 +147,30 @@ void Qor5::printDetailLedger() {
   printAt(3400, y, {"上月结转"});
   printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
   p.line(900, 9 * h, 10800, 9 * h);
-  m_.scratchL = 1;
+  int slot = 1;  // the row's line on the page
   runningDebit = 0;
   runningCredit = 0;
 
   const int last = nextBookRow - 1;
-  for (m_.scratchJ = 1; m_.scratchJ <= last; ++m_.scratchJ) {
-    detailRow(m_.scratchJ, m_.scratchL);
-    ++m_.scratchL;
-    const int next = m_.scratchJ + 1;
-    if (next < nextBookRow - 1 && m_.scratchL > kRowsPerPage &&
-        bookRowSummary.at(next) != kCumulative)
-      breakDetailLedgerPage();
+  for (int j = 1; j <= last; ++j) {
+    detailRow(j, slot);
+    ++slot;
+    const int next = j + 1;
+    if (next < nextBookRow - 1 && slot > kRowsPerPage && bookRowSummary.at(next) != kCumulative) {
+      breakDetailLedgerPage(j, slot);
+      slot = 1;
+    }
   }
   p.newPage();
   p.endDoc();
 }
 
-void Qor5::breakDetailLedgerPage() {
+void Qor5::breakDetailLedgerPage(int row, int slot) {
   plat::Printer& p = app().printer();
   printLineHeight = 285;
   const double h = printLineHeight;
-  const int n = m_.scratchL, j = m_.scratchJ;
-  const double balance = bookRowBalance.at(j);
+  const int n = slot;
+  const double balance = bookRowBalance.at(row);
 
   verticalRules((n + 8) * h, (n + 9) * h + 100);
   const double y = (n + 8) * h + 160;
@@ -189,5 +188,4 @@ void Qor5::breakDetailLedgerPage() {
   if (!isZeroInCents(runningCredit)) printAt(7140, first, {formatAmount(runningCredit, 16)});
   printAt(8800, first, {printedBalance(balance)});
   p.line(900, 9 * h, 10800, 9 * h);
-  m_.scratchL = 1;
 }

@@ -24,10 +24,10 @@ void Qor5::printGeneralLedgerPage() {
   printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
   p.line(900, 9 * h, 10800, 9 * h);
 
-  m_.scratchL = 1;
   const int last = nextBookRow - 1;
-  for (m_.scratchJ = 1; m_.scratchJ <= last; ++m_.scratchJ) {
-    const int j = m_.scratchJ, n = m_.scratchL;
+  // Row j prints in line slot n = j of the page.
+  for (int j = 1; j <= last; ++j) {
+    const int n = j;
     verticalRules((n + 8) * h, (n + 9) * h);
     const double rowY = (n + 8) * h + 80;
     if (bookRowPeriodMonth.at(j) != 0) printAt(940, rowY, {std::to_string(bookRowPeriodMonth.at(j))});
@@ -39,6 +39,5 @@ void Qor5::printGeneralLedgerPage() {
     if (!isZeroInCents(bookRowBalance.at(j)))
       printAt(8800, rowY, {printedBalance(bookRowBalance.at(j))});
     p.line(900, (n + 9) * h, 10800, (n + 9) * h);
-    m_.scratchL = n + 1;
   }
 }

@@ -17,10 +17,11 @@ void Qor5::dy2_Click() {
     indexLinesByAccount();
     for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
       const int e = printAllIndex;
-      m_.selectedCode = m_.auxCodeList.at(e);
-      m_.selectedName = m_.auxNameList.at(e);
-      m_.bookOpeningBalance = m_.amountList3.at(e);
-      m_.bookOpeningCredit = m_.amountList4.at(e);
+      const ListedAccount account = listedAccounts.at(e);
+      m_.selectedCode = account.code;
+      m_.selectedName = account.name;
+      m_.bookOpeningBalance = account.openingDebit;
+      m_.bookOpeningCredit = account.openingCredit;
       if (!isZeroInCents(m_.bookOpeningCredit)) {
         m_.bookOpeningBalance = -m_.bookOpeningCredit;
         m_.bookOpeningCredit = 0;
@@ -29,16 +30,16 @@ void Qor5::dy2_Click() {
       monthCreditTotal = 0;
       runningDebit = 0;
       runningCredit = 0;
-      m_.zhBuffer = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
-      yearDebitTotal = m_.zhBuffer.priorMonthsDebit;
-      yearCreditTotal = m_.zhBuffer.priorMonthsCredit;
+      const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
+      yearDebitTotal = z.priorMonthsDebit;
+      yearCreditTotal = z.priorMonthsCredit;
       clearBook();
       bookRowBalance[0] = m_.bookOpeningBalance;
       detailMonth(true);
       markRowAfterLast(false);
       printDetailLedger();
       const int n = nextBookRow - 1;
-      for (m_.scratchJ = 1; m_.scratchJ <= n; ++m_.scratchJ) clearBookRow(m_.scratchJ);
+      for (int r = 1; r <= n; ++r) clearBookRow(r);
     }
     printAllLines.reset();
     return;
@@ -50,8 +51,8 @@ void Qor5::dy2_Click() {
     p.setDocumentName("总分类账");
     const int m = nextAuxEntry - 1;
     for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
-      m_.selectedCode = m_.auxCodeList.at(printAllIndex);
-      m_.selectedName = m_.auxNameList.at(printAllIndex);
+      m_.selectedCode = listedAccounts.at(printAllIndex).code;
+      m_.selectedName = listedAccounts.at(printAllIndex).name;
       generalLedgerRows();
       if (printAllIndex != 1) p.newPage();
       printGeneralLedgerPage();

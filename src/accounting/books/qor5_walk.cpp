@@ -115,8 +115,8 @@ void Qor5::showBookView() {
 
 void Qor5::setUpScrollBar() { grid.reset(nextBookRow - 1); }
 
-// Appends the voucher lines of selectedCode from the voucher file open as file
-// number 2, in date order, each with the running balance.
+// The index of 打印全部 over the voucher file open as file number 2 and the open chart,
+// each read once.
 void Qor5::indexLinesByAccount() {
   auto index = std::make_unique<LinesByAccount>();
   index->path = m_.pzPath;
@@ -128,7 +128,6 @@ void Qor5::indexLinesByAccount() {
   for (long i = 1; i <= index->count; ++i) {
     const std::int16_t link = dateOrderLinks.at(i);
     if (link < 1) continue;
-    index->lastLinked = i;
     const char* r = index->records.data() + static_cast<size_t>(link - 1) * PzRecord::kLength;
     index->positions[plat::trim(fieldText(r, lineAccountCode()))].push_back(i);
   }
@@ -142,6 +141,8 @@ void Qor5::indexLinesByAccount() {
   printAllLines = std::move(index);
 }
 
+// Appends the voucher lines of selectedCode from the voucher file open as file
+// number 2, in date order, each with the running balance.
 void Qor5::collectAccountLines() {
   const int n = m_.nextVoucherRecord - 1;
   const LinesByAccount* index =
@@ -153,39 +154,29 @@ void Qor5::collectAccountLines() {
     own = it == index->positions.end() ? &kNone : &it->second;
   }
   // Without the index each line's account code is read first and only the account's
-  // own lines are decoded whole; the buffer ends on the last linked line either way.
-  std::int16_t lastRead = 0;
-  bool lastDecoded = true;
+  // own lines are decoded whole.
   for (size_t step = 0;; ++step) {
+    int position;  // in date order
     if (index) {
       if (step >= own->size()) break;
-      m_.scratchI = static_cast<int>((*own)[step]);
+      position = static_cast<int>((*own)[step]);
     } else {
-      m_.scratchI = static_cast<int>(step) + 1;
-      if (m_.scratchI > n) break;
+      position = static_cast<int>(step) + 1;
+      if (position > n) break;
     }
-    const std::int16_t link = dateOrderLinks.at(m_.scratchI);
+    const std::int16_t link = dateOrderLinks.at(position);
     if (link < 1) continue;
+    PzRecord p;
     if (index) {
-      m_.pzBuffer = index->record(link);
+      p = index->record(link);
     } else {
       const std::string bytes = m_.files.read(kFilePZ, link);
-      lastRead = link;
-      lastDecoded = plat::trim(fieldText(bytes.data(), lineAccountCode())) == m_.selectedCode;
-      if (!lastDecoded) continue;
-      m_.pzBuffer = PzRecord::decode(bytes);
+      if (plat::trim(fieldText(bytes.data(), lineAccountCode())) != m_.selectedCode) continue;
+      p = PzRecord::decode(bytes);
     }
-    const PzRecord& p = m_.pzBuffer;
     if (plat::trim(p.accountCode) != m_.selectedCode) continue;
     appendBookRow(p);
     linesAppended = -1;
-  }
-  if (!index && !lastDecoded) m_.pzBuffer = m_.files.get<PzRecord>(kFilePZ, lastRead);
-  if (index) {
-    // As after a walk over every line: the last linked line in the buffer.
-    m_.scratchI = n + 1;
-    if (index->lastLinked > 0)
-      m_.pzBuffer = index->record(dateOrderLinks.at(index->lastLinked));
   }
 }
 
@@ -194,7 +185,8 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
   plat::FileTable& f = m.files;
   const bool chart = file == WalkFile::Chart;
 
-  // What the walk rewrites and gives back.
+  // The period and the open files' paths and counts that the walk moves, given back
+  // at the end.
   const std::int16_t year = m.accountingYear, month = m.accountingMonth;
   const std::int16_t accounts = m.nextAccountRecord, vouchers = m.nextVoucherRecord;
   const std::string zhPath = m.zhPath, pzPath = m.pzPath;
@@ -234,20 +226,20 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
   try {
     const int w = m.latestAccountingPeriod - m.accountingPeriod;
     for (walkOffset = 1; walkOffset <= w; ++walkOffset) {
-      m.lbfsBuffer = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + walkOffset);
-      m.accountingYear = m.lbfsBuffer.periodYear;
-      m.accountingMonth = m.lbfsBuffer.periodMonth;
+      const LbfsRecord period = f.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + walkOffset);
+      m.accountingYear = period.periodYear;
+      m.accountingMonth = period.periodMonth;
       if (!acrossYearEnd && m.accountingMonth == 1) break;
       // A month whose file is missing has nothing to add; no empty file is made for it.
       if (chart) {
         f.close(kFileZH);
-        openMonthFile(kFileZH, "ZH", ZhRecord::kLength, CountedTable::accounts, m.lbfsBuffer.nextAccountRecord,
+        openMonthFile(kFileZH, "ZH", ZhRecord::kLength, CountedTable::accounts, period.nextAccountRecord,
                       m.zhPath, m.nextAccountRecord);
       } else {
         leaveVoucherFile();
         leftSelected = true;
         if (openMonthFile(kFilePZ, "PZ", PzRecord::kLength, CountedTable::voucherLines,
-                          m.lbfsBuffer.nextVoucherRecord, m.pzPath, m.nextVoucherRecord))
+                          period.nextVoucherRecord, m.pzPath, m.nextVoucherRecord))
           loadDateOrderLinks();
       }
       step();

@@ -308,8 +308,8 @@ TEST_F(BooksWalkTest, AFailingMonthGivesTheSelectedMonthBack) {
   EXPECT_EQ(m.nextVoucherRecord, 4);
   EXPECT_EQ(qor5().dateOrderLinks.at(3), 3);
   // The selected month's lines read again.
-  m.pzBuffer = m.files.get<PzRecord>(kFilePZ, 3);
-  EXPECT_EQ(plat::trim(m.pzBuffer.accountCode), "1001");
+  const PzRecord line = m.files.get<PzRecord>(kFilePZ, 3);
+  EXPECT_EQ(plat::trim(line.accountCode), "1001");
 }
 
 

@@ -113,8 +113,8 @@ TEST_F(BooksGeneralTest, AFailingMonthGivesTheSelectedChartBack) {
   EXPECT_EQ(m.zhPath, kZh3);
   EXPECT_EQ(m.nextAccountRecord, 12);
   EXPECT_EQ(m.accountingMonth, 3);
-  m.zhBuffer = m.files.get<ZhRecord>(kFileZH, 2);
-  EXPECT_EQ(m.zhBuffer.openingCredit, 1500);
+  const ZhRecord account = m.files.get<ZhRecord>(kFileZH, 2);
+  EXPECT_EQ(account.openingCredit, 1500);
 }
 
 

@@ -82,10 +82,10 @@ TEST_F(BooksListsTest, WorkListsBehindTheDetailList) {
   open("cd44");
   const Qor5& q = qor5();
   EXPECT_EQ(q.nextAuxEntry, 4);
-  EXPECT_EQ(state().auxCodeList.at(2), "100201");
+  EXPECT_EQ(q.listedAccounts.at(2).code, "100201");
   EXPECT_EQ(q.entryRecordNumbers.at(2), 3);
-  EXPECT_EQ(state().amountList3.at(2), 500);
-  EXPECT_EQ(state().amountList4.at(2), 0.004);
+  EXPECT_EQ(q.listedAccounts.at(2).openingDebit, 500);
+  EXPECT_EQ(q.listedAccounts.at(2).openingCredit, 0.004);
   EXPECT_EQ(q.entryFullNames.at(3), "银行存款-建设银行");
 }
 
@@ -120,10 +120,10 @@ TEST_F(BooksListsTest, ExitEmptiesTheListsAndUndoesTheAuxiliaryColumns) {
   EXPECT_FALSE(q.wb0[1].visible());
   EXPECT_EQ(q.nextAuxEntry, 3);
   for (long i = 1; i <= 8; ++i) {
-    EXPECT_EQ(state().codeList.at(i), "") << i;
-    EXPECT_EQ(state().auxCodeList.at(i), "") << i;
+    EXPECT_EQ(q.managementEntries.at(i).code, "") << i;
+    EXPECT_EQ(q.listedAccounts.at(i).code, "") << i;
   }
-  EXPECT_EQ(state().amountList1.at(1), 0);
+  EXPECT_EQ(q.managementEntries.at(1).openingBalance, 0);
   EXPECT_EQ(q.unitAddresses.at(1), "");
   // The next command lists its own entries once.
   menu("cd42");

@@ -99,9 +99,9 @@ void loadAccountingCounters(Module1& m, const LbfsRecord& period) {
 
 void loadHgCounters(Module1& m) {
   const plat::FileTable& f = m.files;
-  m.hgBuffer = f.get<HgRecord>(kFileHG, 1);
-  m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, m.hgBuffer.nextItemRecord);
-  m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, m.hgBuffer.nextUnitRecord);
+  const HgRecord head = f.get<HgRecord>(kFileHG, 1);
+  m.nextManagementItem = soundNextRecord(f, kFileHG, CountedTable::managementItems, head.nextItemRecord);
+  m.nextManagementUnit = soundNextRecord(f, kFileHG, CountedTable::managementUnits, head.nextUnitRecord);
 }
 
 void loadAssetCounters(Module1& m, const GzfyRecord& period) {
@@ -120,13 +120,13 @@ void loadInventoryCounters(Module1& m, const LpfsRecord& period) {
 
 void loadChbCounters(Module1& m) {
   const plat::FileTable& f = m.files;
-  m.chbBuffer = f.get<ChbRecord>(kFileCHB, 1);
+  const ChbRecord head = f.get<ChbRecord>(kFileCHB, 1);
   m.nextInventoryCategory =
-      soundNextRecord(f, kFileCHB, CountedTable::itemCategories, m.chbBuffer.nextCategoryRecord);
+      soundNextRecord(f, kFileCHB, CountedTable::itemCategories, head.nextCategoryRecord);
   m.nextIssuingDepartment =
-      soundNextRecord(f, kFileCHB, CountedTable::issuingDepartments, m.chbBuffer.nextIssuingDeptRecord);
+      soundNextRecord(f, kFileCHB, CountedTable::issuingDepartments, head.nextIssuingDeptRecord);
   m.nextSellingDepartment =
-      soundNextRecord(f, kFileCHB, CountedTable::sellingDepartments, m.chbBuffer.nextSellingDeptRecord);
+      soundNextRecord(f, kFileCHB, CountedTable::sellingDepartments, head.nextSellingDeptRecord);
 }
 
 void loadPayrollCounters(Module1& m, const GxfsRecord& period) {

@@ -198,12 +198,8 @@ void Qor15::printList(PrintedList kind) {
   if (kind == K::sales) PrintLine().at(73, "(含其他费用)").print(p);
   printRule(L.ruleX, L.ruleCount);
 
-  Module1& m = m_;
   const bool salesSummary = listMode == -12 || listMode == -3;
-  // The count results walk the rows with scratchI, every other list with scratchJ.
-  int& row = kind == K::countResults ? m.scratchI : m.scratchJ;
-  for (row = 1; row <= nextListRow - 1; ++row) {
-    const int j = row;
+  for (int j = 1; j <= nextListRow - 1; ++j) {
     const double q = rowValue5.at(j), pr = rowValue6.at(j), o = rowValue7.at(j), cost = rowValue3.at(j);
     const double vat = rowValue11.at(j), goods = roundToCents(pr * q);
     const std::string& model = rowText4.at(j);

@@ -86,13 +86,13 @@ class Qor15 : public plat::Form {
     issues,
     sales,
   };
-  // Stock-ledger row scratchI into grid row scratchL; ends the caller's loop after
-  // the 14th grid row.
-  void paintLedgerRow();
+  // Stock-ledger row i into grid row s.
+  void paintLedgerRow(int i, int s);
   // Appends the ledger lines of currentItemCode from the CHD file open as file 9.
   void appendLedgerLines();
-  // Ends a full page of the printed ledger with the carry line and starts the next.
-  void breakLedgerPage();
+  // Ends a full page of the printed ledger at printed line `line` with the carry line
+  // of ledger row i and starts the next page; the next line printed is its line 1.
+  void breakLedgerPage(int i, int line);
 
   // Text forms of the grids and their printouts: an amount with digit grouping; a
   // price or cost of the detail lists; the stock ledger's price or cost, four decimals

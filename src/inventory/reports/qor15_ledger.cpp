@@ -2,6 +2,7 @@
 // item's lines in date order as receipts and issues with the running balance from
 // the month's opening figures, continued through the following months up to the
 // first January when the month choice asked for it; its painter and scrolling.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -17,14 +18,12 @@ void Qor15::buildDateOrder() {
   Module1& m = m_;
   const int lines = m.nextDocumentLineRecord - 1;
   for (int i = 1; i <= lines; ++i) {
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, i);
-    workLinks[i] = soundLink(m.chdBuffer.dateOrderLink, lines);
+    workLinks[i] = soundLink(m.files.get<ChdRecord>(kFileCHD, i).dateOrderLink, lines);
   }
   int k = 1;
   for (int i = 1; i <= lines; ++i) {
     if (workLinks[i] == 0) continue;
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, workLinks[i]);
-    lineItemCode[k] = m.chdBuffer.itemCode;
+    lineItemCode[k] = m.files.get<ChdRecord>(kFileCHD, workLinks[i]).itemCode;
     lineOrder[k] = workLinks[i];
     ++k;
   }
@@ -126,8 +125,7 @@ void Qor15::appendLedgerLines() {
   Module1& m = m_;
   for (int k = 1; k <= nextLedgerLine - 1; ++k) {
     if (lineItemCode.at(k) != currentItemCode || lineOrder.at(k) == 0) continue;
-    m.chdBuffer = m.files.get<ChdRecord>(kFileCHD, lineOrder.at(k));
-    const ChdRecord& d = m.chdBuffer;
+    const ChdRecord d = m.files.get<ChdRecord>(kFileCHD, lineOrder.at(k));
     if (d.documentType < 1 || d.documentType > 10) continue;
     const int n = nextLedgerRow;
     rowNumber2[n] = m.inventoryMonth;
@@ -206,36 +204,34 @@ void Qor15::walkFollowingMonths() {
   listMode = 0;
   bool walked = false;
   for (int K = 1; K <= m.monthsAfterSelected; ++K) {
-    m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod + K);
+    const LpfsRecord month = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod + K);
     if (listMode == 9) break;
-    if (m.lpfsBuffer.periodMonth == 1) {
+    if (month.periodMonth == 1) {
       listMode = 9;
       break;
     }
-    m.inventoryYear = m.lpfsBuffer.periodYear;
-    m.inventoryMonth = m.lpfsBuffer.periodMonth;
+    m.inventoryYear = month.periodYear;
+    m.inventoryMonth = month.periodMonth;
     // The walk opens each month's line file in turn; the selected month's comes back
     // after it.
     m.nextDocumentLineRecord =
         openWalkedMonthFile(m.files, kFileCHD, periodFileName("CHD", m.inventoryYear, m.inventoryMonth),
-                            ChdRecord::kLength, CountedTable::documentLines, m.lpfsBuffer.nextLineRecord);
+                            ChdRecord::kLength, CountedTable::documentLines, month.nextLineRecord);
     buildDateOrder();
     walked = true;
     appendLedgerLines();
   }
-  m.lpfsBuffer = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
-  m.inventoryYear = m.lpfsBuffer.periodYear;
-  m.inventoryMonth = m.lpfsBuffer.periodMonth;
+  const LpfsRecord selected = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
+  m.inventoryYear = selected.periodYear;
+  m.inventoryMonth = selected.periodMonth;
   if (!walked) return;
   m.files.open(kFileCHD, m.chdPath, ChdRecord::kLength);
   m.nextDocumentLineRecord =
-      soundNextRecord(m.files, kFileCHD, CountedTable::documentLines, m.lpfsBuffer.nextLineRecord);
+      soundNextRecord(m.files, kFileCHD, CountedTable::documentLines, selected.nextLineRecord);
   buildDateOrder();
 }
 
-void Qor15::paintLedgerRow() {
-  Module1& m = m_;
-  const int i = m.scratchI, s = m.scratchL;
+void Qor15::paintLedgerRow(int i, int s) {
   wq0[s].setCaption(std::to_string(rowNumber1.at(i)));
   wq1[s].setCaption(std::to_string(rowNumber3.at(i)));
   wq2[s].setCaption(rowText1.at(i));
@@ -248,19 +244,15 @@ void Qor15::paintLedgerRow() {
   if (rowValue6.at(i) != 0) wq9[s].setCaption(amountText(rowValue6.at(i)));
   wq10[s].setCaption(quantityText(std::floor(rowValue9.at(i) * 1000 + 0.5) / 1000, 10));
   wq11[s].setCaption(amountText(rowValue10.at(i)));
-  ++m.scratchL;
-  if (m.scratchL > kLedgerRows) m.scratchI = nextLedgerRow - 1;
 }
 
 void Qor15::gd4_Change() {
-  Module1& m = m_;
   const int v = gd4.value();
   if (v < kLedgerRows) return;
   clearLedgerScreen();
-  m.scratchL = 1;
   // The same rows as the first screen: a line that moves nothing is not painted.
-  for (m.scratchI = v - 13; m.scratchI <= nextLedgerRow - 1; ++m.scratchI) {
-    if (m.scratchI < 1) continue;
-    if (rowValue2.at(m.scratchI) != 0 || rowValue4.at(m.scratchI) != 0 || rowValue5.at(m.scratchI) != 0) paintLedgerRow();
+  int screenRow = 1;
+  for (int i = std::max(1, v - 13); i <= nextLedgerRow - 1 && screenRow <= kLedgerRows; ++i) {
+    if (rowValue2.at(i) != 0 || rowValue4.at(i) != 0 || rowValue5.at(i) != 0) paintLedgerRow(i, screenRow++);
   }
 }

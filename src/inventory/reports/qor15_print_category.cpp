@@ -74,8 +74,7 @@ void Qor15::dy1_Click() {
   int T = 1;
   if (listMode != -1) {
     int r = 0;
-    for (m.scratchI = 1; m.scratchI <= N; ++m.scratchI) {
-      const int k = m.scratchI;
+    for (int k = 1; k <= N; ++k) {
       if (!rowFits(r + 1)) {
         nextSheet();
         r = 0;
@@ -99,7 +98,6 @@ void Qor15::dy1_Click() {
     nextSheet();
     T = 1;
   }
-  m.scratchI = T;
   verticalRules(p, (T + 5) * P, (T + 6) * P + 100);
   const double y = (T + 5) * P + 230;
   printItemsAt(p, 430, y, {"合  计"}, true);

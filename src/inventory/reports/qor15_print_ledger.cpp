@@ -71,11 +71,11 @@ void Qor15::dy4_Click() {
   printItemsAt(p, 9510, 2340, {amountText(a, 13)}, true);
   rule(p, 2565);
 
-  m.scratchL = 1;
+  // The printed line of the page the next line goes on.
+  int line = 1;
   reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
-  for (m.scratchI = 1; m.scratchI <= nextLedgerRow - 1; ++m.scratchI) {
-    const int i = m.scratchI;
-    int k = m.scratchL;
+  for (int i = 1; i <= nextLedgerRow - 1; ++i) {
+    int k = line;
     ledgerBand(k);
     double y = (k + 8) * h + 80;
     printItemsAt(p, 940, y, {two(rowNumber1.at(i))});
@@ -101,10 +101,10 @@ void Qor15::dy4_Click() {
     }
     p.print({}, true);
     rule(p, (k + 9) * h);
-    ++m.scratchL;
+    ++line;
 
     if (i == nextLedgerRow - 1 || rowNumber2.at(i + 1) != rowNumber2.at(i)) {
-      k = m.scratchL;
+      k = line;
       ledgerBand(k);
       y = (k + 8) * h + 80;
       printItemsAt(p, 2240, y, {"本月合计"});
@@ -117,11 +117,14 @@ void Qor15::dy4_Click() {
       printItemsAt(p, 9510, y, {amountText(rowValue10.at(i), 13)}, true);
       rule(p, (k + 9) * h);
       reportTotal11 = reportTotal12 = reportTotal15 = monthIssueAmount = 0;
-      ++m.scratchL;
+      ++line;
     }
-    if (m.scratchL > 42 && m.scratchI + 1 < nextLedgerRow - 1) breakLedgerPage();
+    if (line > 42 && i + 1 < nextLedgerRow - 1) {
+      breakLedgerPage(i, line);
+      line = 1;
+    }
   }
-  const int k = m.scratchL;
+  const int k = line;
   ledgerBand(k);
   const double y = (k + 8) * h + 80;
   printItemsAt(p, 2350, y, {"累  计"});
@@ -134,12 +137,11 @@ void Qor15::dy4_Click() {
   p.endDoc();
 }
 
-void Qor15::breakLedgerPage() {
+void Qor15::breakLedgerPage(int i, int k) {
   Module1& m = m_;
   plat::Printer& p = app().printer();
   printLineHeight = 285;
   const double h = printLineHeight;
-  const int k = m.scratchL, i = m.scratchI;
   ledgerBand(k);
   const double y = (k + 8) * h + 80;
   printItemsAt(p, 2280, y, {"过次页"});
@@ -154,5 +156,4 @@ void Qor15::breakLedgerPage() {
   printItemsAt(p, 8540, 2340, {balanceQuantity(rowValue9.at(i))});
   printItemsAt(p, 9510, 2340, {amountText(rowValue10.at(i), 13)}, true);
   rule(p, 2565);
-  m.scratchL = 1;
 }

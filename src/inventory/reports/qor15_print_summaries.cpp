@@ -55,8 +55,7 @@ void Qor15::dy2_Click() {
 
   const int n = entryCount;
   int r = 0;
-  for (m.scratchI = 1; m.scratchI <= n; ++m.scratchI) {
-    const int i = m.scratchI;
+  for (int i = 1; i <= n; ++i) {
     if (!rowFits(r + 1)) {
       p.newPage();
       columnHeads();

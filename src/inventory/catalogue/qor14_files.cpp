@@ -1,7 +1,6 @@
 // The shared file operations of the inventory month: the item-file and line-file
-// compactions, each writing the kept records as a whole new file that replaces the
-// old one (an interruption leaves the old or the new file whole), and the catalogue's
-// order links.
+// compactions, each replacing the file by its kept records, committed with the new
+// count in lpfs at the end of the user's action, and the catalogue's order links.
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -21,7 +20,6 @@ void Qor14::compactItems() {
     contents += item.encode();
     ++j;
   }
-  // The file is replaced before the counter names its new length.
   f.replaceOpen(kFileCHM, contents);
   m_.nextItemRecord = j;
   storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextItemRecord, j);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "data/work_list.h"
 
 std::string accountShortName(const std::string& storedName) {
   return plat::trim(plat::left(storedName, 11));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/module1.h"
+#include "data/work_list.h"
 
 // The shown name of a stored account name: its first 11 characters, trimmed.
 std::string accountShortName(const std::string& storedName);

@@ -1,11 +1,12 @@
-// The program-wide state: every variable that the windows share, from the main
-// window's start-up load to the end of the run. One object, owned by the program,
+// The program-wide state: what crosses windows or lasts for the run, from the main
+// window's start-up load to the end of the run (open files and their counters,
+// periods, settings, unlock flags, and the one hand-over between windows). Each
+// window keeps its own working rows and records. One object, owned by the program,
 // passed to every window, so that each test starts from a fresh one.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "data/records.h"
 #include "platform/files.h"
@@ -15,26 +16,6 @@ enum FileNo : int {
   kFileZH = 1, kFilePZ = 2, kFileLbfs = 3, kFileGzfy = 4, kFileGZC = 5, kFileCB = 6,
   kFileLpfs = 7, kFileCHM = 8, kFileCHD = 9, kFileScratch10 = 10, kFileHG = 11,
   kFileGX = 12, kFileGxfs = 13, kFileCHB = 14, kFileScratch15 = 15,
-};
-
-// A work list indexed from 1 that grows as it is written, so no fixed capacity
-// limits a month's data. Reading an index never written gives the empty value.
-template <class T>
-class WorkList {
- public:
-  T& operator[](long i) {
-    if (i < 0) i = 0;
-    if (static_cast<size_t>(i) >= v_.size()) v_.resize(static_cast<size_t>(i) + 1);
-    return v_[static_cast<size_t>(i)];
-  }
-  T at(long i) const {
-    return (i >= 0 && static_cast<size_t>(i) < v_.size()) ? v_[static_cast<size_t>(i)] : T{};
-  }
-  void clear() { v_.clear(); }
-  size_t size() const { return v_.size(); }
-
- private:
-  std::vector<T> v_;
 };
 
 struct Module1 {
@@ -84,28 +65,10 @@ struct Module1 {
   std::int16_t browseYears = 10, accountingRetentionYears = 10, assetRetentionYears = 5,
                inventoryRetentionYears = 5, payrollRetentionYears = 5;
 
-  // Chosen in one window for the next one.
-  std::string selectedCode, selectedName, selectedParentName;
-  double bookOpeningBalance = 0, bookOpeningCredit = 0;
-
-  // Record buffers, one per record type; a second one for the second file of a type
-  // during a carry or a compaction.
-  LbfsRecord lbfsBuffer;
-  ZhRecord zhBuffer;
-  PzRecord pzBuffer, pzBuffer2;
-  CbRecord cbBuffer;
-  HgRecord hgBuffer;
-  LpfsRecord lpfsBuffer;
-  ChdRecord chdBuffer;
-  ChbRecord chbBuffer;
-
-  // Work lists, indexed from 1.
-  WorkList<std::string> codeList, nameList, auxCodeList, auxNameList;
-  WorkList<double> amountList1, amountList2, amountList3, amountList4, amountList5, amountList6;
-  WorkList<double> auxAmountList1, auxAmountList2, auxAmountList3, auxAmountList4;
-  WorkList<std::string> categoryList, managedAccountNames, summaryList;
-  WorkList<std::int16_t> categoryLastNumbers;
-
-  // Scratch loop counters.
-  int scratchH = 0, scratchI = 0, scratchJ = 0, scratchK = 0, scratchL = 0;
+  // The account the ledger window's list hands to the comparison-table window, whose
+  // sub-accounts that window tabulates (code as listed, name trimmed).
+  struct AccountHandOver {
+    std::string code, name;
+  };
+  AccountHandOver accountForComparison;
 };

@@ -24,6 +24,7 @@
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
+#include "data/work_list.h"
 
 class Qor11 : public plat::Form {
  public:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/text.h"
+#include "data/work_list.h"
 
 NodeLabels::NodeLabels(const WorkList<std::string>& codes, const WorkList<std::string>& names, int last,
                        std::string separator, MissingParent missing)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/module1.h"
+#include "data/work_list.h"
 
 class NodeLabels {
  public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/account_names.h"
+#include "data/work_list.h"
 
 namespace {
 

@@ -83,10 +83,10 @@ void Qor5::auxPageHead(const std::string& title, const std::string& nameLine) {
 // running totals start here.
 Qor5::AuxPageLines Qor5::auxFirstPageHead(const std::string& title, const std::string& label) {
   plat::Printer& p = app().printer();
-  auxPageHead(title, label + m_.selectedCode + " " + m_.selectedName);
+  auxPageHead(title, label + book.code + " " + book.name);
   p.print({plat::Tab{11},
            std::to_string(m_.accountingYear) + "." + std::to_string(m_.accountingMonth),
-           plat::Tab{37}, "月初余额", plat::Tab{101}, printedBalance(m_.bookOpeningBalance)});
+           plat::Tab{37}, "月初余额", plat::Tab{101}, printedBalance(book.openingBalance)});
   characterRule();
   runningDebit = 0;
   runningCredit = 0;
@@ -97,13 +97,13 @@ Qor5::AuxPageLines Qor5::auxFirstPageHead(const std::string& title, const std::s
 
 void Qor5::breakAuxLedgerPage(AuxPageLines& lines) {
   plat::Printer& p = app().printer();
-  const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
+  const double balance = book.openingBalance + runningDebit - runningCredit;
   auxTotalLine(41, "过次页", runningDebit, runningCredit, balance);
   characterRule();
   p.newPage();
   // The following pages name the unit or item as "单位：" and the code and name joined.
   auxPageHead(m_.commandCode == kUnitLedger ? "应收应付辅助账" : "费用损益辅助账",
-              "单位：" + m_.selectedCode + m_.selectedName);
+              "单位：" + book.code + book.name);
   auxTotalLine(41, "承前页", runningDebit, runningCredit, balance);
   characterRule();
   lines = AuxPageLines{};

@@ -25,7 +25,7 @@ void Qor5::printItemLedgerBody(AuxPageLines& lines) {
   }
   if (lines.sinceRule != 0) characterRule();
   auxTotalLine(38, "累    计", runningDebit + subtotalDebit, runningCredit + subtotalCredit,
-               m_.bookOpeningBalance + runningDebit - runningCredit);
+               book.openingBalance + runningDebit - runningCredit);
   p.newPage();
   p.endDoc();
 }

@@ -14,11 +14,11 @@ void Qor5::journalPageHead() {
   const double h = printLineHeight;
   pageHeadFont();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
-  const std::size_t length = plat::len(m_.selectedCode);
+  const std::size_t length = plat::len(book.code);
   std::string name;
   bool titled = false;
   if (length == l1) {
-    name = plat::trim(m_.selectedName);
+    name = plat::trim(book.name);
     titled = true;
   } else if (length == l1 + 2) {
     name = plat::trim(generalAccountName);
@@ -27,7 +27,7 @@ void Qor5::journalPageHead() {
   if (titled) printAt(plat::len(name) < 4 ? 5200 : 4900, 2 * h, {name + "日记账"});
   bodyType();
   if (length == l1 + 2)
-    printItemsInside(app().printer(), 7900, 4 * h + 130, {"明细账户：", m_.selectedCode, m_.selectedName});
+    printItemsInside(app().printer(), 7900, 4 * h + 130, {"明细账户：", book.code, book.name});
   companyLine();
   columnHeads();
 }
@@ -48,8 +48,8 @@ void Qor5::journalTotalLine(int n, const std::string& label, double debit, doubl
 void Qor5::printJournal() {
   plat::Printer& p = app().printer();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
-  if (plat::len(m_.selectedCode) == l1 + 2) {
-    const std::string level1 = plat::left(m_.selectedCode, l1);
+  if (plat::len(book.code) == l1 + 2) {
+    const std::string level1 = plat::left(book.code, l1);
     for (int r = 1; r <= m_.nextAccountRecord - 1; ++r) {
       const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, r);
       if (plat::trim(z.accountCode) != level1) continue;
@@ -70,7 +70,7 @@ void Qor5::printJournal() {
     printAt(1240, y, {std::to_string(journalStartDay)});
     printAt(3400, y, {"上日结转"});
   }
-  printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
+  printAt(8800, y, {printedBalance(book.openingBalance)});
   p.line(kLeft, 9 * h, kRight, 9 * h);
 
   int n = 1;  // the line slot on the page
@@ -119,7 +119,7 @@ void Qor5::printJournal() {
     ++n;
 
     if (journalDayEnds(j)) {
-      const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
+      const double balance = book.openingBalance + runningDebit - runningCredit;
       journalTotalLine(n, "本日合计", subtotalDebit, subtotalCredit, &balance);
       subtotalDebit = subtotalCredit = 0;
       ++n;
@@ -162,7 +162,7 @@ void Qor5::breakJournalPage(int slot) {
   printLineHeight = 285;
   const double h = printLineHeight;
   const int n = slot;
-  const double balance = m_.bookOpeningBalance + runningDebit - runningCredit;
+  const double balance = book.openingBalance + runningDebit - runningCredit;
   const auto figures = [&](double y) {
     if (!isZeroInCents(subtotalDebit)) printAt(5540, y, {formatAmount(subtotalDebit, 16)});
     if (!isZeroInCents(subtotalCredit)) printAt(7140, y, {formatAmount(subtotalCredit, 16)});

@@ -23,7 +23,7 @@ void Qor5::printUnitLedgerBody(AuxPageLines& lines) {
   }
   if (lines.sinceRule != 0) characterRule();
   auxTotalLine(41, "合  计", runningDebit, runningCredit,
-               m_.bookOpeningBalance + runningDebit - runningCredit);
+               book.openingBalance + runningDebit - runningCredit);
   p.newPage();
   p.endDoc();
 }

@@ -36,6 +36,7 @@
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
+#include "data/work_list.h"
 
 class Qor5 : public ReportForm {
  public:
@@ -139,6 +140,15 @@ class Qor5 : public ReportForm {
   std::unique_ptr<LinesByAccount> printAllLines;
   void indexLinesByAccount();
   void parentAccountsFromIndex(const std::string& level1, const std::string& level2, bool levelThree);
+
+  // The account, unit or item whose book is shown or printed: its code, its name, for
+  // an account its name with its parents' ("银行存款-建设银行-美元户"), and its opening
+  // balance (debit positive; the credit pair folded into it).
+  struct Book {
+    std::string code, name, fullName;
+    double openingBalance = 0, openingCredit = 0;
+  };
+  Book book;
 
   // ---- the book: rows 1 to nextBookRow - 1; bookRowBalance(0) is the opening ----
   WorkList<std::int16_t> bookRowYear, bookRowPeriodMonth, bookRowDay, bookRowMonth,
@@ -274,13 +284,13 @@ class Qor5 : public ReportForm {
 
   // General ledger (qor5_general.cpp).
   void buildGeneralLedger();
-  void generalLedgerRows();  // the rows of selectedCode, the months walked
+  void generalLedgerRows();  // the rows of the book's account, the months walked
   void appendGeneralMonth(bool first);
 
   // Detail ledger and journal (qor5_detail.cpp).
   void takeDetailEntry(int e);
   void buildDetailLedger();
-  // The month's lines of selectedCode and, when there are any, the month-total and
+  // The month's lines of the book's account and, when there are any, the month-total and
   // cumulative rows; runningForm: the cumulative row repeats the balance and the
   // month totals start again from 0 (the continuous form and print-all).
   void detailMonth(bool runningForm);

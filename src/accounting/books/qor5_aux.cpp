@@ -14,15 +14,15 @@ void Qor5::buildAuxLedger() {
   showBookView();
   for (plat::Label* l : {&bu1, &bu2, &bu3, &bu4, &bu5, &bu6}) l->setCaption("");
   const ManagementEntry entry = managementEntries.at(e);
-  m_.selectedCode = entry.code;
-  m_.selectedName = entry.name;
-  m_.bookOpeningBalance = entry.openingBalance;
+  book.code = entry.code;
+  book.name = entry.name;
+  book.openingBalance = entry.openingBalance;
   if (!units) {
     subtotalDebit = entry.priorMonthsDebit;
     subtotalCredit = entry.priorMonthsCredit;
   }
 
-  bq32.setCaption(m_.selectedCode + " " + m_.selectedName);
+  bq32.setCaption(book.code + " " + book.name);
   bq28.setCaption("前期余额");
   bb2.setCaption(std::to_string(m_.accountingYear));
   bq24.setCaption(std::to_string(m_.accountingMonth));
@@ -47,7 +47,7 @@ void Qor5::buildAuxLedger() {
   }
 
   clearBook();
-  bookRowBalance[0] = m_.bookOpeningBalance;
+  bookRowBalance[0] = book.openingBalance;
   monthDebitTotal = 0;
   monthCreditTotal = 0;
   collectUnitOrItemLines();
@@ -69,7 +69,7 @@ void Qor5::collectUnitOrItemLines() {
     const std::int16_t link = dateOrderLinks.at(i);
     if (link < 1) continue;
     const PzRecord p = m_.files.get<PzRecord>(kFilePZ, link);
-    if (p.managementCode != m_.selectedCode || p.managementKind != kind) continue;
+    if (p.managementCode != book.code || p.managementKind != kind) continue;
     const int r = appendBookRow(p);
     bookRowYear[r] = m_.accountingYear;
     const std::string code = plat::trim(p.accountCode);

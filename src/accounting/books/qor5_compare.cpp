@@ -5,8 +5,7 @@
 void Qor5::handOverAccount() {
   const int e = listPosition();
   if (e == 0) return;
-  m_.selectedCode = listedAccounts.at(e).code;
-  m_.selectedName = listedAccounts.at(e).name;
+  m_.accountForComparison = {listedAccounts.at(e).code, listedAccounts.at(e).name};
   // The activation lists the accounts again when the comparison tables return.
   bk.setVisible(false);
   bk.clear();

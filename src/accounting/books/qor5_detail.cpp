@@ -13,14 +13,14 @@
 // zero in cents) and its amounts of the earlier months of the year.
 void Qor5::takeDetailEntry(int e) {
   const ListedAccount account = listedAccounts.at(e);
-  m_.selectedCode = account.code;
-  m_.selectedName = account.name;
-  m_.selectedParentName = entryFullNames.at(e);
-  m_.bookOpeningBalance = account.openingDebit;
-  m_.bookOpeningCredit = account.openingCredit;
-  if (!isZeroInCents(m_.bookOpeningCredit)) {
-    m_.bookOpeningBalance = -m_.bookOpeningCredit;
-    m_.bookOpeningCredit = 0;
+  book.code = account.code;
+  book.name = account.name;
+  book.fullName = entryFullNames.at(e);
+  book.openingBalance = account.openingDebit;
+  book.openingCredit = account.openingCredit;
+  if (!isZeroInCents(book.openingCredit)) {
+    book.openingBalance = -book.openingCredit;
+    book.openingCredit = 0;
   }
   const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
   yearDebitTotal = z.priorMonthsDebit;
@@ -62,7 +62,7 @@ void Qor5::buildDetailLedger() {
   clearBook();
   monthDebitTotal = 0;
   monthCreditTotal = 0;
-  bookRowBalance[0] = m_.bookOpeningBalance;
+  bookRowBalance[0] = book.openingBalance;
   detailMonth(continuous);
   markRowAfterLast(false);
   if (continuous) {
@@ -74,7 +74,7 @@ void Qor5::buildDetailLedger() {
 
   setUpScrollBar();
   bq14.setCaption("账户名称:");
-  bq32.setCaption(m_.selectedCode + " " + m_.selectedParentName);
+  bq32.setCaption(book.code + " " + book.fullName);
   bq24.setCaption(std::to_string(m_.accountingMonth));
   // The opening line is the first of the selected month in both forms.
   bq25.setCaption("1");
@@ -131,7 +131,7 @@ void Qor5::foldBeforeStartDay() {
   int r = 1;
   for (; r < nextBookRow; ++r) {
     if (journalKey(r) >= startKey) break;
-    m_.bookOpeningBalance = m_.bookOpeningBalance + bookRowDebit.at(r) - bookRowCredit.at(r);
+    book.openingBalance = book.openingBalance + bookRowDebit.at(r) - bookRowCredit.at(r);
     nothingFolded = false;
   }
   journalFirstRow = r;
@@ -152,11 +152,11 @@ void Qor5::buildJournal() {
   periodDebitTotal = 0;
   periodCreditTotal = 0;
   clearBook();
-  bookRowBalance[0] = m_.bookOpeningBalance;
+  bookRowBalance[0] = book.openingBalance;
   collectAccountLines();
 
   bq14.setCaption("账户名称:");
-  bq32.setCaption(m_.selectedCode + " " + m_.selectedParentName);
+  bq32.setCaption(book.code + " " + book.fullName);
   bq24.setCaption(std::to_string(m_.accountingMonth));
   // The journal's opening line carries no day of its own.
   bq25.setCaption("");
@@ -175,8 +175,8 @@ void Qor5::buildJournal() {
     });
     setUpScrollBar();
     bq28.setCaption("上月结转");
-    balanceLabel(bq31, m_.bookOpeningBalance);
-    balanceLabel(bq13, m_.bookOpeningBalance + monthDebitTotal - monthCreditTotal);
+    balanceLabel(bq31, book.openingBalance);
+    balanceLabel(bq13, book.openingBalance + monthDebitTotal - monthCreditTotal);
     totalLabel(bq11, monthDebitTotal);
     totalLabel(bq12, monthCreditTotal);
     dailyBalances();
@@ -201,8 +201,8 @@ void Qor5::buildJournal() {
     periodDebitTotal += bookRowDebit.at(r);
     periodCreditTotal += bookRowCredit.at(r);
   }
-  balanceLabel(bq31, m_.bookOpeningBalance);
-  balanceLabel(bq13, m_.bookOpeningBalance + periodDebitTotal - periodCreditTotal);
+  balanceLabel(bq31, book.openingBalance);
+  balanceLabel(bq13, book.openingBalance + periodDebitTotal - periodCreditTotal);
   totalLabel(bq11, periodDebitTotal);
   totalLabel(bq12, periodCreditTotal);
   paintRows(journalFirstRow, [this](int r) { return journalRowShown(r); });

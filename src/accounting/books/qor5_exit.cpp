@@ -10,8 +10,8 @@ void Qor5::an2_Click() {
     l->setCaption("");
   monthDebitTotal = 0;
   monthCreditTotal = 0;
-  m_.bookOpeningBalance = 0;
-  m_.bookOpeningCredit = 0;
+  book.openingBalance = 0;
+  book.openingCredit = 0;
   bookRowBalance[0] = 0;
   nextBookRow = 0;
   fm1.setVisible(false);

@@ -8,19 +8,19 @@
 void Qor5::buildGeneralLedger() {
   const int e = listPosition();
   if (e == 0) return;
-  m_.selectedCode = listedAccounts.at(e).code;
-  m_.selectedName = listedAccounts.at(e).name;
+  book.code = listedAccounts.at(e).code;
+  book.name = listedAccounts.at(e).name;
   showBookView();
   generalLedgerRows();
 
   setUpScrollBar();
   grid.clear();
   bq14.setCaption("账户名称:");
-  bq32.setCaption(m_.selectedCode + " " + m_.selectedName);
+  bq32.setCaption(book.code + " " + book.name);
   bq24.setCaption(std::to_string(m_.accountingMonth));
   bq25.setCaption("1");
   bq28.setCaption("期初余额");
-  if (m_.bookOpeningBalance != 0) bq31.setCaption(ledgerBalanceLabel(m_.bookOpeningBalance));
+  if (book.openingBalance != 0) bq31.setCaption(ledgerBalanceLabel(book.openingBalance));
   paintFirstPage();
 }
 
@@ -36,11 +36,11 @@ void Qor5::appendGeneralMonth(bool first) {
   const long n = m_.nextAccountRecord - 1;
   for (long i = 1; i <= n; ++i) {
     const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, i);
-    if (plat::trim(z.accountCode) != m_.selectedCode) continue;
-    if (first) m_.bookOpeningBalance = z.openingDebit - z.openingCredit;
+    if (plat::trim(z.accountCode) != book.code) continue;
+    if (first) book.openingBalance = z.openingDebit - z.openingCredit;
     // The balance runs on from the last month row, two rows up.
     const double before =
-        first || nextBookRow < 3 ? m_.bookOpeningBalance : bookRowBalance.at(nextBookRow - 2);
+        first || nextBookRow < 3 ? book.openingBalance : bookRowBalance.at(nextBookRow - 2);
     int r = nextBookRow;
     bookRowPeriodMonth[r] = m_.accountingMonth;
     bookRowDay[r] = static_cast<std::int16_t>(lastDayOfMonth(m_.accountingYear, m_.accountingMonth));

@@ -22,7 +22,7 @@ void Qor5::paintBalanceCell(int row, int screenRow) {
 
 // The balance labels test the unrounded value: exactly 0 leaves the label as it is.
 void Qor5::showOpeningAndFooter() {
-  const double o = m_.bookOpeningBalance;
+  const double o = book.openingBalance;
   const double c = (o + monthDebitTotal) - monthCreditTotal;
   if (o != 0) bq31.setCaption(ledgerBalanceLabel(o));
   if (c != 0) bq13.setCaption(ledgerBalanceLabel(c));

@@ -9,6 +9,7 @@
 #include "common/account_names.h"
 #include "data/counts.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 void Qor5::Form_Activate() {
   commonHead();

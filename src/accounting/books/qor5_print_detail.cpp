@@ -1,4 +1,4 @@
-// The printed detail ledger of the account in selectedCode: the head, the opening
+// The printed detail ledger of the account of the book: the head, the opening
 // line "上月结转" and every book row in its ruled box, 42 rows to a page, each full
 // page closed by "过次页" and the next opened by "承前页" with the running totals.
 // One print job per call.
@@ -19,10 +19,10 @@ constexpr int kRowsPerPage = 42;
 // the printed account, from the open chart, for the head.
 void Qor5::findParentAccounts() {
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
-  const std::size_t length = plat::len(m_.selectedCode);
+  const std::size_t length = plat::len(book.code);
   if (length != l1 + 2 && length != l1 + 4) return;
-  const std::string level1 = plat::left(m_.selectedCode, l1);
-  const std::string level2 = plat::left(m_.selectedCode, l1 + 2);
+  const std::string level1 = plat::left(book.code, l1);
+  const std::string level2 = plat::left(book.code, l1 + 2);
   generalAccountCode.clear();
   generalAccountName.clear();
   detailAccountCode.clear();
@@ -86,13 +86,13 @@ void Qor5::parentAccountsFromIndex(const std::string& level1, const std::string&
 void Qor5::detailPageHead() {
   const double h = printLineHeight;
   pageHeadFont();
-  const std::string name = plat::trim(m_.selectedName);
+  const std::string name = plat::trim(book.name);
   const std::size_t chars = plat::len(name);
   const double titleX = chars < 5 ? 4900 : chars <= 6 ? 4600 : 4300;
   printAt(titleX, 2 * h, {name, "明细账"});
   bodyType();
   const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
-  const std::size_t length = plat::len(m_.selectedCode);
+  const std::size_t length = plat::len(book.code);
   if (length == l1 + 2) {
     printItemsInside(app().printer(), 7900, 4 * h + 130, {"总账账户：", generalAccountCode, generalAccountName});
   } else if (length == l1 + 4) {
@@ -145,7 +145,7 @@ void Qor5::printDetailLedger() {
   const double y = 8 * h + 60;
   printAt(940, y, {std::to_string(m_.accountingMonth)});
   printAt(3400, y, {"上月结转"});
-  printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
+  printAt(8800, y, {printedBalance(book.openingBalance)});
   p.line(900, 9 * h, 10800, 9 * h);
   int slot = 1;  // the row's line on the page
   runningDebit = 0;

@@ -1,4 +1,4 @@
-// The printed general ledger of the account in selectedCode: one page with the head,
+// The printed general ledger of the account of the book: one page with the head,
 // the opening line and one ruled line per book row. The caller opens and ends the
 // job and starts the page.
 #include "accounting/books/qor5.h"
@@ -13,7 +13,7 @@ void Qor5::printGeneralLedgerPage() {
   pageHeadFont();
   printAt(5260, 2 * h, {"总分类账"});
   bodyType();
-  printItemsInside(p, 7900, 4 * h + 130, {"账户名称：", m_.selectedCode, m_.selectedName});
+  printItemsInside(p, 7900, 4 * h + 130, {"账户名称：", book.code, book.name});
   companyLine();
   columnHeads();
 
@@ -21,7 +21,7 @@ void Qor5::printGeneralLedgerPage() {
   printAt(940, y, {std::to_string(m_.accountingMonth)});
   printAt(1240, y, {"1"});
   printAt(3400, y, {"期初余额"});
-  printAt(8800, y, {printedBalance(m_.bookOpeningBalance)});
+  printAt(8800, y, {printedBalance(book.openingBalance)});
   p.line(900, 9 * h, 10800, 9 * h);
 
   const int last = nextBookRow - 1;

@@ -18,13 +18,13 @@ void Qor5::dy2_Click() {
     for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
       const int e = printAllIndex;
       const ListedAccount account = listedAccounts.at(e);
-      m_.selectedCode = account.code;
-      m_.selectedName = account.name;
-      m_.bookOpeningBalance = account.openingDebit;
-      m_.bookOpeningCredit = account.openingCredit;
-      if (!isZeroInCents(m_.bookOpeningCredit)) {
-        m_.bookOpeningBalance = -m_.bookOpeningCredit;
-        m_.bookOpeningCredit = 0;
+      book.code = account.code;
+      book.name = account.name;
+      book.openingBalance = account.openingDebit;
+      book.openingCredit = account.openingCredit;
+      if (!isZeroInCents(book.openingCredit)) {
+        book.openingBalance = -book.openingCredit;
+        book.openingCredit = 0;
       }
       monthDebitTotal = 0;
       monthCreditTotal = 0;
@@ -34,7 +34,7 @@ void Qor5::dy2_Click() {
       yearDebitTotal = z.priorMonthsDebit;
       yearCreditTotal = z.priorMonthsCredit;
       clearBook();
-      bookRowBalance[0] = m_.bookOpeningBalance;
+      bookRowBalance[0] = book.openingBalance;
       detailMonth(true);
       markRowAfterLast(false);
       printDetailLedger();
@@ -51,8 +51,8 @@ void Qor5::dy2_Click() {
     p.setDocumentName("总分类账");
     const int m = nextAuxEntry - 1;
     for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
-      m_.selectedCode = listedAccounts.at(printAllIndex).code;
-      m_.selectedName = listedAccounts.at(printAllIndex).name;
+      book.code = listedAccounts.at(printAllIndex).code;
+      book.name = listedAccounts.at(printAllIndex).name;
       generalLedgerRows();
       if (printAllIndex != 1) p.newPage();
       printGeneralLedgerPage();

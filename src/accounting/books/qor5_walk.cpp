@@ -141,7 +141,7 @@ void Qor5::indexLinesByAccount() {
   printAllLines = std::move(index);
 }
 
-// Appends the voucher lines of selectedCode from the voucher file open as file
+// Appends the voucher lines of the book's account from the voucher file open as file
 // number 2, in date order, each with the running balance.
 void Qor5::collectAccountLines() {
   const int n = m_.nextVoucherRecord - 1;
@@ -150,7 +150,7 @@ void Qor5::collectAccountLines() {
   static const std::vector<long> kNone;
   const std::vector<long>* own = nullptr;
   if (index) {
-    const auto it = index->positions.find(m_.selectedCode);
+    const auto it = index->positions.find(book.code);
     own = it == index->positions.end() ? &kNone : &it->second;
   }
   // Without the index each line's account code is read first and only the account's
@@ -171,10 +171,10 @@ void Qor5::collectAccountLines() {
       p = index->record(link);
     } else {
       const std::string bytes = m_.files.read(kFilePZ, link);
-      if (plat::trim(fieldText(bytes.data(), lineAccountCode())) != m_.selectedCode) continue;
+      if (plat::trim(fieldText(bytes.data(), lineAccountCode())) != book.code) continue;
       p = PzRecord::decode(bytes);
     }
-    if (plat::trim(p.accountCode) != m_.selectedCode) continue;
+    if (plat::trim(p.accountCode) != book.code) continue;
     appendBookRow(p);
     linesAppended = -1;
   }

@@ -6,6 +6,7 @@
 #include "common/account_names.h"
 #include "common/helpers.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 Qor3::Qor3(plat::Application& app, Module1& m) : plat::Form(app, "qor3", "会计账务管理"), m_(m) {
   for (int i = 1; i <= 10; ++i) {

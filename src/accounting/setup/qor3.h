@@ -17,6 +17,7 @@
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 class Qor3 : public plat::Form {
  public:

@@ -7,6 +7,7 @@
 #include "accounting/setup/qor3.h"
 #include "common/helpers.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 double Qor3::boxAmount(plat::TextBox& box) {
   return roundToCents(takeTypedAmount(box));

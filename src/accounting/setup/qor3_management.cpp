@@ -11,6 +11,7 @@
 #include "common/account_names.h"
 #include "common/helpers.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 constexpr int kRows = 10;

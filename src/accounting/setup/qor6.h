@@ -10,6 +10,7 @@
 
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 class Qor6 : public plat::Form {
  public:

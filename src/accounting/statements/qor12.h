@@ -26,6 +26,7 @@
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
+#include "data/work_list.h"
 
 class Qor12 : public ReportForm {
  public:

@@ -8,6 +8,7 @@
 #include "accounting/statements/statement_terms.h"
 #include "common/helpers.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 

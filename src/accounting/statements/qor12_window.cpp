@@ -8,6 +8,7 @@
 #include "accounting/statements/qor12.h"
 #include "common/helpers.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
+#include "data/work_list.h"
 
 class Qor13 : public ReportForm {
  public:

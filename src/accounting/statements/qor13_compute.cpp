@@ -5,6 +5,7 @@
 
 #include "accounting/statements/qor13.h"
 #include "accounting/statements/statement_terms.h"
+#include "data/work_list.h"
 
 void Qor13::computeStatement() {
   Module1& m = m_;

@@ -35,7 +35,7 @@ void Qor9::printTitle(double y) {
   switch (m_.commandCode) {
     case kDetail:
     case kLevel3: {
-      const std::string name = plat::trim(m_.selectedName);
+      const std::string name = plat::trim(m_.accountForComparison.name);
       const size_t length = plat::len(name);
       const double x = length < 5 ? 2400 : (length <= 6 ? 2100 : 1750);
       printAt(x, y, {name, "分类账户本期发生额及余额对照表"});

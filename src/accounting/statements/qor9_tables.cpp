@@ -45,7 +45,7 @@ void Qor9::loadChart() {
 void Qor9::selectRows() {
   columnTotal1 = columnTotal2 = columnTotal3 = columnTotal4 = columnTotal5 = columnTotal6 = 0;
   const size_t level1 = static_cast<size_t>(m_.level1CodeLength);
-  const std::string parent = plat::left(m_.selectedCode, level1);
+  const std::string parent = plat::left(m_.accountForComparison.code, level1);
   long r = 0;
   for (long i = 1; i < m_.nextAccountRecord; ++i) {
     const std::string& code = chartRows[i].code;
@@ -56,10 +56,10 @@ void Qor9::selectRows() {
         qualifies = length == level1;
         break;
       case kDetail:
-        qualifies = length == level1 + 2 && plat::left(code, level1) == m_.selectedCode;
+        qualifies = length == level1 + 2 && plat::left(code, level1) == m_.accountForComparison.code;
         break;
       case kLevel3:
-        qualifies = length == level1 + 4 && plat::left(code, level1 + 2) == m_.selectedCode;
+        qualifies = length == level1 + 4 && plat::left(code, level1 + 2) == m_.accountForComparison.code;
         if (code == parent) {
           headingAccountCode = code;
           headingAccountName = chartRows[i].name;
@@ -133,7 +133,7 @@ void Qor9::tableTotals() {
 }
 
 void Qor9::tableCaptions() {
-  const std::string accountTable = plat::trim(m_.selectedName) + "分类账户本期发生额及余额对照表";
+  const std::string accountTable = plat::trim(m_.accountForComparison.name) + "分类账户本期发生额及余额对照表";
   bq9.setCaption(m_.commandCode == kUnits ? "单位编码及名称" : "账户编码及名称");
   bq27.setCaption(m_.companyName);
   bq30.setCaption("");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/module1.h"
+#include "data/work_list.h"
 
 // A leaf account of the open month's chart as the voucher window offers and books it.
 struct LeafAccount {

@@ -21,6 +21,7 @@
 #include "accounting/vouchers/posting.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 class Qor4 : public plat::Form {
  public:

@@ -4,6 +4,7 @@
 // focus on; it never changes an amount.
 #include "accounting/vouchers/qor4.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 bool validRow(int r) { return r >= 1 && r <= 5; }

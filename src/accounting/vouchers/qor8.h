@@ -18,6 +18,7 @@
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 class Qor8 : public plat::Form {
  public:

@@ -10,6 +10,7 @@
 #include "common/account_names.h"
 #include "common/helpers.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 void Qor8::Form_Activate() {
   buildLeafAccounts();

@@ -22,6 +22,7 @@
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 class Qor14 : public plat::Form {
  public:

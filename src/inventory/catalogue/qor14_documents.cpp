@@ -14,6 +14,7 @@
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 

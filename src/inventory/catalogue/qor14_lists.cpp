@@ -10,6 +10,7 @@
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 // The number as the list shows it: a blank (or the minus sign) before the digits.

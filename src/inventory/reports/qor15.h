@@ -22,6 +22,7 @@
 
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 class Qor15 : public plat::Form {
  public:

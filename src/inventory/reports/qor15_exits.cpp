@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "inventory/reports/qor15.h"
+#include "data/work_list.h"
 
 void Qor15::an1_Click() {
   Module1& m = m_;

@@ -12,6 +12,7 @@
 #include "inventory/reports/qor15.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 
 void Qor15::buildDateOrder() {

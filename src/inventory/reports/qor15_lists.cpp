@@ -6,6 +6,7 @@
 #include "common/helpers.h"
 #include "inventory/reports/qor15.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 void Qor15::clearRow(int r) {
   rowNumber2[r] = 0;

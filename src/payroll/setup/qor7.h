@@ -26,6 +26,7 @@
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
+#include "data/work_list.h"
 
 // Text boxes named by a row prefix and a number (da1 ... dd15), each a control of its
 // own. They are made number by number, every prefix of one number together, so the

@@ -6,6 +6,7 @@
 #include "payroll/node_labels.h"
 #include "payroll/setup/qor7.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 namespace {
 size_t at(GxAmount kind, int i) { return static_cast<size_t>(gxAmountIndex(kind, i)); }

@@ -10,6 +10,7 @@
 #include "payroll/setup/qor7.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "data/work_list.h"
 
 void Qor7::setUpStructure() {
   fm1.setVisible(true);

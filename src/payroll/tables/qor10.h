@@ -22,6 +22,7 @@
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
+#include "data/work_list.h"
 
 class Qor10 : public plat::Form {
  public:
@@ -95,6 +96,12 @@ class Qor10 : public plat::Form {
 
   std::string nameColumnHead = "姓 名";
   std::string tableTitle = "工资表";
+  // The unit chosen in the unit list: its code and trimmed name, and on level three
+  // the name of the department it belongs to.
+  struct ChosenUnit {
+    std::string code, name;
+  };
+  ChosenUnit chosenUnit;
   std::string chosenDepartmentName;
   // The units of the unit list, in list order: code, name (six characters on level
   // three) and, on level three, the label "部门-班组" the list shows.

@@ -29,8 +29,8 @@ void Qor10::printPaySlips() {
   p.setFontSize(9);
   p.setFontBold(false);
 
-  if (m.commandCode == kLevel3) p.print({chosenDepartmentName, "＿", m.selectedName, "："});
-  else if (m.commandCode == kLevel2) p.print({m.selectedName, "："});
+  if (m.commandCode == kLevel3) p.print({chosenDepartmentName, "＿", chosenUnit.name, "："});
+  else if (m.commandCode == kLevel2) p.print({chosenUnit.name, "："});
   else p.print();
 
   auto rule = [&p] {

@@ -49,8 +49,8 @@ void Qor10::printPageHead(bool firstPage) {
   if (m.commandCode == kLevel2 || m.commandCode == kLevel3) {
     p.setCurrentX(260);
     p.setCurrentY(y3);
-    if (m.commandCode == kLevel2) p.print({m.selectedName, "："}, false);
-    else p.print({chosenDepartmentName, "＿", m.selectedName, "："}, false);
+    if (m.commandCode == kLevel2) p.print({chosenUnit.name, "："}, false);
+    else p.print({chosenDepartmentName, "＿", chosenUnit.name, "："}, false);
   }
   p.setCurrentX(6200);
   p.setCurrentY(y3);

@@ -23,7 +23,7 @@ void Qor10::Li7_Click() {
       tableTitle = "工资汇总表";
     }
     setTitle();
-    lc34.setCaption(m.selectedName + ":");
+    lc34.setCaption(chosenUnit.name + ":");
     lc16.setCaption(nameColumnHead);
     buildUnitRows();
   } else if (m.commandCode == kLevel3) {
@@ -31,7 +31,7 @@ void Qor10::Li7_Click() {
     tableTitle = "工资表";
     setTitle();
     buildUnitRows();
-    lc34.setCaption(chosenDepartmentName + "_" + m.selectedName + ":");
+    lc34.setCaption(chosenDepartmentName + "_" + chosenUnit.name + ":");
   } else {
     return;
   }
@@ -42,13 +42,13 @@ void Qor10::Li7_Click() {
 }
 
 void Qor10::selectUnit(int entry) {
-  m_.selectedCode = listedUnits.at(entry).code;
-  m_.selectedName = plat::trim(listedUnits.at(entry).name);
+  chosenUnit.code = listedUnits.at(entry).code;
+  chosenUnit.name = plat::trim(listedUnits.at(entry).name);
 }
 
 bool Qor10::unitHasSubNodeLevels() const {
   for (int i = 1; i <= m_.nextPayrollNode - 2; ++i)
-    if (plat::left(nodeCode.at(i), 2) == m_.selectedCode && hasSubNodes(i, 4)) return true;
+    if (plat::left(nodeCode.at(i), 2) == chosenUnit.code && hasSubNodes(i, 4)) return true;
   return false;
 }
 
@@ -58,11 +58,11 @@ void Qor10::buildUnitRows() {
   for (int i = 1; i <= m.nextPayrollNode - 1; ++i) {
     const std::string code = nodeCode.at(i);
     if (m.commandCode == kLevel2) {
-      if (plat::left(code, 2) == m.selectedCode && plat::len(code) == 4) copyRow(i, j++);
+      if (plat::left(code, 2) == chosenUnit.code && plat::len(code) == 4) copyRow(i, j++);
     } else {
-      if (code == plat::left(m.selectedCode, 2))
+      if (code == plat::left(chosenUnit.code, 2))
         chosenDepartmentName = plat::trim(plat::left(nodeName.at(i), 6));
-      if (plat::left(code, 4) == m.selectedCode && plat::len(code) == 6) copyRow(i, j++);
+      if (plat::left(code, 4) == chosenUnit.code && plat::len(code) == 6) copyRow(i, j++);
     }
   }
   nextTableRow = static_cast<std::int16_t>(j);

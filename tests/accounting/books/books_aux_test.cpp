@@ -76,8 +76,8 @@ TEST_F(BooksAuxTest, UnitLedgerRunsOnAcrossTheYearEnd) {
   EXPECT_EQ(caption("bu5"), "");
   EXPECT_EQ(caption("bu3"), "账  号:");
   EXPECT_EQ(caption("bu6"), stored("123456", 18));
-  EXPECT_EQ(state().selectedCode, "01  ");
-  EXPECT_EQ(state().selectedName, "华东公司        ");
+  EXPECT_EQ(qor5().book.code, "01  ");
+  EXPECT_EQ(qor5().book.name, "华东公司        ");
 
   // Back in November; February's empty voucher file stays as the walk found it.
   Module1& m = state();

@@ -96,7 +96,7 @@ TEST_F(BooksDetailTest, AFullNameOfThreeLevelsHeadsTheBook) {
   open("cd44");
   pick(3);
   EXPECT_EQ(caption("bq32"), "10020202 银行存款-建设银行-美元户");
-  EXPECT_EQ(state().selectedParentName, "银行存款-建设银行-美元户");
+  EXPECT_EQ(qor5().book.fullName, "银行存款-建设银行-美元户");
   EXPECT_EQ(screenRows().size(), 3u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(BooksDetailTest, TheCreditOpeningWinsUnlessItIsZeroInCents) {
     setPeriod(1, 2009, 3, chartWith1001(c.debit, c.credit), {line(3, "1001", 100, 0)});
     open("cd44");
     pick(0);
-    EXPECT_EQ(state().bookOpeningBalance, c.opening);
+    EXPECT_EQ(qor5().book.openingBalance, c.opening);
     EXPECT_EQ(caption("bq31"), c.label);
     EXPECT_EQ(screenRow(1)[9], screenBalance(c.opening + 100));
     endProgram();
@@ -198,7 +198,7 @@ TEST_F(BooksDetailTest, BackEmptiesTheBookAndAnotherEntryStartsAfresh) {
   EXPECT_EQ(q.nextBookRow, 0);
   EXPECT_EQ(q.bookRowDebit.at(1), 0);
   EXPECT_EQ(q.bookRowSummary.at(3), "");
-  EXPECT_EQ(state().bookOpeningBalance, 0);
+  EXPECT_EQ(qor5().book.openingBalance, 0);
   EXPECT_TRUE(user->visible("qor5.fm2"));
   EXPECT_FALSE(user->visible("qor5.fm1"));
   EXPECT_EQ(q.bq31.caption(), "");

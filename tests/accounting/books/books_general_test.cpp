@@ -57,7 +57,7 @@ TEST_F(BooksGeneralTest, RunsFromTheSelectedMonthToTheLatest) {
     EXPECT_EQ(caption("bq25"), "1");
     EXPECT_EQ(caption("bq28"), "期初余额");
     EXPECT_EQ(caption("bq31"), "(贷)      1,500.00");
-    EXPECT_EQ(state().bookOpeningBalance, -1500);
+    EXPECT_EQ(qor5().book.openingBalance, -1500);
     for (const char* footer : {"bq11", "bq12", "bq13"}) EXPECT_EQ(caption(footer), "") << footer;
     Module1& m = state();
     EXPECT_EQ(m.files.path(kFileZH), kZh3);

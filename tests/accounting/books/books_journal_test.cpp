@@ -54,7 +54,7 @@ TEST_F(BooksJournalTest, LinesBeforeTheStartDayGoIntoTheOpening) {
   EXPECT_EQ(q.journalStartDay, 10);
   EXPECT_EQ(q.journalEndDay, 33);
   EXPECT_EQ(q.journalFirstRow, 3);
-  EXPECT_EQ(state().bookOpeningBalance, 1300);
+  EXPECT_EQ(qor5().book.openingBalance, 1300);
   EXPECT_EQ(caption("bq28"), "上日结转");
   EXPECT_EQ(caption("bq31"), "(借)      1,300.00");
   EXPECT_EQ(caption("bq11"), amount17(300));

@@ -135,7 +135,7 @@ TEST_F(BooksListsTest, ExitEmptiesTheListsAndUndoesTheAuxiliaryColumns) {
 class Qor9Stub : public plat::Form {
  public:
   Qor9Stub(plat::Application& a, Module1& m) : plat::Form(a, "qor9"), m_(m) {
-    Activate = [this] { seen.push_back(m_.selectedCode + "|" + m_.selectedName); };
+    Activate = [this] { seen.push_back(m_.accountForComparison.code + "|" + m_.accountForComparison.name); };
     an1.Click = [this] {
       hide();
       app().show("qor5");

@@ -230,7 +230,7 @@ TEST_F(BooksPrintTest, GeneralLedgersOfEveryListedAccountInOneJob) {
   // The screen stayed on the list, the chart on the selected month.
   EXPECT_TRUE(user->visible("qor5.fm2"));
   EXPECT_EQ(qor5().printAllIndex, 4);
-  EXPECT_EQ(state().selectedName, "应付账款");
+  EXPECT_EQ(qor5().book.name, "应付账款");
   EXPECT_EQ(state().files.path(kFileZH), kZh3);
   pick(0);
   EXPECT_EQ(screenRows().size(), 6u);
@@ -460,7 +460,7 @@ TEST_F(BooksPrintTest, DetailLedgersOfEveryListedAccountOneJobEach) {
   EXPECT_EQ(q.nextBookRow, 4);
   EXPECT_EQ(q.bookRowSummary.at(2), "");
   EXPECT_EQ(q.bookRowCredit.at(1), 0);
-  EXPECT_EQ(state().selectedName, "应付账款");
+  EXPECT_EQ(qor5().book.name, "应付账款");
   EXPECT_TRUE(user->visible("qor5.fm2"));
   // The book on screen built afterwards is whole.
   pick(0);

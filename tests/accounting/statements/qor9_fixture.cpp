@@ -23,8 +23,7 @@ void Qor9Test::openFor(std::int16_t command, const std::string& code, const std:
 }
 
 void Qor9Test::handOver(std::int16_t command, const std::string& code, const std::string& name) {
-  state().selectedCode = code;
-  state().selectedName = name;
+  state().accountForComparison = {code, name};
   state().commandCode = command;
   app().show("qor9");
   ASSERT_EQ(shown(), "qor9");

@@ -16,8 +16,8 @@ class Qor9Test : public AccountingTest {
 
   // A new run with the window opened by a main-menu entry ("cd31").
   void open(const std::string& entry);
-  // A new run in which the ledger window's choice is handed over: selectedCode and
-  // selectedName set, commandCode 32 or 33, the main window hidden and qor9 shown.
+  // A new run in which the ledger window's choice is handed over: accountForComparison
+  // set, commandCode 32 or 33, the main window hidden and qor9 shown.
   void openFor(std::int16_t command, const std::string& code, const std::string& name);
   // The same within the running program.
   void handOver(std::int16_t command, const std::string& code, const std::string& name);

@@ -69,7 +69,7 @@ TEST_F(PrintAllTest, WageTablesOfEveryDepartmentInOneJob) {
   EXPECT_FALSE(visible("qor10.Fm6"));
   EXPECT_EQ(qor10().rowName.at(1), "");
   EXPECT_EQ(qor10().rowItemAmount[1].at(1), 0);
-  EXPECT_EQ(state().selectedCode, "03");
+  EXPECT_EQ(qor10().chosenUnit.code, "03");
   EXPECT_EQ(qor10().tableTitle, "工资汇总表");
   EXPECT_EQ(user->get<plat::ListBox>("qor10.Li7").listIndex(), -1);
 }

@@ -192,8 +192,8 @@ TEST_F(ScreenTest, LevelTwoListsDepartmentsWithSubNodesAndBuildsUnitOrPersonTabl
   choose(0);
   EXPECT_FALSE(visible("qor10.fm7"));
   EXPECT_TRUE(visible("qor10.Fm6"));
-  EXPECT_EQ(state().selectedCode, "01");
-  EXPECT_EQ(state().selectedName, "生产部");
+  EXPECT_EQ(qor10().chosenUnit.code, "01");
+  EXPECT_EQ(qor10().chosenUnit.name, "生产部");
   EXPECT_EQ(caption("qor10.Lc31"), "        工资汇总表");
   EXPECT_EQ(caption("qor10.lc16"), "单 位");
   EXPECT_EQ(caption("qor10.lc34"), "生产部:");
@@ -208,7 +208,7 @@ TEST_F(ScreenTest, LevelTwoListsDepartmentsWithSubNodesAndBuildsUnitOrPersonTabl
 
   user->click("qor10.an2");
   EXPECT_TRUE(visible("qor10.fm7"));
-  EXPECT_EQ(state().selectedCode, "01");
+  EXPECT_EQ(qor10().chosenUnit.code, "01");
   choose(1);
   EXPECT_EQ(caption("qor10.Lc31"), "        工资表");
   EXPECT_EQ(caption("qor10.lc16"), "姓 名");
@@ -231,8 +231,8 @@ TEST_F(ScreenTest, LevelThreeListsTeamsWithDepartmentAndShowsTheirEmployees) {
   open(743);
   EXPECT_EQ(listItems(), (std::vector<std::string>{"0101  生产部-一车间", "0102  生产部-二车间"}));
   choose(1);
-  EXPECT_EQ(state().selectedCode, "0102");
-  EXPECT_EQ(state().selectedName, "二车间");
+  EXPECT_EQ(qor10().chosenUnit.code, "0102");
+  EXPECT_EQ(qor10().chosenUnit.name, "二车间");
   EXPECT_EQ(qor10().chosenDepartmentName, "生产部");
   EXPECT_EQ(caption("qor10.lc34"), "生产部_二车间:");
   EXPECT_EQ(caption("qor10.Lc31"), "        工资表");
@@ -306,7 +306,7 @@ TEST_F(ScreenTest, ExitsClearTheTableForTheNextBuildAndReturnToTheMainWindow) {
   EXPECT_EQ(qor10().listedUnits.at(1).code, "");
   EXPECT_EQ(qor10().listedUnits.at(2).name, "");
   EXPECT_EQ(qor10().nodeName.at(1), "");
-  EXPECT_EQ(state().selectedCode, "04");
+  EXPECT_EQ(qor10().chosenUnit.code, "04");
 
   // The list is built afresh, not appended to the old one.
   open(742);

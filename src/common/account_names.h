@@ -26,7 +26,7 @@ std::string accountFullName(const std::string& code, const std::string& name,
                             const std::function<std::string(long)>& nameAt, long count,
                             int level1CodeLength);
 
-// The same over the program-wide work lists, entries 1 to count.
+// The same over a chart held as work lists of codes and names, entries 1 to count.
 std::string accountFullName(const std::string& code, const std::string& name,
                             const WorkList<std::string>& codes,
                             const WorkList<std::string>& names, long count,

@@ -54,3 +54,10 @@ class ChartCodeIndex {
 std::string accountFullName(const std::string& code, const std::string& name,
                             const ChartCodeIndex& index, const WorkList<std::string>& names,
                             int level1CodeLength);
+
+// The positions (from 1) of the leaves of a chart given by its trimmed codes in chart
+// order: an account is a parent when the entry after it continues its level-one code
+// or, among what is left, its level-two code.
+std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength);
+// The same over a chart held as a work list of trimmed codes, entries 1 to count.
+std::vector<long> leafPositions(const WorkList<std::string>& trimmedCodes, long count, int level1CodeLength);

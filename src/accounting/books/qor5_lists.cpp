@@ -78,23 +78,11 @@ void Qor5::loadDateOrderLinks() {
 }
 
 // The leaf accounts of 44, 45, 412 and 414: the chart's codes with every parent's
-// code emptied. A parent stands directly before its first sub-account, so the first
-// pass empties each level-one account followed by one of its own and steps over the
-// group; the second does the same for level two.
+// code emptied.
 WorkList<std::string> Qor5::leafAccounts(const ChartColumns& chart) {
-  WorkList<std::string> leafCodes = chart.codes;
   const long n = chart.count;
-  const std::size_t l1 = static_cast<std::size_t>(m_.level1CodeLength);
-  for (std::size_t width : {l1, l1 + 2}) {
-    for (long i = 1; i <= n - 1; ++i) {
-      const std::string prefix = plat::left(leafCodes.at(i), width);
-      if (prefix != plat::left(leafCodes.at(i + 1), width)) continue;
-      leafCodes[i] = "";
-      long j = i + 1;
-      while (j <= n && plat::left(leafCodes.at(j), width) == prefix) ++j;
-      i = j - 1;
-    }
-  }
+  WorkList<std::string> leafCodes;
+  for (long p : leafPositions(chart.codes, n, m_.level1CodeLength)) leafCodes[p] = chart.codes.at(p);
 
   if (m_.commandCode == kUnitLedger || m_.commandCode == kItemLedger) {
     for (plat::Label* l : {&bb1, &bb2, &bb3}) l->setVisible(true);

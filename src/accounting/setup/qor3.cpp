@@ -2,6 +2,7 @@
 #include "accounting/setup/qor3.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "common/account_names.h"
 #include "common/helpers.h"
@@ -255,21 +256,16 @@ void Qor3::allAccountRows() {
   nextListRow = m_.nextAccountRecord;
 }
 
-// Empties the code and name of every parent: first the accounts whose next entry has
-// the same level-one code, then (over what is left) the same level-two code. Each
-// pass steps over the sub-accounts of a parent it found.
+// Empties the code and name of every account of rows 1 to n that is not a leaf.
 void Qor3::blankParents(WorkList<ChartRow>& chart, long n) {
-  const size_t l1 = static_cast<size_t>(m_.level1CodeLength);
-  for (size_t width : {l1, l1 + 2}) {
-    for (long i = 1; i <= n - 1; ++i) {
-      const std::string prefix = plat::left(chart[i].code, width);
-      if (prefix != plat::left(chart[i + 1].code, width)) continue;
-      chart[i].code = "";
-      chart[i].name = "";
-      long j = i + 1;
-      while (j <= n && plat::left(chart[j].code, width) == prefix) ++j;
-      i = j - 1;
-    }
+  std::vector<std::string> codes;
+  for (long i = 1; i <= n; ++i) codes.push_back(chart[i].code);
+  std::vector<bool> leaf(static_cast<size_t>(n) + 1, false);
+  for (long p : leafPositions(codes, m_.level1CodeLength)) leaf[static_cast<size_t>(p)] = true;
+  for (long i = 1; i <= n; ++i) {
+    if (leaf[static_cast<size_t>(i)]) continue;
+    chart[i].code.clear();
+    chart[i].name.clear();
   }
 }
 

@@ -93,7 +93,7 @@ class Qor12 : public ReportForm {
   // The line numbers (行次) of the two sides, and the year-start and closing amounts.
   WorkList<std::string> assetLineNumbers, liabilityLineNumbers;
   WorkList<double> assetYearStart, assetClosing, liabilityYearStart, liabilityClosing;
-  // The trimmed account code of each ZH record, blank for an account with sub-accounts.
+  // The trimmed account code of each ZH record.
   WorkList<std::string> accountCodes;
   // The leaf-account list: leafCodes(j) with its ZH record leafRecords(j),
   // j = 1 .. nextLeaf - 1.

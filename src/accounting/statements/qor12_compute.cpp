@@ -6,27 +6,12 @@
 
 #include "accounting/statements/qor12.h"
 #include "accounting/statements/statement_terms.h"
+#include "common/account_names.h"
 #include "common/helpers.h"
 #include "platform/text.h"
 #include "data/work_list.h"
 
 namespace {
-
-// Blanks every entry that is followed by one with the same first `width` characters
-// (it has sub-accounts) and skips those followers.
-void blankParents(WorkList<std::string>& codes, long count, size_t width) {
-  long i = 1;
-  while (i <= count - 1) {
-    const std::string key = plat::left(codes[i], width);
-    if (key != plat::left(codes[i + 1], width)) {
-      ++i;
-      continue;
-    }
-    codes[i].clear();
-    ++i;
-    while (i <= count && plat::left(codes[i], width) == key) ++i;
-  }
-}
 
 double sum(WorkList<double>& column, std::initializer_list<int> rows) {
   double total = 0;
@@ -43,11 +28,8 @@ void Qor12::buildLeafList() {
     accountCodes[i] = plat::trim(m.files.get<ZhRecord>(kFileZH, i).accountCode);
     accountRecords[i] = i;
   }
-  blankParents(accountCodes, count, static_cast<size_t>(m.level1CodeLength));
-  blankParents(accountCodes, count, static_cast<size_t>(m.level1CodeLength) + 2);
   nextLeaf = 1;
-  for (long i = 1; i <= count; ++i) {
-    if (accountCodes[i].empty()) continue;
+  for (long i : leafPositions(accountCodes, count, m.level1CodeLength)) {
     leafCodes[nextLeaf] = accountCodes[i];
     leafRecords[nextLeaf] = accountRecords[i];
     ++nextLeaf;

@@ -22,29 +22,6 @@ std::unordered_map<std::string, long> LeafList::firstLeaves() const {
   return first;
 }
 
-std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength) {
-  std::vector<std::string> codes = trimmedCodes;
-  const long n = static_cast<long>(codes.size());
-  const size_t l1 = static_cast<size_t>(std::max(level1CodeLength, 0));
-  auto at = [&](long i) -> std::string& { return codes[static_cast<size_t>(i - 1)]; };
-  // Level-one parents, then level-two parents among what is left. A parent found
-  // steps the scan over its sub-accounts.
-  for (size_t width : {l1, l1 + 2}) {
-    for (long i = 1; i <= n - 1; ++i) {
-      const std::string prefix = plat::left(at(i), width);
-      if (prefix != plat::left(at(i + 1), width)) continue;
-      at(i).clear();
-      long j = i + 1;
-      while (j <= n && plat::left(at(j), width) == prefix) ++j;
-      i = j - 1;
-    }
-  }
-  std::vector<long> leaves;
-  for (long i = 1; i <= n; ++i)
-    if (!at(i).empty()) leaves.push_back(i);
-  return leaves;
-}
-
 namespace {
 
 template <class R>

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/account_names.h"
 #include "data/module1.h"
 #include "data/work_list.h"
 
@@ -42,11 +43,6 @@ struct LeafList {
 // Reads the open chart (file number 1, records 1 to nextAccountRecord - 1) and
 // leaves its leaf accounts in the leaf list. Writes no file.
 void loadLeafAccounts(Module1& m, LeafList& leaves);
-
-// The positions (from 1) of the leaves of a chart given by its trimmed codes in chart
-// order: an account is a parent when the entry after it continues its level-one code
-// or, among what is left, its level-two code.
-std::vector<long> leafPositions(const std::vector<std::string>& trimmedCodes, int level1CodeLength);
 
 // A voucher line as posting books it.
 struct PostingLine {

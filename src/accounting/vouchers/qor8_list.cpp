@@ -58,13 +58,11 @@ void Qor8::buildLeafAccounts() {
     chartNames[k] = accountShortName(account.accountName);
   }
 
-  // The leaves are those posting finds.
-  std::vector<std::string> codes;
-  for (long k = 1; k <= n; ++k) codes.push_back(chartCodes.at(k));
+  // The leaves by the chart rule posting uses too.
   leafAccounts.clear();
   WorkList<std::string> leafCodes;
   long leaves = 0;
-  for (long k : leafPositions(codes, m_.level1CodeLength)) {
+  for (long k : leafPositions(chartCodes, n, m_.level1CodeLength)) {
     ++leaves;
     leafCodes[leaves] = chartCodes.at(k);
     leafAccounts[leaves].code = chartCodes.at(k);

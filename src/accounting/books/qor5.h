@@ -289,6 +289,7 @@ class Qor5 : public ReportForm {
 
   // Detail ledger and journal (qor5_detail.cpp).
   void takeDetailEntry(int e);
+  void openAccountBook(int e);
   void buildDetailLedger();
   // The month's lines of the book's account and, when there are any, the month-total and
   // cumulative rows; runningForm: the cumulative row repeats the balance and the

@@ -9,13 +9,18 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
-// The chosen entry's account, its opening balance (the credit side wins unless it is
-// zero in cents) and its amounts of the earlier months of the year.
+// The chosen entry's account with its full name for the view's head.
 void Qor5::takeDetailEntry(int e) {
+  openAccountBook(e);
+  book.fullName = entryFullNames.at(e);
+}
+
+// The listed account of entry e, its opening balance (the credit side wins unless it
+// is zero in cents) and its amounts of the earlier months of the year.
+void Qor5::openAccountBook(int e) {
   const ListedAccount account = listedAccounts.at(e);
   book.code = account.code;
   book.name = account.name;
-  book.fullName = entryFullNames.at(e);
   book.openingBalance = account.openingDebit;
   book.openingCredit = account.openingCredit;
   if (!isZeroInCents(book.openingCredit)) {

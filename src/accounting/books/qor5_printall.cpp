@@ -2,7 +2,6 @@
 // detail ledgers (44) one print job each, the general ledgers (42) one page each in
 // one job. The screen stays on the list.
 #include "accounting/books/qor5.h"
-#include "common/helpers.h"
 #include "platform/dialogs.h"
 
 void Qor5::dy2_Click() {
@@ -17,22 +16,11 @@ void Qor5::dy2_Click() {
     indexLinesByAccount();
     for (printAllIndex = 1; printAllIndex <= m; ++printAllIndex) {
       const int e = printAllIndex;
-      const ListedAccount account = listedAccounts.at(e);
-      book.code = account.code;
-      book.name = account.name;
-      book.openingBalance = account.openingDebit;
-      book.openingCredit = account.openingCredit;
-      if (!isZeroInCents(book.openingCredit)) {
-        book.openingBalance = -book.openingCredit;
-        book.openingCredit = 0;
-      }
+      openAccountBook(e);
       monthDebitTotal = 0;
       monthCreditTotal = 0;
       runningDebit = 0;
       runningCredit = 0;
-      const ZhRecord z = m_.files.get<ZhRecord>(kFileZH, entryRecordNumbers.at(e));
-      yearDebitTotal = z.priorMonthsDebit;
-      yearCreditTotal = z.priorMonthsCredit;
       clearBook();
       bookRowBalance[0] = book.openingBalance;
       detailMonth(true);

@@ -57,11 +57,8 @@ void Qor6::Form_Activate() {
         voucherLineCategories[r] = m_.files.get<PzRecord>(kFilePZ, r).voucherCategory;
       bk2.setCaption(kCategoryHint);
       bk3.setCaption("    凭证类别");
-      for (long i = 1; i < m_.nextVoucherCategory; ++i) {
-        const LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, i);
-        voucherCategories[i] = {plat::left(l.categoryName, 3), l.categoryLastNumber};
-        bk1.addItem(voucherCategories.at(i).name);
-      }
+      voucherCategories = readVoucherCategories(m_);
+      for (long i = 1; i < m_.nextVoucherCategory; ++i) bk1.addItem(voucherCategories.at(i).name);
       // What is typed first is a new entry.
       bk4.setFocus();
       break;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/voucher_categories.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "data/work_list.h"
@@ -37,12 +38,6 @@ class Qor6 : public plat::Form {
   void an3_Click();
   void an2_Click();
   void an1_Click();
-
-  // A voucher category as the list screen keeps it until the screen is left.
-  struct VoucherCategory {
-    std::string name;             // up to three characters
-    std::int16_t lastNumber = 0;  // the last voucher number given in the category
-  };
 
   // ---- window-level state ----
   WorkList<std::string> voucherLineCategories;

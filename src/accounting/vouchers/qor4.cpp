@@ -338,13 +338,8 @@ void Qor4::setUpEntry() {
   const bool withCategories = m.nextVoucherCategory >= 2;
   bk5.clear();
   if (withCategories) {
-    for (long c = 1; c < m.nextVoucherCategory; ++c) {
-      const LbfsRecord l = m.files.get<LbfsRecord>(kFileLbfs, c);
-      VoucherCategory& category = categories[c];
-      category.name = plat::left(l.categoryName, 3);
-      category.lastNumber = l.categoryLastNumber;
-      bk5.addItem(category.name);
-    }
+    categories = readVoucherCategories(m);
+    for (long c = 1; c < m.nextVoucherCategory; ++c) bk5.addItem(categories.at(c).name);
   } else {
     const std::int16_t last = m.files.get<LbfsRecord>(kFileLbfs, 1).categoryLastNumber;
     nextSingleNumber = last == 0 ? 1 : last;

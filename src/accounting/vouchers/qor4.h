@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/voucher_categories.h"
 #include "accounting/vouchers/posting.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -150,10 +151,6 @@ class Qor4 : public plat::Form {
   std::int16_t nextListEntry = 1;
   // The voucher categories of lbfs (entries 1 to nextVoucherCategory - 1) with the
   // last number given in each; written back to lbfs when the window is left.
-  struct VoucherCategory {
-    std::string name;
-    std::int16_t lastNumber = 0;
-  };
   WorkList<VoucherCategory> categories;
   // The common summaries of lbfs, entries 2 to nextCommonSummary - 1 as their records.
   WorkList<std::string> commonSummaries;

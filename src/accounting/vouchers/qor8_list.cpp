@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "accounting/voucher_categories.h"
 #include "accounting/vouchers/posting.h"
 #include "accounting/vouchers/qor8.h"
 #include "common/account_names.h"
@@ -206,13 +207,11 @@ void Qor8::orderList() {
   const long categories = m_.nextVoucherCategory - 1;
   std::vector<long> rank(static_cast<size_t>(n + 1), 0);
   if (categories >= 1) {
-    WorkList<std::string> categoryNames;  // in the order of the category list
-    for (long j = 1; j <= categories; ++j)
-      categoryNames[j] = plat::left(m_.files.get<LbfsRecord>(kFileLbfs, j).categoryName, 3);
+    const WorkList<VoucherCategory> categoryList = readVoucherCategories(m_);
     for (long i = 1; i <= n; ++i) {
       long r = categories + 1;
       for (long j = 1; j <= categories; ++j)
-        if (categoryKey(list[i].category) == categoryKey(categoryNames.at(j))) {
+        if (categoryKey(list[i].category) == categoryKey(categoryList.at(j).name)) {
           r = j;
           break;
         }

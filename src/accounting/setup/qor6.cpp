@@ -1,6 +1,7 @@
 // The list window's voucher categories and common summaries.
 #include "accounting/setup/qor6.h"
 #include "common/helpers.h"
+#include "common/record_field.h"
 
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -98,17 +99,13 @@ void Qor6::bk4_KeyDown(int& keyCode, int) {
     }
     voucherCategories[n] = {name, 0};
     bk1.addItem(name);
-    LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, n);
-    l.categoryName = name;
-    m_.files.put(kFileLbfs, n, l);
+    storeField(m_.files, kFileLbfs, n, &LbfsRecord::categoryName, name);
     m_.nextVoucherCategory = static_cast<std::int16_t>(n + 1);
   } else if (m_.commandCode == kSummaries) {
     const long n = m_.nextCommonSummary;
     commonSummaries[n] = plat::left(input, 14);
     bk1.addItem(commonSummaries.at(n));
-    LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, n);
-    l.companyOrSummary = input;
-    m_.files.put(kFileLbfs, n, l);
+    storeField(m_.files, kFileLbfs, n, &LbfsRecord::companyOrSummary, input);
     m_.nextCommonSummary = static_cast<std::int16_t>(n + 1);
   } else {
     return;
@@ -166,9 +163,7 @@ void Qor6::saveListToLbfs(long first, std::int16_t next,
     m_.files.put(kFileLbfs, r, l);
     if (bk1.listCount() > 0) bk1.removeItem(0);
   }
-  LbfsRecord head = m_.files.get<LbfsRecord>(kFileLbfs, first);
-  head.nextListRecord = next;
-  m_.files.put(kFileLbfs, first, head);
+  storeField(m_.files, kFileLbfs, first, &LbfsRecord::nextListRecord, next);
 }
 
 void Qor6::an3_Click() {

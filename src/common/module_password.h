@@ -18,24 +18,8 @@ struct StoredPassword {
   std::function<void(const std::string&)> write;
 };
 
-// The password as a text field of record 1 of a module file, read into the program's
-// buffer of that file; a write reads the record again just before it, so that only
-// the password of record 1 changes.
-template <class Record>
-StoredPassword passwordInRecord(plat::FileTable& files, int file, Record& buffer, std::string Record::*field) {
-  return {[&files, file, &buffer, field] {
-            buffer = files.get<Record>(file, 1);
-            return buffer.*field;
-          },
-          [&files, file, &buffer, field](const std::string& entry) {
-            buffer = files.get<Record>(file, 1);
-            buffer.setText(buffer.*field, entry);
-            files.put(file, 1, buffer);
-          }};
-}
-
-// The same password for a window that keeps no buffer of the file: every read and
-// write takes record 1 afresh into a record of its own.
+// The password as a text field of record 1 of a module file: every read and write
+// takes record 1 afresh, so that a write changes only the password.
 template <class Record>
 StoredPassword passwordInRecord(plat::FileTable& files, int file, std::string Record::*field) {
   return {[&files, file, field] { return files.get<Record>(file, 1).*field; },

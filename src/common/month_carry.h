@@ -27,20 +27,12 @@ bool confirmCarry(plat::Dialogs& dialogs, bool latest, const std::string& title)
 // record 1 names it the latest through latestField. All of it is part of the carry's
 // one action, which the files take whole or not at all.
 template <class Period>
-void enterCarriedPeriod(plat::FileTable& files, int file, Period& buffer, std::int16_t period, CarriedMonth month,
-                        std::int16_t Period::*latestField, const std::function<void(Period&)>& setUp) {
-  buffer = files.get<Period>(file, period);
-  buffer.periodYear = month.year;
-  buffer.periodMonth = month.month;
-  setUp(buffer);
-  files.put(file, period, buffer);
-  storeField(files, file, 1, buffer, latestField, period);
-}
-
-// The same for a window that keeps no buffer of the period file.
-template <class Period>
 void enterCarriedPeriod(plat::FileTable& files, int file, std::int16_t period, CarriedMonth month,
                         std::int16_t Period::*latestField, const std::function<void(Period&)>& setUp) {
-  Period stored;
-  enterCarriedPeriod(files, file, stored, period, month, latestField, setUp);
+  Period entered = files.get<Period>(file, period);
+  entered.periodYear = month.year;
+  entered.periodMonth = month.month;
+  setUp(entered);
+  files.put(file, period, entered);
+  storeField(files, file, 1, latestField, period);
 }

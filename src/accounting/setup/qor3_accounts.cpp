@@ -11,6 +11,7 @@
 #include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "common/record_field.h"
 
 namespace {
 
@@ -129,9 +130,7 @@ void Qor3::rebuildAfterChange() {
 
 void Qor3::renameAccount() {
   const long r = listRecord.at(chosenRow);
-  ZhRecord account = m_.files.get<ZhRecord>(kFileZH, r);
-  account.accountName = typedName;
-  m_.files.put(kFileZH, r, account);
+  storeField(m_.files, kFileZH, r, &ZhRecord::accountName, typedName);
   rebuildAfterChange();
   finalReset();
   wb2.setFocus();
@@ -242,9 +241,7 @@ void Qor3::addAccount() {
   }
 
   // Stepping the books back is refused from now until the next month-end close.
-  LbfsRecord settings = m_.files.get<LbfsRecord>(kFileLbfs, 1);
-  settings.reverseCarryBlocked = -1;
-  m_.files.put(kFileLbfs, 1, settings);
+  storeField(m_.files, kFileLbfs, 1, &LbfsRecord::reverseCarryBlocked, -1);
 
   Li1.clear();
 
@@ -267,9 +264,7 @@ void Qor3::addAccount() {
   rewriteChart(accounts, {});
 
   m_.nextAccountRecord = static_cast<std::int16_t>(n + 1);
-  LbfsRecord period = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
-  period.nextAccountRecord = m_.nextAccountRecord;
-  m_.files.put(kFileLbfs, m_.accountingPeriod, period);
+  storeField(m_.files, kFileLbfs, m_.accountingPeriod, &LbfsRecord::nextAccountRecord, m_.nextAccountRecord);
 
   rebuildAfterChange();
   wb2.setFocus();
@@ -334,9 +329,7 @@ void Qor3::an4_Click() {
   rewriteChart(kept, removed);
 
   m_.nextAccountRecord = static_cast<std::int16_t>(kept.size() + 1);
-  LbfsRecord period = m_.files.get<LbfsRecord>(kFileLbfs, m_.accountingPeriod);
-  period.nextAccountRecord = m_.nextAccountRecord;
-  m_.files.put(kFileLbfs, m_.accountingPeriod, period);
+  storeField(m_.files, kFileLbfs, m_.accountingPeriod, &LbfsRecord::nextAccountRecord, m_.nextAccountRecord);
   nextListRow = m_.nextAccountRecord;
 
   rebuildAfterChange();

@@ -1,6 +1,7 @@
 // The chart window under commands 141 and 17: the management flag ("x" units, "z"
 // items) and the journal flag ("R") of the chosen account.
 #include "accounting/setup/qor3.h"
+#include "common/record_field.h"
 
 // The two boxes of 141 exclude each other: a change of one clears the other, whose
 // own click handling then runs in turn.
@@ -33,9 +34,7 @@ void Qor3::saveManagementFlag() {
   Li1.clear();
   const long r = listRecord.at(chosenRow);
   auto store = [&](const char* flag, const char* mark) {
-    ZhRecord account = m_.files.get<ZhRecord>(kFileZH, r);
-    account.managementFlag = flag;
-    m_.files.put(kFileZH, r, account);
+    storeField(m_.files, kFileZH, r, &ZhRecord::managementFlag, flag);
     rowMark[chosenRow] = mark;
   };
   if (dx1.value() == 1) store("x", "●");

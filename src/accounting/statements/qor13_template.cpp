@@ -4,6 +4,7 @@
 // formulas, names and signatures back and marks record 9, each record read first so
 // that the fields of the balance sheet that share these records keep their bytes.
 #include "accounting/statements/qor13.h"
+#include "common/record_field.h"
 #include "platform/text.h"
 
 namespace {
@@ -86,9 +87,7 @@ void Qor13::saveTemplate() {
     f.put(kFileCB, kFirstRecord - 1 + k, line);
   }
   signatures.save(m, kSignatureRecords);
-  CbRecord flag = f.get<CbRecord>(kFileCB, kNamesFlagRecord);
-  flag.footerText = kNamesSaved;
-  f.put(kFileCB, kNamesFlagRecord, flag);
+  storeField(f, kFileCB, kNamesFlagRecord, &CbRecord::footerText, kNamesSaved);
 }
 
 void Qor13::clearWorkLists() {

@@ -1,5 +1,6 @@
 #include "accounting/statements/statement_signatures.h"
 
+#include "common/record_field.h"
 #include "platform/text.h"
 
 void enterMovesTo(int& keyCode, plat::Control& next) {
@@ -30,8 +31,6 @@ void StatementSignatures::load(Module1& m, const std::array<int, 4>& records) {
 
 void StatementSignatures::save(Module1& m, const std::array<int, 4>& records) {
   for (size_t i = 0; i < records.size(); ++i) {
-    CbRecord footer = m.files.get<CbRecord>(kFileCB, records[i]);
-    footer.footerText = *names()[i];
-    m.files.put(kFileCB, records[i], footer);
+    storeField(m.files, kFileCB, records[i], &CbRecord::footerText, *names()[i]);
   }
 }

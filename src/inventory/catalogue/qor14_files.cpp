@@ -55,9 +55,7 @@ std::vector<std::int16_t> Qor14::sortItemLinks() {
   });
   std::vector<std::int16_t> records(order.begin(), order.end());
   for (int j = 1; j <= n; ++j) {
-    ChmRecord item = f.get<ChmRecord>(kFileCHM, j);
-    item.orderLink = records[static_cast<size_t>(j - 1)];
-    f.put(kFileCHM, j, item);
+    storeField(f, kFileCHM, j, &ChmRecord::orderLink, records[static_cast<size_t>(j - 1)]);
   }
   return records;
 }

@@ -31,6 +31,13 @@ double takeTypedAmount(plat::TextBox& box, const std::string& zeroText) {
   return x;
 }
 
+void leaveOnEscape(std::initializer_list<plat::Control*> controls, const std::function<void()>& leave) {
+  for (plat::Control* c : controls)
+    c->KeyDown = [leave](int& k, int) {
+      if (k == plat::kKeyEscape) leave();
+    };
+}
+
 std::string storedItemCode(const std::string& code) {
   constexpr size_t kBytes = 8;
   const std::string t = plat::fitBytes(plat::trim(code), kBytes);

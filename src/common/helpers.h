@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace plat {
+class Control;
 class TextBox;
 }
 
@@ -22,6 +25,10 @@ double typedAmount(const std::string& text, bool* refused = nullptr);
 // The same read from a box; a refused number is replaced in the box by zeroText, the
 // text the window shows for a zero there, so the box shows what was taken.
 double takeTypedAmount(plat::TextBox& box, const std::string& zeroText = "");
+
+// Esc in any of the controls (the boxes and buttons of a frame or screen) runs leave,
+// the handler of its exit. It takes the controls' KeyDown.
+void leaveOnEscape(std::initializer_list<plat::Control*> controls, const std::function<void()>& leave);
 
 // An inventory item code as CHM, CHD and the category ranges of CHB keep it: trimmed,
 // cut to 8 bytes of code page 936 and right-aligned by bytes ("钢板" is four blanks and

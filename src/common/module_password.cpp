@@ -34,7 +34,6 @@ void ModulePassword::step(bool submit) {
 }
 
 void ModulePassword::cancel() {
-  frame.box().setText("");
   frame.hide();
   leave();
 }

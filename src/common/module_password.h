@@ -48,7 +48,6 @@ struct ModulePassword {
   // A key in the box, submitting on Enter, or a click on the confirm button. Every key
   // of the ask command locks the module until the password is given again.
   void step(bool submit);
-  // Closes the frame and leaves; whatever was typed goes with it, as a password left
-  // in the box would let the next user in with a bare Enter.
+  // Closes the frame (whatever was typed goes with it) and leaves.
   void cancel();
 };

@@ -24,6 +24,7 @@ void PasswordFrame::open(const std::string& title, const std::string& prompt) {
   frame_.setVisible(true);
   if (title_) title_->setCaption(title);
   prompt_.setCaption(prompt);
+  clear();
   box_.setFocus();
 }
 
@@ -31,7 +32,7 @@ std::string PasswordFrame::entry() const { return asEntry(box_.text()); }
 
 std::string PasswordFrame::takeEntry() {
   std::string e = entry();
-  box_.setText("");
+  clear();
   return e;
 }
 
@@ -49,4 +50,9 @@ void PasswordFrame::askNew() {
 
 void PasswordFrame::normalPrompt() { prompt_.setFontBold(false); }
 
-void PasswordFrame::hide() { frame_.setVisible(false); }
+void PasswordFrame::hide() {
+  frame_.setVisible(false);
+  clear();
+}
+
+void PasswordFrame::clear() { box_.setText(""); }

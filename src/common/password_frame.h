@@ -28,8 +28,8 @@ class PasswordFrame {
   // Six blanks: no password.
   static std::string blank();
 
-  // Shows the frame with the given title and prompt and puts the focus into the box.
-  // The box keeps what it holds and the prompt its weight.
+  // Shows the frame with the given title and prompt, the box empty, and puts the focus
+  // into the box. The prompt keeps its weight.
   void open(const std::string& title, const std::string& prompt);
   // The box's text as an entry, without touching the box.
   std::string entry() const;
@@ -42,7 +42,11 @@ class PasswordFrame {
   void askNew();
   // The prompt back to normal weight.
   void normalPrompt();
+  // Hides the frame and empties the box.
   void hide();
+  // Empties the box: a password typed and not submitted must not wait there for the
+  // next person at the desk.
+  void clear();
 
   plat::TextBox& box() const { return box_; }
   plat::Label& prompt() const { return prompt_; }

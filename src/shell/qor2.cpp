@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "common/helpers.h"
+
 Qor2::Qor2(plat::Application& app, Module1& m)
     : plat::Form(app, "qor2", "Ostrana"), m_(m), password_(fm1, &Ll1, bb1, ww1) {
   layOut();
@@ -22,10 +24,7 @@ Qor2::Qor2(plat::Application& app, Module1& m)
   an4.Click = [this] { an4_Click(); };
   an5.Click = [this] { an5_Click(); };
   // Esc anywhere in the history-years frame leaves it as its exit does.
-  for (plat::Control* c : std::initializer_list<plat::Control*>{&li11, &li12, &li13, &li14, &Li3, &an4, &an5})
-    c->KeyDown = [this](int& k, int) {
-      if (k == plat::kKeyEscape) an5_Click();
-    };
+  leaveOnEscape({&li11, &li12, &li13, &li14, &Li3, &an4, &an5}, [this] { an5_Click(); });
   // A click on a month switches to it; the arrow and page keys only move through the
   // list, and Enter switches as the click does.
   Li2.Click = [this] {

@@ -212,7 +212,11 @@ void Qor2::runCommand(const CommandRow& row) {
 void Qor2::showWindow(const char* name) {
   // A module window that this program does not have yet shows nothing; its code is
   // stored all the same.
-  if (name && app().registered(name)) app().show(name);
+  if (!name || !app().registered(name)) return;
+  // The password frame may stay open behind the other window; what was typed in it
+  // does not.
+  password_.clear();
+  app().show(name);
 }
 
 void Qor2::runControl(std::string_view control) {

@@ -43,6 +43,43 @@ TEST_F(NotesTest, LeavingTheNotesGivesTheListScreenBackToTheCategories) {
   EXPECT_EQ(user->caption("qor6.bk3"), "    凭证类别");
 }
 
+// The notes open with the keys in their text: Home, ↓, PageDown and End move through
+// it with no click first. Esc in the text or on a button leaves as 退出 does, and the
+// list screen is the categories' again after it.
+TEST_F(NotesTest, TheNotesTakeTheKeysWhenTheyOpenAndEscLeavesThem) {
+  startedBooks();
+  run();
+  for (const char* escapeOn : {"qor6.Li1", "qor6.an2", "qor6.an1"}) {
+    SCOPED_TRACE(escapeOn);
+    menu("cd155");
+    ASSERT_EQ(shown(), "qor6");
+    ASSERT_EQ(user->focusedRef(), "qor6.Li1");
+    auto& notes = user->get<plat::ListBox>("qor6.Li1");
+    plat::Control& keys = *app().focused();
+    user->key(keys, plat::kKeyHome);
+    EXPECT_EQ(notes.listIndex(), 0);
+    user->key(keys, plat::kKeyDown);
+    EXPECT_EQ(notes.listIndex(), 1);
+    user->key(keys, plat::kKeyPageDown);
+    const int page = notes.listIndex();
+    EXPECT_GT(page, 1);
+    user->key(keys, plat::kKeyPageDown);
+    EXPECT_GT(notes.listIndex(), page);
+    user->key(keys, plat::kKeyEnd);
+    EXPECT_EQ(notes.listIndex(), notes.listCount() - 1);
+    EXPECT_EQ(shown(), "qor6");
+    user->key(escapeOn, plat::kKeyEscape);
+    EXPECT_EQ(shown(), "qor2");
+    EXPECT_EQ(state().commandCode, 155);
+    menu("cd261");
+    ASSERT_EQ(shown(), "qor6");
+    EXPECT_FALSE(user->visible("qor6.Fm1"));
+    EXPECT_EQ(user->caption("qor6.bk3"), "    凭证类别");
+    user->click("qor6.an3");
+    ASSERT_EQ(shown(), "qor2");
+  }
+}
+
 TEST_F(NotesTest, PrintingTheNotesLineByLine) {
   run();
   menu("cd155");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -74,6 +75,22 @@ TEST_F(KeysReachWindowsTest, TheCategoryAndSummaryListsOpenWithTheKeysInTheEntry
     user->click("qor6.an3");
     ASSERT_EQ(shown(), "qor2");
   }
+}
+
+// 使用说明 opens with the keys in its text: Down and PageDown move through it with no
+// click first, and Esc leaves it as 退出 does.
+TEST_F(KeysReachWindowsTest, TheUsageNotesTakeTheKeysAndEscLeavesThem) {
+  menu("cd155");
+  ASSERT_EQ(shown(), "qor6");
+  EXPECT_EQ(keyTarget("qor6"), widgetOf("qor6.Li1"));
+  auto& notes = user->get<plat::ListBox>("qor6.Li1");
+  pressKey("qor6", Qt::Key_Down);
+  EXPECT_EQ(notes.listIndex(), 0);
+  pressKey("qor6", Qt::Key_PageDown);
+  EXPECT_GT(notes.listIndex(), 1);
+  EXPECT_EQ(static_cast<QListWidget*>(widgetOf("qor6.Li1"))->currentRow(), notes.listIndex());
+  pressKey("qor6", Qt::Key_Escape);
+  EXPECT_EQ(shown(), "qor2");
 }
 
 // A frame the menu opens over another one takes what is typed: the years typed in

@@ -407,6 +407,59 @@ TEST_F(QtViewTest, RealKeysAndMouseSelectCopyCutAndPaste) {
   EXPECT_EQ(form->password.text(), "pw");
 }
 
+// A box showing a stored value with its padding: a click past the text, End and the
+// selection keys stop at the value's end on screen as in the model, a copy holds no
+// blank, and typing continues the value. Where the platform has a primary selection
+// (X11), what is selected is offered there for a middle click, as Qt's own line
+// edits do; a password box offers nothing.
+TEST_F(QtViewTest, RealKeysStopAtTheEndOfAPaddedValue) {
+  auto* edit = widget<QLineEdit>(form->first);
+  ASSERT_NE(edit, nullptr);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const bool primary = clipboard->supportsSelection();
+  form->first.setText("应收账款    ");
+  clipboard->setText("");
+  if (primary) clipboard->setText("", QClipboard::Selection);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+  EXPECT_EQ(form->first.caret(), 4);
+  EXPECT_EQ(edit->cursorPosition(), 4);
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_End);
+  EXPECT_EQ(edit->cursorPosition(), 4);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("款"));
+  QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(edit->selectedText(), QString());
+  QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("应收账款"));
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), QStringLiteral("应收账款"));
+  if (primary) {
+    EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("应收账款"));
+  }
+  // A drag from inside the value to past its end.
+  QTest::mousePress(edit, Qt::LeftButton, {}, pointBefore(edit, 2));
+  dragTo(edit, QPoint(edit->width() - 4, edit->height() / 2));
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("账款"));
+  if (primary) {
+    EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("账款"));
+  }
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, "ab");
+  EXPECT_EQ(form->first.text(), "应收账款ab");
+  EXPECT_EQ(edit->text(), QStringLiteral("应收账款ab"));
+  // A password box offers nothing to a middle click.
+  if (primary) {
+    clipboard->setText("", QClipboard::Selection);
+    form->password.setText("pw");
+    QTest::mouseClick(widget<QLineEdit>(form->password), Qt::LeftButton);
+    QTest::keyClick(widget<QLineEdit>(form->password), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->text(QClipboard::Selection), QString());
+  }
+}
+
 TEST_F(QtViewTest, KeysFollowTheModelFocusAndItsEventOrder) {
   app.setFocus(form->first);
   log.clear();

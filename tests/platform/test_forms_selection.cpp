@@ -3,6 +3,8 @@
 // box's limits, with the padding of a stored field left out of the count.
 #include "forms_fixture.h"
 
+#include <functional>
+
 #include "platform/text.h"
 
 namespace {
@@ -17,8 +19,13 @@ class TestClipboard : public plat::Clipboard {
     text_ = t;
     ++writes;
   }
-  std::string text_;
-  int writes = 0;
+  std::string selectionText() const override { return selection_; }
+  void setSelectionText(const std::string& t) override {
+    selection_ = t;
+    ++selectionWrites;
+  }
+  std::string text_, selection_;
+  int writes = 0, selectionWrites = 0;
 };
 
 TEST_F(SelectionTest, ShiftWithArrowsHomeAndEndSelectsFromWhereTheCaretWas) {
@@ -163,12 +170,15 @@ TEST_F(SelectionTest, APasswordBoxGivesNothingAwayAndALockedBoxKeepsItsText) {
   in.key(a.t1, 'C', plat::kCtrl);
   in.key(a.t1, plat::kKeyInsert, plat::kCtrl);
   in.key(a.t1, 'X', plat::kCtrl);
+  in.key(a.t1, plat::kKeyHome, plat::kShift);
   EXPECT_EQ(clip.writes, 0);
+  EXPECT_EQ(clip.selectionWrites, 0);
   EXPECT_EQ(a.t1.text(), "secret");
   // A double click selects the whole, not a word that would tell its length.
   a.t1.setText("ab cd");
   in.dblClickAt(a.t1, 4);
   EXPECT_EQ(a.t1.selLength(), 5);
+  EXPECT_EQ(clip.selectionWrites, 0);
   // A locked box copies, but neither cuts nor pastes.
   a.t2.setText("锁定的");
   a.t2.setLocked(true);
@@ -287,6 +297,96 @@ TEST_F(SelectionTest, TypingAfterAPaddedValueContinuesTheValue) {
   in.type(a.t1, "王");
   EXPECT_EQ(a.t1.text(), "张三李四");
   EXPECT_EQ(log.take(), "A.t1.KeyDown(229,0) A.t1.KeyPress(29579) A.t1.KeyUp(229)");
+}
+
+// The padding of a stored value is no text to the caret: End, a selection, a click
+// or a drag past the value stop at its end, and nothing copied, cut or offered to a
+// middle click holds a blank of it. Blanks a user typed are text to the end.
+TEST_F(SelectionTest, ThePaddingOfAStoredValueIsNoTextToTheCaret) {
+  TestClipboard clip;
+  app.setClipboard(&clip);
+  Panel& a = shown("A");
+  const std::string stored = "应收账款    ";  // a stored field as read: four characters, four blanks
+  const int S = plat::kShift, C = plat::kCtrl;
+  using Act = std::function<void(plat::TextBox&)>;
+  auto keys = [this](std::vector<std::pair<int, int>> ks) {
+    return Act([this, ks](plat::TextBox& t) {
+      for (auto [code, shift] : ks) in.key(t, code, shift);
+    });
+  };
+  auto andThen = [](Act first, Act next) { return Act([first, next](plat::TextBox& t) { first(t); next(t); }); };
+  auto type = [this](const char* s) { return Act([this, s](plat::TextBox& t) { in.type(t, s); }); };
+  struct Case {
+    const char* what;
+    std::string before;  // set by code, as a window fills the box
+    Act act;
+    int caret, selStart, selLength;
+    const char* after;      // the box's text
+    const char* copied;     // the clipboard
+    const char* offered;    // the selection a middle click pastes
+  };
+  const Case cases[] = {
+      {"End stops at the value's end", stored, keys({{plat::kKeyHome, 0}, {plat::kKeyEnd, 0}}), 4, 4, 0, stored.c_str(),
+       "", ""},
+      {"Right at the value's end stays", stored, keys({{plat::kKeyEnd, 0}, {plat::kKeyRight, 0}}), 4, 4, 0,
+       stored.c_str(), "", ""},
+      {"Shift+Left after End selects the last character", stored, keys({{plat::kKeyEnd, 0}, {plat::kKeyLeft, S}}), 3,
+       3, 1, stored.c_str(), "", "款"},
+      {"Shift+End selects to the value's end", stored,
+       keys({{plat::kKeyHome, 0}, {plat::kKeyRight, 0}, {plat::kKeyEnd, S}, {plat::kKeyRight, S}}), 4, 1, 3,
+       stored.c_str(), "", "收账款"},
+      {"Ctrl+A and Ctrl+C copy the value alone", stored, keys({{'A', C}, {'C', C}}), 4, 0, 4, stored.c_str(),
+       "应收账款", "应收账款"},
+      {"Shift+Home from the end and Ctrl+Insert", stored, keys({{plat::kKeyEnd, 0}, {plat::kKeyHome, S}, {plat::kKeyInsert, C}}),
+       0, 0, 4, stored.c_str(), "应收账款", "应收账款"},
+      {"Ctrl+X of the value's end cuts no blanks", stored, keys({{plat::kKeyEnd, 0}, {plat::kKeyLeft, S}, {plat::kKeyLeft, S}, {'X', C}}),
+       2, 2, 0, "应收", "账款", "账款"},
+      {"typed after End continues the value", stored, andThen(keys({{plat::kKeyEnd, 0}}), type("科目")), 6, 6, 0,
+       "应收账款科目", "", ""},
+      {"typed over Shift+Left replaces the last character", stored,
+       andThen(keys({{plat::kKeyEnd, 0}, {plat::kKeyLeft, S}}), type("项")), 4, 4, 0, "应收账项", "", "款"},
+      {"Backspace after End takes the last character", stored, keys({{plat::kKeyEnd, 0}, {plat::kKeyBack, 0}}), 3, 3, 0,
+       "应收账", "", ""},
+      {"Delete at the value's end changes nothing", stored, keys({{plat::kKeyEnd, 0}, {plat::kKeyDelete, 0}}), 4, 4, 0,
+       stored.c_str(), "", ""},
+      {"a click in the padding puts the caret after the value", stored,
+       Act([this](plat::TextBox& t) { in.pressAt(t, 7); in.release(t); }), 4, 4, 0, stored.c_str(), "", ""},
+      {"a drag into the padding selects to the value's end", stored,
+       Act([this](plat::TextBox& t) { in.pressAt(t, 2); in.dragTo(t, 8); in.release(t); }), 4, 2, 2, stored.c_str(),
+       "", "账款"},
+      {"a double click in the padding takes the last word", "现金 银行  ",
+       Act([this](plat::TextBox& t) { in.dblClickAt(t, 7); }), 5, 3, 2, "现金 银行  ", "", "银行"},
+      {"a blank field: End stays at its start", std::string(6, ' '), keys({{plat::kKeyEnd, 0}, {'A', C}, {'C', C}}), 0,
+       0, 0, "      ", "", ""},
+      {"blanks a user typed are text", "",
+       andThen(type("ab  "), keys({{plat::kKeyHome, 0}, {plat::kKeyEnd, 0}, {plat::kKeyHome, S}, {'C', C}})), 0, 0, 4,
+       "ab  ", "ab  ", "ab  "},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    a.t1.setText("x");  // so that the text below is set anew
+    a.t1.setText(k.before);
+    in.focus(a.t1);
+    clip.text_.clear();
+    clip.selection_.clear();
+    k.act(a.t1);
+    EXPECT_EQ(a.t1.caret(), k.caret);
+    EXPECT_EQ(a.t1.selStart(), k.selStart);
+    EXPECT_EQ(a.t1.selLength(), k.selLength);
+    EXPECT_EQ(a.t1.text(), k.after);
+    EXPECT_EQ(clip.text_, k.copied);
+    EXPECT_EQ(clip.selection_, k.offered);
+  }
+  // Code that sets the text puts the caret at the value's end, and code that selects
+  // selects within the value and offers nothing to a middle click.
+  a.t1.setText(stored);
+  EXPECT_EQ(a.t1.caret(), 4);
+  clip.selection_.clear();
+  a.t1.setSelStart(1);
+  a.t1.setSelLength(20);
+  EXPECT_EQ(a.t1.selText(), "收账款");
+  EXPECT_EQ(clip.selection_, "");
+  app.setClipboard(nullptr);
 }
 
 TEST_F(SelectionTest, CharactersCodePage936CannotHoldAreNotTaken) {

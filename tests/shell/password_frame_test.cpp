@@ -79,16 +79,20 @@ TEST(PasswordFrameTest, PromptAndBoxBehaveAsEveryPasswordFrame) {
   frame.askNew();
   EXPECT_EQ(w.prompt.caption(), "输入新密码");
   EXPECT_TRUE(w.prompt.fontBold());
-  // Opening again keeps the weight and the box's text: each window decides.
+  // Opening again keeps the weight (each window decides) but never what was typed
+  // and not submitted.
   user.type("w.box", "x");
   frame.open("工资管理", PasswordFrame::kAskOld);
   EXPECT_TRUE(w.prompt.fontBold());
-  EXPECT_EQ(w.box.text(), "x");
+  EXPECT_EQ(w.box.text(), "");
   frame.normalPrompt();
   EXPECT_FALSE(w.prompt.fontBold());
-  EXPECT_EQ(frame.takeEntry(), "x     ");
+  user.type("w.box", "y");
+  EXPECT_EQ(frame.entry(), "y     ");
+  // Hidden, the frame keeps nothing either.
   frame.hide();
   EXPECT_FALSE(w.fm.visible());
+  EXPECT_EQ(w.box.text(), "");
 }
 
 }  // namespace

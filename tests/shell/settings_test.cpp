@@ -211,6 +211,66 @@ TEST_F(SettingsTest, AnotherCommandInBetweenLeavesTheFrameInert) {
   EXPECT_EQ(state().commandCode, 46);
 }
 
+// A password typed and not submitted never waits in the box for the next person at
+// the desk: however the frame was left, it opens again empty, and Enter in it is an
+// empty entry. Here the audit password is set, so an empty entry is refused.
+TEST_F(SettingsTest, APasswordTypedAndNotSubmittedIsGoneWhenTheFrameIsLeft) {
+  registerStubs(*program, {"qor4", "qor8"});
+  auto r = lbfs(2);
+  r.password = "Kx9";
+  putRecord("财务数据库\\lbfs", 2, r);
+  state().nextVoucherRecord = 3;  // the audit needs voucher lines
+  struct Case {
+    const char* what;
+    const char* typedUnder;  // the command whose frame the password is typed into
+    std::function<void()> leave;
+    const char* next;        // the command opened next ("": none, the frame is looked at again)
+  };
+  const Case cases[] = {
+      {"left with 退出, then the audit", "qor2.CD153", [&] { user->click("qor2.an1"); }, "qor2.CD22"},
+      {"another command's frame opened over it", "qor2.CD153", [&] {
+         user->menu("qor2.CD22");
+         EXPECT_EQ(user->caption("qor2.Ll1"), "  记账凭证审核");
+       }, ""},
+      {"the new password typed, then 退出", "qor2.cd154", [&] {
+         user->key("qor2.ww1", plat::kKeyReturn);  // the old password typed is right
+         ASSERT_EQ(user->caption("qor2.bb1"), "输入新密码");
+         user->type("qor2.ww1", "Kx9");
+         user->click("qor2.an1");
+       }, "qor2.CD22"},
+      {"the main window left for another and come back to", "qor2.CD22", [&] {
+         user->menu("qor2.cd155");
+         ASSERT_EQ(shown(), "qor6");
+         user->click("qor6.an1");
+         ASSERT_EQ(shown(), "qor2");
+         EXPECT_TRUE(user->visible("qor2.fm1"));
+       }, ""},
+      {"the close's frame left, then the audit", "qor2.cd16", [&] { user->click("qor2.an1"); }, "qor2.CD22"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    user->menu(c.typedUnder);
+    user->type("qor2.ww1", "Kx9");
+    c.leave();
+    EXPECT_EQ(user->text("qor2.ww1"), "");
+    if (*c.next) {
+      user->menu(c.next);
+      ASSERT_TRUE(user->visible("qor2.fm1"));
+      EXPECT_EQ(user->caption("qor2.Ll1"), "  记账凭证审核");
+      EXPECT_EQ(user->text("qor2.ww1"), "");
+      EXPECT_EQ(user->get<plat::TextBox>("qor2.ww1").displayText(), "");
+    }
+    user->key("qor2.ww1", plat::kKeyReturn);
+    EXPECT_EQ(shown(), "qor2") << "an empty entry opens nothing";
+    user->click("qor2.an1");
+  }
+  EXPECT_EQ(lbfs(2).password, "Kx9   ");
+  // The frame still takes the password when it is typed and submitted.
+  user->menu("qor2.CD22");
+  enter("qor2.ww1", "Kx9");
+  EXPECT_EQ(shown(), "qor8");
+}
+
 // ---- company name ----
 
 TEST_F(SettingsTest, CompanyNameIsStoredWithEnter) {

@@ -17,6 +17,8 @@ Qor6::Qor6(plat::Application& app, Module1& m) : plat::Form(app, "qor6", "Ostran
   an3.Click = [this] { an3_Click(); };
   an2.Click = [this] { an2_Click(); };
   an1.Click = [this] { an1_Click(); };
+  // Esc leaves the notes as their exit does.
+  leaveOnEscape({&Li1, &an2, &an1}, [this] { an1_Click(); });
 }
 
 void Qor6::layOut() {
@@ -50,6 +52,8 @@ void Qor6::Form_Activate() {
   switch (m_.commandCode) {
     case kUsageNotes:
       Fm1.setVisible(true);
+      // The arrow and page keys move through the text from the start.
+      Li1.setFocus();
       break;
     case kCategories:
       bk1.clear();

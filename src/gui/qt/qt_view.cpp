@@ -1131,6 +1131,16 @@ std::string QtClipboard::text() const { return QGuiApplication::clipboard()->tex
 
 void QtClipboard::setText(const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); }
 
+std::string QtClipboard::selectionText() const {
+  QClipboard* c = QGuiApplication::clipboard();
+  return c->supportsSelection() ? c->text(QClipboard::Selection).toStdString() : std::string();
+}
+
+void QtClipboard::setSelectionText(const std::string& t) {
+  QClipboard* c = QGuiApplication::clipboard();
+  if (c->supportsSelection()) c->setText(QString::fromStdString(t), QClipboard::Selection);
+}
+
 QtView::QtView(plat::Application& app) : app_(app), input_(app) {
   app_.setView(this);
   app_.setClipboard(&clipboard_);

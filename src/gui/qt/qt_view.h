@@ -94,11 +94,14 @@ class FormWindow : public QWidget, public plat::FormView, public plat::ControlVi
   bool detached_ = false;
 };
 
-// The system's clipboard, for the text boxes' copy, cut and paste.
+// The system's clipboard, for the text boxes' copy, cut and paste, and its primary
+// selection where the platform has one (X11); elsewhere that is left alone.
 class QtClipboard : public plat::Clipboard {
  public:
   std::string text() const override;
   void setText(const std::string& t) override;
+  std::string selectionText() const override;
+  void setSelectionText(const std::string& t) override;
 };
 
 class QtView : public plat::AppView {

@@ -262,15 +262,16 @@ int wordClass(char32_t c) {
 TextBox::TextBox(Form& f, std::string name, std::string text) : TextBox(f, std::move(name)) {
   text_ = std::move(text);
   padding_ = trailingBlanks(text_);
-  anchor_ = caret_ = charCount(text_);
+  anchor_ = caret_ = valueLength();
 }
 
 void TextBox::setText(const std::string& t) {
   if (text_ == t) return;
   text_ = t;
   padding_ = trailingBlanks(text_);
-  // The caret goes to the end of the new text, as the front end's edit box puts it.
-  anchor_ = caret_ = charCount(text_);
+  // The caret goes to the end of the new value, as the front end's edit box puts it
+  // at the end of its text.
+  anchor_ = caret_ = valueLength();
   notify(Prop::Text);
   notify(Prop::Selection);
   raise(Change);
@@ -319,7 +320,8 @@ void TextBox::setAlignment(Align a) {
 }
 
 void TextBox::setSelection(int anchor, int caret) {
-  const int n = charCount(text_);
+  // The padding is no text to the caret: a selection ends at the value's end.
+  const int n = valueLength();
   anchor = std::clamp(anchor, 0, n);
   caret = std::clamp(caret, 0, n);
   if (anchor == anchor_ && caret == caret_) return;
@@ -342,13 +344,26 @@ std::string TextBox::selText() const {
 
 int TextBox::valueLength() const { return std::max(0, charCount(text_) - padding_); }
 
-void TextBox::moveCaret(int to, bool extend) { setSelection(extend ? anchor_ : to, to); }
+void TextBox::moveCaret(int to, bool extend) {
+  setSelection(extend ? anchor_ : to, to);
+  if (extend) offerSelection();
+}
 
-void TextBox::selectAll() { setSelection(0, charCount(text_)); }
+void TextBox::selectAll() {
+  setSelection(0, valueLength());
+  offerSelection();
+}
+
+void TextBox::offerSelection() {
+  // A password box gives nothing away, as it copies nothing.
+  if (!passwordChar_.empty() || selLength() == 0) return;
+  app().clipboard().setSelectionText(selText());
+}
 
 void TextBox::selectWord(int at) {
   const std::u32string u = toU32(text_);
-  const int n = static_cast<int>(u.size());
+  // A double click on the padding takes the value's last word.
+  const int n = valueLength();
   if (n == 0) return;
   // A password box gives no word away: it selects the whole.
   if (!passwordChar_.empty()) {
@@ -361,6 +376,7 @@ void TextBox::selectWord(int at) {
   while (from > 0 && wordClass(u[static_cast<size_t>(from - 1)]) == cls) --from;
   while (to < n && wordClass(u[static_cast<size_t>(to)]) == cls) ++to;
   setSelection(from, to);
+  offerSelection();
 }
 
 void TextBox::edit(size_t start, size_t n, std::u32string add) {
@@ -370,11 +386,11 @@ void TextBox::edit(size_t start, size_t n, std::u32string add) {
   n = std::min(n, len - start);
   const size_t valueEnd = static_cast<size_t>(valueLength());
   const size_t requested = n;
-  // An edit at or after the padding works at the end of the value, and the padding
-  // goes with it.
-  if (start >= valueEnd && padding_ > 0) {
-    start = valueEnd;
-    n = len - valueEnd;
+  // An edit that reaches the end of the value works up to the end of the text: the
+  // padding goes with it, and what was typed ends the text.
+  if (start + n >= valueEnd && padding_ > 0) {
+    start = std::min(start, valueEnd);
+    n = len - start;
   }
   // The padding left behind the edit.
   const size_t end = start + n;
@@ -433,13 +449,6 @@ void TextBox::typeBackspace() {
     edit(static_cast<size_t>(selStart()), static_cast<size_t>(selLength()), {});
     return;
   }
-  const int valueEnd = valueLength();
-  if (padding_ > 0 && caret_ > valueEnd) {
-    // In the padding: the value's last character goes, with the padding.
-    const int from = std::max(0, valueEnd - 1);
-    edit(static_cast<size_t>(from), static_cast<size_t>(charCount(text_) - from), {});
-    return;
-  }
   if (caret_ == 0) return;
   edit(static_cast<size_t>(caret_ - 1), 1, {});
 }
@@ -450,7 +459,8 @@ void TextBox::typeDelete() {
     edit(static_cast<size_t>(selStart()), static_cast<size_t>(selLength()), {});
     return;
   }
-  if (caret_ >= charCount(text_)) return;
+  // After the value's end stands only its padding.
+  if (caret_ >= valueLength()) return;
   edit(static_cast<size_t>(caret_), 1, {});
 }
 

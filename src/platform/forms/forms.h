@@ -219,10 +219,12 @@ class Label : public Control {
 // code sets Text, SelStart and SelLength.
 //
 // Padding: the blanks that end a text set by code (a stored field reads back
-// blank-padded) are the box's padding. They do not count against MaxLength or
-// MaxBytes, and an edit at or after them works at the end of the value: typed or
-// pasted text follows the value's last character, Backspace takes that character,
-// and the padding goes with that edit (the caret then stands after what was typed).
+// blank-padded) are the box's padding. Text() keeps them, so a field is written back
+// as it was read, but they are no text to the user: the caret and a selection stop
+// at the end of the value (End, Shift+End, Ctrl+A, a click or a drag past it), so
+// nothing copied or cut holds them, and they do not count against MaxLength or
+// MaxBytes. An edit that reaches the end of the value takes the padding with it:
+// typed or pasted text follows the value's last character and ends the text.
 // An edit inside the value keeps the padding behind it. Blanks a user types are
 // text, never padding.
 class TextBox : public Control {
@@ -257,8 +259,9 @@ class TextBox : public Control {
   void setMultiLine(bool m) { multiLine_ = m; }
   Align alignment() const { return align_; }
   void setAlignment(Align a);
-  // Selection in characters, from SelStart for SelLength characters. The caret is
-  // the end a user moves (Shift+arrows, a drag); the other end stays put.
+  // Selection in characters, from SelStart for SelLength characters, within the
+  // value (never in the padding). The caret is the end a user moves (Shift+arrows,
+  // a drag); the other end stays put.
   int selStart() const { return std::min(anchor_, caret_); }
   int selLength() const { return anchor_ > caret_ ? anchor_ - caret_ : caret_ - anchor_; }
   int caret() const { return caret_; }
@@ -272,6 +275,8 @@ class TextBox : public Control {
   // What a user does, as UserInput delivers it. Edits honour MaxLength, MaxBytes
   // and Locked and raise Change once when the text changed.
   // Moves the caret; extend keeps the other end of the selection (Shift, a drag).
+  // A selection a user makes (these three) also goes to the clipboard's selection,
+  // for a middle click in another program.
   void moveCaret(int to, bool extend);
   void selectAll();
   // The word at character position at (a double click): a run of letters, digits
@@ -294,6 +299,9 @@ class TextBox : public Control {
   // Replaces characters [start, start + n) by add, cut to the limits.
   void edit(size_t start, size_t n, std::u32string add);
   void setSelection(int anchor, int caret);
+  // The selected text to the clipboard's selection, unless nothing is selected or the
+  // box is a password box.
+  void offerSelection();
 
   std::string text_;
   int maxLength_ = 0;

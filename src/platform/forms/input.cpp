@@ -316,7 +316,6 @@ void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool cha
         else if (ch >= 32) t.typeText(fromCodePoint(ch));
         return;
       }
-      const int len = static_cast<int>(toU32(t.text()).size());
       const bool extend = (shift & kShift) != 0;
       if (shift & kCtrl) {
         switch (keyCode) {
@@ -340,7 +339,7 @@ void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool cha
           else t.setSelStart(t.selLength() > 0 ? t.selStart() + t.selLength() : t.selStart() + 1);
           break;
         case kKeyHome: t.moveCaret(0, extend); break;
-        case kKeyEnd: t.moveCaret(len, extend); break;
+        case kKeyEnd: t.moveCaret(t.valueLength(), extend); break;
         default: break;
       }
       return;

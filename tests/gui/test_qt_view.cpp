@@ -624,7 +624,7 @@ TEST(LabelLayoutTest, AHeadOfTwoLinesBreaksAtABlank) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());
     const gui::LabelLines l = gui::layOutLabel(font, c.caption, plat::Align::Left, c.width * han, 40);
-    EXPECT_EQ(l.lines, c.lines);
+    EXPECT_EQ(l.lines.join(QLatin1Char('|')).toStdString(), c.lines.join(QLatin1Char('|')).toStdString());
     EXPECT_LE(l.width, c.width * han);
   }
 }

@@ -230,7 +230,7 @@ TEST_F(ChartTest, RenamingChangesTheOneName) {
   user->pick("qor3.Li1", 2);
   EXPECT_EQ(user->text("qor3.wb2"), "100201");
   EXPECT_EQ(user->text("qor3.wb1"), "工商银行");
-  EXPECT_EQ(user->focusedRef(), "qor3.an4");
+  EXPECT_EQ(user->focusedRef(), "qor3.Li1");  // a click keeps the keys in the list
   user->retype("qor3.wb1", "工行");
   user->click("qor3.an1");
 

@@ -1,5 +1,5 @@
-// The whole program in the Qt view, offscreen, driven with Qt's own key, wheel and
-// paint events: a window the menu opens takes the keys where its focus is, the wheel
+// The whole program in the Qt view, offscreen, driven with Qt's own key, mouse, wheel
+// and paint events: a window the menu opens takes the keys where its focus is, the wheel
 // over a table's rows scrolls it, and command buttons are drawn as buttons.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ class KeysReachWindowsTest : public ProgramRunsTest {
 
 // 会计科目增删 opens with the keys in its code box: what is typed before any click is
 // the code of a new account. In the account list Down shows the first account in the
-// boxes and keeps the keys there; Enter chooses it and hands the keys on to 删除.
+// boxes and keeps the keys there; Enter chooses it and hands the keys on to 删除; a
+// click on an account keeps them in the list.
 TEST_F(KeysReachWindowsTest, TheChartWindowOpensWithTheKeysInItsCodeBox) {
   menu("cd11");
   ASSERT_EQ(shown(), "qor3");
@@ -61,6 +62,38 @@ TEST_F(KeysReachWindowsTest, TheChartWindowOpensWithTheKeysInItsCodeBox) {
   EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.Li1"));
   pressKey("qor3", Qt::Key_Return);
   EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.an4"));
+  auto* lw = static_cast<QListWidget*>(widgetOf("qor3.Li1"));
+  QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(1)).center());
+  EXPECT_EQ(user->text("qor3.wb2"), "1002");
+  EXPECT_EQ(keyTarget("qor3"), lw);
+  pressKey("qor3", Qt::Key_Down);
+  EXPECT_EQ(user->text("qor3.wb2"), "1122");
+}
+
+// The ledgers' lists take the keys at every open, also after the window was left with
+// a click on 退出: Down moves in the list, and Enter opens the book of the entry.
+TEST_F(KeysReachWindowsTest, TheLedgerListsTakeTheKeysAtEveryOpen) {
+  for (const char* command : {"cd44", "cd42"}) {
+    SCOPED_TRACE(command);
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(opening);
+      menu(command);
+      ASSERT_EQ(shown(), "qor5");
+      const auto& list = user->get<plat::ListBox>("qor5.bk");
+      EXPECT_EQ(keyTarget("qor5"), widgetOf("qor5.bk"));
+      EXPECT_EQ(list.listIndex(), -1);
+      pressKey("qor5", Qt::Key_Down);
+      EXPECT_EQ(list.listIndex(), 0);
+      EXPECT_TRUE(user->visible("qor5.fm2"));
+      QWidget* exit = widgetOf("qor5.an3");
+      QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
+      ASSERT_EQ(shown(), "qor2");
+    }
+  }
+  menu("cd44");
+  pressKey("qor5", Qt::Key_Down);
+  pressKey("qor5", Qt::Key_Return);
+  EXPECT_TRUE(user->visible("qor5.fm1"));
 }
 
 // 凭证类别 and 常用摘要 open with the keys in the box for a new entry.

@@ -1,7 +1,7 @@
 // Long tables and lists in the Qt view, offscreen, worked with Qt's own key, wheel and
-// mouse events: the item catalogue's bar moves a page with PageDown and a click in its
-// trough and three rows a wheel notch; the chart's account list walks its entries with
-// the arrow and page keys.
+// mouse events: the item catalogue's bar moves a page with PageDown (also after a click
+// on an item) and a click in its trough and three rows a wheel notch; the chart's
+// account list walks its entries with the arrow and page keys after a click.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,19 +55,23 @@ class ListPagingTest : public InventoryTest {
   void showView() { view = std::make_unique<gui::QtView>(app()); }
   QWidget* widgetOf(const std::string& ref) { return view->widget(user->control(ref)); }
   QWidget* keyTarget(const std::string& window) { return view->window(app().form(window))->focusWidget(); }
+  // The catalogue of items coded 1001 on, opened from the menu in the Qt view.
+  void openCatalogue(int count) {
+    std::vector<ItemSpec> items;
+    for (int i = 1; i <= count; ++i) items.push_back({std::to_string(1000 + i)});
+    endProgram();
+    writeMonth(2009, 3, items, {});
+    runUnlocked();
+    showView();
+    menu("cd62");
+  }
 
   std::unique_ptr<gui::QtView> view;
 };
 
 // 400 items: the catalogue shows 12 rows under a bar from 12 to 400.
 TEST_F(ListPagingTest, TheCatalogueMovesAPageWithPageDownAndTheTroughAndThreeRowsAWheelNotch) {
-  std::vector<ItemSpec> items;
-  for (int i = 1; i <= 400; ++i) items.push_back({std::to_string(1000 + i)});
-  endProgram();
-  writeMonth(2009, 3, items, {});
-  runUnlocked();
-  showView();
-  menu("cd62");
+  openCatalogue(400);
   ASSERT_EQ(shown(), "qor14");
   const auto& bar = user->get<plat::ScrollBar>("qor14.gd1");
   ASSERT_EQ(bar.value(), 12);
@@ -109,10 +113,9 @@ TEST_F(ListPagingTest, TheChartListWalksWithTheArrowAndPageKeys) {
   auto* lw = static_cast<QListWidget*>(widgetOf("qor3.Li1"));
   QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(0)).center());
   ASSERT_EQ(list.listIndex(), 0);
-  // A click chooses and hands the keys to 删 除; back in the list as a user tabs back.
-  ASSERT_EQ(keyTarget("qor3"), widgetOf("qor3.an4"));
-  user->focus("qor3.Li1");
+  // A click chooses and keeps the keys in the list.
   ASSERT_EQ(keyTarget("qor3"), lw);
+  EXPECT_EQ(user->text("qor3.wb2"), "1001");
 
   QTest::keyClick(lw, Qt::Key_Down);
   QTest::keyClick(lw, Qt::Key_Down);
@@ -129,6 +132,35 @@ TEST_F(ListPagingTest, TheChartListWalksWithTheArrowAndPageKeys) {
   QTest::keyClick(lw, Qt::Key_PageUp);
   EXPECT_EQ(list.listIndex(), 2);
   EXPECT_EQ(keyTarget("qor3"), lw);
+  QTest::keyClick(lw, Qt::Key_End);
+  EXPECT_EQ(list.listIndex(), list.listCount() - 1);
+  EXPECT_EQ(lw->currentRow(), list.listCount() - 1);
+  EXPECT_TRUE(lw->viewport()->rect().intersects(lw->visualItemRect(lw->item(list.listCount() - 1))));
+  QTest::keyClick(lw, Qt::Key_Home);
+  EXPECT_EQ(list.listIndex(), 0);
+  EXPECT_EQ(user->text("qor3.wb2"), "1001");
+  // Enter chooses and moves on to 删 除, as it always did.
+  QTest::keyClick(lw, Qt::Key_Return);
+  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.an4"));
+}
+
+// A click on an item of the catalogue shows it and leaves the keys with the rows:
+// PageDown from the keyboard moves them a page, as a click in the trough does.
+TEST_F(ListPagingTest, TheCatalogueMovesAPageWithPageDownAfterAClickOnAnItem) {
+  openCatalogue(40);
+  ASSERT_EQ(shown(), "qor14");
+  const auto& bar = user->get<plat::ScrollBar>("qor14.gd1");
+  ASSERT_EQ(bar.value(), 12);
+  QWidget* code = widgetOf("qor14.mb3");
+  QTest::mouseClick(code, Qt::LeftButton, {}, code->rect().center());
+  EXPECT_EQ(user->text("qor14.Tx1"), "1003");
+  QWidget* target = keyTarget("qor14");
+  ASSERT_EQ(target, widgetOf("qor14.gd1"));
+  QTest::keyClick(target, Qt::Key_PageDown);
+  EXPECT_EQ(bar.value(), 23);
+  EXPECT_EQ(user->caption("qor14.mb1"), "1012");
+  QTest::keyClick(keyTarget("qor14"), Qt::Key_Down);
+  EXPECT_EQ(user->caption("qor14.mb1"), "1013");
 }
 
 }  // namespace

@@ -655,6 +655,33 @@ TEST(LabelLayoutTest, PaddedFiguresKeepTheirLineAndHeadsOfTwoLinesFitTheirBand) 
   EXPECT_GT(name.needed, 17);
 }
 
+// A head that needs two lines breaks at a blank, never inside the phrase after it
+// (the unit grid's heads showed "编码 (4位" over "以内)"); a caption without a blank
+// to break at still wraps between its characters.
+TEST(LabelLayoutTest, AHeadOfTwoLinesBreaksAtABlank) {
+  guitest::qtApp();
+  const QFont font = gui::screenFont("宋体", 9, false);
+  const int han = QFontMetrics(font).horizontalAdvance(QStringLiteral("编"));
+  struct Case {
+    QString caption;
+    int width;  // in Chinese characters
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {QStringLiteral("   编码  (4位以内) "), 5, {QStringLiteral("编码  "), QStringLiteral("(4位以内) ")}},
+      {QStringLiteral("    名称          (客户.单位.人员)"), 13,
+       {QStringLiteral("名称          "), QStringLiteral("(客户.单位.人员)")}},
+      {QStringLiteral("  月初余额   (贷方加'-'号)"), 8, {QStringLiteral("月初余额   "), QStringLiteral("(贷方加'-'号)")}},
+      {QStringLiteral("一年内到期的长期债券投资"), 6, {QStringLiteral("一年内到期的"), QStringLiteral("长期债券投资")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    const gui::LabelLines l = gui::layOutLabel(font, c.caption, plat::Align::Left, c.width * han, 40);
+    EXPECT_EQ(l.lines.join(QLatin1Char('|')).toStdString(), c.lines.join(QLatin1Char('|')).toStdString());
+    EXPECT_LE(l.width, c.width * han);
+  }
+}
+
 TEST_F(QtViewTest, ABoxTheUserIsNotInShowsTheBeginningOfItsText) {
   const std::string longText = "一年内到期的长期债券投资及其他很长的名称#1403#1406#1407";
   form->second.setText(longText);  // the model's caret goes to the end

@@ -43,6 +43,9 @@ void Qor5::Form_Activate() {
     default:
       break;
   }
+  // Every open starts in the list, whatever had the keys when the window was left
+  // (退出 itself, which Enter would click again).
+  bk.setFocus();
 }
 
 void Qor5::commonHead() {

@@ -455,8 +455,9 @@ void Qor3::setUpManagementFlags() {
 // Choosing an entry of the account list
 
 // The arrow and page keys show each account they pass and keep the keys in the list;
-// a click or Enter chooses it and moves on.
-void Qor3::Li1_Click() { chooseEntry(!Li1.clickFromKeys()); }
+// Enter chooses it and moves on. A click moves on as well, except in the chart of
+// accounts, where the keys stay in the list: moving on there hands them to 删除.
+void Qor3::Li1_Click() { chooseEntry(!Li1.clickFromKeys() && m_.commandCode != kAccounts); }
 
 void Qor3::Li1_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) chooseEntry(true);

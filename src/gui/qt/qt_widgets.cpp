@@ -45,6 +45,35 @@ void LabelWidget::setColors(const QColor& fore, const QColor& back) {
   update();
 }
 
+namespace {
+
+// The text in lines broken at blanks only, each as wide as fits; the blanks after a
+// word stay at the end of its line. Empty when a word alone is wider than the line.
+QStringList linesAtBlanks(const QFontMetrics& fm, const QString& text, int width) {
+  const QChar blank(QLatin1Char(' '));
+  QStringList lines;
+  QString line;
+  for (qsizetype i = 0; i < text.size();) {
+    // A word with the blanks that follow it.
+    qsizetype end = i;
+    while (end < text.size() && text[end] != blank) ++end;
+    const QString word = text.mid(i, end - i);
+    while (end < text.size() && text[end] == blank) ++end;
+    const QString piece = text.mid(i, end - i);
+    i = end;
+    if (fm.horizontalAdvance(word) > width) return {};
+    if (!line.trimmed().isEmpty() && fm.horizontalAdvance(QString(line + word)) > width) {
+      lines << line;
+      line.clear();
+    }
+    line += piece;
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+}  // namespace
+
 LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align align, int width, int height) {
   const QFontMetrics fm(font);
   QString text = caption;
@@ -69,6 +98,12 @@ LabelLines layOutLabel(const QFont& font, const QString& caption, plat::Align al
     out.lines << piece;
   }
   layout.endLayout();
+  if (out.lines.size() > 1 && !text.contains(QChar::LineSeparator)) {
+    // A caption of several lines breaks at its blanks, never inside a phrase such as
+    // "(4位以内)", when that takes no more lines.
+    const QStringList atBlanks = linesAtBlanks(fm, text, width);
+    if (!atBlanks.isEmpty() && atBlanks.size() <= out.lines.size()) out.lines = atBlanks;
+  }
   for (const QString& l : out.lines) {
     QString shown = l;
     while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);

@@ -97,7 +97,8 @@ void Qor14::mb_Click(int row) {
   Tx4.setText(plat::trim(catalogue.itemUnitEntry));
   Tx5.setText(priceText(catalogue.plannedPriceHint));
   if (!plat::trim(catalogue.workString).empty()) {
-    an2.setFocus();
+    // The keys stay with the rows: the page and arrow keys move them on.
+    gd1.setFocus();
   } else {
     editingExisting = 0;
     Tx1.setFocus();

@@ -572,8 +572,9 @@ void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 
 // ---- lists ----
 
+// The arrow and page keys move through the types; a click or Enter takes one.
 void Qor14::Li2_Click() {
-  if (editingExisting != -1 && entryStep == 0) setUpDocumentType();
+  if (!Li2.clickFromKeys() && editingExisting != -1 && entryStep == 0) setUpDocumentType();
 }
 
 void Qor14::Li2_KeyDown(int& keyCode, int) {

@@ -90,7 +90,7 @@ TEST_F(CatalogueTest, DeletedItemLeavesTheFileAtTheExitAndUsedItemsStay) {
   user->click("qor14.an2");
   EXPECT_EQ(user->caption("qor14.la6"), "已使用编码不可删除");
   user->click("qor14.mb1");
-  EXPECT_EQ(user->focusedRef(), "qor14.an2");
+  EXPECT_EQ(user->focusedRef(), "qor14.gd1");  // the keys stay with the rows
   user->answer(plat::vbYes);
   user->click("qor14.an2");
   user->expectMsgBox("确实要删除吗？", "存货目录");

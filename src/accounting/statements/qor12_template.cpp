@@ -63,6 +63,9 @@ void Qor12::Form_Activate() {
   gd.setMin(kScreenRows);
   gd.setValue(kScreenRows);
   gd.setMax(kScrollMax);
+  // Every open starts with the keys on the rows' bar, as the first open does, not on
+  // 退出 when that left the window (Enter would click it again).
+  gd.setFocus();
 }
 
 void Qor12::loadTemplateRows() {

@@ -60,6 +60,9 @@ void Qor13::Form_Activate() {
   }
 
   signatures.load(m, kSignatureRecords);
+  // Every open starts in the first signature box, as the first open does, not on 退出
+  // when that left the window (Enter would click it again).
+  wb11.setFocus();
 }
 
 void Qor13::an1_Click() {

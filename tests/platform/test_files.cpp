@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "support/file_calls.h"
 #include "support/power_cut.h"
 #include "support/temp_dir.h"
 
@@ -354,6 +357,15 @@ class FilesCommit : public FilesInTempDir {
     EXPECT_TRUE(plat::replaceFile("财务数据库\\CB", "cb"));
     plat::commitBatch();
   }
+  // The journal change() leaves when it is killed at its first write in place: whole.
+  std::string killedJournal() {
+    plat::setKillPoint(3);
+    EXPECT_THROW(change(), plat::Killed);
+    plat::abandonBatch();
+    plat::setKillPoint(0);
+    t.closeAll();
+    return slurp("财务数据库/commit~");
+  }
   std::vector<std::string> names() { return plat::listFolder("财务数据库"); }
   // The folder holding just these files (name, contents), every number closed.
   void only(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -655,6 +667,7 @@ TEST_F(FilesCommit, AFailureAfterTheCommitPointLeavesTheJournalForTheNextStart) 
       ADD_FAILURE() << "the action was reported done";
     } catch (const plat::FileError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::ThisAction);
     }
     plat::setFileCallFaultHook(nullptr);
     t.closeAll();
@@ -696,11 +709,117 @@ TEST_F(FilesCommit, ADiskErrorSaysItsReasonInChinese) {
       ADD_FAILURE() << "the action was reported done";
     } catch (const plat::FileError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
     }
     plat::setFileCallFaultHook(nullptr);
     t.closeAll();
     EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
     EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  }
+}
+
+// Each call of a commit failing in turn. Up to the folder flush after the journal's
+// rename the action is lost: the error says nothing is pending and the files are as
+// before. From the first call after it (opening, writing, truncating, starting and
+// flushing a file in place, removing a file, the folder flush, the journal's removal)
+// the journal holds the action: the error says the next start completes it, and that
+// start does, once.
+TEST_F(FilesCommit, EachFailingCallSaysWhetherTheNextStartCompletesTheAction) {
+  const FileCalls calls = callsOf([this] { change(); });
+  t.closeAll();
+  const size_t firstAfter = firstCallAfterTheCommitPoint(calls);
+  ASSERT_LT(firstAfter, calls.size());
+  EXPECT_EQ(calls[firstAfter - 2].second, "财务数据库/commit~.tmp~") << "the journal's rename";
+  std::set<plat::FileCall> after;
+  for (size_t k = firstAfter; k < calls.size(); ++k) after.insert(calls[k].first);
+  EXPECT_EQ(after, (std::set<plat::FileCall>{plat::FileCall::Open, plat::FileCall::Write, plat::FileCall::Truncate,
+                                             plat::FileCall::StartWriteback, plat::FileCall::Unlink,
+                                             plat::FileCall::Flush, plat::FileCall::Close,
+                                             plat::FileCall::FolderFlush}));
+
+  for (size_t k = 0; k < calls.size(); ++k) {
+    SCOPED_TRACE("call " + std::to_string(k) + " on " + calls[k].second);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    failCall(k);
+    std::optional<plat::FileError::Pending> pending;
+    try {
+      change();
+    } catch (const plat::FileError& e) {
+      pending = e.pending();
+    }
+    plat::setFileCallFaultHook(nullptr);
+    t.closeAll();
+    ASSERT_TRUE(pending) << "the action was reported done";
+    const bool journal = fs::exists("财务数据库/commit~");
+    if (k < firstAfter) {
+      EXPECT_EQ(*pending, plat::FileError::Pending::Nothing);
+      EXPECT_FALSE(journal);
+      EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+      EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+      EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+      change();  // the action done again
+    } else {
+      EXPECT_EQ(*pending, plat::FileError::Pending::ThisAction);
+      // Only the last folder flush comes after the journal is gone.
+      EXPECT_EQ(journal, k + 1 < calls.size());
+      EXPECT_EQ(plat::finishInterruptedCommit().completed, journal);
+    }
+    EXPECT_FALSE(plat::finishInterruptedCommit().completed);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+    EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+  }
+}
+
+// A start completing a journal, each of its calls failing in turn: the journal stays,
+// the error says the next start completes the earlier action, and that start does.
+// A start that fails to remove a withdrawn journal or to keep a damaged one aside
+// completes nothing, and its error says nothing is pending.
+TEST_F(FilesCommit, AStartThatFailsCompletingAJournalLeavesItForTheNextStart) {
+  const std::string journal = killedJournal();
+  auto killed = [&] { only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"commit~", journal}}); };
+  killed();
+  const auto calls = callsOf([] { EXPECT_TRUE(plat::finishInterruptedCommit().completed); });
+  ASSERT_GE(calls.size(), 8u);
+  for (size_t k = 0; k < calls.size(); ++k) {
+    SCOPED_TRACE("call " + std::to_string(k) + " on " + calls[k].second);
+    killed();
+    failCall(k);
+    try {
+      plat::finishInterruptedCommit();
+      ADD_FAILURE() << "the start went on";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::EarlierAction);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    const bool left = fs::exists("财务数据库/commit~");
+    EXPECT_EQ(left, k + 1 < calls.size()) << "only the last folder flush comes after its removal";
+    EXPECT_EQ(plat::finishInterruptedCommit().completed, left);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+  }
+
+  struct Case {
+    std::string what, journal;
+    plat::FileCall call;
+  };
+  const Case cases[] = {
+      {"a withdrawn journal not removed", "OSTRANA UNDONE 3\n" + journal.substr(17), plat::FileCall::Unlink},
+      {"a damaged journal not kept aside", journal.substr(0, 40), plat::FileCall::Rename},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"commit~", c.journal}});
+    plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string&) { return call == c.call ? EIO : 0; });
+    try {
+      plat::finishInterruptedCommit();
+      ADD_FAILURE() << "the start went on";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_TRUE(fs::exists("财务数据库/HG"));
   }
 }
 
@@ -810,12 +929,7 @@ TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
 // Every byte of a journal the program wrote, changed, and every cut of it: none is
 // applied.
 TEST_F(FilesDamagedJournal, NoChangedByteOrCutOfARealJournalIsApplied) {
-  plat::setKillPoint(3);  // killed at the first write in place: the journal is whole
-  EXPECT_THROW(change(), plat::Killed);
-  plat::abandonBatch();
-  plat::setKillPoint(0);
-  t.closeAll();
-  const std::string journal = slurp("财务数据库/commit~");
+  const std::string journal = killedJournal();
   ASSERT_GT(journal.size(), 60u);
   for (size_t at = 0; at < journal.size(); ++at) {
     SCOPED_TRACE("byte " + std::to_string(at));

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -13,6 +20,7 @@
 #include "support/file_calls.h"
 #include "support/power_cut.h"
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -962,6 +970,151 @@ TEST_F(FilesDamagedJournal, EachDamagedJournalKeepsANameOfItsOwn) {
   EXPECT_EQ(plat::finishInterruptedCommit().keptAs, "财务数据库\\commit~.damaged2");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged"), "first");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged2"), "second");
+}
+
+// What a path names, without following a symbolic link.
+std::string kindOf(const std::string& native) {
+  struct stat info;
+  if (::lstat(native.c_str(), &info) != 0) return "nothing";
+  if (S_ISFIFO(info.st_mode)) return "fifo";
+  if (S_ISLNK(info.st_mode)) return "link";
+  if (S_ISDIR(info.st_mode)) return "folder";
+  if (S_ISSOCK(info.st_mode)) return "socket";
+  return S_ISREG(info.st_mode) ? "file" : "device";
+}
+
+// The kinds of entry other than a regular file that can stand under a file's name;
+// each makes it under the native path given.
+struct EntryKind {
+  std::string what, kind;
+  std::function<void(const std::string&)> make;
+};
+const std::vector<EntryKind>& entryKinds() {
+  static const std::vector<EntryKind> kinds = {
+      {"a FIFO", "fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+      {"a link to /dev/zero", "link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a folder", "folder", [](const std::string& p) {
+         fs::create_directory(p);
+         std::ofstream(p + "/inside") << "x";
+       }},
+      {"a link to itself", "link", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }},
+      {"a link to nothing", "link", [](const std::string& p) { fs::create_symlink("missing", p); }},
+  };
+  return kinds;
+}
+
+// Anything but a regular file under the journal's name was never written by a commit:
+// the start neither blocks on it nor reads it without end nor stops; it is kept aside
+// as it is, as a damaged journal naming no file, and the next start finds nothing.
+// Under the temporary journal's name it goes.
+TEST_F(FilesDamagedJournal, AnythingButARegularFileUnderTheJournalsNameIsKeptAsideUnread) {
+  for (const EntryKind& k : entryKinds()) {
+    SCOPED_TRACE(k.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    fs::remove_all("财务数据库/commit~.damaged");
+    k.make("财务数据库/commit~");
+    const auto start = withinSeconds(10, [] {
+      const plat::InterruptedCommit j = plat::finishInterruptedCommit();
+      return std::string(j.completed ? "completed " : "") + (j.damaged ? "damaged " : "") + j.keptAs + " files " +
+             std::to_string(j.files.size());
+    });
+    ASSERT_TRUE(start) << "the start hung";
+    EXPECT_EQ(*start, "damaged 财务数据库\\commit~.damaged files 0");
+    EXPECT_EQ(kindOf("财务数据库/commit~"), "nothing");
+    EXPECT_EQ(kindOf("财务数据库/commit~.damaged"), k.kind);
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+    const plat::InterruptedCommit next = plat::finishInterruptedCommit();
+    EXPECT_FALSE(next.completed || next.damaged);
+    change();
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew") << "the next commit goes through";
+
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    fs::remove_all("财务数据库/commit~.damaged");
+    k.make("财务数据库/commit~.tmp~");
+    const auto temporary = withinSeconds(10, [] {
+      const plat::InterruptedCommit j = plat::finishInterruptedCommit();
+      return std::string(j.completed || j.damaged ? "acted" : "nothing");
+    });
+    ASSERT_TRUE(temporary) << "the start hung";
+    EXPECT_EQ(*temporary, "nothing");
+    // A folder cannot be unlinked; it stays, and nothing else happens.
+    EXPECT_EQ(kindOf("财务数据库/commit~.tmp~"), k.kind == "folder" ? "folder" : "nothing");
+    fs::remove_all("财务数据库/commit~.tmp~");
+  }
+}
+
+// A data file that is no regular file (a FIFO, a folder, a device behind a link, a
+// socket) is refused with a file error naming it, on its opening and by a commit that
+// would write it, without waiting on it; the commit is refused before its commit point.
+// A link to a regular file is a data file as before.
+TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  struct Case {
+    std::string what;
+    std::function<void(const std::string&)> make;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, "这不是普通文件"},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }, "这是一个文件夹"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "这不是普通文件"},
+      {"a socket",
+       [](const std::string& p) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un a{};
+         a.sun_family = AF_UNIX;
+         std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+         ::close(s);
+       },
+       "这不是普通文件"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    c.make("财务数据库/PZ");
+    const auto opened = withinSeconds(10, [] {
+      std::string seen;
+      plat::FileTable table;
+      for (const bool inBatch : {false, true}) {
+        if (inBatch) plat::beginBatch();
+        try {
+          table.open(1, "财务数据库\\PZ", 4);
+          seen += "opened;";
+        } catch (const plat::FileError& e) {
+          seen += std::string(e.what()) + ";";
+        }
+        if (inBatch) plat::abandonBatch();
+      }
+      // Replaced whole in a batch, as a command writes a file it does not read.
+      plat::beginBatch();
+      try {
+        plat::replaceFile("财务数据库\\PZ", "new-pz");
+        plat::commitBatch();
+        seen += "committed";
+      } catch (const plat::FileError& e) {
+        seen += std::string(e.what()) + (e.pending() == plat::FileError::Pending::Nothing ? "" : " (pending)");
+      }
+      return seen;
+    });
+    ASSERT_TRUE(opened) << "hung";
+    const std::string open = "无法打开“财务数据库\\PZ”：" + c.reason + ";";
+    EXPECT_EQ(*opened, open + open + "无法写入“财务数据库\\PZ”：" + c.reason);
+    EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"})) << "no journal";
+    fs::remove_all("财务数据库/PZ");
+  }
+
+  only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"pz-itself", "abcd"}});
+  fs::create_symlink("pz-itself", "财务数据库/PZ");
+  plat::beginBatch();
+  t.open(1, "财务数据库\\PZ", 4);
+  EXPECT_EQ(t.read(1, 1), "abcd");
+  t.write(1, 2, "efgh");
+  plat::commitBatch();
+  EXPECT_EQ(t.read(1, 2), "efgh");
+  t.write(1, 3, "ijkl");
+  EXPECT_EQ(kindOf("财务数据库/PZ"), "link");
+  EXPECT_EQ(slurp("财务数据库/pz-itself"), "abcdefghijkl");
 }
 
 // A journal of the earlier form (no checksum, files named by path), as an upgrade may

@@ -1,7 +1,6 @@
 // The program with its Qt front end: the windows of the forms model as real Qt
 // windows, Qt message boxes, and the Qt printer (system printer or PDF files).
 #include <QApplication>
-#include <QMessageBox>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +11,8 @@
 #include "gui/qt/qt_printer.h"
 #include "platform/heap.h"
 #include "gui/qt/qt_view.h"
-#include "platform/files.h"
 #include "program.h"
+#include "shell/failure_message.h"
 
 namespace {
 
@@ -26,16 +25,11 @@ bool haveDisplay() {
 }
 
 // A data file that cannot be read or written (disk full, a file taken away, no
-// permission) stops the operation that met it. Every write already made is in its
-// file, so the program tells the user what failed and ends, rather than carry on
-// from a half-done operation or let the exception tear the process down.
-void reportFailure(const std::exception& e) {
-  const bool fileError = dynamic_cast<const plat::FileError*>(&e) != nullptr;
-  QMessageBox::critical(nullptr, QStringLiteral("ostrana"),
-                        (fileError ? QStringLiteral("数据文件读写失败，程序将退出。\n")
-                                   : QStringLiteral("程序出错，将退出。\n")) +
-                            QString::fromStdString(e.what()));
-}
+// permission) stops the operation that met it: the files are as before it, or its
+// journal is complete and the next start writes it. The program tells the user which
+// of the two it is and ends, rather than carry on from a half-done operation or let
+// the exception tear the process down.
+void reportFailure(const std::exception& e) { gui::showFailure(failureMessage(e)); }
 
 class GuardedApplication : public QApplication {
  public:

@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
   }
   std::cout << r.output << std::flush;
   if (r.ok) return 0;
-  std::cerr << file.string() << ":" << r.line << ": " << r.command << "\n  " << r.error << "\n";
+  std::string error = r.error;  // every line of it indented under the command
+  for (size_t at = error.find('\n'); at != std::string::npos; at = error.find('\n', at + 3)) error.insert(at + 1, "  ");
+  std::cerr << file.string() << ":" << r.line << ": " << r.command << "\n  " << error << "\n";
   if (temp) {
     temp->keep();
     std::cerr << "scenario directory kept: " << dir << "\n";

@@ -6,6 +6,10 @@
 
 namespace plat {
 
+// The program's title: the caption of its login and main windows, and the title of a
+// message or input box given none.
+inline constexpr const char* kProgramTitle = "Ostrana";
+
 // Buttons and default button of a message box (add them up).
 enum MsgBoxStyle : int {
   vbOKOnly = 0,

@@ -44,8 +44,13 @@ std::string storedPath(const std::string& path) {
   return p;
 }
 
+// Not an errno value: the path names something that is no regular file (a FIFO, a
+// device, a socket), which the program never takes for a data file.
+constexpr int kNotAFile = -1;
+
 std::string reason(FileOp op, int err) {
   switch (err) {
+    case kNotAFile: return "这不是普通文件";
     case ENOSPC:
     case EDQUOT: return "磁盘空间不足";
     case EACCES:
@@ -62,6 +67,7 @@ std::string reason(FileOp op, int err) {
     case EFBIG: return "文件太大";
     case ENAMETOOLONG: return "文件名太长";
     case ENOMEM: return "内存不足";
+    case ELOOP: return "链接层数过多";
     default: return "读写错误（错误号 " + std::to_string(err) + "）";
   }
 }
@@ -233,16 +239,46 @@ bool closeFile(int fd, const std::string& native) {
   return ::close(fd) == 0 || errno == EINTR;  // after EINTR the descriptor is closed
 }
 
-bool readWhole(const std::string& native, std::string& out) {
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Read into one buffer of the file's size; a file that grows meanwhile goes on in steps.
+// Why the program does not open what a path names for data: 0 for a regular file.
+int notAFile(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return 0;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  return S_ISLNK(info.st_mode) ? ELOOP : kNotAFile;
+}
+
+// Opens a data file (flags as for open(2); O_NOFOLLOW refuses a symbolic link, else
+// one is followed), never waiting on the opening: anything but a regular file (a FIFO
+// would block, a device could read without end) fails, with errno EISDIR, ELOOP or
+// kNotAFile. The file's status goes to info when given.
+int openRegular(const std::string& native, int flags, struct stat* info = nullptr) {
+  struct stat own;
+  struct stat& st = info ? *info : own;
+  const int found = (flags & O_NOFOLLOW) ? ::lstat(native.c_str(), &st) : ::stat(native.c_str(), &st);
+  if (found == 0 && notAFile(st) != 0) {
+    errno = notAFile(st);
+    return -1;
+  }
+  const int fd = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  // Something else may have taken the file's place since it was looked at.
+  const int err = ::fstat(fd, &st) != 0 ? errno : notAFile(st);
+  if (err != 0) {
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
+// Reads a regular file whole (openRegular with extraFlags), no more than the size it
+// had when opened.
+bool readWhole(const std::string& native, std::string& out, int extraFlags = 0) {
   struct stat info;
-  size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
-  out.resize(size + 1);
+  const int fd = openRegular(native, O_RDONLY | extraFlags, &info);
+  if (fd < 0) return false;
+  out.resize(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
   size_t done = 0;
-  for (;;) {
-    if (done == out.size()) out.resize(out.size() + 64 * 1024);
+  while (done < out.size()) {
     const ssize_t r = ::read(fd, out.data() + done, out.size() - done);
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -606,11 +642,12 @@ void applySteps(const std::vector<Step>& steps) {
         if (!unlinkNative(st.native) && errno != ENOENT) fail(FileOp::Delete, st.native, errno);
         continue;
       }
-      const int fd = ::open(st.native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+      const int fd = refused(FileCall::Open, st.native) ? -1 : openRegular(st.native, O_WRONLY | O_CREAT);
       if (fd < 0) fail(FileOp::Write, st.native, errno);
       written.push_back({fd, &st.native});
       if (!writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin), st.native) ||
-          ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) != 0 || !startWriteback(fd, st.native))
+          refused(FileCall::Truncate, st.native) || ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) != 0 ||
+          !startWriteback(fd, st.native))
         fail(FileOp::Write, st.native, errno);
     }
     for (Written& w : written) {
@@ -673,6 +710,12 @@ void withdrawJournal(const std::string& journal) {
 void writeCommit(const std::vector<Step>& steps) {
   const std::string journal = nativePath(journalPath());
   struct stat info;
+  // A file to be written that is something else on the disk (a folder, a FIFO, a
+  // device) is refused before the commit point: no start could complete the commit.
+  for (const Step& st : steps) {
+    if (st.exists && ::stat(st.native.c_str(), &info) == 0 && notAFile(info) != 0)
+      fail(FileOp::Write, st.native, notAFile(info));
+  }
   const bool useJournal = !journal.empty() && ::stat(folderOf(journal).c_str(), &info) == 0;
   if (useJournal) {
     const std::string encoded = encodeJournal(steps, journal);
@@ -697,8 +740,18 @@ void writeCommit(const std::vector<Step>& steps) {
       fail(FileOp::Save, folderOf(journal), err);
     }
   }
-  applySteps(steps);
-  if (useJournal) removeJournal(journal);
+  if (!useJournal) {
+    applySteps(steps);
+    return;
+  }
+  // Past the commit point: the journal holds the action whole, and a start completes
+  // it whatever fails from here on.
+  try {
+    applySteps(steps);
+    removeJournal(journal);
+  } catch (const FileError& e) {
+    throw FileError(e.what(), FileError::Pending::ThisAction);
+  }
 }
 
 // Keeps a damaged journal under a name of its own beside it; returns that name.
@@ -771,8 +824,16 @@ InterruptedCommit finishInterruptedCommit() {
   // A temporary journal was never renamed into place: no commit.
   if (::lstat((journal + ".tmp~").c_str(), &info) == 0) unlinkNative(journal + ".tmp~");
   if (::lstat(journal.c_str(), &info) != 0) return result;
+  // Only a regular file of the folder is read as a journal. Anything else under its
+  // name (a FIFO, a folder, a symbolic link, maybe to a device) was never written by
+  // a commit: it is kept aside unread, as a damaged journal.
+  if (!S_ISREG(info.st_mode)) {
+    result.damaged = true;
+    result.keptAs = storedPath(keepAside(journal));
+    return result;
+  }
   std::string bytes;
-  if (!readWhole(journal, bytes)) fail(FileOp::Read, journal, errno);
+  if (!readWhole(journal, bytes, O_NOFOLLOW)) fail(FileOp::Read, journal, errno);
   if (startsWith(bytes, kJournalWithdrawn)) {
     removeJournal(journal);
     return result;
@@ -785,10 +846,15 @@ InterruptedCommit finishInterruptedCommit() {
     result.keptAs = storedPath(keepAside(journal));
     return result;
   }
-  std::vector<Step> steps;
-  for (JournalStep& js : journalSteps) steps.push_back(completed(std::move(js)));
-  applySteps(steps);
-  removeJournal(journal);
+  // A failure from here on leaves the sound journal in place for the next start.
+  try {
+    std::vector<Step> steps;
+    for (JournalStep& js : journalSteps) steps.push_back(completed(std::move(js)));
+    applySteps(steps);
+    removeJournal(journal);
+  } catch (const FileError& e) {
+    throw FileError(e.what(), FileError::Pending::EarlierAction);
+  }
   for (FileTable* t : tables()) t->reopenMissing();
   result.completed = true;
   return result;
@@ -960,21 +1026,21 @@ void FileTable::open(int fileNo, const std::string& path, int recordLength) {
   if (batchOpen()) {
     // A file that opening creates comes into being with the batch's commit.
     if (!folderExists(folderOf(native))) fail(FileOp::Open, path, ENOENT);
+    const int fd = openRegular(native, O_RDWR);
+    if (fd < 0 && errno != ENOENT) fail(FileOp::Open, path, errno);
     Staged& st = staged(native);
     if (!st.exists) overwritten(native).bytes.clear();
-    const int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) fail(FileOp::Open, path, errno);
     open_[fileNo] = Open{fd, path, recordLength, false};
     return;
   }
-  const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = openRegular(native, O_RDWR | O_CREAT);
   if (fd < 0) fail(FileOp::Open, path, errno);
   open_[fileNo] = Open{fd, path, recordLength, false};
 }
 
 void FileTable::reopenMissing() {
   for (auto& [no, f] : open_) {
-    if (f.fd < 0) f.fd = ::open(nativePath(f.path).c_str(), O_RDWR | O_CLOEXEC);
+    if (f.fd < 0) f.fd = openRegular(nativePath(f.path), O_RDWR);
   }
 }
 
@@ -1076,7 +1142,7 @@ void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& by
     return;
   }
   if (f.fd < 0) {
-    f.fd = ::open(nativePath(f.path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    f.fd = openRegular(nativePath(f.path), O_RDWR | O_CREAT);
     if (f.fd < 0) fail(FileOp::Open, f.path, errno);
   }
   size_t done = 0;

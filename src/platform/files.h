@@ -15,7 +15,18 @@ namespace plat {
 // the program's top level shows it to the user.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // What the failure left for the next start. Nothing: the files are as before the
+  // action. ThisAction: the failing action's commit was past its commit point, so its
+  // journal holds it whole and the next start writes it into the files. EarlierAction:
+  // the start failed while completing the journal an earlier run left, which stays for
+  // the next start.
+  enum class Pending { Nothing, ThisAction, EarlierAction };
+  explicit FileError(const std::string& what, Pending pending = Pending::Nothing)
+      : std::runtime_error(what), pending_(pending) {}
+  Pending pending() const { return pending_; }
+
+ private:
+  Pending pending_;
 };
 
 // What was being done to a file when a call failed.
@@ -54,7 +65,9 @@ void setWriteFaultHook(std::function<bool(size_t written)> hook);
 
 // The calls of a commit and of its completion at start-up that a test can make fail.
 enum class FileCall {
+  Open,            // open of a file to be written in place
   Write,           // a write step of the journal or of a file in place
+  Truncate,        // ftruncate of a file written in place to its new size
   Flush,           // fsync / fdatasync of a file
   StartWriteback,  // sync_file_range of a file written in place
   Close,           // close of a file written
@@ -95,8 +108,10 @@ void setFileCallFaultHook(std::function<int(FileCall call, const std::string& na
 void setCommitJournal(const std::string& path);
 void beginBatch();
 // Ends a batch; the outermost one writes its commit. Throws FileError when a write or
-// a flush fails (before the commit point is durable the files stay as they were;
-// after it the journal stays for the next start).
+// a flush fails: before the commit point is durable the files stay as they were;
+// after it the journal stays for the next start, and the error's pending() is
+// ThisAction. A file to be written that is no regular file on the disk (a folder, a
+// FIFO, a device) fails it before the commit point.
 void commitBatch();
 // Ends a batch; the outermost one drops its changes (the action failed).
 void abandonBatch();
@@ -116,8 +131,10 @@ struct InterruptedCommit {
 // whose journal is in place (the journal's stretches written over the files as they
 // are, whatever of them the interrupted commit had written); a withdrawn journal is
 // removed. Journals of the earlier forms (without checksum) are completed when they
-// pass every other check. Throws FileError when the disk fails it; the journal then
-// stays for the next start.
+// pass every other check. Anything but a regular file under the journal's name (a
+// FIFO, a folder, a symbolic link) is kept aside unread as a damaged journal. Throws
+// FileError when the disk fails it; the journal then stays for the next start (the
+// error's pending() is EarlierAction when that start will complete it).
 InterruptedCommit finishInterruptedCommit();
 // The checksum a journal ends with, over its bytes before it; for tests that build
 // journals.
@@ -143,7 +160,9 @@ class FileTable {
 
   // Opens (creating when missing) path under the number with a record length. A
   // number already open is closed first. Throws FileError when the file cannot be
-  // opened (its folder missing, no permission) or the record length is not positive.
+  // opened (its folder missing, no permission, a folder, a FIFO, a device or a socket
+  // in its place; a symbolic link to a regular file is followed) or the record length
+  // is not positive.
   void open(int fileNo, const std::string& path, int recordLength);
   // Closing a number that is not open does nothing. The file's data is flushed to
   // disk first; a failure there throws FileError (the number is closed all the same).

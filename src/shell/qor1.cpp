@@ -13,7 +13,7 @@ constexpr const char* kFolderUnusable = "无法使用数据文件夹“财务数
 }
 
 Qor1::Qor1(plat::Application& app, Module1& m)
-    : plat::Form(app, "qor1", "Ostrana"), m_(m), password_(mm1, nullptr, mm2, mm3) {
+    : plat::Form(app, "qor1", plat::kProgramTitle), m_(m), password_(mm1, nullptr, mm2, mm3) {
   move(0, 0, 6000, 4200);
 
   cxm.move(600, 240, 4800, 600);
@@ -69,12 +69,12 @@ void Qor1::Form_Load() {
   const plat::FolderLock::Result lock = lock_.acquire(kDataFolder);
   if (lock != plat::FolderLock::Result::Acquired) {
     app().dialogs().msgBox(lock == plat::FolderLock::Result::Busy ? kFolderInUse : kFolderUnusable,
-                           plat::vbOKOnly + plat::vbExclamation, "Ostrana");
+                           plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
     app().end();
     return;
   }
   const plat::InterruptedCommit journal = recoverAfterCrash();
-  if (journal.damaged) app().dialogs().msgBox(damagedJournalMessage(journal), plat::vbOKOnly + plat::vbExclamation, "Ostrana");
+  if (journal.damaged) app().dialogs().msgBox(damagedJournalMessage(journal), plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);

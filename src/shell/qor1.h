@@ -6,6 +6,7 @@
 #include "common/password_frame.h"
 #include "data/module1.h"
 #include "platform/folder_lock.h"
+#include "platform/dialogs.h"
 #include "platform/forms/forms.h"
 
 class Qor1 : public plat::Form {
@@ -21,7 +22,7 @@ class Qor1 : public plat::Form {
   void an2_MouseDown();
   void an2_MouseUp();
 
-  plat::Label cxm{*this, "cxm", "Ostrana"};
+  plat::Label cxm{*this, "cxm", plat::kProgramTitle};
   plat::Frame mm1{*this, "mm1", ""};
   plat::Shape Shape1{*this, "Shape1"};
   plat::Label mm2{*this, "mm2", "输入密码：　"};

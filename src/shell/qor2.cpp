@@ -6,7 +6,7 @@
 #include "common/helpers.h"
 
 Qor2::Qor2(plat::Application& app, Module1& m)
-    : plat::Form(app, "qor2", "Ostrana"), m_(m), password_(fm1, &Ll1, bb1, ww1) {
+    : plat::Form(app, "qor2", plat::kProgramTitle), m_(m), password_(fm1, &Ll1, bb1, ww1) {
   layOut();
   wireMenu();
   // The company name is kept trimmed in a 32-byte field.

@@ -11,6 +11,7 @@
 
 #include "common/password_frame.h"
 #include "data/module1.h"
+#include "platform/dialogs.h"
 #include "platform/forms/forms.h"
 #include "shell/menu_command.h"
 
@@ -173,7 +174,7 @@ class Qor2 : public plat::Form {
   plat::Menu cd80{*this, "cd80", "退出"};
 
   // ---- window body ----
-  plat::Label cxm{*this, "cxm", "Ostrana"};
+  plat::Label cxm{*this, "cxm", plat::kProgramTitle};
 
   // Password frame.
   plat::Frame fm1{*this, "fm1", ""};

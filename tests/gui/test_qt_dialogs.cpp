@@ -13,6 +13,8 @@
 
 #include "gui/qt/qt_dialogs.h"
 #include "gui/qt_test_app.h"
+#include "platform/files.h"
+#include "shell/failure_message.h"
 
 namespace {
 
@@ -96,6 +98,50 @@ TEST(QtInputBox, ReturnsTheTextOrNothingWhenCancelled) {
 
   whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   EXPECT_EQ(dialogs.inputBox("请输入年份", "起用年月", "2023"), "");
+}
+
+// A box or input box given no title carries the program's title, whatever the
+// application is called.
+TEST(QtDialogTitles, AnEmptyTitleShowsTheProgramsTitle) {
+  guitest::qtApp();
+  const QString name = QApplication::applicationName();
+  QApplication::setApplicationName(QStringLiteral("ostrana"));
+  gui::QtDialogs dialogs;
+  QString boxTitle, inputTitle;
+  whenShown([&](QWidget* w) {
+    boxTitle = w->windowTitle();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialogs.msgBox("确实要退出吗？", plat::vbYesNo, ""), plat::vbNo);
+  whenShown([&](QWidget* w) {
+    inputTitle = w->windowTitle();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  dialogs.inputBox("请输入年份", "", "");
+  QApplication::setApplicationName(name);
+  EXPECT_EQ(boxTitle, QStringLiteral("Ostrana"));
+  EXPECT_EQ(inputTitle, QStringLiteral("Ostrana"));
+}
+
+// The box that ends the program after a failure: its message, the one button 确定 and
+// the program's title, as every other box.
+TEST(QtFailureBox, ShowsTheMessageWithItsOneOkButtonAndTheProgramsTitle) {
+  guitest::qtApp();
+  const std::string message = failureMessage(
+      plat::FileError("无法保存“财务数据库\\PZ2009.3”：读写错误", plat::FileError::Pending::ThisAction));
+  QStringList buttons;
+  QString title, text;
+  whenShown([&](QWidget* w) {
+    buttons = buttonTexts(w);
+    title = w->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) text = box->text();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  gui::showFailure(message);
+  EXPECT_EQ(buttons, QStringList{QStringLiteral("确定")});
+  EXPECT_EQ(title, QStringLiteral("Ostrana"));
+  EXPECT_EQ(text.toStdString(), message);
+  EXPECT_NE(text.indexOf(QStringLiteral("下次启动")), -1);
 }
 
 }  // namespace

@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "support/file_calls.h"
 #include "support/power_cut.h"
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -354,6 +365,15 @@ class FilesCommit : public FilesInTempDir {
     EXPECT_TRUE(plat::replaceFile("财务数据库\\CB", "cb"));
     plat::commitBatch();
   }
+  // The journal change() leaves when it is killed at its first write in place: whole.
+  std::string killedJournal() {
+    plat::setKillPoint(3);
+    EXPECT_THROW(change(), plat::Killed);
+    plat::abandonBatch();
+    plat::setKillPoint(0);
+    t.closeAll();
+    return slurp("财务数据库/commit~");
+  }
   std::vector<std::string> names() { return plat::listFolder("财务数据库"); }
   // The folder holding just these files (name, contents), every number closed.
   void only(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -655,6 +675,7 @@ TEST_F(FilesCommit, AFailureAfterTheCommitPointLeavesTheJournalForTheNextStart) 
       ADD_FAILURE() << "the action was reported done";
     } catch (const plat::FileError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::ThisAction);
     }
     plat::setFileCallFaultHook(nullptr);
     t.closeAll();
@@ -696,11 +717,117 @@ TEST_F(FilesCommit, ADiskErrorSaysItsReasonInChinese) {
       ADD_FAILURE() << "the action was reported done";
     } catch (const plat::FileError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
     }
     plat::setFileCallFaultHook(nullptr);
     t.closeAll();
     EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
     EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  }
+}
+
+// Each call of a commit failing in turn. Up to the folder flush after the journal's
+// rename the action is lost: the error says nothing is pending and the files are as
+// before. From the first call after it (opening, writing, truncating, starting and
+// flushing a file in place, removing a file, the folder flush, the journal's removal)
+// the journal holds the action: the error says the next start completes it, and that
+// start does, once.
+TEST_F(FilesCommit, EachFailingCallSaysWhetherTheNextStartCompletesTheAction) {
+  const FileCalls calls = callsOf([this] { change(); });
+  t.closeAll();
+  const size_t firstAfter = firstCallAfterTheCommitPoint(calls);
+  ASSERT_LT(firstAfter, calls.size());
+  EXPECT_EQ(calls[firstAfter - 2].second, "财务数据库/commit~.tmp~") << "the journal's rename";
+  std::set<plat::FileCall> after;
+  for (size_t k = firstAfter; k < calls.size(); ++k) after.insert(calls[k].first);
+  EXPECT_EQ(after, (std::set<plat::FileCall>{plat::FileCall::Open, plat::FileCall::Write, plat::FileCall::Truncate,
+                                             plat::FileCall::StartWriteback, plat::FileCall::Unlink,
+                                             plat::FileCall::Flush, plat::FileCall::Close,
+                                             plat::FileCall::FolderFlush}));
+
+  for (size_t k = 0; k < calls.size(); ++k) {
+    SCOPED_TRACE("call " + std::to_string(k) + " on " + calls[k].second);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    failCall(k);
+    std::optional<plat::FileError::Pending> pending;
+    try {
+      change();
+    } catch (const plat::FileError& e) {
+      pending = e.pending();
+    }
+    plat::setFileCallFaultHook(nullptr);
+    t.closeAll();
+    ASSERT_TRUE(pending) << "the action was reported done";
+    const bool journal = fs::exists("财务数据库/commit~");
+    if (k < firstAfter) {
+      EXPECT_EQ(*pending, plat::FileError::Pending::Nothing);
+      EXPECT_FALSE(journal);
+      EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"}));
+      EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+      EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+      change();  // the action done again
+    } else {
+      EXPECT_EQ(*pending, plat::FileError::Pending::ThisAction);
+      // Only the last folder flush comes after the journal is gone.
+      EXPECT_EQ(journal, k + 1 < calls.size());
+      EXPECT_EQ(plat::finishInterruptedCommit().completed, journal);
+    }
+    EXPECT_FALSE(plat::finishInterruptedCommit().completed);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+    EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+  }
+}
+
+// A start completing a journal, each of its calls failing in turn: the journal stays,
+// the error says the next start completes the earlier action, and that start does.
+// A start that fails to remove a withdrawn journal or to keep a damaged one aside
+// completes nothing, and its error says nothing is pending.
+TEST_F(FilesCommit, AStartThatFailsCompletingAJournalLeavesItForTheNextStart) {
+  const std::string journal = killedJournal();
+  auto killed = [&] { only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"commit~", journal}}); };
+  killed();
+  const auto calls = callsOf([] { EXPECT_TRUE(plat::finishInterruptedCommit().completed); });
+  ASSERT_GE(calls.size(), 8u);
+  for (size_t k = 0; k < calls.size(); ++k) {
+    SCOPED_TRACE("call " + std::to_string(k) + " on " + calls[k].second);
+    killed();
+    failCall(k);
+    try {
+      plat::finishInterruptedCommit();
+      ADD_FAILURE() << "the start went on";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::EarlierAction);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    const bool left = fs::exists("财务数据库/commit~");
+    EXPECT_EQ(left, k + 1 < calls.size()) << "only the last folder flush comes after its removal";
+    EXPECT_EQ(plat::finishInterruptedCommit().completed, left);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+  }
+
+  struct Case {
+    std::string what, journal;
+    plat::FileCall call;
+  };
+  const Case cases[] = {
+      {"a withdrawn journal not removed", "OSTRANA UNDONE 3\n" + journal.substr(17), plat::FileCall::Unlink},
+      {"a damaged journal not kept aside", journal.substr(0, 40), plat::FileCall::Rename},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"commit~", c.journal}});
+    plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string&) { return call == c.call ? EIO : 0; });
+    try {
+      plat::finishInterruptedCommit();
+      ADD_FAILURE() << "the start went on";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_TRUE(fs::exists("财务数据库/HG"));
   }
 }
 
@@ -810,12 +937,7 @@ TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
 // Every byte of a journal the program wrote, changed, and every cut of it: none is
 // applied.
 TEST_F(FilesDamagedJournal, NoChangedByteOrCutOfARealJournalIsApplied) {
-  plat::setKillPoint(3);  // killed at the first write in place: the journal is whole
-  EXPECT_THROW(change(), plat::Killed);
-  plat::abandonBatch();
-  plat::setKillPoint(0);
-  t.closeAll();
-  const std::string journal = slurp("财务数据库/commit~");
+  const std::string journal = killedJournal();
   ASSERT_GT(journal.size(), 60u);
   for (size_t at = 0; at < journal.size(); ++at) {
     SCOPED_TRACE("byte " + std::to_string(at));
@@ -848,6 +970,151 @@ TEST_F(FilesDamagedJournal, EachDamagedJournalKeepsANameOfItsOwn) {
   EXPECT_EQ(plat::finishInterruptedCommit().keptAs, "财务数据库\\commit~.damaged2");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged"), "first");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged2"), "second");
+}
+
+// What a path names, without following a symbolic link.
+std::string kindOf(const std::string& native) {
+  struct stat info;
+  if (::lstat(native.c_str(), &info) != 0) return "nothing";
+  if (S_ISFIFO(info.st_mode)) return "fifo";
+  if (S_ISLNK(info.st_mode)) return "link";
+  if (S_ISDIR(info.st_mode)) return "folder";
+  if (S_ISSOCK(info.st_mode)) return "socket";
+  return S_ISREG(info.st_mode) ? "file" : "device";
+}
+
+// The kinds of entry other than a regular file that can stand under a file's name;
+// each makes it under the native path given.
+struct EntryKind {
+  std::string what, kind;
+  std::function<void(const std::string&)> make;
+};
+const std::vector<EntryKind>& entryKinds() {
+  static const std::vector<EntryKind> kinds = {
+      {"a FIFO", "fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+      {"a link to /dev/zero", "link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a folder", "folder", [](const std::string& p) {
+         fs::create_directory(p);
+         std::ofstream(p + "/inside") << "x";
+       }},
+      {"a link to itself", "link", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }},
+      {"a link to nothing", "link", [](const std::string& p) { fs::create_symlink("missing", p); }},
+  };
+  return kinds;
+}
+
+// Anything but a regular file under the journal's name was never written by a commit:
+// the start neither blocks on it nor reads it without end nor stops; it is kept aside
+// as it is, as a damaged journal naming no file, and the next start finds nothing.
+// Under the temporary journal's name it goes.
+TEST_F(FilesDamagedJournal, AnythingButARegularFileUnderTheJournalsNameIsKeptAsideUnread) {
+  for (const EntryKind& k : entryKinds()) {
+    SCOPED_TRACE(k.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    fs::remove_all("财务数据库/commit~.damaged");
+    k.make("财务数据库/commit~");
+    const auto start = withinSeconds(10, [] {
+      const plat::InterruptedCommit j = plat::finishInterruptedCommit();
+      return std::string(j.completed ? "completed " : "") + (j.damaged ? "damaged " : "") + j.keptAs + " files " +
+             std::to_string(j.files.size());
+    });
+    ASSERT_TRUE(start) << "the start hung";
+    EXPECT_EQ(*start, "damaged 财务数据库\\commit~.damaged files 0");
+    EXPECT_EQ(kindOf("财务数据库/commit~"), "nothing");
+    EXPECT_EQ(kindOf("财务数据库/commit~.damaged"), k.kind);
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+    const plat::InterruptedCommit next = plat::finishInterruptedCommit();
+    EXPECT_FALSE(next.completed || next.damaged);
+    change();
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew") << "the next commit goes through";
+
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    fs::remove_all("财务数据库/commit~.damaged");
+    k.make("财务数据库/commit~.tmp~");
+    const auto temporary = withinSeconds(10, [] {
+      const plat::InterruptedCommit j = plat::finishInterruptedCommit();
+      return std::string(j.completed || j.damaged ? "acted" : "nothing");
+    });
+    ASSERT_TRUE(temporary) << "the start hung";
+    EXPECT_EQ(*temporary, "nothing");
+    // A folder cannot be unlinked; it stays, and nothing else happens.
+    EXPECT_EQ(kindOf("财务数据库/commit~.tmp~"), k.kind == "folder" ? "folder" : "nothing");
+    fs::remove_all("财务数据库/commit~.tmp~");
+  }
+}
+
+// A data file that is no regular file (a FIFO, a folder, a device behind a link, a
+// socket) is refused with a file error naming it, on its opening and by a commit that
+// would write it, without waiting on it; the commit is refused before its commit point.
+// A link to a regular file is a data file as before.
+TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  struct Case {
+    std::string what;
+    std::function<void(const std::string&)> make;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, "这不是普通文件"},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }, "这是一个文件夹"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "这不是普通文件"},
+      {"a socket",
+       [](const std::string& p) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un a{};
+         a.sun_family = AF_UNIX;
+         std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+         ::close(s);
+       },
+       "这不是普通文件"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    c.make("财务数据库/PZ");
+    const auto opened = withinSeconds(10, [] {
+      std::string seen;
+      plat::FileTable table;
+      for (const bool inBatch : {false, true}) {
+        if (inBatch) plat::beginBatch();
+        try {
+          table.open(1, "财务数据库\\PZ", 4);
+          seen += "opened;";
+        } catch (const plat::FileError& e) {
+          seen += std::string(e.what()) + ";";
+        }
+        if (inBatch) plat::abandonBatch();
+      }
+      // Replaced whole in a batch, as a command writes a file it does not read.
+      plat::beginBatch();
+      try {
+        plat::replaceFile("财务数据库\\PZ", "new-pz");
+        plat::commitBatch();
+        seen += "committed";
+      } catch (const plat::FileError& e) {
+        seen += std::string(e.what()) + (e.pending() == plat::FileError::Pending::Nothing ? "" : " (pending)");
+      }
+      return seen;
+    });
+    ASSERT_TRUE(opened) << "hung";
+    const std::string open = "无法打开“财务数据库\\PZ”：" + c.reason + ";";
+    EXPECT_EQ(*opened, open + open + "无法写入“财务数据库\\PZ”：" + c.reason);
+    EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"})) << "no journal";
+    fs::remove_all("财务数据库/PZ");
+  }
+
+  only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"pz-itself", "abcd"}});
+  fs::create_symlink("pz-itself", "财务数据库/PZ");
+  plat::beginBatch();
+  t.open(1, "财务数据库\\PZ", 4);
+  EXPECT_EQ(t.read(1, 1), "abcd");
+  t.write(1, 2, "efgh");
+  plat::commitBatch();
+  EXPECT_EQ(t.read(1, 2), "efgh");
+  t.write(1, 3, "ijkl");
+  EXPECT_EQ(kindOf("财务数据库/PZ"), "link");
+  EXPECT_EQ(slurp("财务数据库/pz-itself"), "abcdefghijkl");
 }
 
 // A journal of the earlier form (no checksum, files named by path), as an upgrade may

@@ -267,6 +267,32 @@ TEST_F(ScenarioTest, AFailingCommandStopsTheScenarioAndSaysWhere) {
   }
 }
 
+// A disk error ends the scenario in the words of the box the program ends with: a
+// save lost before the commit point, and one its journal keeps for the next start.
+TEST_F(ScenarioTest, ADiskErrorIsReportedAsTheProgramsBoxSaysIt) {
+  struct Case {
+    plat::FileCall call;
+    std::string file, error;
+  };
+  const Case cases[] = {
+      {plat::FileCall::Rename, "财务数据库/commit~.tmp~",
+       "数据文件读写失败，程序将退出。\n无法写入“财务数据库\\commit~”：读写错误"},
+      {plat::FileCall::Flush, "财务数据库/t.dat",
+       "本次操作已保存，但数据文件尚未写完，下次启动时将自动完成，请勿重复这次操作。程序将退出。\n"
+       "无法保存“财务数据库\\t.dat”：读写错误"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::filesystem::remove_all("财务数据库");
+    plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string& native) {
+      return call == c.call && native == c.file ? EIO : 0;
+    });
+    const ScenarioResult r = run("start\nclick qor1.save\nexpect exists 财务数据库\\t.dat\n");
+    plat::setFileCallFaultHook(nullptr);
+    EXPECT_EQ(r.message(), "line 2: click qor1.save: the program failed: " + c.error);
+  }
+}
+
 TEST_F(ScenarioTest, HiddenAndDisabledControlsCannotBeUsed) {
   ScenarioResult r = run("start\nclick qor1.hiddenLabel\n");
   EXPECT_TRUE(r.ok) << r.message();  // visible so far

@@ -3,13 +3,19 @@
 // CB and HG that lbfs does not name yet go; everything else stays byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "data/records.h"
 #include "platform/files.h"
+#include "shell/failure_message.h"
 #include "shell/shell_files.h"
+#include "support/time_limit.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -144,6 +150,87 @@ TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideWithOneMessage) {
   run();
   EXPECT_EQ(dialogs.shown().size(), 1u) << "a second message";
   EXPECT_EQ(state().accountingMonth, 3);
+}
+
+// Anything but a regular file under the journal's name, and entries of every kind
+// under temporary names: the start neither hangs nor stops. The journal's entry is
+// kept aside with the damaged journal's message, once; the temporary entries that
+// are no regular file stay as they are. A data file that is no regular file ends the
+// start with the file error naming it.
+TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
+  struct Case {
+    std::string what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+      {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a link to itself",
+       [](const std::string& p) { std::filesystem::create_symlink(std::filesystem::path(p).filename(), p); }},
+      {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},
+  };
+  const std::string damaged =
+      "程序上次停止前的最后一个操作未能完成，数据文件保持原样。\n"
+      "它涉及的文件已无法读出。\n"
+      "请检查账簿，或用备份恢复数据。\n"
+      "该操作的记录另存为“财务数据库\\commit~.damaged”。";
+  // A start up to the main window in a child process, which is killed when it hangs:
+  // the messages it showed.
+  auto guardedRun = [this] {
+    return withinSeconds(20, [this] {
+      dialogs.answer(plat::vbOK);
+      startProgram();
+      std::string seen;
+      for (const auto& d : dialogs.shown()) seen += d.prompt + "|";
+      dialogs.dropPending();
+      return seen + (login() ? "main window" : "no main window");
+    });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    std::filesystem::remove_all("财务数据库/commit~.damaged");
+    c.make("财务数据库/commit~");
+    c.make("财务数据库/ZH2009.3.tmp~");
+    auto before = folder();
+    before.erase("lbfs");  // the start-up load writes the code length into it
+    const auto first = guardedRun();
+    ASSERT_TRUE(first) << "the start hung";
+    EXPECT_EQ(*first, damaged + "|main window");
+    EXPECT_FALSE(std::filesystem::is_symlink("财务数据库/commit~") || std::filesystem::exists("财务数据库/commit~"));
+    EXPECT_TRUE(std::filesystem::is_symlink("财务数据库/commit~.damaged") ||
+                std::filesystem::exists("财务数据库/commit~.damaged"));
+    EXPECT_TRUE(std::filesystem::is_symlink("财务数据库/ZH2009.3.tmp~") ||
+                std::filesystem::exists("财务数据库/ZH2009.3.tmp~"));
+    EXPECT_EQ(gone(before), std::set<std::string>{});
+    const auto next = guardedRun();
+    ASSERT_TRUE(next) << "the next start hung";
+    EXPECT_EQ(*next, "main window");
+    std::filesystem::remove_all("财务数据库/ZH2009.3.tmp~");
+  }
+
+  // The settings file lbfs as a FIFO, a folder, a link to /dev/zero.
+  for (const Case& c : {cases[0], cases[2], cases[1]}) {
+    SCOPED_TRACE("lbfs as " + c.what);
+    endProgram();
+    const std::string lbfs = fileBytes(kLbfs);
+    std::filesystem::remove("财务数据库/lbfs");
+    c.make("财务数据库/lbfs");
+    const auto start = withinSeconds(20, [this] {
+      try {
+        startProgram();
+        return std::string("started");
+      } catch (const plat::FileError& e) {
+        return failureMessage(e);
+      }
+    });
+    ASSERT_TRUE(start) << "the start hung";
+    EXPECT_EQ(*start, std::string("数据文件读写失败，程序将退出。\n无法打开“财务数据库\\lbfs”：") +
+                          (c.what == "a folder" ? "这是一个文件夹" : "这不是普通文件"));
+    std::filesystem::remove_all("财务数据库/lbfs");
+    plant("lbfs", lbfs);
+  }
 }
 
 }  // namespace

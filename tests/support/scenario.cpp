@@ -86,6 +86,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "program.h"
+#include "shell/failure_message.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/user_driver.h"
@@ -376,7 +377,9 @@ ScenarioResult Session::run(const std::string& text) {
     } catch (const Failure& f) {
       stop(line_, f.what);
     } catch (const std::exception& e) {
-      stop(line_, std::string("the program failed: ") + e.what());
+      // Worded as the box the program ends with, so that a scenario tells a lost
+      // action from one the next start completes.
+      stop(line_, "the program failed: " + failureMessage(e));
     }
   }
   if (r.ok && !dialogs_.pending().empty()) {

@@ -6,7 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
-Qor6::Qor6(plat::Application& app, Module1& m) : plat::Form(app, "qor6", "Ostrana"), m_(m) {
+Qor6::Qor6(plat::Application& app, Module1& m) : plat::Form(app, "qor6", plat::kProgramTitle), m_(m) {
   layOut();
   for (const std::string& line : usageNotes()) Li1.addItem(line);
 

@@ -15,8 +15,8 @@ namespace gui {
 namespace {
 
 QString windowTitle(const std::string& title) {
-  // An empty title shows the program's name, as the toolkit does.
-  return title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
+  // An empty title shows the program's title, as the toolkit does.
+  return QString::fromStdString(title.empty() ? plat::kProgramTitle : title);
 }
 
 }  // namespace
@@ -107,6 +107,10 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
   edit->setFocus();
   if (dlg.exec() != QDialog::Accepted) return "";
   return edit->text().toStdString();
+}
+
+void showFailure(const std::string& message) {
+  QtDialogs().msgBox(message, plat::vbOKOnly + plat::vbCritical, plat::kProgramTitle);
 }
 
 }  // namespace gui

@@ -26,4 +26,8 @@ class QtDialogs : public plat::Dialogs {
   std::function<QWidget*()> parent_;
 };
 
+// The box that ends the program after a failure, over the active window: the message,
+// 确定 and the program's title, as every other box of the program.
+void showFailure(const std::string& message);
+
 }  // namespace gui

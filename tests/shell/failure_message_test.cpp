@@ -1,0 +1,26 @@
+// The text of the box the program ends with: a lost action, an action the next start
+// completes, a journal an earlier run left that the next start completes, and an
+// error of the program.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "shell/failure_message.h"
+
+namespace {
+
+TEST(FailureMessage, SaysWhetherTheNextStartCompletesTheAction) {
+  using Pending = plat::FileError::Pending;
+  const std::string what = "无法保存“财务数据库\\PZ2009.3”：读写错误";
+  const std::string lost = "数据文件读写失败，程序将退出。\n" + what;
+  EXPECT_EQ(failureMessage(plat::FileError(what)), lost);
+  EXPECT_EQ(failureMessage(plat::FileError(what, Pending::Nothing)), lost);
+  EXPECT_EQ(failureMessage(plat::FileError(what, Pending::ThisAction)),
+            "本次操作已保存，但数据文件尚未写完，下次启动时将自动完成，请勿重复这次操作。程序将退出。\n" + what);
+  EXPECT_EQ(failureMessage(plat::FileError(what, Pending::EarlierAction)),
+            "程序上次停止前的最后一个操作已保存，但数据文件尚未写完，下次启动时将再次完成写入。程序将退出。\n" + what);
+  EXPECT_EQ(failureMessage(std::logic_error("bad index")), "程序出错，将退出。\nbad index");
+}
+
+}  // namespace

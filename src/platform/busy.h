@@ -34,9 +34,9 @@ BusyView* view();
 // The application brackets each user action (the outermost scope only).
 void actionBegan();
 void actionEnded();
-// The program waits for the user inside the action (a message box is open): that
-// time is not the action's own, so its clock starts again and a shown wait cursor
-// goes.
+// The program waits for the user inside the action (a message box is open), or has
+// just stopped waiting: that time is not the action's own, so its clock starts
+// again and a shown wait cursor goes.
 void waitingForUser();
 
 namespace detail {

@@ -178,7 +178,8 @@ TEST_F(BusyCursorTest, ALongActionKeepsItsWindowPaintedAndStartsNothingElse) {
 }
 
 // A message box in the middle of a long action waits for the user: the cursor is the
-// normal one while it is up, and the action's clock starts again after it.
+// normal one while it is up, and the action's clock starts again when it is answered
+// (here after 0.7 s).
 TEST_F(BusyCursorTest, AMessageBoxShowsTheNormalCursorAndStartsTheClockAgain) {
   gui::QtDialogs dialogs([this] { return static_cast<QWidget*>(window()); });
   app.setDialogs(&dialogs);
@@ -187,7 +188,7 @@ TEST_F(BusyCursorTest, AMessageBoxShowsTheNormalCursorAndStartsTheClockAgain) {
   bool waitWhileUp = true;
   form->work = [&] {
     before = readFor(0.7);
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(700, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       ++boxesUp;

@@ -1167,10 +1167,19 @@ QtView::QtView(plat::Application& app) : app_(app), input_(app) {
   for (plat::Form* f : app_.loadedForms()) formCreated(*f);
   if (plat::Form* v = app_.visibleForm()) formShown(*v);
   plat::busy::setView(this);
-  // An event loop that is about to wait, inside an action, waits for the user (a
-  // message box): the wait cursor goes and the action's clock starts again.
-  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
-    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &loopWatch_, [] { plat::busy::waitingForUser(); });
+  // An event loop that waits inside an action waits for the user (a message box):
+  // the wait cursor goes, and the action's clock starts again when the wait is over.
+  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &loopWatch_, [this] {
+      loopWaited_ = true;
+      plat::busy::waitingForUser();
+    });
+    QObject::connect(loop, &QAbstractEventDispatcher::awake, &loopWatch_, [this] {
+      if (!loopWaited_) return;
+      loopWaited_ = false;
+      plat::busy::waitingForUser();
+    });
+  }
 }
 
 QtView::~QtView() {
@@ -1232,6 +1241,9 @@ void QtView::working() {
     explicit Repainting(bool& f) : flag(f) { flag = true; }
     ~Repainting() { flag = false; }
   } repainting(repainting_);
+  // Woken first: an event loop that thinks nothing came would not look at the
+  // window system's connection, nor send it the cursor change and the paints.
+  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) loop->wakeUp();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

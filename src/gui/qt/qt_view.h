@@ -148,6 +148,7 @@ class QtView : public plat::AppView, public plat::BusyView {
   QObject loopWatch_;  // holds the connection to the event loop's waits
   bool waitCursor_ = false;
   bool repainting_ = false;
+  bool loopWaited_ = false;  // an event loop blocked and has not woken since
 };
 
 }  // namespace gui

@@ -7,6 +7,7 @@ packages=(
   build-essential g++ cmake pkg-config
   libgtest-dev googletest
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
+  libcups2-dev
   fontconfig fonts-noto-cjk
   poppler-utils
 )

@@ -14,6 +14,8 @@
 #include <optional>
 #include <set>
 
+#include "platform/busy.h"
+
 namespace plat {
 
 namespace {
@@ -1093,6 +1095,7 @@ long FileTable::recordCount(int fileNo) const {
 std::string FileTable::read(int fileNo, long recordNo) const { return readRecords(fileNo, recordNo, 1); }
 
 std::string FileTable::readRecords(int fileNo, long firstRecord, long count) const {
+  busy::stillWorking();
   const Open& f = find(fileNo);
   const off_t offset = recordOffset(firstRecord, f.recordLength, f.path);
   const size_t length = static_cast<size_t>(std::max(count, 0L)) * static_cast<size_t>(f.recordLength);
@@ -1129,6 +1132,7 @@ void FileTable::write(int fileNo, long recordNo, const std::string& bytes) {
 }
 
 void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& bytes) {
+  busy::stillWorking();
   Open& f = find(fileNo);
   if (bytes.empty() || bytes.size() % static_cast<size_t>(f.recordLength) != 0) {
     throw FileError(std::to_string(bytes.size()) + " bytes are no whole records for \"" + f.path +

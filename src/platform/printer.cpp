@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/busy.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -166,6 +167,12 @@ void Printer::emitText(const std::string& s) {
     }
     y_ = 0;
   }
+  // A text that would pass the right edge of the printable area (a damaged amount
+  // far too wide for its column) ends at the edge instead, as a long head does:
+  // nothing printed is lost off the sheet. Blanks at its end leave no mark.
+  const double inked = textWidth(s.substr(0, s.find_last_not_of(' ') + 1));
+  if (x_ + inked > kPageWidth) x_ = std::max(0.0, kPageWidth - inked);
+  busy::stillWorking();
   ensurePage();
   drawText(x_, y_, font_, s);
   x_ += textWidth(s);
@@ -186,6 +193,7 @@ void Printer::ensurePage() {
 // ---- lines ----
 
 void Printer::line(double x1, double y1, double x2, double y2) {
+  busy::stillWorking();
   ensurePage();
   drawLine(x1, y1, x2, y2, drawWidth_);
   x_ = x2;
@@ -240,27 +248,33 @@ void Printer::resetJob() {
 // ---- the spooling printer ----
 
 void SpoolingPrinter::endJob() {
-  if (sendToPrinter()) return;
   if (!gathered_) {
     gathered_ = true;
-    fileName_ = jobTitle();
+    name_ = jobTitle();
   }
-  gatherForFile();
-  if (!inAction()) writeGathered();
+  gather();
+  if (!inAction()) deliverGathered();
 }
 
-void SpoolingPrinter::actionEnded() { writeGathered(); }
+void SpoolingPrinter::actionEnded() { deliverGathered(); }
 
-void SpoolingPrinter::writeGathered() {
+void SpoolingPrinter::deliverGathered() {
   if (!gathered_) return;
   // Forgotten before the message box: whatever runs while it is open starts afresh.
   gathered_ = false;
-  const std::string name = fileName_;
+  const std::string name = name_;
+  const Sent sent = sendToPrinter(name);
+  if (sent.outcome == Sent::Printed) return;
   const Written w = writeFile(name);
   if (!dialogs_) return;
-  const std::string prompt =
-      w.error.empty() ? "没有设置默认打印机，打印内容已保存为文件：\n" + w.path : w.error;
-  dialogs_->msgBox(prompt, vbOKOnly + vbInformation, name.empty() ? "打印" : name);
+  const std::string saved = w.error.empty() ? "打印内容已保存为文件：\n" + w.path : w.error;
+  const std::string title = name.empty() ? "打印" : name;
+  if (sent.outcome == Sent::NoPrinter) {
+    dialogs_->msgBox(w.error.empty() ? "没有设置默认打印机，" + saved : saved, vbOKOnly + vbInformation, title);
+    return;
+  }
+  dialogs_->msgBox("打印机“" + sent.printer + "”没有接受“" + title + "”的打印任务：\n" + sent.reason + "\n" + saved,
+                   vbOKOnly + vbExclamation, title);
 }
 
 // ---- the recording printer ----

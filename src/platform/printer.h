@@ -86,8 +86,10 @@ class Printer {
   // A print statement: the items in order; ends the line unless endLine is false
   // (a trailing ";"). A number is printed with a blank for its sign in front and a
   // blank after it. A text whose line would pass the bottom of the page goes to the
-  // top of a new page (x kept, y = 0), and the flow continues there. Ending the
-  // line moves to the left edge, one line of the current font lower.
+  // top of a new page (x kept, y = 0), and the flow continues there. A text whose
+  // marks would pass the right edge of the printable area is moved left to end at
+  // it (no further than the left edge). Ending the line moves to the left edge, one
+  // line of the current font lower.
   void print(const std::vector<PrintItem>& items = {}, bool endLine = true);
   // Text at the current position without ending the line (same as print({s}, false)).
   void printText(const std::string& s) { print({s}, false); }
@@ -155,28 +157,37 @@ class Printer {
   int pageNumber_ = 1;
 };
 
-// A printer with a real output. With a system printer every job goes to it when the
-// job ends. Without one (or when it refuses a job) the jobs that end inside one user
-// action are gathered into one file, written when the action ends (at once for a job
-// that ends outside any action) and named after the first of them; the user is told
-// once where it went. A backend gives the output: the system printer, gathering the
-// pages and writing the file.
+// A printer with a real output. Everything one user action prints reaches the user
+// together: the jobs that end inside one action are gathered and delivered when the
+// action ends (at once for a job that ends outside any action), named after the
+// first of them. With a system printer they go to it as one job, without a word.
+// Without one they become one file, and the user is told once where it went. When
+// the system printer refuses the job or it fails on the way, the pages become the
+// file all the same, and one message box names the report, the printer, the reason
+// and the file. A backend gives the output: gathering the pages, the system printer
+// and writing the file.
 class SpoolingPrinter : public Printer {
  public:
   explicit SpoolingPrinter(Dialogs* dialogs = nullptr) : dialogs_(dialogs) {}
   void setDialogs(Dialogs* d) { dialogs_ = d; }
 
+  // What offering the gathered pages to the system printer gave.
+  struct Sent {
+    enum Outcome { NoPrinter, Printed, Refused } outcome = NoPrinter;
+    std::string printer;  // its name (Printed, Refused)
+    std::string reason;   // why it did not take the job (Refused)
+  };
   // What writing a file gave: its path as the user is told it, or what went wrong.
   struct Written {
     std::string path, error;
   };
 
  protected:
-  // The job that just ended, to the system printer; false when there is none or it
-  // refused the job.
-  virtual bool sendToPrinter() = 0;
-  // The job that just ended joins the pages gathered for the next file.
-  virtual void gatherForFile() = 0;
+  // The job that just ended joins the pages gathered for the next delivery.
+  virtual void gather() = 0;
+  // Offers the gathered pages, in order, to the system printer as one job titled
+  // `name`. The pages are forgotten when it took them and kept for the file else.
+  virtual Sent sendToPrinter(const std::string& name) = 0;
   // Writes the gathered pages, in order, as one new file named after `name` and
   // forgets them.
   virtual Written writeFile(const std::string& name) = 0;
@@ -185,11 +196,11 @@ class SpoolingPrinter : public Printer {
   void actionEnded() final;
 
  private:
-  void writeGathered();
+  void deliverGathered();
 
   Dialogs* dialogs_;
-  bool gathered_ = false;  // pages wait for the file
-  std::string fileName_;   // the title of the first job gathered
+  bool gathered_ = false;  // pages wait for the delivery
+  std::string name_;       // the title of the first job gathered
 };
 
 // Thrown by the recording printer when an item reaches outside the printable area.

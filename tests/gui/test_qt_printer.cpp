@@ -1,10 +1,10 @@
 // The Qt printer renders a job page by page at the layout's positions and, with no
-// printer configured, writes it as a PDF into "打印输出" and says where it went.
+// printer configured, writes it as a PDF into "打印输出" and says where it went; with
+// one, everything an action prints goes to it as one job.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <string>
 
+#include <cups/cups.h>
+
+#include "gui/ledger_list.h"
 #include "gui/qt/qt_printer.h"
 #include "gui/qt_test_app.h"
 #include "gui/widest_books.h"
@@ -113,7 +116,7 @@ class QtPrinterTest : public TempDirTest {
     guitest::qtApp();
     // Where no printer is configured (as on the test machines) this is the printer's
     // own choice; a machine with one would otherwise get the test pages on paper.
-    if (!QPrinterInfo::defaultPrinter().isNull()) printer.setPdfOnly(true);
+    if (!gui::QtPrinter::defaultPrinter().empty()) printer.setPdfOnly(true);
   }
   QString folder() const { return QDir::current().filePath(QStringLiteral("打印输出")); }
 
@@ -310,15 +313,11 @@ TEST_F(QtPrinterTest, UnwritableFolderIsReported) {
 // each, become one PDF with their pages in order, and one box names it.
 TEST_F(QtPrinterTest, PrintAllWithoutAPrinterWritesOnePdfAndShowsOneBox) {
   guitour::writeWidestBooks();
-  Program program;
   plat::RecordingPrinter recorded;
-  program.app().setPrinter(&recorded);
-  program.app().setDialogs(&dialogs);
-  UserDriver user{program, &dialogs};
-  program.start();
-  user.key("qor1.mm3", plat::kKeyReturn);
-  user.menu("qor2.cd44");
-  ASSERT_EQ(program.app().visibleForm()->name(), "qor5");
+  guitest::DetailLedgerList list(recorded, dialogs);
+  ASSERT_TRUE(list.shown());
+  Program& program = list.program;
+  UserDriver& user = list.user;
 
   // What the jobs are, from the recording printer: each page's title line.
   user.answer(plat::vbYes);
@@ -351,6 +350,49 @@ TEST_F(QtPrinterTest, PrintAllWithoutAPrinterWritesOnePdfAndShowsOneBox) {
     EXPECT_TRUE(holds(text, titles[k])) << "page " << k + 1 << ": " << titles[k].toStdString() << " in "
                                         << text.toStdString();
   }
+}
+
+// The highest job number the print system knows on a queue, finished jobs as well.
+int lastJobOn(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  int last = 0;
+  for (int i = 0; i < n; ++i) last = std::max(last, jobs[i].id);
+  cupsFreeJobs(n, jobs);
+  return last;
+}
+
+// 明细分类账 打印全部 of more than a thousand ledgers with a default system printer (a
+// busy one, whose queue holds the jobs, refuses them past its limit): one user
+// action, one job, which the print system took; no box, no file. Skipped where no
+// printer is configured.
+TEST_F(QtPrinterTest, PrintQueueTakesPrintAllOfEveryLedgerAsOneJob) {
+  const std::string queue = gui::QtPrinter::defaultPrinter();
+  if (queue.empty()) GTEST_SKIP() << "no default printer";
+  printer.setPdfOnly(false);
+  ASSERT_GE(guitest::writeManyAccountBooks(), 600u);
+  guitest::DetailLedgerList list(printer, dialogs);
+  ASSERT_TRUE(list.shown());
+  UserDriver& user = list.user;
+  ASSERT_GE(user.get<plat::ListBox>("qor5.bk").items().size(), 600u);
+  const int lastBefore = lastJobOn(queue);
+
+  user.answer(plat::vbYes);
+  const size_t before = dialogs.shown().size();
+  user.click("qor5.dy2");
+
+  EXPECT_EQ(dialogs.shown().size(), before + 1);  // the question only
+  EXPECT_EQ(printer.lastPrinter().toStdString(), queue);
+  EXPECT_TRUE(printer.lastPdf().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(folder()));
+  ASSERT_GT(printer.lastJob(), lastBefore);
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  std::vector<std::string> added;
+  for (int i = 0; i < n; ++i)
+    if (jobs[i].id > lastBefore) added.push_back(std::to_string(jobs[i].id) + " " + jobs[i].title);
+  cupsFreeJobs(n, jobs);
+  EXPECT_EQ(added, std::vector<std::string>{std::to_string(printer.lastJob()) + " 明细账"});
 }
 
 }  // namespace

@@ -471,6 +471,42 @@ TEST(PrinterPages, LinesNeverBreakThePage) {
 
 // ---- the printable area ----
 
+// A text that would pass the right edge of the printable area ends at the edge: the
+// same rule for every output, whatever the report's layout gave.
+constexpr double kRight = 11906 - 2 * 360;
+
+INSTANTIATE_TEST_SUITE_P(
+    RightEdge, FlowPrinting,
+    testing::Values(
+        FlowCase{"TextEndingAtTheEdgeStays",
+                 [](RecordingPrinter& p) { p.printAt(kRight - 270, 0, {"abc"}); },
+                 {{kRight - 270, 0, "abc"}},
+                 kRight, 0},
+        FlowCase{"TextOneTwipPastItEndsAtIt",
+                 [](RecordingPrinter& p) { p.printAt(kRight - 269, 0, {"abc"}); },
+                 {{kRight - 270, 0, "abc"}},
+                 kRight, 0},
+        FlowCase{"AnAmountTooWideForItsColumnEndsAtTheEdge",
+                 [](RecordingPrinter& p) { p.print({Tab{124}, 1e20}, false); },
+                 {{kRight - 540, 0, " 1E+20 "}},
+                 kRight + 90, 0},
+        FlowCase{"BlanksPastTheEdgeLeaveNoMarkAndMoveNothing",
+                 [](RecordingPrinter& p) { p.printAt(kRight - 270, 0, {"abc   "}); },
+                 {{kRight - 270, 0, "abc   "}},
+                 kRight + 270, 0},
+        FlowCase{"OnlyTheTextThatWouldPassItMoves",
+                 [](RecordingPrinter& p) { p.printAt(kRight - 400, 0, {"ab", "cdef"}); },
+                 {{kRight - 400, 0, "ab"}, {kRight - 360, 0, "cdef"}},
+                 kRight, 0},
+        FlowCase{"AWideFontMovesByItsOwnWidth",
+                 [](RecordingPrinter& p) {
+                   p.setFontSize(16);
+                   p.printAt(kRight - 100, 500, {"合计"});
+                 },
+                 {{kRight - 640, 500, "合计"}},
+                 kRight, 500}),
+    [](const testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
+
 TEST(RecordingPrinterArea, AnItemReachingOutsideThePrintableAreaFailsThePrintout) {
   // A4 less a quarter inch on every side.
   constexpr double W = 11906 - 2 * 360, H = 16838 - 2 * 360;
@@ -481,7 +517,7 @@ TEST(RecordingPrinterArea, AnItemReachingOutsideThePrintableAreaFailsThePrintout
   };
   const Case cases[] = {
       {"text ending at the right edge", [](RecordingPrinter& p) { p.printAt(W - 270, 0, {"abc"}); }, false},
-      {"text one twip past it", [](RecordingPrinter& p) { p.printAt(W - 269, 0, {"abc"}); }, true},
+      {"text wider than the area", [](RecordingPrinter& p) { p.printAt(0, 0, {std::string(125, 'x')}); }, true},
       {"blanks past it leave no mark", [](RecordingPrinter& p) { p.printAt(W - 270, 0, {"abc   "}); }, false},
       {"text left of the area", [](RecordingPrinter& p) { p.printAt(-1, 0, {"a"}); }, true},
       {"text above it", [](RecordingPrinter& p) { p.printAt(0, -1, {"a"}); }, true},
@@ -517,12 +553,12 @@ TEST(RecordingPrinterArea, TheFailureNamesTheItem) {
   p.print({"a"});
   p.newPage();
   try {
-    p.printAt(11000, 900, {"合计"});
+    p.printAt(-90, 900, {"合计"});
     ADD_FAILURE() << "no failure";
   } catch (const plat::PrintedOutsidePage& e) {
     EXPECT_EQ(std::string(e.what()),
               "printed outside the printable area (11186 x 16118 twips) in \"凭证\" page 2: "
-              "text 11000 900 宋体 9 \"合计\"");
+              "text -90 900 宋体 9 \"合计\"");
   }
 }
 

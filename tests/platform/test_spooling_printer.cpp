@@ -1,6 +1,8 @@
-// The jobs of one user action reach the user together: without a system printer
-// they become one file, written when the action ends, with one message box naming
-// it; with a printer each job goes to it, with no box.
+// The jobs of one user action reach the user together: with a system printer they
+// go to it as one job, without a word; without one they become one file, written
+// when the action ends, with one message box naming it; a job the printer refuses
+// becomes that file all the same, with one box that names the report, the printer
+// and the reason.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,7 +13,7 @@
 
 namespace {
 
-using Pages = std::vector<std::vector<std::string>>;
+using Pages = MemorySpoolPrinter::Pages;
 
 // A job of the given title with one page per text.
 void job(plat::Printer& p, const std::string& title, const std::vector<std::string>& pages) {
@@ -22,6 +24,8 @@ void job(plat::Printer& p, const std::string& title, const std::vector<std::stri
   }
   p.endDoc();
 }
+
+const Pages kThreeReports = {{"甲1"}, {"乙1"}, {"乙2"}, {"丙1"}};
 
 class SpoolingPrinterTest : public FormsTest {
  protected:
@@ -34,12 +38,14 @@ class SpoolingPrinterTest : public FormsTest {
       job(printer, "明细账", {"乙1", "乙2"});
       job(printer, "总账", {"丙1"});
       boxesWhilePrinting = dialogs.shown().size();
+      offersWhilePrinting = printer.offers();
     };
   }
   ~SpoolingPrinterTest() override { app.setPrinter(nullptr); }
 
   MemorySpoolPrinter printer{&dialogs};
   size_t boxesWhilePrinting = 99;
+  int offersWhilePrinting = 99;
 };
 
 TEST_F(SpoolingPrinterTest, WithoutAPrinterTheJobsOfOneActionBecomeOneFileWithOneBox) {
@@ -49,7 +55,7 @@ TEST_F(SpoolingPrinterTest, WithoutAPrinterTheJobsOfOneActionBecomeOneFileWithOn
   ASSERT_EQ(printer.files().size(), 1u);
   const MemorySpoolPrinter::File& f = printer.files()[0];
   EXPECT_EQ(f.name, "明细账");  // after the first job
-  EXPECT_EQ(f.pages, (Pages{{"甲1"}, {"乙1"}, {"乙2"}, {"丙1"}}));
+  EXPECT_EQ(f.pages, kThreeReports);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].prompt, "没有设置默认打印机，打印内容已保存为文件：\n" + f.path);
   EXPECT_EQ(dialogs.shown()[0].title, "明细账");
@@ -65,20 +71,70 @@ TEST_F(SpoolingPrinterTest, WithoutAPrinterTheJobsOfOneActionBecomeOneFileWithOn
   EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
-TEST_F(SpoolingPrinterTest, WithAPrinterEachJobGoesToItWithoutABox) {
+TEST_F(SpoolingPrinterTest, WithAPrinterEverythingOneActionPrintsGoesToItAsOneJobWithoutABox) {
   printer.setHasPrinter(true);
   in.click(form("A").b1);
-  EXPECT_EQ(printer.printed(), (std::vector<std::string>{"明细账", "明细账", "总账"}));
+  EXPECT_EQ(offersWhilePrinting, 0);  // offered when the action has ended
+  ASSERT_EQ(printer.printed().size(), 1u);
+  EXPECT_EQ(printer.printed()[0].title, "明细账");  // after the first report
+  EXPECT_EQ(printer.printed()[0].pages, kThreeReports);
+  EXPECT_EQ(printer.offers(), 1);
   EXPECT_TRUE(printer.files().empty());
+  EXPECT_TRUE(dialogs.shown().empty());
+
+  // The next action is a job of its own.
+  in.click(form("A").b1);
+  ASSERT_EQ(printer.printed().size(), 2u);
+  EXPECT_EQ(printer.printed()[1].pages, kThreeReports);
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(SpoolingPrinterTest, AJobEndedOutsideAnyActionIsWrittenAtOnce) {
+TEST_F(SpoolingPrinterTest, ARefusedJobBecomesTheFileWithOneBoxNamingTheReportAndTheReason) {
+  printer.setHasPrinter(true);
+  printer.setRefusal("Destination \"PDF\" is not accepting jobs.");
   dialogs.answer(plat::vbOK);
-  job(printer, "科目表", {"一", "二"});
+  in.click(form("A").b1);
+  EXPECT_EQ(boxesWhilePrinting, 0u);
+  EXPECT_EQ(printer.offers(), 1);  // one job for the action, refused once
+  EXPECT_TRUE(printer.printed().empty());
+  // Nothing is lost: every page of the action is in the file.
+  ASSERT_EQ(printer.files().size(), 1u);
+  EXPECT_EQ(printer.files()[0].name, "明细账");
+  EXPECT_EQ(printer.files()[0].pages, kThreeReports);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  const ScriptedDialogs::Shown& box = dialogs.shown()[0];
+  EXPECT_EQ(box.prompt,
+            "打印机“打印机1”没有接受“明细账”的打印任务：\nDestination \"PDF\" is not accepting jobs.\n"
+            "打印内容已保存为文件：\n" + printer.files()[0].path);
+  EXPECT_EQ(box.title, "明细账");
+  EXPECT_EQ(box.style, plat::vbOKOnly + plat::vbExclamation);
+}
+
+// When the file cannot be written either, the one box says both.
+TEST_F(SpoolingPrinterTest, ARefusedJobWhoseFileFailsTooSaysBoth) {
+  printer.setHasPrinter(true);
+  printer.setRefusal("printer on fire");
+  printer.setFileError("无法写入打印文件：/x/明细账-1.pdf");
+  dialogs.answer(plat::vbOK);
+  in.click(form("A").b1);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].prompt, "打印机“打印机1”没有接受“明细账”的打印任务：\nprinter on fire\n无法写入打印文件：/x/明细账-1.pdf");
+  EXPECT_EQ(dialogs.shown()[0].title, "明细账");
+}
+
+TEST_F(SpoolingPrinterTest, AJobEndedOutsideAnyActionIsDeliveredAtOnce) {
+  for (bool hasPrinter : {false, true}) {
+    SCOPED_TRACE(hasPrinter);
+    printer.setHasPrinter(hasPrinter);
+    if (!hasPrinter) dialogs.answer(plat::vbOK);
+    job(printer, "科目表", {"一", "二"});
+    EXPECT_EQ(printer.offers(), hasPrinter ? 2 : 1);
+  }
   ASSERT_EQ(printer.files().size(), 1u);
   EXPECT_EQ(printer.files()[0].pages, (Pages{{"一"}, {"二"}}));
-  EXPECT_EQ(dialogs.shown().size(), 1u);
+  ASSERT_EQ(printer.printed().size(), 1u);
+  EXPECT_EQ(printer.printed()[0].pages, (Pages{{"一"}, {"二"}}));
+  EXPECT_EQ(dialogs.shown().size(), 1u);  // the file's box only
 }
 
 TEST_F(SpoolingPrinterTest, WhatAFailedActionPrintedStillReachesTheUser) {
@@ -91,12 +147,19 @@ TEST_F(SpoolingPrinterTest, WhatAFailedActionPrintedStillReachesTheUser) {
   ASSERT_EQ(printer.files().size(), 1u);
   EXPECT_EQ(printer.files()[0].pages, (Pages{{"一"}}));
   EXPECT_EQ(dialogs.shown().size(), 1u);
+
+  printer.setHasPrinter(true);
+  EXPECT_THROW(in.click(form("A").b1), std::runtime_error);
+  ASSERT_EQ(printer.printed().size(), 1u);
+  EXPECT_EQ(printer.printed()[0].pages, (Pages{{"一"}}));
 }
 
 TEST_F(SpoolingPrinterTest, AnActionThatPrintsNothingShowsNothing) {
+  printer.setHasPrinter(true);
   form("A").b1.Click = [] {};
   in.click(form("A").b1);
   in.type(form("A").t1, "abc");
+  EXPECT_EQ(printer.offers(), 0);
   EXPECT_TRUE(printer.files().empty());
   EXPECT_TRUE(dialogs.shown().empty());
 }

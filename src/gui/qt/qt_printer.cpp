@@ -1,6 +1,8 @@
 #include "gui/qt/qt_printer.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
@@ -10,9 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRawFont>
+#include <cups/cups.h>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "gui/qt/qt_font.h"
+#include "platform/busy.h"
 
 namespace gui {
 
@@ -174,10 +176,7 @@ QString QtPrinter::nextPdfPath(const std::string& name) const {
   }
 }
 
-void QtPrinter::beginJob(const std::string& title) {
-  title_ = title;
-  pages_.clear();
-}
+void QtPrinter::beginJob(const std::string&) { pages_.clear(); }
 
 void QtPrinter::beginPage(int) { pages_.emplace_back(); }
 
@@ -193,11 +192,41 @@ void QtPrinter::drawLine(double x1, double y1, double x2, double y2, int width) 
 
 void QtPrinter::abortJob() { pages_.clear(); }
 
-void QtPrinter::render(QPainter& painter, QPagedPaintDevice& device, double dpi, const std::vector<Page>& pages) {
+void QtPrinter::gather() {
+  gathered_.insert(gathered_.end(), std::make_move_iterator(pages_.begin()), std::make_move_iterator(pages_.end()));
+  pages_.clear();
+  pdf_.clear();
+}
+
+void QtPrinter::forgetGathered() {
+  gathered_.clear();
+  pdf_.clear();
+}
+
+const QByteArray& QtPrinter::gatheredPdf(const std::string& name) {
+  if (!pdf_.isEmpty()) return pdf_;
+  QBuffer buffer(&pdf_);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  const int dpi = static_cast<int>(kTwipsPerInch);
+  writer.setResolution(dpi);
+  writer.setTitle(QString::fromStdString(name));
+  writer.setCreator(QStringLiteral("ostrana"));
+  // A printer counts its positions from its printable area, not from the paper's
+  // edge: the PDF does the same, so that it prints as it would on paper.
+  const double m = QtPrinter::kPrintableMargin / 20.0;  // points
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m), QPageLayout::Point));
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    pdf_.clear();
+    return pdf_;
+  }
   PageRenderer r(painter, dpi);
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) device.newPage();
-    for (const Item& it : pages[i]) {
+  for (size_t i = 0; i < gathered_.size(); ++i) {
+    if (i > 0) writer.newPage();
+    for (const Item& it : gathered_[i]) {
+      plat::busy::stillWorking();
       if (it.isText)
         r.text(it.x1, it.y1, it.font, it.text);
       else
@@ -205,57 +234,105 @@ void QtPrinter::render(QPainter& painter, QPagedPaintDevice& device, double dpi,
     }
     r.endPage();
   }
-}
-
-bool QtPrinter::sendToPrinter() {
-  // A job without pages has nothing to deliver anywhere.
-  if (pages_.empty()) return true;
-  if (pdfOnly_) return false;
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return false;
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(title_));
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  QPainter painter;
-  // The printer refused the job: its output goes to the PDF file instead.
-  if (!painter.begin(&printer)) return false;
-  render(painter, printer, printer.resolution(), pages_);
   painter.end();
-  pages_.clear();
-  lastPdf_.clear();
-  lastPrinter_ = info.printerName();
-  return true;
+  return pdf_;
 }
 
-void QtPrinter::gatherForFile() {
-  gathered_.insert(gathered_.end(), std::make_move_iterator(pages_.begin()), std::make_move_iterator(pages_.end()));
-  pages_.clear();
+std::string QtPrinter::defaultPrinter() {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  if (!dest) return "";
+  std::string name = dest->name;
+  cupsFreeDests(1, dest);
+  return name;
+}
+
+namespace {
+
+// Hands a PDF to CUPS as one job, the way `lp` does (the destination's options and
+// the user's defaults), on the A4 paper it was laid out for. A job CUPS had begun to
+// take and then failed is cancelled.
+struct Submitted {
+  int job = 0;          // CUPS's number of the job it took
+  std::string failure;  // what CUPS said when it did not take it
+};
+
+std::string lastCupsError() {
+  const char* e = cupsLastErrorString();
+  return e && *e ? e : "CUPS: " + std::string(ippErrorString(cupsLastError()));
+}
+
+Submitted submit(const cups_dest_t& dest, const std::string& title, const QByteArray& pdf) {
+  http_t* const http = CUPS_HTTP_DEFAULT;
+  cups_option_t* options = nullptr;
+  int count = 0;
+  for (int i = 0; i < dest.num_options; ++i)
+    count = cupsAddOption(dest.options[i].name, dest.options[i].value, count, &options);
+  count = cupsAddOption("media", "A4", count, &options);
+  Submitted s;
+  s.job = cupsCreateJob(http, dest.name, title.c_str(), count, options);
+  cupsFreeOptions(count, options);
+  if (s.job == 0) {
+    s.failure = lastCupsError();
+    return s;
+  }
+  if (cupsStartDocument(http, dest.name, s.job, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
+    s.failure = lastCupsError();
+  } else {
+    constexpr qsizetype kChunk = 64 * 1024;
+    for (qsizetype at = 0; at < pdf.size() && s.failure.empty(); at += kChunk) {
+      plat::busy::stillWorking();
+      const size_t n = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
+      if (cupsWriteRequestData(http, pdf.constData() + at, n) != HTTP_STATUS_CONTINUE) s.failure = lastCupsError();
+    }
+    const ipp_status_t status = cupsFinishDocument(http, dest.name);
+    if (s.failure.empty() && status > IPP_STATUS_OK_EVENTS_COMPLETE) s.failure = lastCupsError();
+  }
+  if (!s.failure.empty()) {
+    cupsCancelJob2(http, dest.name, s.job, 0);
+    s.job = 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+plat::SpoolingPrinter::Sent QtPrinter::sendToPrinter(const std::string& name) {
+  if (pdfOnly_) return {};
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  if (!dest) return {};
+  Sent sent;
+  sent.printer = dest->name;
+  const QByteArray& pdf = gatheredPdf(name);
+  const Submitted s = pdf.isEmpty() ? Submitted{0, "无法生成打印内容"} : submit(*dest, name, pdf);
+  cupsFreeDests(1, dest);
+  if (!s.failure.empty()) {
+    sent.outcome = Sent::Refused;
+    sent.reason = s.failure;
+    return sent;
+  }
+  sent.outcome = Sent::Printed;
+  forgetGathered();
+  lastPdf_.clear();
+  lastPrinter_ = QString::fromStdString(sent.printer);
+  lastJob_ = s.job;
+  return sent;
 }
 
 plat::SpoolingPrinter::Written QtPrinter::writeFile(const std::string& name) {
-  std::vector<Page> pages;
-  pages.swap(gathered_);
   lastPdf_.clear();
   lastPrinter_.clear();
-
-  QString path = nextPdfPath(name);
-  QString folder = QFileInfo(path).absolutePath();
+  lastJob_ = 0;
+  const QString path = nextPdfPath(name);
+  const QString folder = QFileInfo(path).absolutePath();
+  const QByteArray pdf = gatheredPdf(name);
+  forgetGathered();
   if (!QDir().mkpath(folder)) return {"", "无法建立打印输出文件夹：" + QDir::toNativeSeparators(folder).toStdString()};
-  QPdfWriter writer(path);
-  const int dpi = static_cast<int>(kTwipsPerInch);
-  writer.setResolution(dpi);
-  writer.setTitle(QString::fromStdString(name));
-  writer.setCreator(QStringLiteral("ostrana"));
-  // A printer counts its positions from its printable area, not from the paper's
-  // edge: the file does the same, so that it prints as it would on paper.
-  const double m = QtPrinter::kPrintableMargin / 20.0;  // points
-  writer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m), QPageLayout::Point));
-  QPainter painter;
-  if (!painter.begin(&writer)) return {"", "无法写入打印文件：" + QDir::toNativeSeparators(path).toStdString()};
-  render(painter, writer, dpi, pages);
-  painter.end();
+  QFile file(path);
+  if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush()) {
+    file.remove();
+    return {"", "无法写入打印文件：" + QDir::toNativeSeparators(path).toStdString()};
+  }
+  file.close();
   lastPdf_ = path;
   return {QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString(), ""};
 }

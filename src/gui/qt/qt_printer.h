@@ -1,20 +1,21 @@
 // The program's printer: lays each job out with the platform printer's fixed
-// metric model and renders it with Qt, page by page, at the recorded positions.
-// A job goes to the system's default printer when one is configured; otherwise the
-// jobs of one user action become one PDF file in the folder "打印输出" in the
-// current directory (beside the data folder), and the user is told once where the
-// file went (plat::SpoolingPrinter).
+// metric model and renders it with Qt as PDF, page by page, at the recorded
+// positions. Everything one user action prints goes to the system's default printer
+// (CUPS) as one PDF job when one is configured; otherwise, or when the printer
+// refuses the job or fails to take it, it becomes one PDF file in the folder
+// "打印输出" in the current directory (beside the data folder), and the user is told
+// once where the file went, and why when a printer refused it (plat::SpoolingPrinter).
+// The job is handed to CUPS directly, not through QPrinter, which would drop a
+// refusal without a word.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-
-class QPagedPaintDevice;
-class QPainter;
 
 namespace gui {
 
@@ -28,10 +29,16 @@ class QtPrinter : public plat::SpoolingPrinter {
   // The folder PDF files are written to; "打印输出" in the current directory by default.
   void setOutputFolder(const QString& dir) { outputFolder_ = dir; }
 
-  // The PDF file written last ("" when the last job went to a printer or the file failed).
+  // The PDF file written last ("" when the last delivery went to a printer or the file failed).
   const QString& lastPdf() const { return lastPdf_; }
-  // The printer the last job went to ("" when it became a PDF).
+  // The printer that took the last delivery ("" when it became a PDF).
   const QString& lastPrinter() const { return lastPrinter_; }
+  // The print system's number of the job that printer took (0 when none).
+  int lastJob() const { return lastJob_; }
+
+  // The name of the system's default printer, "" when there is none (or no print
+  // system is running).
+  static std::string defaultPrinter();
 
   // A file name made from a job title: no path separators, no "..", no characters
   // that file systems refuse; "打印" when nothing is left.
@@ -43,8 +50,8 @@ class QtPrinter : public plat::SpoolingPrinter {
   void drawText(double x, double y, const plat::PrintFont& font, const std::string& text) override;
   void drawLine(double x1, double y1, double x2, double y2, int width) override;
   void abortJob() override;
-  bool sendToPrinter() override;
-  void gatherForFile() override;
+  void gather() override;
+  Sent sendToPrinter(const std::string& name) override;
   Written writeFile(const std::string& name) override;
 
  private:
@@ -58,14 +65,17 @@ class QtPrinter : public plat::SpoolingPrinter {
   using Page = std::vector<Item>;
 
   QString nextPdfPath(const std::string& name) const;
-  static void render(QPainter& painter, QPagedPaintDevice& device, double dpi, const std::vector<Page>& pages);
+  // The gathered pages as a PDF titled `name`, made once for the printer and the file.
+  const QByteArray& gatheredPdf(const std::string& name);
+  void forgetGathered();
 
   bool pdfOnly_ = false;
   QString outputFolder_;
-  std::string title_;
   std::vector<Page> pages_;     // the job in progress
-  std::vector<Page> gathered_;  // the jobs that wait for the PDF file, in order
+  std::vector<Page> gathered_;  // the jobs that wait for the delivery, in order
+  QByteArray pdf_;              // gathered_ rendered ("" until needed)
   QString lastPdf_, lastPrinter_;
+  int lastJob_ = 0;
 };
 
 }  // namespace gui

@@ -1,5 +1,6 @@
 #include "gui/qt/qt_view.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,27 @@ int shiftOf(Qt::KeyboardModifiers m) {
   if (m & Qt::ControlModifier) s |= plat::kCtrl;
   if (m & Qt::AltModifier) s |= plat::kAlt;
   return s;
+}
+
+// The events the windows turn into user input.
+bool isInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::InputMethod:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int buttonOf(Qt::MouseButton b) {
@@ -310,7 +332,7 @@ QWidget* FormWindow::createWidget(Control& c) {
       QObject::connect(sb, &QAbstractSlider::actionTriggered, sb, [this, &s](int a) { onScrollAction(s, a); });
       QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [this, &s] { onScrollReleased(s); });
       QObject::connect(sb, &QAbstractSlider::sliderPressed, sb, [this, &s] {
-        if (!applying_) view_.input().focus(s);
+        if (!applying_ && !view_.repainting()) view_.input().focus(s);
       });
       w = sb;
       break;
@@ -806,7 +828,7 @@ void FormWindow::addMenuEntries(QWidget* into, const std::vector<plat::Menu*>& e
       a = new QAction(into);
       menuObjects_.push_back(a);
       QObject::connect(a, &QAction::triggered, a, [this, m] {
-        if (detached_ || !actions_.count(m)) return;
+        if (detached_ || view_.repainting() || !actions_.count(m)) return;
         view_.input().menu(*m);
         // The model keeps the check mark, not the action.
         if (actions_.count(m)) applyMenu(*m);
@@ -844,11 +866,12 @@ void FormWindow::applyMenu(plat::Menu& m) {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The window's own exit command decides; the frame's close button only asks.
   event->ignore();
-  if (!detached_) view_.input().close(form_);
+  if (!detached_ && !view_.repainting()) view_.input().close(form_);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
+  if (view_.repainting()) return isInput(event->type());
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -1104,6 +1127,13 @@ void FormWindow::onScrollAction(plat::ScrollBar& s, int action) {
   if (action == QAbstractSlider::SliderMove || action == QAbstractSlider::SliderNoAction) return;
   auto* sb = static_cast<ScrollBarWidget*>(widgetOf(s));
   if (!sb) return;
+  if (view_.repainting()) {
+    // A held button's repeat while a long action runs: the slider stays where the
+    // model has it.
+    sb->stopRepeat();
+    sb->setSliderPosition(s.min() > s.max() ? -s.value() : s.value());
+    return;
+  }
   const bool back = s.min() > s.max();
   const int target = back ? -sb->sliderPosition() : sb->sliderPosition();
   view_.input().scroll(s, target);
@@ -1117,7 +1147,7 @@ void FormWindow::onScrollAction(plat::ScrollBar& s, int action) {
 }
 
 void FormWindow::onScrollReleased(plat::ScrollBar& s) {
-  if (applying_ || detached_) return;
+  if (applying_ || detached_ || view_.repainting()) return;
   auto* sb = static_cast<ScrollBarWidget*>(widgetOf(s));
   if (!sb) return;
   const bool back = s.min() > s.max();
@@ -1146,9 +1176,24 @@ QtView::QtView(plat::Application& app) : app_(app), input_(app) {
   app_.setClipboard(&clipboard_);
   for (plat::Form* f : app_.loadedForms()) formCreated(*f);
   if (plat::Form* v = app_.visibleForm()) formShown(*v);
+  plat::busy::setView(this);
+  // An event loop that waits inside an action waits for the user (a message box):
+  // the wait cursor goes, and the action's clock starts again when the wait is over.
+  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &loopWatch_, [this] {
+      loopWaited_ = true;
+      plat::busy::waitingForUser();
+    });
+    QObject::connect(loop, &QAbstractEventDispatcher::awake, &loopWatch_, [this] {
+      if (!loopWaited_) return;
+      loopWaited_ = false;
+      plat::busy::waitingForUser();
+    });
+  }
 }
 
 QtView::~QtView() {
+  if (plat::busy::view() == this) plat::busy::setView(nullptr);
   for (auto& [f, w] : windows_) w->detach();
   if (app_.view() == this) app_.setView(nullptr);
   if (&app_.clipboard() == &clipboard_) app_.setClipboard(nullptr);
@@ -1190,6 +1235,32 @@ void QtView::formHidden(plat::Form& f) {
 void QtView::ended() {
   for (auto& [f, w] : windows_) w->hide();
   if (onEnded_) onEnded_();
+}
+
+void QtView::working() {
+  if (!waitCursor_) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitCursor_ = true;
+  }
+  if (repainting_) return;
+  // Pending paints and the window system's own events (exposure, moves), never the
+  // user's input: that waits in its queue for the action's end, as it would without
+  // this. The windows drop what else could start an action meanwhile.
+  struct Repainting {
+    bool& flag;
+    explicit Repainting(bool& f) : flag(f) { flag = true; }
+    ~Repainting() { flag = false; }
+  } repainting(repainting_);
+  // Woken first: an event loop that thinks nothing came would not look at the
+  // window system's connection, nor send it the cursor change and the paints.
+  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) loop->wakeUp();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtView::done() {
+  if (!waitCursor_) return;
+  waitCursor_ = false;
+  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace gui

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/busy.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/input.h"
 
@@ -104,9 +105,13 @@ class QtClipboard : public plat::Clipboard {
   void setSelectionText(const std::string& t) override;
 };
 
-class QtView : public plat::AppView {
+// The view of the whole program. It also shows that a long action is working
+// (plat::BusyView): the wait cursor from the first sign until the action ends or
+// waits for the user, and the windows repainted while it runs.
+class QtView : public plat::AppView, public plat::BusyView {
  public:
-  // Attaches to the application (and to the windows it already has).
+  // Attaches to the application (and to the windows it already has), and becomes
+  // the busy indicator.
   explicit QtView(plat::Application& app);
   // Detaches; must go before the application does.
   ~QtView() override;
@@ -130,12 +135,23 @@ class QtView : public plat::AppView {
   void formHidden(plat::Form& f) override;
   void ended() override;
 
+  // plat::BusyView
+  void working() override;
+  void done() override;
+  // True while a long action lets the windows repaint: nothing the user does and no
+  // timer may start another action then.
+  bool repainting() const { return repainting_; }
+
  private:
   plat::Application& app_;
   plat::UserInput input_;
   QtClipboard clipboard_;
   std::map<const plat::Form*, std::unique_ptr<FormWindow>> windows_;
   std::function<void()> onEnded_;
+  QObject loopWatch_;  // holds the connection to the event loop's waits
+  bool waitCursor_ = false;
+  bool repainting_ = false;
+  bool loopWaited_ = false;  // an event loop blocked and has not woken since
 };
 
 }  // namespace gui

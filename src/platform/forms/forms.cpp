@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/busy.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 
@@ -988,12 +989,17 @@ void Application::dispatch(const std::function<void()>& handler) {
 
 void Application::openAction() {
   if (actions_++ > 0) return;
+  busy::actionBegan();
   if (scope_.begin) scope_.begin();
   if (printer_) printer_->beginAction();
 }
 
 void Application::closeAction(bool ok) {
   if (--actions_ > 0) return;
+  // However it ends, the action no longer shows that it is working.
+  struct Ended {
+    ~Ended() { busy::actionEnded(); }
+  } ended;
   if (ok) {
     if (scope_.commit) scope_.commit();
   } else if (scope_.abandon) {

@@ -678,7 +678,8 @@ class Application {
   // What runs around each user action: begin before its outermost handler, then
   // commit after it and every focus move it set off, or abandon when a handler threw.
   // The program uses it to write an action's file changes as one commit. The printer
-  // is told of each action too (Printer::beginAction, endAction), after the commit.
+  // is told of each action too (Printer::beginAction, endAction), after the commit,
+  // and so is the busy indicator (platform/busy.h), around all of it.
   struct ActionScope {
     std::function<void()> begin, commit, abandon;
   };

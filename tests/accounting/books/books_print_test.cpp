@@ -475,7 +475,7 @@ TEST_F(BooksPrintTest, DetailLedgersOfEveryListedAccountOneJobEach) {
 
 // 打印全部 without a printer: the ledgers of every listed account, one job each, go
 // into one file, named after the first, with one message box at the end; with a
-// printer every job goes to it and no box comes.
+// printer they go to it as one job and no box comes.
 TEST_F(BooksPrintTest, PrintAllWithoutAPrinterIsOneFileAndOneBox) {
   setPeriod(1, 2009, 3,
             {withOpening(account("1001", "库存现金"), 300, 0), account("1122", "应收账款"),
@@ -507,10 +507,13 @@ TEST_F(BooksPrintTest, PrintAllWithoutAPrinterIsOneFileAndOneBox) {
     EXPECT_EQ(file.pages[k][1], "明细账");
   }
 
+  // With a printer the same pages go to it as one job.
   spool.setHasPrinter(true);
   user->answer(plat::vbYes);
   user->click("qor5.dy2");
-  EXPECT_EQ(spool.printed(), (std::vector<std::string>{"明细账", "明细账", "明细账"}));
+  ASSERT_EQ(spool.printed().size(), 1u);
+  EXPECT_EQ(spool.printed()[0].title, "明细账");
+  EXPECT_EQ(spool.printed()[0].pages, file.pages);
   EXPECT_EQ(spool.files().size(), 1u);
   EXPECT_EQ(dialogs.shown().size(), before + 3);  // the question only
   app().setPrinter(&printer);

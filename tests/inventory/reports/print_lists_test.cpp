@@ -114,6 +114,29 @@ TEST_F(PrintListsTest, WideValuesPrintWholeAndMoveTheNextColumn) {
   EXPECT_EQ(lines[11][0], "540:      合计");
 }
 
+// A damaged line whose tax reads 1E+20: the amount, far wider than its column and
+// the sheet, ends at the printable area's right edge; the row keeps its line and
+// every other column its place, and the totals' tax ends at the edge too.
+TEST_F(PrintListsTest, ADamagedAmountWiderThanThePageEndsAtItsRightEdge) {
+  openMonth({{"A001", "钢板", "Q235", "吨", {}}}, {{1, 1, "P1", "A001", 3.5, 10, 2, 3.6, 1e20}}, {}, {}, {},
+            {{F::purchaseAmount, 35}});
+  open(644);
+  user->answer(plat::vbYes);
+  user->click("qor15.dy3");
+  const auto lines = printedLines(printer);
+  ASSERT_EQ(lines.size(), 11u);
+  // 24 characters of 90 twips end at 11186, the right edge, not at 12150 from Tab 112.
+  const std::string tax = "100000000000000000000.00";
+  EXPECT_EQ(lines[8], (std::vector<std::string>{"360:3.1", "990:P1", "1620:A001",
+                                                "2430:" + plat::left(plat::fromField(plat::toField("钢板", 18)), 5),
+                                                "3420:Q235", "4230:" + a("10", 9),
+                                                "5130:" + plat::left(plat::fromField(plat::toField("吨", 4)), 2),
+                                                "5490:" + a("3.5000", 10), "6390:" + a("35.00", 13),
+                                                "7560:" + a("2.00", 13), "8730:" + a("37.00", 14), "9026:" + tax}));
+  EXPECT_EQ(lines[10], (std::vector<std::string>{"540:      合计", "6390:" + a("35.00", 13), "7560:" + a("2.00", 13),
+                                                 "8730:" + a("37.00", 14), "9026:" + tax}));
+}
+
 }  // namespace
 }  // namespace inventory_reports
 

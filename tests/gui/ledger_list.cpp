@@ -1,0 +1,36 @@
+#include "gui/ledger_list.h"
+
+#include "bench/bench_data.h"
+
+namespace guitest {
+
+std::size_t writeManyAccountBooks() {
+  bench::Size size = bench::testSize();
+  size.level1 = 96;  // 96 × (1 + 5 × (1 + 4)) = 2,496 accounts
+  size.level2 = 5;
+  size.level3 = 4;
+  size.vouchers = 4096;
+  const bench::Month month = bench::makeMonth(size);
+  bench::writeBooks(month);
+  return month.chart.size();
+}
+
+DetailLedgerList::DetailLedgerList(plat::Printer& printer, ScriptedDialogs& dialogs) : user{program, &dialogs} {
+  program.app().setPrinter(&printer);
+  program.app().setDialogs(&dialogs);
+  program.start();
+  user.key("qor1.mm3", plat::kKeyReturn);
+  user.menu("qor2.cd44");
+}
+
+DetailLedgerList::~DetailLedgerList() {
+  program.app().setPrinter(nullptr);
+  program.app().setDialogs(nullptr);
+}
+
+bool DetailLedgerList::shown() {
+  const plat::Form* f = program.app().visibleForm();
+  return f && f->name() == "qor5";
+}
+
+}  // namespace guitest

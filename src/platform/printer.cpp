@@ -95,6 +95,10 @@ double Printer::textHeight(const std::string& s) const {
   return static_cast<double>(countLines(s).size()) * lineHeight();
 }
 
+double Printer::inkedWidth(const std::string& s) const {
+  return textWidth(s.substr(0, s.find_last_not_of(' ') + 1));
+}
+
 double Printer::lineHeight() const { return font_.size * 20; }
 
 double Printer::columnWidth() const { return font_.size * 10; }
@@ -169,8 +173,8 @@ void Printer::emitText(const std::string& s) {
   }
   // A text that would pass the right edge of the printable area (a damaged amount
   // far too wide for its column) ends at the edge instead, as a long head does:
-  // nothing printed is lost off the sheet. Blanks at its end leave no mark.
-  const double inked = textWidth(s.substr(0, s.find_last_not_of(' ') + 1));
+  // nothing printed is lost off the sheet.
+  const double inked = inkedWidth(s);
   if (x_ + inked > kPageWidth) x_ = std::max(0.0, kPageWidth - inked);
   busy::stillWorking();
   ensurePage();
@@ -312,10 +316,8 @@ void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2, int 
 void RecordingPrinter::checkInside(const Item& item) const {
   double right = item.x2, bottom = item.y2;
   if (item.kind == Item::Text) {
-    // Blanks at the end of a text leave no mark: only what is inked must fit.
-    std::string inked = item.text;
-    while (!inked.empty() && inked.back() == ' ') inked.pop_back();
-    right = item.x1 + textWidth(inked);
+    // Only what is inked must fit.
+    right = item.x1 + inkedWidth(item.text);
     bottom = item.y1 + textHeight(item.text);
   }
   // Positions are computed in doubles: a hundredth of a twip is no overflow.

@@ -75,6 +75,8 @@ class Printer {
   // A text with line feeds measures its widest line and all its lines.
   double textWidth(const std::string& s) const;
   double textHeight(const std::string& s = "") const;
+  // The width of what a text marks on the page: blanks at its end leave no mark.
+  double inkedWidth(const std::string& s) const;
   double lineHeight() const;   // one text line of the current font
   double columnWidth() const;  // average character width: half the font size
   // The x of tab column n (column 1 is the left edge).

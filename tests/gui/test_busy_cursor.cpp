@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,18 @@ class BusyCursorTest : public TempDirTest {
   gui::FormWindow* window() const { return view->window(*form); }
   void clickGo() { QTest::mouseClick(view->widget(form->go), Qt::LeftButton); }
 
-  // Reads records for the time given, sampling the cursor as it goes.
-  static Samples readFor(double seconds, Samples s = {}) {
+  // Reads records for the time given, sampling the cursor as it goes; when the wait
+  // cursor first showed counts from `since` (the click, before the action's own clock
+  // started), else from the start of the reading.
+  static Samples readFor(double seconds, std::optional<Clock::time_point> since = {}) {
     plat::FileTable t;
     t.open(1, "work.dat", 8);
     const Clock::time_point t0 = Clock::now();
-    double at = 0;
-    while ((at = secondsSince(t0)) < seconds) {
+    const Clock::time_point from = since.value_or(t0);
+    Samples s;
+    while (secondsSince(t0) < seconds) {
       (void)t.read(1, 1);
-      if (s.firstWait < 0 && waitCursorShown()) s.firstWait = at;
+      if (s.firstWait < 0 && waitCursorShown()) s.firstWait = secondsSince(from);
     }
     s.waitAtEnd = waitCursorShown();
     return s;
@@ -128,7 +132,8 @@ class BusyCursorTest : public TempDirTest {
 
 TEST_F(BusyCursorTest, ALongActionShowsTheWaitCursorFromHalfASecondUntilItEnds) {
   Samples s;
-  form->work = [&] { s = readFor(0.9); };
+  const Clock::time_point clicked = Clock::now();
+  form->work = [&] { s = readFor(0.9, clicked); };
   clickGo();
   EXPECT_GE(s.firstWait, 0.5);
   EXPECT_TRUE(s.waitAtEnd);

@@ -31,6 +31,10 @@ double takeTypedAmount(plat::TextBox& box, const std::string& zeroText) {
   return x;
 }
 
+void numericBoxes(const std::vector<plat::TextBox*>& boxes) {
+  for (plat::TextBox* b : boxes) b->setNumeric(true);
+}
+
 void leaveOnEscape(std::initializer_list<plat::Control*> controls, const std::function<void()>& leave) {
   for (plat::Control* c : controls)
     c->KeyDown = [leave](int& k, int) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace plat {
 class Control;
@@ -25,6 +26,8 @@ double typedAmount(const std::string& text, bool* refused = nullptr);
 // The same read from a box; a refused number is replaced in the box by zeroText, the
 // text the window shows for a zero there, so the box shows what was taken.
 double takeTypedAmount(plat::TextBox& box, const std::string& zeroText = "");
+// The boxes that take a number, a code, a day or a month (TextBox::setNumeric).
+void numericBoxes(const std::vector<plat::TextBox*>& boxes);
 
 // Esc in any of the controls (the boxes and buttons of a frame or screen) runs leave,
 // the handler of its exit. It takes the controls' KeyDown.

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "common/helpers.h"
 #include "platform/text.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Qor11::setFieldLimits() {
   Tx6.setMaxBytes(6);
   Tx16.setMaxBytes(50);
   Te2.setMaxBytes(20);
+  numericBoxes({&Tx1, &Tx7, &Tx8, &Tx9, &Tx10, &Tx12, &Tx13, &Te1});
 }
 
 plat::Label& Qor11::wg(int row) {

@@ -32,9 +32,10 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // Returns the button pressed. No LostFocus is raised by showing it.
   virtual int msgBox(const std::string& prompt, int style, const std::string& title) = 0;
-  // Returns the text entered, "" when cancelled.
+  // Returns the text entered, "" when cancelled. A numeric box asks for a number, a
+  // day or a month, and takes full-width figures as a number box does (halfWidthFigure).
   virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                               const std::string& defaultText) = 0;
+                               const std::string& defaultText, bool numeric = false) = 0;
 };
 
 }  // namespace plat

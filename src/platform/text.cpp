@@ -530,6 +530,19 @@ std::string fromCodePoint(char32_t c) {
   return out;
 }
 
+char32_t halfWidthFigure(char32_t c) {
+  if (c >= U'\uFF10' && c <= U'\uFF19') return U'0' + (c - U'\uFF10');
+  if (c == U'\uFF0E') return U'.';
+  if (c == U'\uFF0D') return U'-';
+  return c;
+}
+
+std::string halfWidthFigures(const std::string& s) {
+  std::u32string u = toU32(s);
+  for (char32_t& c : u) c = halfWidthFigure(c);
+  return fromU32(u);
+}
+
 // ---- numbers ----
 
 double leadingNumber(const std::string& s, bool* overflow) {

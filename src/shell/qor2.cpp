@@ -86,6 +86,7 @@ void Qor2::layOut() {
     r.box->setContainer(&fm3);
     r.box->move(3480, top, 1200, 360);
     r.box->setBackColor(plat::kWhite);
+    r.box->setNumeric(true);
     top += 480;
   }
   Label15.setContainer(&fm3);

@@ -27,7 +27,7 @@ void Qor2::cd152_Click() {
   // The answer is taken as seven characters: year in 1 to 4, month in 6 and 7, so
   // any separator works.
   const std::string answer =
-      plat::fixedText(app().dialogs().inputBox("输入电子账务启用年月(****.**)", "起用年月", ""), 7);
+      plat::fixedText(app().dialogs().inputBox("输入电子账务启用年月(****.**)", "起用年月", "", true), 7);
   const double year = plat::leadingNumber(plat::mid(answer, 1, 4));
   if (!(year > 2004 && year < 2199)) return;
   const double month = plat::leadingNumber(plat::mid(answer, 6, 2));

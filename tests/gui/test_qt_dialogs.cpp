@@ -1,6 +1,7 @@
 // Message boxes and the input box as real Qt dialogs: the buttons the style asks
 // for, the default button Enter presses, Escape, and the title.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,6 +99,35 @@ TEST(QtInputBox, ReturnsTheTextOrNothingWhenCancelled) {
 
   whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   EXPECT_EQ(dialogs.inputBox("请输入年份", "起用年月", "2023"), "");
+}
+
+// The next input box gets keys whose text is each character, as an input method in
+// full-width mode sends them, then Enter; shown is what its box showed before Enter.
+void typeIntoNextInputBox(const QString& text, QString& shown) {
+  whenShown([text, &shown](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    for (QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &press);
+    }
+    shown = edit->text();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+}
+
+// An input box for a number shows full-width figures as ASCII as they are typed; one
+// for text keeps them.
+TEST(QtInputBox, ANumberBoxTakesFullWidthFiguresAsAscii) {
+  guitest::qtApp();
+  gui::QtDialogs dialogs;
+  QString shown;
+  typeIntoNextInputBox(QStringLiteral("２００９．１２"), shown);
+  EXPECT_EQ(dialogs.inputBox("输入电子账务启用年月(****.**)", "起用年月", "", true), "2009.12");
+  EXPECT_EQ(shown, QStringLiteral("2009.12"));
+  typeIntoNextInputBox(QStringLiteral("第１组"), shown);
+  EXPECT_EQ(dialogs.inputBox("名称", "输入", ""), "第１组");
+  EXPECT_EQ(shown, QStringLiteral("第１组"));
 }
 
 // A box or input box given no title carries the program's title, whatever the

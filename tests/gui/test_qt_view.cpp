@@ -498,6 +498,31 @@ TEST_F(QtViewTest, InputMethodTextIsTypedIntoTheModel) {
                       "first.KeyDown 229 0", "first.KeyPress 25991", "first.Change", "first.KeyUp 229"}));
 }
 
+// Full-width figures, committed by an input method or sent as a key's text, reach a
+// number box as ASCII and the widget shows them so; a text box keeps them.
+TEST_F(QtViewTest, FullWidthFiguresReachANumberBoxAsAscii) {
+  form->first.setNumeric(true);
+  app.setFocus(form->first);
+  auto* edit = widget<QLineEdit>(form->first);
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("５００．５"));
+  QApplication::sendEvent(edit, &commit);
+  EXPECT_EQ(form->first.text(), "500.5");
+  EXPECT_EQ(edit->text(), QStringLiteral("500.5"));
+  // Keys whose text is full-width, as an input method in full-width mode sends them.
+  for (QChar ch : QStringLiteral("－１")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &press);
+  }
+  EXPECT_EQ(form->first.text(), "500.5-1");
+  EXPECT_EQ(edit->text(), QStringLiteral("500.5-1"));
+
+  app.setFocus(form->second);
+  auto* text = widget<QLineEdit>(form->second);
+  QApplication::sendEvent(text, &commit);
+  EXPECT_EQ(form->second.text(), "５００．５");
+}
+
 TEST_F(QtViewTest, MenuActionsRaiseTheEntrysClick) {
   QMenuBar* bar = window()->menuBar();
   ASSERT_EQ(bar->actions().size(), 1);

@@ -31,7 +31,7 @@ class SafeDialogs : public plat::Dialogs {
       default: return plat::vbOK;
     }
   }
-  std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+  std::string inputBox(const std::string&, const std::string&, const std::string&, bool) override {
     if (inputs.empty()) return "";
     std::string s = inputs.front();
     inputs.pop_front();

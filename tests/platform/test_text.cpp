@@ -165,6 +165,17 @@ TEST_F(TextChars, CodePointsRoundTrip) {
   EXPECT_EQ(plat::fromCodePoint(0xD800), "\xEF\xBF\xBD");  // a surrogate is no character
 }
 
+TEST_F(TextChars, FullWidthDigitsPointAndMinusBecomeAscii) {
+  EXPECT_EQ(plat::halfWidthFigures("０１２３４５６７８９"), "0123456789");
+  EXPECT_EQ(plat::halfWidthFigures("－５００．５"), "-500.5");
+  EXPECT_EQ(plat::halfWidthFigures("２００９．１２"), "2009.12");
+  // Everything else stays: letters, the ideographic full stop, full-width plus and
+  // comma, Chinese text and ASCII.
+  EXPECT_EQ(plat::halfWidthFigures("Ａ１。＋，现金1.5"), "Ａ1。＋，现金1.5");
+  EXPECT_EQ(plat::halfWidthFigure(U'／'), U'／');
+  EXPECT_EQ(plat::halfWidthFigure(U'９'), U'9');
+}
+
 // ---- numbers ----
 
 TEST_F(TextNumbers, LeadingNumberReadsTheNumberATextBeginsWith) {

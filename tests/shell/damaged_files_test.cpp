@@ -39,7 +39,7 @@ class ConfirmingDialogs : public plat::Dialogs {
     const int buttons = style & 7;
     return buttons == plat::vbYesNo || buttons == 3 ? plat::vbYes : plat::vbOK;
   }
-  std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+  std::string inputBox(const std::string&, const std::string&, const std::string&, bool) override { return ""; }
 };
 
 using Folder = std::map<std::string, std::string>;

@@ -51,6 +51,8 @@ TEST_F(StartBooksTest, AnswerGivesTheStartMonth) {
       {"2009.3", 2009, 3},  {"2009.03", 2009, 3}, {"2009-03", 2009, 3},   {"2009/3", 2009, 3},
       {"2009年3月", 2009, 3}, {"2009.03.15", 2009, 3}, {"200912", 2009, 2}, {"2005.1", 2005, 1},
       {"2198.12", 2198, 12}, {"2009..6", 2009, 1},
+      // Typed with an input method in full-width mode.
+      {"２００９．１２", 2009, 12}, {"２００９－０３", 2009, 3}, {"２００９年３月", 2009, 3},
       {"2004.12", 0, 0},    {"2199.01", 0, 0},    {"2009.0", 0, 0},      {"2009.13", 0, 0},
       {"2009", 0, 0},       {"", 0, 0},           {"abcd.12", 0, 0},
   };
@@ -63,6 +65,7 @@ TEST_F(StartBooksTest, AnswerGivesTheStartMonth) {
     startBooks(c.answer);
     ASSERT_NE(dialogs.lastInputBox(), nullptr);
     EXPECT_EQ(dialogs.lastInputBox()->prompt, "输入电子账务启用年月(****.**)");
+    EXPECT_TRUE(dialogs.lastInputBox()->numeric);
     const auto r1 = readRecord<LbfsRecord>("财务数据库\\lbfs", 1);
     if (c.year == 0) {
       EXPECT_EQ(r1.settingValue, 0);

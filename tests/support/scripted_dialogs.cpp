@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 namespace {
 
 // The buttons a style offers, and the answer a dialog gets that nobody answers:
@@ -110,9 +112,10 @@ int ScriptedDialogs::msgBox(const std::string& prompt, int style, const std::str
 }
 
 std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText) {
+                                      const std::string& defaultText, bool numeric) {
   Shown s;
   s.inputBox = true;
+  s.numeric = numeric;
   s.prompt = prompt;
   s.title = title;
   s.defaultText = defaultText;
@@ -125,7 +128,7 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
   } else {
     const Answer a = queue_.front();
     queue_.pop_front();
-    if (!a.cancel) s.text = a.text;
+    if (!a.cancel) s.text = numeric ? plat::halfWidthFigures(a.text) : a.text;
   }
   shown_.push_back(s);
   return s.text;

@@ -18,6 +18,7 @@ class ScriptedDialogs : public plat::Dialogs {
     std::string prompt, title;
     int style = 0;            // message box
     std::string defaultText;  // input box
+    bool numeric = false;     // input box for a number, a day or a month
     int answer = 0;           // the button given (message box)
     std::string text;         // the text given (input box)
   };
@@ -44,8 +45,9 @@ class ScriptedDialogs : public plat::Dialogs {
   void cancelInput(int line = 0);
 
   int msgBox(const std::string& prompt, int style, const std::string& title) override;
+  // A numeric box takes the answer as a user's typing of it, full-width figures as ASCII.
   std::string inputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultText) override;
+                       const std::string& defaultText, bool numeric = false) override;
 
   const std::vector<Shown>& shown() const { return shown_; }
   // The last message box / input box shown, nullptr when none.

@@ -100,10 +100,10 @@ void Qor5::askJournalDays() {
   if (m_.accountingHistoryMode == -1) return;
   plat::Dialogs& d = app().dialogs();
   const std::optional<std::int16_t> start =
-      plat::toInt16(plat::leadingNumber(d.inputBox("日记账起始日？ 无起始日即从月初开始", "起始日", "")));
+      plat::toInt16(plat::leadingNumber(d.inputBox("日记账起始日？ 无起始日即从月初开始", "起始日", "", true)));
   journalStartDay = start && *start >= 2 && *start <= 31 ? *start : 1;
   const std::optional<std::int16_t> end =
-      plat::toInt16(plat::leadingNumber(d.inputBox("日记账截止日？ 无截止日即至期末", "截止日", "")));
+      plat::toInt16(plat::leadingNumber(d.inputBox("日记账截止日？ 无截止日即至期末", "截止日", "", true)));
   journalEndDay = end && *end >= journalStartDay ? *end : 33;
 }
 

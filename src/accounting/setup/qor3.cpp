@@ -32,6 +32,8 @@ Qor3::Qor3(plat::Application& app, Module1& m) : plat::Form(app, "qor3", "会计
 void Qor3::setFieldLimits() {
   wb2.setMaxBytes(8);
   wb1.setMaxBytes(22);
+  numericBoxes({&wb2, &wb3, &wb4, &wb5, &wb6});
+  for (plat::ControlArray<plat::TextBox>* column : {&we1, &we3, &we6}) numericBoxes(column->elements());
 }
 
 void Qor3::layOut() {

@@ -44,6 +44,7 @@ void Qor3::setGridLimits() {
     we1[r].setMaxBytes(4);
     we2[r].setMaxBytes(u ? 32 : 16);
     we4[r].setMaxBytes(u ? 30 : 18);
+    we4[r].setNumeric(!u);  // a unit's address, an item's account code
     we5[r].setMaxBytes(28);
     we6[r].setMaxBytes(18);
   }

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+#include "common/helpers.h"
+
 const std::array<const char*, 13> Qor12::kInstructions = {
     "   可在本页进行如下操作：        ",
     "1.\"期末数\"相应行次输入一级账户",
@@ -36,6 +38,7 @@ void Qor12::setFieldLimits() {
   for (int s = 1; s <= kScreenRows; ++s) {
     for (plat::ControlArray<plat::TextBox>* names : {&wb1, &wb5}) (*names)[s].setLimits(14, 28);
     for (plat::ControlArray<plat::TextBox>* formulas : {&wb4, &wb8}) (*formulas)[s].setMaxBytes(60);
+    numericBoxes({&wb3[s], &wb4[s], &wb7[s], &wb8[s]});
   }
 }
 

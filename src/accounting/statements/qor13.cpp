@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/helpers.h"
+
 const std::array<const char*, Qor13::kLines + 1> Qor13::kDefaultNames = {
     "",
     "一、主营业务收入",
@@ -47,6 +49,7 @@ void Qor13::setFieldLimits() {
   for (int k = 1; k <= kLines; ++k) {
     wb5[k].setMaxBytes(static_cast<int>(kNameBytes));
     wb1[k].setMaxBytes(60);
+    numericBoxes({&wb1[k], &wb2[k]});
   }
 }
 

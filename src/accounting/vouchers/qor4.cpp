@@ -37,8 +37,10 @@ void Qor4::setFieldLimits() {
   for (int r = 1; r <= 5; ++r) {
     summaryCells_[r]->setMaxBytes(28);
     codeCells_[r]->setMaxBytes(8);
+    numericBoxes({codeCells_[r], &wb6[r], &wb7[r]});
   }
   for (plat::TextBox* b : {&wb40, &wb42, &wb44}) b->setMaxBytes(8);
+  numericBoxes({&bq3, &wb1, &wb3, &wb43});
 }
 
 void Qor4::layOut() {

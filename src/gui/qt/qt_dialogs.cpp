@@ -8,7 +8,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <vector>
+
+#include "platform/text.h"
 
 namespace gui {
 
@@ -18,6 +21,17 @@ QString windowTitle(const std::string& title) {
   // An empty title shows the program's title, as the toolkit does.
   return QString::fromStdString(title.empty() ? plat::kProgramTitle : title);
 }
+
+// Full-width figures from an input method go into the box as ASCII as they are
+// typed or pasted, so the box shows what the number is read from.
+class HalfWidthFigures : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = QString::fromStdString(plat::halfWidthFigures(input.toStdString()));
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
@@ -84,7 +98,7 @@ int QtDialogs::msgBox(const std::string& prompt, int style, const std::string& t
 }
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                const std::string& defaultText) {
+                                const std::string& defaultText, bool numeric) {
   QDialog dlg(parent());
   dlg.setWindowTitle(windowTitle(title));
   dlg.setWindowModality(Qt::ApplicationModal);
@@ -93,6 +107,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   auto* edit = new QLineEdit(QString::fromStdString(defaultText), &dlg);
+  if (numeric) edit->setValidator(new HalfWidthFigures(edit));
   edit->selectAll();
   auto* buttons = new QDialogButtonBox(&dlg);
   QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);

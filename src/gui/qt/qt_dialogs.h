@@ -19,7 +19,7 @@ class QtDialogs : public plat::Dialogs {
 
   int msgBox(const std::string& prompt, int style, const std::string& title) override;
   std::string inputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultText) override;
+                       const std::string& defaultText, bool numeric = false) override;
 
  private:
   QWidget* parent() const;

@@ -2,6 +2,7 @@
 // busy label of the action commands, and the wiring of their events.
 #include "inventory/catalogue/qor14.h"
 
+#include "common/helpers.h"
 #include "common/row_grid.h"
 
 #include <initializer_list>
@@ -31,6 +32,9 @@ void Qor14::setFieldLimits() {
   wh5.setMaxBytes(8);
   wh7.setMaxBytes(16);
   for (auto& code : waCode) code->setMaxBytes(8);
+  numericBoxes({&Te1, &Te3, &Te4, &Tx1, &Tx5, &wh10, &wh3, &wh4});
+  for (int r = 1; r <= static_cast<int>(waCode.size()); ++r)
+    numericBoxes({waCode[static_cast<size_t>(r - 1)].get(), &wa6[r], &wa7[r], &wa9[r], &wa2[r]});
 }
 
 void Qor14::layOut() {

@@ -165,6 +165,7 @@ void Qor15::layOut() {
   dq25.move(2760, 6000, 600, 330);
   dq26.move(3420, 6030, 300, 300);
   dq25.setVisible(false);
+  dq25.setNumeric(true);
   dq26.setVisible(false);
   x = 120;
   const int cw[] = {630, 810, 1710, 1440, 450, 900, 1260, 1440, 1440, 1440, 1440};

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/helpers.h"
+
 NumberedBoxes::NumberedBoxes(plat::Form& f, std::initializer_list<const char*> prefixes, int first,
                              int last)
     : first_(first), last_(last), rows_(prefixes.size()) {
@@ -38,6 +40,12 @@ void Qor7::setFieldLimits() {
   df3.setMaxBytes(18);
   df4.setMaxBytes(32);
   df5.setMaxBytes(12);
+  // Item names (da, ka), deduction bases and bearers (kc, kd, picked) and the address
+  // are text; the rest take figures or codes.
+  numericBoxes({&wb2, &wk1, &kf0, &df2, &df3, &df5});
+  for (int i = 1; i <= kWageItemCount; ++i) numericBoxes({&db(i), &dc(i), &dd(i)});
+  for (int j = 1; j <= kDeductionCount; ++j) kb(j).setNumeric(true);
+  for (int k = 1; k <= kTaxBracketCount; ++k) numericBoxes({&ke(k), &kf(k)});
 }
 
 plat::TextBox& Qor7::df(int n) {

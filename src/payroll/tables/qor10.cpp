@@ -27,6 +27,7 @@ Qor10::Qor10(plat::Application& app, Module1& m) : plat::Form(app, "qor10", "工
   wire();
   // A signature name is kept trimmed in a 6-byte field of gxfs.
   for (plat::TextBox* b : {&wb2, &wb3, &wb4}) b->setMaxBytes(6, true);
+  wb1.setNumeric(true);  // the table's day
 }
 
 namespace {

@@ -435,6 +435,7 @@ void TextBox::typeText(const std::string& s) {
   if (locked_) return;
   std::u32string add;
   for (char32_t c : toU32(s)) {
+    if (numeric_) c = halfWidthFigure(c);
     // Only what a stored field can hold: a character code page 936 cannot hold
     // would be shown here and stored as "?".
     if (!inCp936(c)) continue;

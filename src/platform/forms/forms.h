@@ -257,6 +257,11 @@ class TextBox : public Control {
   void setLocked(bool l);
   bool multiLine() const { return multiLine_; }
   void setMultiLine(bool m) { multiLine_ = m; }
+  // A box for a number, a code, a day or a month: the full-width digits, point and
+  // minus of a Chinese input method, typed or pasted, go in as their ASCII forms,
+  // which is what the window reads a number from.
+  bool numeric() const { return numeric_; }
+  void setNumeric(bool n) { numeric_ = n; }
   Align alignment() const { return align_; }
   void setAlignment(Align a);
   // Selection in characters, from SelStart for SelLength characters, within the
@@ -310,6 +315,7 @@ class TextBox : public Control {
   std::string passwordChar_;
   bool locked_ = false;
   bool multiLine_ = false;
+  bool numeric_ = false;
   Align align_ = Align::Left;
   int anchor_ = 0, caret_ = 0;
   int padding_ = 0;  // trailing characters that are padding

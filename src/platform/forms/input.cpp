@@ -253,11 +253,13 @@ bool UserInput::type(Control& c, const std::string& text) {
   if (!focus(c)) return false;
   const std::u32string chars = toU32(text);
   for (size_t i = 0; i < chars.size(); ++i) {
-    const char32_t ch = chars[i];
+    char32_t ch = chars[i];
     if (ch == '\n' && i > 0 && chars[i - 1] == '\r') continue;  // one Enter for CR LF
     // Each character goes where the focus is now: a handler may have moved it.
     Control* target = app_.focused();
     if (!target) return false;
+    // A number box takes a full-width figure as the key of its ASCII form.
+    if (target->kind() == Kind::TextBox && static_cast<TextBox*>(target)->numeric()) ch = halfWidthFigure(ch);
     Stroke s = strokeFor(ch);
     const char32_t made = (ch == '\n' || ch == '\r') ? U'\r' : (ch == '\t' ? 0 : ch);
     if (!stroke(*target, s.code, s.shift, made)) return false;

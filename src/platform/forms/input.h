@@ -68,7 +68,8 @@ class UserInput {
   // 190, others as kKeyProcess), KeyPress with the character's code point, the edit
   // with Change, KeyUp. A line feed types Enter, a tab Tab. Each character goes to
   // the control that has the focus at that moment (a handler may move it). Stops
-  // when a key switches windows or ends the program.
+  // when a key switches windows or ends the program. A number box (TextBox::numeric)
+  // gets a full-width figure as the key and character of its ASCII form.
   bool type(Control& c, const std::string& text);
 
   // Selects entry i of a list box as a mouse click on it (focus, Click).

@@ -131,6 +131,33 @@ TEST_F(Qor4EntryTest, AVoucherTypedLineByLineIsAppendedAndCounted) {
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
 }
 
+// A Chinese input method in full-width mode types ０-９, ． and －: the day, the
+// number, the account codes and the amounts take them as the figures they are.
+TEST_F(Qor4EntryTest, AVoucherTypedInFullWidthFiguresIsSavedWithThem) {
+  open();
+  begin("１５", "０００７");
+  EXPECT_EQ(user->text("qor4.wb1"), "15");
+  EXPECT_EQ(w().voucherDay, 15);
+  for (const char* cell : {"提现１次", "１００１", "５００．５", "提现１次", "１００２０１", "", "５００．５"}) here(cell);
+  EXPECT_EQ(user->caption("qor4.wb8(1)"), "库存现金");
+  EXPECT_EQ(user->caption("qor4.wb8(2)"), "银行存款-工商银行");
+  EXPECT_EQ(user->caption("qor4.bq12"), "       500.50");
+  EXPECT_EQ(user->caption("qor4.bq13"), "       500.50");
+  user->type("qor4.wb43", "２");
+  save();
+
+  const auto lines = pz();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].voucherDay, 15);
+  EXPECT_EQ(lines[0].voucherNumber, 7);
+  EXPECT_EQ(plat::trim(lines[0].summary), "提现１次");  // a summary keeps what is typed
+  EXPECT_EQ(plat::trim(lines[0].accountCode), "1001");
+  EXPECT_EQ(lines[0].debitAmount, 500.5);
+  EXPECT_EQ(plat::trim(lines[1].accountCode), "100201");
+  EXPECT_EQ(lines[1].creditAmount, 500.5);
+  EXPECT_EQ(lines[0].attachmentCount, 2);
+}
+
 // Each refusal leaves the file and the count as they were and says why.
 TEST_F(Qor4EntryTest, SaveRefusals) {
   open();

@@ -208,6 +208,35 @@ TEST_F(KeysTest, AListBoxTellsAClickOfTheKeysFromAClickOfTheMouse) {
   EXPECT_FALSE(a.li.clickFromKeys());
 }
 
+// Enter on a list with no entry chosen first chooses the first, as Down does, so
+// the handler of Enter finds an entry; a list with an entry chosen, or with none to
+// choose, gets Enter as it is.
+TEST_F(KeysTest, EnterOnAListWithNothingChosenTakesTheFirstEntry) {
+  Panel& a = shown("A");
+  std::vector<std::string> seen;
+  a.li.Click = [&] { seen.push_back("Click " + std::to_string(a.li.listIndex()) + (a.li.clickFromKeys() ? " keys" : "")); };
+  a.li.KeyDown = [&](int& k, int) { seen.push_back("KeyDown(" + std::to_string(k) + ") " + std::to_string(a.li.listIndex())); };
+  struct Case {
+    std::vector<std::string> items;
+    int chosen;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{"x", "y"}, -1, {"Click 0 keys", "KeyDown(13) 0"}},
+      {{"x", "y"}, 1, {"KeyDown(13) 1"}},
+      {{}, -1, {"KeyDown(13) -1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.items.size() << " entries, entry " << c.chosen << " chosen");
+    a.li.clear();
+    for (const std::string& i : c.items) a.li.addItem(i);
+    a.li.setListIndex(c.chosen);
+    seen.clear();
+    in.key(a.li, plat::kKeyReturn);
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
 TEST_F(KeysTest, PageKeysMoveAListBoxByWhatItShows) {
   Panel& a = shown("A");
   // Twelve entries in a box 1620 twips high: six rows of 270 at 9 points show.

@@ -265,7 +265,9 @@ void Qor4::wire() {
   dy1.Click = [this] { dy1_Click(); };
   an3.Click = [this] { an3_Click(); };
   an4.Click = [this] { an4_Click(); };
+  an4.KeyDown = [this](int& k, int s) { an4_KeyDown(k, s); };
   fm2.MouseMove = [this](int, int, double, double) { fm2_MouseMove(); };
+  yz2.KeyDown = [this](int& k, int s) { yz2_KeyDown(k, s); };
 }
 
 // ---------------------------------------------------------------------------

@@ -110,7 +110,9 @@ class Qor4 : public plat::Form {
   void dy1_Click();  // 打印记账凭证
   void an3_Click();  // 退 出
   void an4_Click();  // exit of the vacant-number frame
+  void an4_KeyDown(int& keyCode, int shift);
   void fm2_MouseMove();  // the month-end close
+  void yz2_KeyDown(int& keyCode, int shift);
 
   // ---- public methods ----
   void loadChartLeaves();  // loads the chart's leaf accounts
@@ -326,6 +328,7 @@ class Qor4 : public plat::Form {
 
   // Close and pre-processing (qor4_close.cpp, qor4_preprocess.cpp).
   void setUpClose();
+  void leaveClose();  // the warning frame closed, back to the main window
   bool openingBalancesDiffer();
   bool closeUnbookable();
   std::vector<ZhRecord> nextMonthChart(const std::string& nextZhPath, bool clearZeroExpenses);

@@ -119,6 +119,25 @@ void Qor4::setUpClose() {
   fm2.setVisible(true);
   yz2.setText(kCloseWarning);
   closeBlocked = 0;
+  // The warning holds the keys, so that the close can be asked for or left with them.
+  yz2.setFocus();
+}
+
+// Enter asks as the mouse over the warning does; Esc leaves without a question.
+void Qor4::yz2_KeyDown(int& keyCode, int) {
+  if (keyCode == plat::kKeyReturn) {
+    keyCode = 0;
+    fm2_MouseMove();
+  } else if (keyCode == plat::kKeyEscape) {
+    keyCode = 0;
+    leaveClose();
+  }
+}
+
+void Qor4::leaveClose() {
+  clearLeaves();
+  fm2.setVisible(false);
+  backToMainWindow();
 }
 
 // In the first period the books start from the leaves' opening balances, which must
@@ -177,9 +196,7 @@ void Qor4::fm2_MouseMove() {
   Module1& m = m_;
   if (app().dialogs().msgBox("确实要结转吗？", plat::vbYesNo + plat::vbDefaultButton2,
                              "本月账户余额结转到下月") != plat::vbYes) {
-    clearLeaves();
-    fm2.setVisible(false);
-    backToMainWindow();
+    leaveClose();
     return;
   }
   if (m.accountingPeriod == 1 && closeBlocked != 44 && openingBalancesDiffer()) {
@@ -211,10 +228,8 @@ void Qor4::runClose() {
   loadChartLeaves();
   postOpenMonth();
 
-  clearLeaves();
   m.latestAccountingPeriod = static_cast<std::int16_t>(n + 1);
-  fm2.setVisible(false);
-  backToMainWindow();
+  leaveClose();
 }
 
 // This month's HG: each unit's month debit and credit from the month's lines, and its

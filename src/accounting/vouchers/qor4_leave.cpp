@@ -55,7 +55,10 @@ void Qor4::an3_Click() {
     clearWorkArrays();
     hm1.setVisible(false);
     backToMainWindow();
+    return;
   }
+  // The control that held the keys went with the voucher frame: the panel takes them.
+  an4.setFocus();
 }
 
 void Qor4::an4_Click() {
@@ -63,6 +66,13 @@ void Qor4::an4_Click() {
   hm3.clear();
   clearWorkArrays();
   backToMainWindow();
+}
+
+// Enter and space click the button; Esc leaves the panel as well.
+void Qor4::an4_KeyDown(int& keyCode, int) {
+  if (keyCode != plat::kKeyEscape) return;
+  keyCode = 0;
+  an4_Click();
 }
 
 void Qor4::backToMainWindow() {

@@ -20,6 +20,7 @@
 
 #include "common/module_password.h"
 #include "common/password_frame.h"
+#include "common/pop_up.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "data/work_list.h"
@@ -239,6 +240,8 @@ class Qor14 : public plat::Form {
   // Document on screen: header, lines (1 to 360, room for 362) and entry state.
   static constexpr int kMaxLines = 360;
   std::int16_t documentType = 0, documentDay = 0, departmentNumber = 0;
+  // Where the keys go back when Esc leaves a pop-up list.
+  PopUpReturn popUpReturn;
   std::string documentNumber, documentHandler, openedDocumentNumber;
   std::int16_t openedListIndex = 0, openedFirstRecord = 0;
   struct DocumentLine {

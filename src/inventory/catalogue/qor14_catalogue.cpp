@@ -156,6 +156,7 @@ void Qor14::Tx5_LostFocus() {
 }
 
 void Qor14::Tx41_Click() {
+  popUpReturn.remember(*this);
   Li6.setVisible(true);
   Li6.setFocus();
 }
@@ -170,7 +171,7 @@ void Qor14::Li6_Click() {
 }
 
 void Qor14::Li6_KeyDown(int& keyCode, int) {
-  if (keyCode != plat::kKeyReturn) return;
+  if (popUpReturn.closeOnEscape(Li6, keyCode) || keyCode != plat::kKeyReturn) return;
   if (Li6.listIndex() >= 0) {
     catalogue.itemUnitEntry = Li6.text();
     Tx4.setText(catalogue.itemUnitEntry);

@@ -395,6 +395,7 @@ void Qor14::setUpDocumentType() {
 
 void Qor14::wh1_Click() {
   if (editingExisting == -1 || entryStep != 0) return;
+  popUpReturn.remember(*this);
   Li2.setVisible(true);
   Li2.setFocus();
 }
@@ -535,6 +536,7 @@ void Qor14::wh5_LostFocus() {
     if (departmentNumber != 0) {
       wh6.setFocus();
     } else {
+      popUpReturn.remember(wh5);
       list->setVisible(true);
       list->setFocus();
     }
@@ -547,6 +549,7 @@ void Qor14::wh5_LostFocus() {
 void Qor14::wh6_Click() {
   departmentNumber = 0;
   wh6.setText("");
+  popUpReturn.remember(*this);
   if ((documentType == 4 || documentType == 5) && Li3.listCount() > 0) {
     Li3.setVisible(true);
     Li3.setFocus();
@@ -579,6 +582,7 @@ void Qor14::Li2_Click() {
 
 void Qor14::Li2_KeyDown(int& keyCode, int) {
   if (isEnter(keyCode)) Li2_Click();
+  else popUpReturn.closeOnEscape(Li2, keyCode);
 }
 
 void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
@@ -603,7 +607,7 @@ void Qor14::Li3_Click() {
 }
 
 void Qor14::Li3_KeyDown(int& keyCode, int) {
-  if (!isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
+  if (popUpReturn.closeOnEscape(Li3, keyCode) || !isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
   if (Li3.listIndex() >= 0) pickDepartment(Li3, sellingDepts);
   else closeDepartmentList(Li3);
 }
@@ -613,7 +617,7 @@ void Qor14::Li4_Click() {
 }
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
-  if (!isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
+  if (popUpReturn.closeOnEscape(Li4, keyCode) || !isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
   if (Li4.listIndex() >= 0) pickDepartment(Li4, issuingDepts);
   else closeDepartmentList(Li4);
 }

@@ -172,6 +172,7 @@ void Qor14::waPick_Click(int row) {
   if (currentLineNumber <= 0) return;
   rowLineNumber = static_cast<std::int16_t>(rowLine(row));
   pickRowOffset = static_cast<std::int16_t>(5 - row);
+  popUpReturn.remember(*this);
   Li8.setVisible(true);
   Li8.setFocus();
 }
@@ -195,6 +196,7 @@ void Qor14::Li8_DblClick() {
 
 void Qor14::Li8_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) Li8_DblClick();
+  else popUpReturn.closeOnEscape(Li8, keyCode);
 }
 
 // ---- quantity, price, other amount and VAT cells ----

@@ -55,6 +55,8 @@ void Qor15::setUpStockLedger() {
   nextListRow = static_cast<std::int16_t>(k);
   for (int j = 1; j <= nextListRow - 1; ++j)
     bk4.addItem(plat::trim(orderedItemCode[j]) + " " + plat::left(orderedItemName[j], 6));
+  // The keys start in the item list, as in the ledgers' lists.
+  bk4.setFocus();
 }
 
 void Qor15::clearLedgerScreen() {
@@ -65,11 +67,11 @@ void Qor15::clearLedgerScreen() {
 
 void Qor15::bk4_Click() {
   Module1& m = m_;
-  for (int j = 0; j <= nextListRow - 2; ++j) {
-    if (bk4.listIndex() != j) continue;
-    currentItemCode = orderedItemCode.at(j + 1);
-    listKindCode = itemOrder.at(j + 1);
-  }
+  // Without a chosen item there is no ledger to show.
+  const int j = bk4.listIndex();
+  if (j < 0 || j > nextListRow - 2) return;
+  currentItemCode = orderedItemCode.at(j + 1);
+  listKindCode = itemOrder.at(j + 1);
   clearLedgerScreen();
   for (plat::Label* l : {&eq3, &eq4, &eq5, &eq6, &eq7, &eq8, &eq9, &eq10, &eq11, &eq12, &eq13, &eq14, &eq15})
     l->setCaption("");

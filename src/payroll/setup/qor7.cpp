@@ -263,9 +263,7 @@ void Qor7::wire() {
     list->Click = [this, list, take] {
       if (!list->clickFromKeys()) (this->*take)();
     };
-    list->KeyDown = [this, take](int& k, int) {
-      if (k == plat::kKeyReturn) (this->*take)();
-    };
+    list->KeyDown = [this, list, take](int& k, int) { pickList_KeyDown(*list, take, k); };
   }
   for (plat::ListBox* l : {&Li2, &Li3, &Li4}) l->LostFocus = [this, l] { pickList_LostFocus(*l); };
   kf0.KeyDown = key(&Qor7::kf0_KeyDown);

@@ -24,6 +24,7 @@
 
 #include "common/module_password.h"
 #include "common/password_frame.h"
+#include "common/pop_up.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "data/work_list.h"
@@ -176,6 +177,8 @@ class Qor7 : public plat::Form {
   std::int16_t deductionEditSlot = 0;
   // The text the amount editor opened with: a commit of it keeps the value held.
   std::string editorOpeningText;
+  // Where the keys go back when Esc leaves a pick list or the editor.
+  PopUpReturn popUpReturn;
   // The slot parts that the carry takes into the next month: the name and flag
   // fields as their stored bytes, the value as read.
   std::array<std::string, kGxSlotCount + 1> defNames, defFlags;
@@ -344,6 +347,7 @@ class Qor7 : public plat::Form {
 
   // Deductions and tax table (qor7_deductions.cpp).
   void openPickList(plat::ListBox& list, int slot);
+  void pickList_KeyDown(plat::ListBox& list, void (Qor7::*take)(), int& keyCode);
   bool storeRate(int k);
   void hidePickLists();
 

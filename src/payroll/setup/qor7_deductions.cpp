@@ -32,8 +32,15 @@ void Qor7::openPickList(plat::ListBox& list, int slot) {
   deductionEditSlot = static_cast<std::int16_t>(slot);
   // No entry stays chosen from the last time, so every choice is a new click.
   list.setListIndex(-1);
+  popUpReturn.remember(*this);
   list.setVisible(true);
   list.setFocus();
+}
+
+// Enter takes the entry as a click does; Esc closes the list and takes nothing.
+void Qor7::pickList_KeyDown(plat::ListBox& list, void (Qor7::*take)(), int& keyCode) {
+  if (keyCode == plat::kKeyReturn) (this->*take)();
+  else popUpReturn.closeOnEscape(list, keyCode);
 }
 
 void Qor7::kb_Click(int j) {

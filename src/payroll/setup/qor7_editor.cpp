@@ -8,6 +8,9 @@
 #include "platform/text.h"
 
 void Qor7::openEditor(const std::string& caption, double current) {
+  // Opened from a pick list, the keys go back to where they were before the list.
+  const plat::Control* from = app().focused();
+  if (from != &Li2 && from != &Li3 && from != &Li4) popUpReturn.remember(*this);
   fm221.setVisible(true);
   lb7.setCaption(caption);
   editorOpeningText = plainForm(current);
@@ -53,7 +56,13 @@ void Qor7::commitEditor() {
 }
 
 void Qor7::wk1_KeyDown(int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) commitEditor();
+  if (keyCode == plat::kKeyReturn) {
+    commitEditor();
+    return;
+  }
+  // Esc: the value the editor opened with stands, so leaving it commits nothing new.
+  if (keyCode == plat::kKeyEscape) wk1.setText(editorOpeningText);
+  popUpReturn.closeOnEscape(fm221, keyCode);
 }
 
 void Qor7::wk1_LostFocus() { commitEditor(); }

@@ -6,8 +6,11 @@
 
 void Qor10::Li7_Click() {
   Module1& m = m_;
-  for (int k = 0; k <= nextListEntry - 2; ++k)
-    if (Li7.listIndex() == k) selectUnit(k + 1);
+  // Without a chosen unit there is no table: an empty one would read as a month
+  // without wages.
+  const int k = Li7.listIndex();
+  if (k < 0 || k > nextListEntry - 2) return;
+  selectUnit(k + 1);
 
   lc34.setCaption("");
   nameColumnHead = "姓 名";

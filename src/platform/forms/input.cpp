@@ -269,6 +269,15 @@ bool UserInput::type(Control& c, const std::string& text) {
 
 bool UserInput::stroke(Control& c, int keyCode, int shift, char32_t ch) {
   Watch w(app_, c);
+  // Enter on a list with no entry chosen takes the entry its focus frame is on, the
+  // first, as Down and then Enter would: a list's choice never runs on nothing.
+  if (keyCode == kKeyReturn && c.kind() == Kind::ListBox) {
+    auto& l = static_cast<ListBox&>(c);
+    if (l.listIndex() < 0 && l.listCount() > 0) {
+      l.moveByKey(0);
+      if (w.broken() || !usable(c)) return !app_.ended() && app_.switchCount() == w.switches;
+    }
+  }
   int k = keyCode;
   fire(app_, c.KeyDown, k, shift);
   if (w.broken()) return false;

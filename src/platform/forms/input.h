@@ -51,9 +51,10 @@ class UserInput {
   // Moves the focus to the control as Tab or a click would (LostFocus, GotFocus).
   bool focus(Control& c);
 
-  // One key on the focused control (the control is focused first): KeyDown; unless
-  // cancelled and unless the window switched, KeyPress for keys that make a
-  // character (Enter 13, Backspace 8, Escape 27, printable ASCII; none with Ctrl or
+  // One key on the focused control (the control is focused first). Enter on a list
+  // box with entries and none chosen first chooses the first, as Down does. Then
+  // KeyDown; unless cancelled and unless the window switched, KeyPress for keys that
+  // make a character (Enter 13, Backspace 8, Escape 27, printable ASCII; none with Ctrl or
   // Alt held, so a chord types nothing); unless cancelled,
   // the key's effect on the control (a text box edits its text, a list box moves its
   // selection with the arrow keys, a scroll bar moves with arrows and pages, a check

@@ -216,6 +216,53 @@ TEST_F(Qor4CloseTest, TheFirstPeriodMustBalanceToTheCent) {
   EXPECT_EQ(fileBytes(kLbfs), lbfsBefore);
 }
 
+// The warning holds the keys: Enter asks as the mouse does (No goes back, Yes
+// closes), Esc goes back with no question.
+TEST_F(Qor4CloseTest, TheCloseIsAskedForWithEnterAndLeftWithEscape) {
+  marchLines();
+  const std::string lbfsBefore = fileBytes(kLbfs);
+  openClose();
+  EXPECT_EQ(user->focusedRef(), "qor4.yz2");
+  const size_t boxes = dialogs.shown().size();
+  user->key("qor4.yz2", plat::kKeyEscape);
+  EXPECT_EQ(dialogs.shown().size(), boxes) << "no question came";
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_FALSE(w().fm2.visible());
+
+  openClose();
+  EXPECT_EQ(user->focusedRef(), "qor4.yz2");
+  user->answer(plat::vbNo);
+  user->key("qor4.yz2", plat::kKeyReturn);
+  user->expectMsgBox("确实要结转吗？", "本月账户余额结转到下月");
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(state().accountingMonth, 3);
+  EXPECT_EQ(fileBytes(kLbfs), lbfsBefore);
+
+  openClose();
+  user->answer(plat::vbYes);
+  user->key("qor4.yz2", plat::kKeyReturn);
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(state().accountingMonth, 4);
+  EXPECT_EQ(lbfs(1).settingValue, 2);
+}
+
+// A close the first period's balances stop keeps the keys on the warning, where
+// Enter asks again.
+TEST_F(Qor4CloseTest, AStoppedCloseIsAskedForAgainWithEnter) {
+  auto chart = readChart();
+  chart[0].openingDebit = 500.01;
+  installChart(chart);
+  openClose();
+  user->answer(plat::vbYes);
+  user->key("qor4.yz2", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor4.yz2"), Qor4::kOpeningUnbalanced);
+  EXPECT_EQ(user->focusedRef(), "qor4.yz2");
+  user->answer(plat::vbNo);
+  user->key("qor4.yz2", plat::kKeyReturn);
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(state().accountingMonth, 3);
+}
+
 TEST_F(Qor4CloseTest, ResiduesBelowHalfACentPassTheCheck) {
   auto chart = readChart();
   chart[0].openingDebit = 0.1;

@@ -315,6 +315,26 @@ TEST_F(Qor4CorrectionTest, DeletingBlanksTheVoucherAndShortensTheList) {
   EXPECT_EQ(listEntries("qor4.hm3"), Strings{});
 }
 
+// The panel shows after the control that held the keys went with the voucher frame:
+// its 退出 takes them, and Enter, space and Esc leave as a click on it does.
+TEST_F(Qor4CorrectionTest, TheVacantNumbersPanelTakesTheKeysOnItsExit) {
+  threeVouchers();
+  open();
+  for (int key : {plat::kKeyReturn, plat::kKeySpace, plat::kKeyEscape}) {
+    SCOPED_TRACE(key);
+    if (shown() != "qor4") menu("cd21");
+    ASSERT_EQ(shown(), "qor4");
+    ASSERT_TRUE(user->key("qor4.an3", plat::kKeyReturn));
+    ASSERT_TRUE(user->visible("qor4.hm1"));
+    EXPECT_EQ(listEntries("qor4.hm3"), (Strings{"3"}));
+    EXPECT_EQ(user->focusedRef(), "qor4.an4");
+    user->key("qor4.an4", key);
+    EXPECT_EQ(shown(), "qor2");
+    EXPECT_FALSE(w().hm1.visible());
+    EXPECT_EQ(listEntries("qor4.hm3"), Strings{});
+  }
+}
+
 TEST_F(Qor4CorrectionTest, ClearingTakesTheVoucherOffTheScreenAndWritesNothing) {
   threeVouchers();
   open();

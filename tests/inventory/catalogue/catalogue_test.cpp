@@ -325,4 +325,26 @@ TEST_F(CatalogueTest, TheUnitListTakesAUnitOnEnterAndTheKeysOnlyMove) {
   EXPECT_EQ(user->focusedRef(), "qor14.Tx5");
 }
 
+// Esc closes the unit list, takes nothing and gives the keys back to the box that
+// opened it; Enter with no unit chosen takes the first, as Down and Enter do.
+TEST_F(CatalogueTest, TheUnitListClosesOnEscAndEnterTakesTheFirstUnit) {
+  startedBooks();
+  runUnlocked();
+  menu("cd62");
+  auto& list = user->get<plat::ListBox>("qor14.Li6");
+  user->click("qor14.Tx41");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li6");
+  user->key("qor14.Li6", plat::kKeyEscape);
+  EXPECT_FALSE(list.visible());
+  EXPECT_EQ(user->text("qor14.Tx4"), "");
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx41");
+
+  user->click("qor14.Tx41");
+  ASSERT_EQ(list.listIndex(), -1);
+  user->key("qor14.Li6", plat::kKeyReturn);
+  EXPECT_FALSE(list.visible());
+  EXPECT_EQ(user->text("qor14.Tx4"), list.list(0));
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx5");
+}
+
 }  // namespace

@@ -101,6 +101,31 @@ TEST_F(DocumentGridTest, ItemPickListFillsTheAwaitedLine) {
   EXPECT_EQ(user->focusedRef(), "qor14.wa6(1)");
 }
 
+// Esc closes the item list, takes nothing and gives the keys back to the pick box
+// that opened it; Enter with no item chosen takes the first, as Down and Enter do.
+TEST_F(DocumentGridTest, ItemPickListClosesOnEscAndEnterTakesTheFirstItem) {
+  month({});
+  header(6, "P");
+  ASSERT_EQ(user->focusedRef(), "qor14.wa21");
+  auto& list = user->get<plat::ListBox>("qor14.Li8");
+  user->click("qor14.wa31");
+  ASSERT_TRUE(list.visible());
+  ASSERT_EQ(user->focusedRef(), "qor14.Li8");
+  user->key("qor14.Li8", plat::kKeyEscape);
+  EXPECT_FALSE(list.visible());
+  EXPECT_EQ(user->text("qor14.wa21"), "");
+  EXPECT_EQ(user->caption("qor14.wa3(1)"), "");
+  EXPECT_EQ(user->focusedRef(), "qor14.wa31");
+
+  user->click("qor14.wa31");
+  ASSERT_EQ(list.listIndex(), -1);
+  user->key("qor14.Li8", plat::kKeyReturn);
+  EXPECT_FALSE(list.visible());
+  EXPECT_EQ(user->text("qor14.wa21"), "1");
+  EXPECT_EQ(user->caption("qor14.wa3(1)"), "螺丝" + std::string(14, ' '));
+  EXPECT_EQ(user->focusedRef(), "qor14.wa6(1)");
+}
+
 TEST_F(DocumentGridTest, LongStoredDocumentScrollsUnderItsBar) {
   std::vector<LineSpec> lines;
   for (int k = 1; k <= 7; ++k) lines.push_back({8, k % 2 ? "1" : "2", double(k), 1, 0.5, 0, 2, "9"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers.h"
+#include "inventory/catalogue/qor14.h"
 #include "inventory/costing/qor14_fixture.h"
 #include "support/kill_points.h"
 #include "platform/files.h"
@@ -14,6 +15,7 @@ namespace {
 class DocumentsTest : public InventoryTest {
  protected:
   std::string chd() { return path("CHD", 2009, 3); }
+  Qor14& w() { return static_cast<Qor14&>(app().form("qor14")); }
 
   // The month 2009.3 with three items, one issuing and two selling departments, the
   // given lines, and no processing pending.
@@ -440,6 +442,40 @@ TEST_F(DocumentsTest, EarlierMonthCanBeViewedButNotChanged) {
   EXPECT_EQ(state().nextDocumentLineRecord, 2);
   EXPECT_EQ(state().inventoryProcessingPending, 0);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
+}
+
+// Esc on the type list and on the department list closes it, takes nothing, and
+// gives the keys back to the box they were in before it opened. Enter on the
+// department list with none chosen takes the first, as Down and Enter do.
+TEST_F(DocumentsTest, EscClosesTheTypeAndDepartmentListsAndEnterTakesTheFirst) {
+  month({});
+  openScreen();
+  user->click("qor14.wh1");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li2");
+  user->key("qor14.Li2", plat::kKeyDown);
+  user->key("qor14.Li2", plat::kKeyEscape);
+  EXPECT_FALSE(user->visible("qor14.Li2"));
+  EXPECT_EQ(user->focusedRef(), "qor14.wh1");
+  EXPECT_EQ(user->text("qor14.wh1"), "");
+  EXPECT_EQ(w().documentType, 0);
+
+  header(4, "7", "X1", "王");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->key("qor14.Li3", plat::kKeyEscape);
+  EXPECT_FALSE(user->visible("qor14.Li3"));
+  EXPECT_EQ(user->focusedRef(), "qor14.wh5");
+  EXPECT_EQ(user->text("qor14.wh6"), "");
+  EXPECT_EQ(w().departmentNumber, 0);
+
+  // Enter in the handler box opens the list again, with no department chosen.
+  user->key("qor14.wh5", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  ASSERT_EQ(user->get<plat::ListBox>("qor14.Li3").listIndex(), -1);
+  user->key("qor14.Li3", plat::kKeyReturn);
+  EXPECT_FALSE(user->visible("qor14.Li3"));
+  EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
+  EXPECT_EQ(w().departmentNumber, 5);
+  EXPECT_EQ(user->focusedRef(), "qor14.wa21");
 }
 
 TEST_F(DocumentsTest, NewDocumentAfterProcessingHasABlankRemark) {

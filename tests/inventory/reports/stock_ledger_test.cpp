@@ -104,6 +104,30 @@ TEST_F(StockLedgerTest, ChoiceListHeadingMovementsAndTotals) {
   EXPECT_EQ(caption("qor15.eq3"), "");
 }
 
+// The ledger opens with the keys in its item list, at every open: Down and Enter
+// show an item, and Enter with no item chosen shows the first.
+TEST_F(StockLedgerTest, TheItemListHoldsTheKeysWhenTheLedgerOpens) {
+  openMonth(kItems, {{1, 2, "P1", "A001", 6, 10, 1.5}});
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    open(646);
+    ASSERT_EQ(user->focusedRef(), "qor15.bk4");
+    ASSERT_EQ(user->get<plat::ListBox>("qor15.bk4").listIndex(), -1);
+    if (visit == 1) {
+      user->key("qor15.bk4", plat::kKeyReturn);
+      EXPECT_EQ(caption("qor15.eq3"), "A001");
+    } else {
+      user->key("qor15.bk4", plat::kKeyDown);
+      user->key("qor15.bk4", plat::kKeyDown);
+      user->key("qor15.bk4", plat::kKeyReturn);
+      EXPECT_EQ(caption("qor15.eq3"), "B002");
+    }
+    EXPECT_EQ(user->focusedRef(), "qor15.bk4");
+    user->click("qor15.an4");
+    ASSERT_EQ(shown(), "qor2");
+  }
+}
+
 TEST_F(StockLedgerTest, MoreThanFourteenLinesScroll) {
   std::vector<Line> lines;
   for (int d = 1; d <= 16; ++d) lines.push_back({1, d, "P" + std::to_string(d), "A001", 1, 1});

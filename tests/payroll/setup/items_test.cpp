@@ -316,6 +316,57 @@ TEST_F(Qor7ItemsTest, ThePickListsSetModeBaseAndBearer) {
   EXPECT_EQ(slotPart(kGx3, 20).substr(16), "q");
 }
 
+// Esc closes a pick list or the editor, takes nothing, and gives the keys back to
+// the box that opened it.
+TEST_F(Qor7ItemsTest, EscClosesThePickListsAndTheEditorTakingNothing) {
+  struct Case {
+    const char *box, *list;
+    int slot;
+  };
+  for (const Case& c : {Case{"kb3", "Li2", 3}, Case{"kc1", "Li3", 10}, Case{"kd2", "Li4", 20}}) {
+    SCOPED_TRACE(c.list);
+    const std::string shownBefore = text(c.box), flagBefore = flag(c.slot);
+    click(c.box);
+    ASSERT_TRUE(visible(c.list));
+    user->key(std::string("qor7.") + c.list, plat::kKeyDown);
+    user->key(std::string("qor7.") + c.list, plat::kKeyEscape);
+    EXPECT_FALSE(visible(c.list));
+    EXPECT_FALSE(visible("fm221"));
+    EXPECT_EQ(focused(), std::string("qor7.") + c.box);
+    EXPECT_EQ(text(c.box), shownBefore);
+    EXPECT_EQ(flag(c.slot), flagBefore);
+  }
+
+  // The editor: what was typed is not taken, and the keys go back to the box that
+  // opened the list before it.
+  const double amount = value(53);
+  click("kb3");
+  pick("Li2", 1);  // 额定扣除
+  ASSERT_EQ(focused(), "qor7.wk1");
+  user->type("qor7.wk1", "100");
+  user->key("qor7.wk1", plat::kKeyEscape);
+  EXPECT_FALSE(visible("fm221"));
+  EXPECT_EQ(focused(), "qor7.kb3");
+  EXPECT_EQ(value(53), amount);
+  EXPECT_EQ(flag(3), "-") << "the mode taken from the list stands";
+  leave();
+  EXPECT_EQ(readRecord<GxRecord>(kGx3, 53).slotValue, amount);
+}
+
+// Enter on a pick list with nothing chosen takes the first entry, as Down and Enter
+// do.
+TEST_F(Qor7ItemsTest, EnterOnAPickListWithNothingChosenTakesTheFirstEntry) {
+  click("kb3");
+  ASSERT_EQ(focused(), "qor7.Li2");
+  ASSERT_EQ(user->get<plat::ListBox>("qor7.Li2").listIndex(), -1);
+  user->key("qor7.Li2", plat::kKeyReturn);
+  EXPECT_FALSE(visible("Li2"));
+  EXPECT_TRUE(visible("fm221"));
+  EXPECT_EQ(caption("lb7"), "扣除率：");
+  EXPECT_EQ(flag(3), "*");
+  EXPECT_EQ(focused(), "qor7.wk1");
+}
+
 TEST_F(Qor7ItemsTest, EmptyingADeductionsNameClearsIt) {
   retype("ka3", "", "kf0");
   EXPECT_EQ(name(18), "");

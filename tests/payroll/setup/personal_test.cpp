@@ -237,6 +237,30 @@ TEST_F(Qor7PersonalTest, TheEditorTakesFixedAmountsOfFixedDeductionsOnly) {
   EXPECT_EQ(readRecord<GxRecord>(kGx3, 2).amount(GxAmount::deductionFixed, 6), 12.35);
 }
 
+// The list opens with the keys and nobody chosen: Enter takes the first employee, as
+// Down and Enter do. Esc leaves the editor without taking what was typed.
+TEST_F(Qor7PersonalTest, EnterTakesTheFirstEmployeeAndEscLeavesTheEditor) {
+  installStructure();
+  runUnlocked();
+  open();
+  ASSERT_EQ(focused(), "qor7.Li5");
+  user->key("qor7.Li5", plat::kKeyReturn);
+  EXPECT_EQ(user->get<plat::ListBox>("qor7.Li5").listIndex(), 0);
+  EXPECT_EQ(qor7().selectedNodeRow, 1);
+  EXPECT_EQ(caption("La9"), "张三" + std::string(12, ' '));
+  EXPECT_EQ(text("db2"), "1500");
+
+  click("kb6");
+  ASSERT_TRUE(visible("fm221"));
+  user->type("qor7.wk1", "45.5");
+  user->key("qor7.wk1", plat::kKeyEscape);
+  EXPECT_FALSE(visible("fm221"));
+  EXPECT_EQ(focused(), "qor7.kb6");
+  EXPECT_EQ(amount(1, GxAmount::deductionFixed, 6), 0);
+  leave();
+  EXPECT_EQ(amountBytes(kGx3, 2, GxAmount::deductionFixed, 6), doubleBytes(0));
+}
+
 TEST_F(Qor7PersonalTest, TheEditorOpensWithTheChosenEmployeesAmount) {
   installStructure();
   runUnlocked();

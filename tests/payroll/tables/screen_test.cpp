@@ -243,6 +243,40 @@ TEST_F(ScreenTest, LevelThreeListsTeamsWithDepartmentAndShowsTheirEmployees) {
   EXPECT_EQ(screenRow(2), blankRow());
 }
 
+// Enter on the unit list with no unit chosen takes the first, as Down and Enter do.
+TEST_F(ScreenTest, EnterOnTheUnitListTakesTheFirstUnitWhenNoneIsChosen) {
+  openBooks(threeLevels());
+  struct Case {
+    int command;
+    std::string firstUnit, firstRowName;
+  };
+  for (const Case& c : {Case{742, "01", "一车间      "}, Case{743, "0101", "张三        "}}) {
+    SCOPED_TRACE(c.command);
+    open(c.command);
+    ASSERT_EQ(user->get<plat::ListBox>("qor10.Li7").listIndex(), -1);
+    user->key("qor10.Li7", plat::kKeyReturn);
+    EXPECT_EQ(user->get<plat::ListBox>("qor10.Li7").listIndex(), 0);
+    EXPECT_FALSE(visible("qor10.fm7"));
+    EXPECT_TRUE(visible("qor10.Fm6"));
+    EXPECT_EQ(qor10().chosenUnit.code, c.firstUnit);
+    EXPECT_EQ(screenRow(1)[0], c.firstRowName);
+    user->click("qor10.an2");
+    user->click("qor10.an7");
+    ASSERT_EQ(shown(), "qor2");
+  }
+}
+
+// With no unit listed, Enter opens no table: an empty one would read as a month
+// without wages.
+TEST_F(ScreenTest, EnterOnAnEmptyUnitListOpensNoTable) {
+  openBooks({node("03", "后勤部")});
+  open(742);
+  ASSERT_TRUE(listItems().empty());
+  user->key("qor10.Li7", plat::kKeyReturn);
+  EXPECT_TRUE(visible("qor10.fm7"));
+  EXPECT_FALSE(visible("qor10.Fm6"));
+}
+
 TEST_F(ScreenTest, ScrollBarMaximumAndScrolledRows) {
   startedBooks();
   struct Case {

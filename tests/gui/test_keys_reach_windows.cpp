@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "gui/qt/qt_view.h"
 #include "gui/qt_test_app.h"
+#include "platform/text.h"
 #include "support/program_runs_test.h"
 
 namespace {
@@ -135,9 +138,10 @@ TEST_F(KeysReachWindowsTest, TypingGoesToTheFrameOpenedLastNeverToAHiddenBox) {
   menu("cd156");
   ASSERT_TRUE(user->control("qor2.fm3").isShowing());
   EXPECT_EQ(keyTarget("qor2"), widgetOf("qor2.li11"));
-  const std::string years = user->text("qor2.li11");
+  // The years it holds are selected, so what is typed replaces them.
+  EXPECT_EQ(user->get<plat::TextBox>("qor2.li11").selText(), plat::rtrim(user->text("qor2.li11")));
   QTest::keyClicks(keyTarget("qor2"), "7");
-  EXPECT_EQ(user->text("qor2.li11"), years + "7");
+  EXPECT_EQ(user->text("qor2.li11"), "7");
   EXPECT_EQ(user->text("qor2.bq3"), name);
 }
 
@@ -209,6 +213,51 @@ TEST_F(KeysReachWindowsTest, CommandButtonsAreDrawnAsButtons) {
     user->click(f.name() == "qor3" ? "qor3.an3" : "qor9.an1");
     ASSERT_EQ(shown(), "qor2");
   }
+}
+
+// The control the keys go to shows it: after Enter on an account in 会计科目增删 the
+// keys sit on 删除, which shows its focus frame, and Tab on to the next button takes
+// the frame with it.
+TEST_F(KeysReachWindowsTest, TheButtonTheKeysReachShowsItsFocusFrame) {
+  auto framed = [](QWidget* w) {
+    QStyleOption option;
+    option.initFrom(w);
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+  };
+  menu("cd11");
+  ASSERT_EQ(shown(), "qor3");
+  // A widget holds the keyboard focus only in the active window.
+  QWidget* window = view->window(app().form("qor3"));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* remove = widgetOf("qor3.an4");
+  user->focus("qor3.Li1");
+  pressKey("qor3", Qt::Key_Down);
+  pressKey("qor3", Qt::Key_Return);
+  ASSERT_EQ(keyTarget("qor3"), remove);
+  EXPECT_TRUE(framed(remove));
+  const QImage withFrame = remove->grab().toImage();
+  pressKey("qor3", Qt::Key_Tab);
+  QWidget* next = keyTarget("qor3");
+  ASSERT_NE(next, remove);
+  EXPECT_TRUE(framed(next));
+  EXPECT_FALSE(framed(remove));
+  EXPECT_NE(remove->grab().toImage(), withFrame);
+}
+
+// In 记账凭证 the number the day box proposes is typed over with real keys.
+TEST_F(KeysReachWindowsTest, TheProposedVoucherNumberIsTypedOver) {
+  menu("cd21");
+  ASSERT_EQ(shown(), "qor4");
+  EXPECT_EQ(keyTarget("qor4"), widgetOf("qor4.wb1"));
+  QTest::keyClicks(keyTarget("qor4"), "5");
+  pressKey("qor4", Qt::Key_Return);
+  ASSERT_EQ(keyTarget("qor4"), widgetOf("qor4.wb3"));
+  auto* number = static_cast<QLineEdit*>(widgetOf("qor4.wb3"));
+  EXPECT_EQ(number->selectedText(), QStringLiteral("1"));
+  QTest::keyClicks(number, "1");
+  EXPECT_EQ(user->text("qor4.wb3"), "1");
+  EXPECT_EQ(number->text(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -63,6 +65,7 @@ class TestForm : public plat::Form {
     cells.load(0).move(120, 3700, 900, 300);
     notes.setMultiLine(true);
     notes.move(3300, 3700, 2400, 900);
+    choice.move(120, 4300, 1800, 300);
 
     for (plat::Control* c : {static_cast<plat::Control*>(&first), static_cast<plat::Control*>(&second),
                              static_cast<plat::Control*>(&password), static_cast<plat::Control*>(&ok),
@@ -114,6 +117,7 @@ class TestForm : public plat::Form {
   plat::ScrollBar backBar{*this, "backBar"};
   plat::ControlArray<plat::Label> cells{*this, "cells"};
   plat::TextBox notes{*this, "notes"};
+  plat::OptionButton choice{*this, "choice", "现金"};
   plat::Shape backing{*this, "backing"};  // declared last, yet drawn beneath the labels
   plat::Menu file{*this, "cd1", "文件"};
   plat::Menu open{*this, "cd11", "打开", &file};
@@ -233,10 +237,14 @@ TEST_F(QtViewTest, PasswordBoxShowsOnlyItsCharacter) {
   ASSERT_NE(edit, nullptr);
   form->password.setText("secret");
   EXPECT_EQ(edit->text(), QStringLiteral("******"));
+  // Reached by the program, the secret is selected and typed over.
   app.setFocus(form->password);
   QTest::keyClicks(edit, "ab");
-  EXPECT_EQ(form->password.text(), "secretab");
-  EXPECT_EQ(edit->text(), QStringLiteral("********"));
+  EXPECT_EQ(form->password.text(), "ab");
+  EXPECT_EQ(edit->text(), QStringLiteral("**"));
+  QTest::keyClicks(edit, "cd");
+  EXPECT_EQ(form->password.text(), "abcd");
+  EXPECT_EQ(edit->text(), QStringLiteral("****"));
   EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
@@ -787,9 +795,9 @@ TEST_F(QtViewTest, MultiLineBoxShowsLinesAndKeepsTheModelsPositions) {
   form->notes.setText("一\r\n二三");
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("一\n二三"));
   // Model position 4 (after 二, counting \r and \n) is editor position 3.
+  app.setFocus(form->notes);
   form->notes.setSelStart(4);
   EXPECT_EQ(edit->textCursor().position(), 3);
-  app.setFocus(form->notes);
   QTest::keyClicks(edit, "x");
   EXPECT_EQ(form->notes.text(), "一\r\n二x三");
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("一\n二x三"));
@@ -840,6 +848,83 @@ TEST_F(QtViewTest, ProgramEndHidesTheWindowsAndCallsBack) {
   app.end();
   EXPECT_TRUE(ended);
   EXPECT_FALSE(window()->isVisible());
+}
+
+// Whatever holds the keys shows it with its focus frame, however the focus came: moved
+// by the program, by Tab, or by the handler of a click on another control.
+TEST_F(QtViewTest, AButtonACheckBoxAndAnOptionButtonHoldingTheKeysShowTheirFocusFrame) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  auto keyboardFocusShown = [](QWidget* w) {
+    QStyleOption option;
+    option.initFrom(w);
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+  };
+  struct Case {
+    plat::Control* control;
+    plat::Control* before;  // Tab from here reaches the control
+  };
+  const Case cases[] = {{&form->ok, &form->password}, {&form->flag, &form->ok}, {&form->choice, &form->notes}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.control->name());
+    QWidget* w = view->widget(*k.control);
+    ASSERT_NE(w, nullptr);
+    app.setFocus(form->first);
+    guitest::settle();
+    const QImage unfocused = w->grab().toImage();
+    EXPECT_FALSE(keyboardFocusShown(w));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"by the program", [&] { app.setFocus(*k.control); }},
+        {"by Tab", [&] {
+           app.setFocus(*k.before);
+           QTest::keyClick(view->widget(*k.before), Qt::Key_Tab);
+         }},
+        {"by a click on another control", [&] {
+           form->second.Click = [&k] { k.control->setFocus(); };
+           QTest::mouseClick(widget<QLineEdit>(form->second), Qt::LeftButton);
+           form->second.Click = nullptr;
+         }},
+    };
+    for (const auto& [how, arrive] : ways) {
+      SCOPED_TRACE(how);
+      app.setFocus(form->first);
+      guitest::settle();
+      arrive();
+      guitest::settle();
+      ASSERT_EQ(app.focused(), k.control);
+      EXPECT_TRUE(w->hasFocus());
+      EXPECT_TRUE(keyboardFocusShown(w));
+      EXPECT_NE(w->grab().toImage(), unfocused);
+    }
+    // Left again, it shows no frame.
+    app.setFocus(form->first);
+    guitest::settle();
+    EXPECT_FALSE(keyboardFocusShown(w));
+    EXPECT_EQ(w->grab().toImage(), unfocused);
+  }
+}
+
+// A box reached by Tab shows its value selected, not its padding, and typing replaces
+// it; a click puts the caret where it lands.
+TEST_F(QtViewTest, ABoxReachedByTheKeysShowsItsValueSelectedAndAClickItsCaret) {
+  form->second.setText("1234  ");
+  auto* edit = widget<QLineEdit>(form->second);
+  app.setFocus(form->first);
+  QTest::keyClick(widget<QLineEdit>(form->first), Qt::Key_Tab);
+  ASSERT_EQ(app.focused(), &form->second);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("1234"));
+  QTest::keyClicks(edit, "7");
+  EXPECT_EQ(form->second.text(), "7");
+  EXPECT_EQ(edit->text(), QStringLiteral("7"));
+
+  form->second.setText("1234");
+  app.setFocus(form->first);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, pointBefore(edit, 2));
+  EXPECT_EQ(edit->selectedText(), QString());
+  EXPECT_EQ(form->second.caret(), 2);
+  QTest::keyClicks(edit, "7");
+  EXPECT_EQ(form->second.text(), "12734");
 }
 
 }  // namespace

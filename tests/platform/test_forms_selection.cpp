@@ -402,4 +402,145 @@ TEST_F(SelectionTest, CharactersCodePage936CannotHoldAreNotTaken) {
   EXPECT_EQ(log.take(), "A.t1.KeyDown(229,0) A.t1.KeyPress(8361) A.t1.KeyUp(229)");
 }
 
+// A box the keys arrive in, however they came other than by the mouse, has its value
+// selected (never its padding), so typing replaces what it proposes; passing through
+// by the keys offers nothing to a middle click.
+TEST_F(SelectionTest, TheKeysArrivingInABoxSelectItsValueSoTypingReplacesIt) {
+  TestClipboard clip;
+  app.setClipboard(&clip);
+  using Arrive = std::function<plat::TextBox&(Panel&)>;
+  struct Case {
+    const char* how;
+    Arrive arrive;
+  };
+  const Case cases[] = {
+      {"Tab from the box before", [this](Panel& a) -> plat::TextBox& {
+         in.key(a.t1, plat::kKeyTab);
+         return a.t2;
+       }},
+      {"Shift+Tab from the button after", [this](Panel& a) -> plat::TextBox& {
+         in.key(a.b1, plat::kKeyTab, plat::kShift);
+         return a.t2;
+       }},
+      {"Enter, whose handler moves the focus on", [this](Panel& a) -> plat::TextBox& {
+         a.t1.KeyDown = [&a](int& k, int) {
+           if (k == plat::kKeyReturn) a.t2.setFocus();
+         };
+         in.key(a.t1, plat::kKeyReturn);
+         return a.t2;
+       }},
+      {"a click on a button whose handler moves the focus", [this](Panel& a) -> plat::TextBox& {
+         a.b1.Click = [&a] { a.t2.setFocus(); };
+         in.click(a.b1);
+         return a.t2;
+       }},
+      {"the focused box hidden", [this](Panel& a) -> plat::TextBox& {
+         in.focus(a.t1);
+         a.t1.setVisible(false);
+         return a.t2;
+       }},
+      {"the window opening on its first box", [this](Panel&) -> plat::TextBox& {
+         Panel& b = form("B");
+         b.t1.setText("1234  ");
+         app.show(b);
+         return b.t1;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.how);
+    Panel& a = shown("A");
+    a.t2.setText("1234  ");
+    clip.selection_.clear();
+    plat::TextBox& box = k.arrive(a);
+    ASSERT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selLength(), 4);
+    EXPECT_EQ(box.selText(), "1234");
+    EXPECT_EQ(clip.selection_, "");
+    in.type(box, "56");
+    EXPECT_EQ(box.text(), "56");
+    // Back to a fresh start for the next case.
+    app.show("C");
+    a.t1.setVisible(true);
+    a.t1.KeyDown = nullptr;
+    a.b1.Click = nullptr;
+    a.setLastFocus(nullptr);
+    if (Panel* b = static_cast<Panel*>(app.loadedForm("B"))) b->setLastFocus(nullptr);
+  }
+  app.setClipboard(nullptr);
+}
+
+// Where the program sets the caret or the selection itself, before or after it moves
+// the focus or in the box's GotFocus, that stands; a value GotFocus puts in is what
+// gets selected.
+TEST_F(SelectionTest, ACaretOrSelectionTheProgramSetsWhenTheKeysArriveStands) {
+  struct Case {
+    const char* what;
+    std::function<void(Panel&)> onEnter, onGotFocus;
+    int selStart, selLength;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the caret set after the move", [](Panel& a) { a.t2.setFocus(); a.t2.setSelStart(1); }, nullptr, 1, 0, "1234"},
+      {"the caret set before the move", [](Panel& a) { a.t2.setSelStart(2); a.t2.setFocus(); }, nullptr, 2, 0, "1234"},
+      {"a selection of its own", [](Panel& a) { a.t2.setFocus(); a.t2.setSelStart(1); a.t2.setSelLength(2); }, nullptr,
+       1, 2, "1234"},
+      {"the caret set by GotFocus", [](Panel& a) { a.t2.setFocus(); }, [](Panel& a) { a.t2.setSelStart(0); }, 0, 0,
+       "1234"},
+      {"a value GotFocus puts in", [](Panel& a) { a.t2.setFocus(); }, [](Panel& a) { a.t2.setText("99"); }, 0, 2, "99"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Panel& a = shown("A");
+    a.t2.setText("1234  ");
+    in.focus(a.t1);
+    a.t1.KeyDown = [&a, &k](int& code, int) {
+      if (code == plat::kKeyReturn) k.onEnter(a);
+    };
+    a.t2.GotFocus = [&a, &k] {
+      if (k.onGotFocus) k.onGotFocus(a);
+    };
+    in.key(a.t1, plat::kKeyReturn);
+    ASSERT_TRUE(a.t2.hasFocus());
+    EXPECT_EQ(a.t2.selStart(), k.selStart);
+    EXPECT_EQ(a.t2.selLength(), k.selLength);
+    EXPECT_EQ(plat::trim(a.t2.text()), k.text);
+    app.show("B");
+    a.t1.KeyDown = nullptr;
+    a.t2.GotFocus = nullptr;
+  }
+}
+
+// The mouse puts the caret where it lands; a test's typing into a box that does not
+// hold the keys acts as a click on it does, so what is typed joins the text there.
+TEST_F(SelectionTest, TheMouseLeavesTheCaretWhereItLands) {
+  Panel& a = shown("A");
+  a.t2.setText("1234  ");
+  in.pressAt(a.t2, 2);
+  in.release(a.t2);
+  EXPECT_TRUE(a.t2.hasFocus());
+  EXPECT_EQ(a.t2.caret(), 2);
+  EXPECT_EQ(a.t2.selLength(), 0);
+  in.type(a.t2, "x");
+  EXPECT_EQ(a.t2.text(), "12x34  ");
+
+  a.t1.setText("ab");
+  in.type(a.t1, "c");
+  EXPECT_EQ(a.t1.text(), "abc");
+  a.t2.setText("77");
+  in.click(a.t2);
+  EXPECT_EQ(a.t2.selLength(), 0);
+  in.key(a.t2, '8');
+  EXPECT_EQ(a.t2.text(), "778");
+  // The same box reached by the keys afterwards is selected again.
+  in.key(a.t2, plat::kKeyTab, plat::kShift);
+  in.key(a.t1, plat::kKeyTab);
+  EXPECT_EQ(a.t2.selText(), "778");
+  // A click in it then drops the selection where the caret stands.
+  in.click(a.t2);
+  EXPECT_EQ(a.t2.selLength(), 0);
+  in.type(a.t2, "9");
+  EXPECT_EQ(a.t2.text(), "7789");
+}
+
 }  // namespace

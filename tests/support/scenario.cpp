@@ -11,9 +11,11 @@
 //                              pages not yet read and the queued answers carry over
 //   click C | dblclick C       a click, a double click
 //   mousedown C|W | mouseup C | mousemove C|W     W: the window background
-//   focus C                    move the focus there as Tab or a click would
-//   type C "text"              focus C and type the text key by key
-//   key C CODE [shift] [ctrl] [alt]   focus C and press a key: a number (13, 38, 40)
+//   focus C                    move the focus there as a click would (a text box
+//                              keeps its caret; Tab or Enter would select its value)
+//   type C "text"              focus C (as `focus` does, when it does not hold the
+//                              keys) and type the text key by key
+//   key C CODE [shift] [ctrl] [alt]   focus C so and press a key: a number (13, 38, 40)
 //                              or enter, tab, escape, backspace, space, pageup,
 //                              pagedown, home, end, left, up, right, down, delete, f1,
 //                              or a letter; modifiers also as a chord: shift+end, ctrl+a

@@ -55,6 +55,9 @@ class UserDriver {
   bool mouseDown(const std::string& ref);
   bool mouseUp(const std::string& ref);
   bool mouseMove(const std::string& ref);
+  // focus, type and key move the focus to a control that does not hold the keys as
+  // a click on it does: a text box keeps its caret, where Tab or Enter would select
+  // its value.
   bool focus(const std::string& ref) { return focus(control(ref)); }
   bool focus(plat::Control& c);
   bool type(const std::string& ref, const std::string& text) { return type(control(ref), text); }

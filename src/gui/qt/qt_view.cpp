@@ -755,6 +755,10 @@ void FormWindow::focusChanged(Control* c) {
     return;
   }
   if (QWidget* w = widgetOf(*c)) {
+    // Whatever holds the keys shows it: the style draws a focus frame only in a
+    // window whose focus moved by the keys, and Qt sees every move here as the
+    // program's own.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (isVisible()) w->setFocus(Qt::OtherFocusReason);
   }
 }

@@ -331,9 +331,13 @@ void TextBox::setSelection(int anchor, int caret) {
   notify(Prop::Selection);
 }
 
-void TextBox::setSelStart(int s) { setSelection(s, s); }
+void TextBox::setSelStart(int s) {
+  codeSelection_ = app().actionSerial();
+  setSelection(s, s);
+}
 
 void TextBox::setSelLength(int n) {
+  codeSelection_ = app().actionSerial();
   const int start = selStart();
   setSelection(start, start + std::max(0, n));
 }
@@ -348,6 +352,12 @@ int TextBox::valueLength() const { return std::max(0, charCount(text_) - padding
 void TextBox::moveCaret(int to, bool extend) {
   setSelection(extend ? anchor_ : to, to);
   if (extend) offerSelection();
+}
+
+void TextBox::selectOnEntry() {
+  // Not offered to the clipboard's selection: passing through a form by the keys
+  // copies nothing.
+  if (codeSelection_ != app().actionSerial()) setSelection(0, valueLength());
 }
 
 void TextBox::selectAll() {
@@ -894,7 +904,7 @@ void Application::show(Form& f) {
     // a handler (Activate, or the one that showed the window) may still move it.
     Control* target = f.lastFocus();
     if (!target || !focusable(*target)) target = nextTabStop(f, nullptr, nullptr);
-    pendingFocus_ = target;
+    queueFocus(target, FocusBy::Keys);
     hasPendingFocus_ = target != nullptr;
     if (f.Activate && !ended_) {
       VoidEvent a = f.Activate;
@@ -904,8 +914,9 @@ void Application::show(Form& f) {
     // control that is now hidden or disabled, or no focus at all, goes to the first
     // tab stop that can take it, so that keys reach the window.
     if (!ended_ && visible_ == &f && (!pendingFocus_ || !focusable(*pendingFocus_))) {
-      pendingFocus_ = nextTabStop(f, nullptr, nullptr);
-      hasPendingFocus_ = pendingFocus_ != nullptr;
+      Control* first = nextTabStop(f, nullptr, nullptr);
+      queueFocus(first, FocusBy::Keys);
+      hasPendingFocus_ = first != nullptr;
     }
   } catch (...) {
     unwind();
@@ -957,11 +968,19 @@ Control* Application::nextTabStop(const Form& f, const Control* from, const Cont
   return nullptr;
 }
 
-void Application::setFocus(Control& c) {
-  if (!focusable(c)) return;
-  pendingFocus_ = &c;
+void Application::queueFocus(Control* to, FocusBy by) {
+  pendingFocus_ = to;
   hasPendingFocus_ = true;
-  if (depth_ == 0) deliverFocus();
+  pendingBy_ = by;
+}
+
+void Application::setFocus(Control& c, FocusBy by) {
+  if (!focusable(c)) return;
+  queueFocus(&c, by);
+  if (depth_ == 0) {
+    ++actionSerial_;
+    deliverFocus();
+  }
 }
 
 void Application::focusLost(Control& c) {
@@ -969,9 +988,11 @@ void Application::focusLost(Control& c) {
   Control* next = nextTabStop(focused_->form(), focused_, &c);
   // A move already asked for by the running handler wins.
   if (depth_ > 0 && hasPendingFocus_) return;
-  pendingFocus_ = next;  // nullptr: nothing left to take the focus
-  hasPendingFocus_ = true;
-  if (depth_ == 0) deliverFocus();
+  queueFocus(next, FocusBy::Keys);  // nullptr: nothing left to take the focus
+  if (depth_ == 0) {
+    ++actionSerial_;
+    deliverFocus();
+  }
 }
 
 Control* Application::nextFocus(const Control& from) const { return nextTabStop(from.form(), &from, nullptr); }
@@ -1012,6 +1033,7 @@ void Application::closeAction(bool ok) {
 }
 
 void Application::enter() {
+  if (depth_ == 0) ++actionSerial_;
   ++depth_;
   openAction();
 }
@@ -1045,11 +1067,12 @@ void Application::deliverFocus() {
     // A GotFocus or LostFocus handler may queue another move: keep going until none.
     while (hasPendingFocus_ && !ended_) {
       Control* to = pendingFocus_;
+      const FocusBy by = pendingBy_;
       hasPendingFocus_ = false;
       pendingFocus_ = nullptr;
       if (to && (!focusable(*to) || to == focused_)) continue;
       if (!to && !focused_) continue;
-      moveFocusNow(to);
+      moveFocusNow(to, by);
     }
   } catch (...) {
     delivering_ = false;
@@ -1060,7 +1083,7 @@ void Application::deliverFocus() {
   closeAction(true);
 }
 
-void Application::moveFocusNow(Control* to) {
+void Application::moveFocusNow(Control* to, FocusBy by) {
   Control* old = focused_;
   focused_ = to;
   if (to) to->form().setLastFocus(to);
@@ -1083,6 +1106,10 @@ void Application::moveFocusNow(Control* to) {
   if (old) raiseHere(old->LostFocus);
   // The LostFocus handler may have unloaded the new control or ended the program.
   if (to && focused_ == to) raiseHere(to->GotFocus);
+  // After GotFocus, so that a value it sets is what gets selected; a selection it
+  // sets stands.
+  if (to && focused_ == to && by == FocusBy::Keys && to->kind() == Kind::TextBox)
+    static_cast<TextBox*>(to)->selectOnEntry();
 }
 
 void Application::controlDestroyed(Control* c) {

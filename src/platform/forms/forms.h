@@ -227,6 +227,12 @@ class Label : public Control {
 // typed or pasted text follows the value's last character and ends the text.
 // An edit inside the value keeps the padding behind it. Blanks a user types are
 // text, never padding.
+//
+// Entry: a box the keys arrive in other than by the mouse (Tab, Enter moving on, a
+// window opening, a handler moving the focus) has its value selected, so that
+// typing replaces what the box proposes; the mouse leaves the caret where it lands.
+// A selection the program sets itself (SelStart, SelLength) in the same action
+// stands.
 class TextBox : public Control {
  public:
   TextBox(Form& f, std::string name, int index = -1);
@@ -301,6 +307,10 @@ class TextBox : public Control {
   void paste();
 
  private:
+  friend class Application;
+  // The keys arrived: the value is selected, unless the running action set the
+  // selection itself.
+  void selectOnEntry();
   // Replaces characters [start, start + n) by add, cut to the limits.
   void edit(size_t start, size_t n, std::u32string add);
   void setSelection(int anchor, int caret);
@@ -319,6 +329,7 @@ class TextBox : public Control {
   Align align_ = Align::Left;
   int anchor_ = 0, caret_ = 0;
   int padding_ = 0;  // trailing characters that are padding
+  unsigned codeSelection_ = 0;  // the action in which code last set SelStart or SelLength
 };
 
 class CommandButton : public Control {
@@ -636,6 +647,9 @@ class AppView {
   virtual void ended() = 0;
 };
 
+// How the focus comes to a control: by the keys or the program, or by the mouse.
+enum class FocusBy { Keys, Mouse };
+
 class Application {
  public:
   Application();
@@ -667,9 +681,10 @@ class Application {
 
   // Focus. setFocus inside a handler is queued until the outermost handler returns;
   // a hidden or disabled control is ignored. The move raises LostFocus on the old
-  // control, then GotFocus on the new one.
+  // control, then GotFocus on the new one; a text box that the focus reaches other
+  // than by the mouse then has its value selected (TextBox, Entry).
   Control* focused() const { return focused_; }
-  void setFocus(Control& c);
+  void setFocus(Control& c, FocusBy by = FocusBy::Keys);
   // Disabling or hiding the focused control moves the focus to the next tab stop.
   // Inside a handler the move is queued, unless the handler already asked for one.
   void focusLost(Control& c);
@@ -680,6 +695,9 @@ class Application {
   // handler returns.
   void dispatch(const std::function<void()>& handler);
   bool inHandler() const { return depth_ > 0; }
+  // Counts the user actions: bumped when an outermost handler starts, or a focus
+  // move starts outside any handler.
+  unsigned actionSerial() const { return actionSerial_; }
 
   // What runs around each user action: begin before its outermost handler, then
   // commit after it and every focus move it set off, or abandon when a handler threw.
@@ -724,8 +742,9 @@ class Application {
   void openAction();
   void closeAction(bool ok);
   void unwind();
+  void queueFocus(Control* to, FocusBy by);
   void deliverFocus();
-  void moveFocusNow(Control* to);
+  void moveFocusNow(Control* to, FocusBy by);
 
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::unique_ptr<Form>> forms_;
@@ -734,6 +753,8 @@ class Application {
   Control* focused_ = nullptr;
   Control* pendingFocus_ = nullptr;
   bool hasPendingFocus_ = false;
+  FocusBy pendingBy_ = FocusBy::Keys;
+  unsigned actionSerial_ = 1;
   int depth_ = 0;
   int actions_ = 0;  // open action scopes
   ActionScope scope_;

@@ -110,17 +110,23 @@ static void fire(Application& app, const Fn& handler, Args&&... args) {
 
 bool UserInput::focus(Control& c) {
   if (!usable(c) || !c.canFocus()) return false;
-  app_.setFocus(c);
+  app_.setFocus(c, FocusBy::Mouse);
   return true;
 }
 
 bool UserInput::click(Control& c) {
   if (c.kind() == Kind::Menu) return menu(static_cast<Menu&>(c));
   if (!usable(c)) return false;
+  // A click with no position lands at a text box's caret: a selection goes, as under
+  // a real press in the box.
+  if (c.kind() == Kind::TextBox) {
+    auto& t = static_cast<TextBox&>(c);
+    t.moveCaret(t.caret(), false);
+  }
   Watch w(app_, c);
   // The old control loses the focus before anything happens on the new one.
   if (c.canFocus() && !c.hasFocus()) {
-    app_.setFocus(c);
+    app_.setFocus(c, FocusBy::Mouse);
     if (w.broken() || !usable(c)) return false;
   }
   fire(app_, c.MouseDown, int(kLeftButton), 0, 0.0, 0.0);
@@ -211,7 +217,7 @@ bool UserInput::mouseDown(Control& c, int button, int shift, double x, double y)
   if (!usable(c)) return false;
   Watch w(app_, c);
   if (c.canFocus() && !c.hasFocus()) {
-    app_.setFocus(c);
+    app_.setFocus(c, FocusBy::Mouse);
     if (w.broken() || !usable(c)) return false;
   }
   fire(app_, c.MouseDown, button, shift, x, y);
@@ -405,7 +411,7 @@ bool UserInput::pick(ListBox& l, int i) {
   if (!usable(l) || i < 0 || i >= l.listCount()) return false;
   Watch w(app_, l);
   if (!l.hasFocus()) {
-    app_.setFocus(l);
+    app_.setFocus(l, FocusBy::Mouse);
     if (w.broken() || !usable(l)) return false;
   }
   fire(app_, l.MouseDown, int(kLeftButton), 0, 0.0, 0.0);
@@ -422,7 +428,7 @@ bool UserInput::scroll(ScrollBar& s, int v) {
   if (!usable(s)) return false;
   Watch w(app_, s);
   if (!s.hasFocus()) {
-    app_.setFocus(s);
+    app_.setFocus(s, FocusBy::Mouse);
     if (w.broken() || !usable(s)) return false;
   }
   s.setValue(v);

@@ -20,7 +20,7 @@ class UserInput {
   // only; LostFocus of the old control before anything on the new one), then
   // MouseDown, MouseUp and Click. A check box toggles, an option button is set, a
   // command button clicks; a label, shape or frame only raises its mouse events and
-  // Click.
+  // Click. In a text box the click lands at the caret, dropping a selection.
   bool click(Control& c);
   // A second click on the same control: Click, then DblClick.
   bool dblClick(Control& c);
@@ -48,7 +48,8 @@ class UserInput {
   bool formMouseDown(Form& f, int button = kLeftButton, int shift = 0, double x = 0, double y = 0);
   bool formMouseMove(Form& f, int button = 0, int shift = 0, double x = 0, double y = 0);
 
-  // Moves the focus to the control as Tab or a click would (LostFocus, GotFocus).
+  // Moves the focus to the control as a click on it would (LostFocus, GotFocus): a
+  // text box keeps its caret where it is. key() and type() focus so too.
   bool focus(Control& c);
 
   // One key on the focused control (the control is focused first). Enter on a list

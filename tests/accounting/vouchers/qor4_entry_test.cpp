@@ -278,6 +278,34 @@ TEST_F(Qor4EntryTest, TheDayBoxTakesWholeDaysFromOneToThirtyOne) {
   }
 }
 
+// A box the keys arrive in holds its value selected, so what a bookkeeper types
+// replaces it: the number the day proposes, and the day a save keeps for the next
+// voucher.
+TEST_F(Qor4EntryTest, WhatABoxProposesIsTypedOver) {
+  open();
+  // Day and number typed over what the boxes hold, one balanced line pair, saved:
+  // the voucher stored is the one typed.
+  auto voucher = [this](const std::string& day, const std::string& held, const std::string& number) {
+    ASSERT_EQ(user->focusedRef(), "qor4.wb1");
+    EXPECT_EQ(w().wb1.selText(), held);
+    here(day);
+    ASSERT_EQ(user->focusedRef(), "qor4.wb3");
+    EXPECT_EQ(w().wb3.selText(), number);  // proposed
+    here(number);
+    EXPECT_EQ(user->text("qor4.wb3"), number);
+    line("提现", "1001", "100");
+    line("提现", "100201", "", "100");
+    save();
+    ASSERT_FALSE(pz().empty());
+    EXPECT_EQ(pz().back().voucherNumber, std::stoi(number));
+    EXPECT_EQ(pz().back().voucherDay, std::stoi(day));
+  };
+  voucher("5", "", "1");
+  // The day is kept for the next voucher, and "10" typed is day 10.
+  voucher("10", "5", "2");
+  EXPECT_EQ(pz().size(), 4u);
+}
+
 // The voucher's month ends the days: March 2009 has 31, the month before (February
 // 2009) 28. A later day is refused like day 0.
 TEST_F(Qor4EntryTest, ADayPastTheEndOfTheVouchersMonthIsRefused) {

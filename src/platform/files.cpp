@@ -32,6 +32,18 @@ std::function<int(FileCall, const std::string&)>& callFaultHook() {
   return hook;
 }
 
+std::function<int(const std::string&)>& readFaultHook() {
+  static std::function<int(const std::string&)> hook;
+  return hook;
+}
+
+// True when a test makes this read of a data file fail; errno is then its error.
+bool readRefused(const std::string& native) {
+  const int err = readFaultHook() ? readFaultHook()(native) : 0;
+  if (err != 0) errno = err;
+  return err != 0;
+}
+
 // True when a test makes this call fail; errno is then its error.
 bool refused(FileCall call, const std::string& native) {
   const int err = callFaultHook() ? callFaultHook()(call, native) : 0;
@@ -49,10 +61,14 @@ std::string storedPath(const std::string& path) {
 // Not an errno value: the path names something that is no regular file (a FIFO, a
 // device, a socket), which the program never takes for a data file.
 constexpr int kNotAFile = -1;
+// Not an errno value either: the path is a symbolic link to nothing. Writing to it
+// would create a file wherever it points, maybe outside the data folder.
+constexpr int kDanglingLink = -2;
 
 std::string reason(FileOp op, int err) {
   switch (err) {
     case kNotAFile: return "这不是普通文件";
+    case kDanglingLink: return "这是一个链接，它指向的文件不存在";
     case ENOSPC:
     case EDQUOT: return "磁盘空间不足";
     case EACCES:
@@ -248,16 +264,36 @@ int notAFile(const struct stat& info) {
   return S_ISLNK(info.st_mode) ? ELOOP : kNotAFile;
 }
 
+// A symbolic link whose target is missing.
+bool danglingLink(const std::string& native) {
+  struct stat info;
+  return ::lstat(native.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Why nothing may be written under this name: 0 for a regular file, a link to one,
+// or nothing at all; else EISDIR, ELOOP, kNotAFile or kDanglingLink.
+int unwritableEntry(const std::string& native) {
+  struct stat info;
+  if (::stat(native.c_str(), &info) == 0) return notAFile(info);
+  if (errno == ELOOP) return ELOOP;
+  return errno == ENOENT && danglingLink(native) ? kDanglingLink : 0;
+}
+
 // Opens a data file (flags as for open(2); O_NOFOLLOW refuses a symbolic link, else
 // one is followed), never waiting on the opening: anything but a regular file (a FIFO
 // would block, a device could read without end) fails, with errno EISDIR, ELOOP or
-// kNotAFile. The file's status goes to info when given.
+// kNotAFile, and a link to nothing with kDanglingLink, so that no file is created
+// through it. The file's status goes to info when given.
 int openRegular(const std::string& native, int flags, struct stat* info = nullptr) {
   struct stat own;
   struct stat& st = info ? *info : own;
   const int found = (flags & O_NOFOLLOW) ? ::lstat(native.c_str(), &st) : ::stat(native.c_str(), &st);
   if (found == 0 && notAFile(st) != 0) {
     errno = notAFile(st);
+    return -1;
+  }
+  if (found != 0 && errno == ENOENT && !(flags & O_NOFOLLOW) && danglingLink(native)) {
+    errno = kDanglingLink;
     return -1;
   }
   const int fd = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -315,7 +351,7 @@ Staged& loaded(const std::string& native) {
   Staged& st = staged(native);
   if (!st.loaded) {
     // Not loaded yet, the file is as the disk has it (or missing).
-    if (st.existed && !readWhole(native, st.bytes)) fail(FileOp::Read, native, errno);
+    if (st.existed && (readRefused(native) || !readWhole(native, st.bytes))) fail(FileOp::Read, native, errno);
     st.originalKnown = true;
     st.originalSize = st.bytes.size();
     st.loaded = true;
@@ -713,10 +749,11 @@ void writeCommit(const std::vector<Step>& steps) {
   const std::string journal = nativePath(journalPath());
   struct stat info;
   // A file to be written that is something else on the disk (a folder, a FIFO, a
-  // device) is refused before the commit point: no start could complete the commit.
+  // device, a link to nothing) is refused before the commit point: no start could
+  // complete the commit.
   for (const Step& st : steps) {
-    if (st.exists && ::stat(st.native.c_str(), &info) == 0 && notAFile(info) != 0)
-      fail(FileOp::Write, st.native, notAFile(info));
+    if (!st.exists) continue;
+    if (const int err = unwritableEntry(st.native)) fail(FileOp::Write, st.native, err);
   }
   const bool useJournal = !journal.empty() && ::stat(folderOf(journal).c_str(), &info) == 0;
   if (useJournal) {
@@ -762,7 +799,10 @@ std::string keepAside(const std::string& journal) {
   struct stat info;
   for (int n = 2; ::lstat(aside.c_str(), &info) == 0; ++n) aside = journal + ".damaged" + std::to_string(n);
   if (!renameNative(journal, aside)) fail(FileOp::Write, aside, errno);
-  if (!syncFolder(journal)) fail(FileOp::Save, folderOf(journal), errno);
+  // Not made durable at any cost: the start goes on to tell the user about it, and a
+  // rename that a power cut loses leaves the journal under its own name, which the
+  // next start keeps aside and tells again.
+  syncFolder(journal);
   return aside;
 }
 
@@ -770,12 +810,16 @@ std::string keepAside(const std::string& journal) {
 
 unsigned long long journalChecksum(const std::string& bytes) { return checksum(bytes.data(), bytes.size()); }
 
+std::string failureReason(FileOp op, int err) { return reason(op, err); }
+
 FileError fileError(FileOp op, const std::string& path, int err) {
   static const char* const verbs[] = {"无法打开", "无法读取", "无法写入", "无法删除", "无法保存"};
   return FileError(std::string(verbs[static_cast<int>(op)]) + "“" + storedPath(path) + "”：" + reason(op, err));
 }
 
 void setFileCallFaultHook(std::function<int(FileCall, const std::string&)> hook) { callFaultHook() = std::move(hook); }
+
+void setReadFaultHook(std::function<int(const std::string&)> hook) { readFaultHook() = std::move(hook); }
 
 void setCommitJournal(const std::string& path) { journalPath() = path; }
 
@@ -823,8 +867,14 @@ InterruptedCommit finishInterruptedCommit() {
   const std::string journal = nativePath(journalPath());
   if (journal.empty()) return result;
   struct stat info;
-  // A temporary journal was never renamed into place: no commit.
-  if (::lstat((journal + ".tmp~").c_str(), &info) == 0) unlinkNative(journal + ".tmp~");
+  // A temporary journal was never renamed into place: no commit. A folder under its
+  // name, which no commit made, would refuse every commit: an empty one goes, any
+  // other is kept aside.
+  const std::string temp = journal + ".tmp~";
+  if (::lstat(temp.c_str(), &info) == 0) {
+    if (!S_ISDIR(info.st_mode)) unlinkNative(temp);
+    else if (::rmdir(temp.c_str()) != 0) keepAside(temp);
+  }
   if (::lstat(journal.c_str(), &info) != 0) return result;
   // Only a regular file of the folder is read as a journal. Anything else under its
   // name (a FIFO, a folder, a symbolic link, maybe to a device) was never written by
@@ -841,7 +891,17 @@ InterruptedCommit finishInterruptedCommit() {
     return result;
   }
   std::vector<JournalStep> journalSteps;
-  if (!decodeJournal(bytes, journal, journalSteps, result.files) || !sizesHeld(journalSteps)) {
+  const bool sound = decodeJournal(bytes, journal, journalSteps, result.files);
+  // What a data file has become since says nothing of the journal: a sound one waits
+  // until the file is a regular file again.
+  if (sound) {
+    for (const JournalStep& js : journalSteps) {
+      if (!js.exists) continue;
+      if (const int err = unwritableEntry(js.native))
+        throw FileError(fileError(FileOp::Write, js.native, err).what(), FileError::Pending::EarlierAction);
+    }
+  }
+  if (!sound || !sizesHeld(journalSteps)) {
     // Never applied, never dropped: the files stay as they are, and the journal is
     // there to look into.
     result.damaged = true;
@@ -972,6 +1032,11 @@ bool replaceFile(const std::string& path, const std::string& contents) {
     overwritten(target).bytes = contents;
     return true;
   }
+  return writeFileNow(path, contents);
+}
+
+bool writeFileNow(const std::string& path, const std::string& contents) {
+  const std::string target = nativePath(path);
   const std::string temp = target + ".tmp~";
   mode_t mode = 0666;
   struct stat st;
@@ -980,10 +1045,11 @@ bool replaceFile(const std::string& path, const std::string& contents) {
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, temp) && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (!ok || !renameNative(temp, target)) {
-    const int err = errno;
+  // The error kept is that of the call that failed first.
+  int err = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, temp) && flushFile(fd, temp) ? 0 : errno;
+  if (!closeFile(fd, temp) && err == 0) err = errno;
+  if (err == 0 && !renameNative(temp, target)) err = errno;
+  if (err != 0) {
     unlinkNative(temp);
     errno = err;
     return false;
@@ -1109,6 +1175,7 @@ std::string FileTable::readRecords(int fileNo, long firstRecord, long count) con
   }
   std::string bytes(length, '\0');
   if (f.fd < 0) return bytes;
+  if (readRefused(nativePath(f.path))) fail(FileOp::Read, f.path, errno);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t r = ::pread(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));

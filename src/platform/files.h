@@ -35,6 +35,8 @@ enum class FileOp { Open, Read, Write, Delete, Save };
 // the program names it ("\" separators) and the reason the system gave (err, an errno
 // value) in Chinese: "无法写入“财务数据库\ZH2009.3”：磁盘空间不足".
 FileError fileError(FileOp op, const std::string& path, int err);
+// The reason alone, as fileError words it ("磁盘空间不足").
+std::string failureReason(FileOp op, int err);
 
 // The stored path as a path of this system ("\" becomes "/").
 std::string nativePath(const std::string& path);
@@ -57,6 +59,10 @@ std::vector<std::string> listFolder(const std::string& path);
 // disk, then renamed over the old one: an interruption leaves the old or the new
 // file whole. Returns false (and leaves the old file) when anything fails.
 bool replaceFile(const std::string& path, const std::string& contents);
+// The same on the disk at once, whatever batch is open, for a file that is no part
+// of the books (a printout): a kill leaves no file under its name that is not whole.
+// False with errno set, and no temporary file left, when anything fails.
+bool writeFileNow(const std::string& path, const std::string& contents);
 
 // For tests of the replacement: called before each write step of replaceFile and of
 // a commit's files with the number of bytes written so far; returning false makes
@@ -79,6 +85,10 @@ enum class FileCall {
 // folder for FolderFlush); an answer other than 0 makes the call fail with that errno
 // value instead of running.
 void setFileCallFaultHook(std::function<int(FileCall call, const std::string& native)> hook);
+// For tests: asked before a data file's records or contents are read (FileTable and
+// an open batch) with its native path; an answer other than 0 makes that read fail
+// with that errno value, as a disk error does.
+void setReadFaultHook(std::function<int(const std::string& native)> hook);
 
 // ---- Commits ----
 // A user's action changes the data files as one commit. While a batch is open, every
@@ -111,7 +121,7 @@ void beginBatch();
 // a flush fails: before the commit point is durable the files stay as they were;
 // after it the journal stays for the next start, and the error's pending() is
 // ThisAction. A file to be written that is no regular file on the disk (a folder, a
-// FIFO, a device) fails it before the commit point.
+// FIFO, a device, a symbolic link to nothing) fails it before the commit point.
 void commitBatch();
 // Ends a batch; the outermost one drops its changes (the action failed).
 void abandonBatch();
@@ -121,20 +131,25 @@ struct InterruptedCommit {
   bool completed = false;  // a sound journal was written into the files
   // A journal that fails a check (its checksum or length, a size or stretch beyond
   // what the files and the journal hold, a name that is no plain file name of its
-  // folder) is never applied: the files stay as they are, and the journal is kept
-  // under a name of its own.
+  // folder) is never applied: the files are left as they are, with whatever of the
+  // action the interrupted commit had written in place, and the journal is kept under
+  // a name of its own.
   bool damaged = false;
   std::vector<std::string> files;  // the plain file names a damaged journal could be read for
   std::string keptAs;              // the stored path it was kept under
 };
-// At start-up: removes an unfinished journal's temporary file and completes a commit
-// whose journal is in place (the journal's stretches written over the files as they
-// are, whatever of them the interrupted commit had written); a withdrawn journal is
-// removed. Journals of the earlier forms (without checksum) are completed when they
-// pass every other check. Anything but a regular file under the journal's name (a
-// FIFO, a folder, a symbolic link) is kept aside unread as a damaged journal. Throws
-// FileError when the disk fails it; the journal then stays for the next start (the
-// error's pending() is EarlierAction when that start will complete it).
+// At start-up: removes an unfinished journal's temporary file (a folder under its
+// name goes when empty and is kept aside like a damaged journal otherwise) and
+// completes a commit whose journal is in place (the journal's stretches written over
+// the files as they are, whatever of them the interrupted commit had written); a
+// withdrawn journal is removed. Journals of the earlier forms (without checksum) are
+// completed when they pass every other check. Anything but a regular file under the
+// journal's name (a FIFO, a folder, a symbolic link) is kept aside unread as a
+// damaged journal. A sound journal naming a file to be written that is no regular
+// file now (a folder, a FIFO, a link to nothing) is left for a start that finds a
+// regular file there: FileError naming it, pending() EarlierAction. Throws FileError
+// when the disk fails it; the journal then stays for the next start (the error's
+// pending() is EarlierAction when that start will complete it).
 InterruptedCommit finishInterruptedCommit();
 // The checksum a journal ends with, over its bytes before it; for tests that build
 // journals.

@@ -73,8 +73,9 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
-  const plat::InterruptedCommit journal = recoverAfterCrash();
-  if (journal.damaged) app().dialogs().msgBox(damagedJournalMessage(journal), plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
+  recoverAfterCrash([this](const std::string& message) {
+    app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
+  });
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);

@@ -1,5 +1,6 @@
 #include "shell/startup_recovery.h"
 
+#include <functional>
 #include <string>
 
 #include "common/helpers.h"
@@ -60,10 +61,13 @@ void removeUncommittedNextMonth() {
 
 }  // namespace
 
-plat::InterruptedCommit recoverAfterCrash() {
+plat::InterruptedCommit recoverAfterCrash(const std::function<void(const std::string&)>& tell) {
   // First the commit a kill interrupted after its journal was in place: it is whole
   // in the journal, and completing it may name the very month checked below.
   plat::InterruptedCommit journal = plat::finishInterruptedCommit();
+  // Told before anything else can fail: a start that ends on an error after this one
+  // would leave the journal aside without a word, and the next start knows nothing of it.
+  if (journal.damaged) tell(damagedJournalMessage(journal));
   removeInterruptedReplacements();
   removeUncommittedNextMonth();
   return journal;
@@ -72,7 +76,9 @@ plat::InterruptedCommit recoverAfterCrash() {
 std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
   std::string files;
   for (const std::string& name : journal.files) files += (files.empty() ? "" : "、") + name;
-  return "程序上次停止前的最后一个操作未能完成，数据文件保持原样。\n" +
+  // The journal's damage may come after some of its writes in place: the files can
+  // hold part of the action.
+  return "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n" +
          (files.empty() ? std::string("它涉及的文件已无法读出。") : "它涉及的文件：" + files + "。") +
          "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“" + journal.keptAs + "”。";
 }

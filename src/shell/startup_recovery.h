@@ -2,6 +2,7 @@
 // removal when the program starts again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -13,9 +14,11 @@
 // written by a close or a pre-processing that never committed (lbfs does not list
 // that month yet). A month lbfs lists is never touched, nor a voucher file (lines
 // entered in advance under pre-processing stay). Returns what became of a journal in
-// place; a damaged one was kept aside and the files stay as they are.
-plat::InterruptedCommit recoverAfterCrash();
+// place; a damaged one was kept aside unapplied, and `tell` got its message
+// (damagedJournalMessage) before any later step could fail.
+plat::InterruptedCommit recoverAfterCrash(const std::function<void(const std::string& message)>& tell);
 
 // What the start tells the user of a damaged journal: the last action before the stop
-// was not completed, the files it touched, and to check the books or restore a copy.
+// was not completed and may be partly written, the files it touched, and to check the
+// books or restore a copy.
 std::string damagedJournalMessage(const plat::InterruptedCommit& journal);

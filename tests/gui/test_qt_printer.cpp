@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include <cups/cups.h>
@@ -18,6 +19,7 @@
 #include "gui/qt/qt_printer.h"
 #include "gui/qt_test_app.h"
 #include "gui/widest_books.h"
+#include "platform/files.h"
 #include "platform/forms/forms.h"
 #include "program.h"
 #include "support/scripted_dialogs.h"
@@ -307,6 +309,64 @@ TEST_F(QtPrinterTest, UnwritableFolderIsReported) {
   EXPECT_TRUE(printer.lastPdf().isEmpty());
   ASSERT_NE(dialogs.lastMsgBox(), nullptr);
   EXPECT_NE(dialogs.lastMsgBox()->prompt.find("无法"), std::string::npos);
+}
+
+// The PDF goes to the disk under a temporary name and gets its own name once it is
+// whole: a write, flush, close or rename that fails leaves nothing in the folder, and
+// the box gives the reason the system gave.
+TEST_F(QtPrinterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
+  struct Case {
+    plat::FileCall call;
+    int err;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {plat::FileCall::Write, ENOSPC, "磁盘空间不足"},
+      {plat::FileCall::Flush, EIO, "读写错误"},
+      {plat::FileCall::Close, EDQUOT, "磁盘空间不足"},
+      {plat::FileCall::Rename, EROFS, "磁盘只能读，不能写入"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string& native) {
+      return call == c.call && native.find("打印输出") != std::string::npos ? c.err : 0;
+    });
+    printer.setDocumentName("凭证");
+    printer.print({std::string("一")});
+    dialogs.answer(plat::vbOK);
+    printer.endDoc();
+    plat::setFileCallFaultHook(nullptr);
+    EXPECT_TRUE(printer.lastPdf().isEmpty());
+    ASSERT_NE(dialogs.lastMsgBox(), nullptr);
+    EXPECT_EQ(dialogs.lastMsgBox()->prompt, "无法写入打印文件“" +
+                                                QDir::toNativeSeparators(folder()).toStdString() +
+                                                "/凭证-1.pdf”：" + c.reason);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{});
+  }
+}
+
+// A kill at any change to the disk while the PDF is written never leaves a file
+// under its name; once written it is whole.
+TEST_F(QtPrinterTest, AKilledWriteLeavesNoPartialPdf) {
+  auto printOne = [this] {
+    printer.setDocumentName("凭证");
+    printer.print({std::string("一")});
+    printer.endDoc();
+  };
+  plat::setKillPoint(0);
+  dialogs.answer(plat::vbOK);
+  printOne();
+  const long changes = plat::diskChangeCount();
+  ASSERT_GE(changes, 2) << "a write and the rename";
+  ASSERT_EQ(countPdfPages(printer.lastPdf()), 1);
+  QFile::remove(printer.lastPdf());
+  for (long n = 1; n <= changes; ++n) {
+    SCOPED_TRACE("killed at change " + std::to_string(n));
+    plat::setKillPoint(n);
+    EXPECT_THROW(printOne(), plat::Killed);
+    plat::setKillPoint(0);
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.pdf")}, QDir::AllEntries), QStringList{});
+  }
 }
 
 // 明细分类账 打印全部 with no printer: the ledgers of every listed account, one job

@@ -1038,10 +1038,22 @@ TEST_F(FilesDamagedJournal, AnythingButARegularFileUnderTheJournalsNameIsKeptAsi
     });
     ASSERT_TRUE(temporary) << "the start hung";
     EXPECT_EQ(*temporary, "nothing");
-    // A folder cannot be unlinked; it stays, and nothing else happens.
-    EXPECT_EQ(kindOf("财务数据库/commit~.tmp~"), k.kind == "folder" ? "folder" : "nothing");
-    fs::remove_all("财务数据库/commit~.tmp~");
+    // A folder cannot be unlinked: one that holds anything is kept aside with it.
+    EXPECT_EQ(kindOf("财务数据库/commit~.tmp~"), "nothing");
+    EXPECT_EQ(kindOf("财务数据库/commit~.tmp~.damaged/inside"), k.kind == "folder" ? "file" : "nothing");
+    change();
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew") << "the next commit goes through";
+    fs::remove_all("财务数据库/commit~.tmp~.damaged");
   }
+
+  // An empty folder there simply goes.
+  only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+  fs::create_directory("财务数据库/commit~.tmp~");
+  EXPECT_FALSE(plat::finishInterruptedCommit().damaged);
+  EXPECT_EQ(kindOf("财务数据库/commit~.tmp~"), "nothing");
+  EXPECT_EQ(kindOf("财务数据库/commit~.tmp~.damaged"), "nothing");
+  change();
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
 }
 
 // A data file that is no regular file (a FIFO, a folder, a device behind a link, a
@@ -1068,6 +1080,11 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
          ::close(s);
        },
        "这不是普通文件"},
+      // Its folder exists: written through, it would create a file there.
+      {"a link to nothing", [](const std::string& p) { fs::create_symlink("missing", p); },
+       "这是一个链接，它指向的文件不存在"},
+      {"a link to itself", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
+       "链接层数过多"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -276,7 +276,7 @@ TEST_F(ScenarioTest, ADiskErrorIsReportedAsTheProgramsBoxSaysIt) {
   };
   const Case cases[] = {
       {plat::FileCall::Rename, "财务数据库/commit~.tmp~",
-       "数据文件读写失败，程序将退出。\n无法写入“财务数据库\\commit~”：读写错误"},
+       "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n无法写入“财务数据库\\commit~”：读写错误"},
       {plat::FileCall::Flush, "财务数据库/t.dat",
        "本次操作已保存，但数据文件尚未写完，下次启动时将自动完成，请勿重复这次操作。程序将退出。\n"
        "无法保存“财务数据库\\t.dat”：读写错误"},

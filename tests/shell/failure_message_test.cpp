@@ -13,7 +13,7 @@ namespace {
 TEST(FailureMessage, SaysWhetherTheNextStartCompletesTheAction) {
   using Pending = plat::FileError::Pending;
   const std::string what = "无法保存“财务数据库\\PZ2009.3”：读写错误";
-  const std::string lost = "数据文件读写失败，程序将退出。\n" + what;
+  const std::string lost = "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n" + what;
   EXPECT_EQ(failureMessage(plat::FileError(what)), lost);
   EXPECT_EQ(failureMessage(plat::FileError(what, Pending::Nothing)), lost);
   EXPECT_EQ(failureMessage(plat::FileError(what, Pending::ThisAction)),

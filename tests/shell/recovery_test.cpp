@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "data/records.h"
@@ -21,6 +23,30 @@
 namespace {
 
 const std::string kLbfs = "财务数据库\\lbfs";
+// The box of a damaged journal of killedCommit(), kept aside.
+const std::string kKeptAsideBox =
+    "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
+    "它涉及的文件：ZH2009.3、HG2009.3。\n"
+    "请检查账簿，或用备份恢复数据。\n"
+    "该操作的记录另存为“财务数据库\\commit~.damaged”。";
+// The head of the box a start or an action ends with when nothing was saved.
+const std::string kNotSaved = "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n";
+
+// A commit of ZH2009.3 (its first byte) and a removal of HG2009.3, killed after the
+// commit point at the change to the disk `killAt`: the journal it leaves in place.
+std::string killedCommit(long killAt) {
+  plat::setCommitJournal(kCommitJournalPath);
+  plat::beginBatch();
+  plat::FileTable t;
+  t.open(1, "财务数据库\\ZH2009.3", 1);
+  t.write(1, 1, "x");
+  EXPECT_TRUE(plat::deleteFile("财务数据库\\HG2009.3"));
+  plat::setKillPoint(killAt);
+  EXPECT_THROW(plat::commitBatch(), plat::Killed);
+  plat::setKillPoint(0);
+  t.closeAll();
+  return fileBytes("财务数据库\\commit~");
+}
 
 class RecoveryTest : public ShellTest {
  protected:
@@ -40,6 +66,19 @@ class RecoveryTest : public ShellTest {
   void run() {
     startProgram();
     ASSERT_TRUE(login());
+  }
+  // A new run's start in a child process that is killed when it hangs: "started", or
+  // the box the program ends with.
+  std::optional<std::string> guardedStart() {
+    endProgram();
+    return withinSeconds(20, [this] {
+      try {
+        startProgram();
+        return std::string("started");
+      } catch (const plat::FileError& e) {
+        return failureMessage(e);
+      }
+    });
   }
   // The run's names of the data folder that went, given the folder before it.
   static std::set<std::string> gone(const std::map<std::string, std::string>& before) {
@@ -118,17 +157,7 @@ TEST_F(RecoveryTest, OnlyAMonthThatLbfsDoesNotNameLosesItsFiles) {
 // copy; nothing of it is applied, it is kept aside, and the next start is normal.
 TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideWithOneMessage) {
   // A commit of two files killed at its first write in place: its journal is whole.
-  plat::setCommitJournal(kCommitJournalPath);
-  plat::beginBatch();
-  plat::FileTable t;
-  t.open(1, "财务数据库\\ZH2009.3", 1);
-  t.write(1, 1, "x");
-  EXPECT_TRUE(plat::deleteFile("财务数据库\\HG2009.3"));
-  plat::setKillPoint(3);
-  EXPECT_THROW(plat::commitBatch(), plat::Killed);
-  plat::setKillPoint(0);
-  t.closeAll();
-  std::string journal = fileBytes("财务数据库\\commit~");
+  std::string journal = killedCommit(3);
   journal[journal.rfind("END\n") + 4] ^= 1;  // its length
   plant("commit~", journal);
   auto before = folder();
@@ -138,11 +167,7 @@ TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideWithOneMessage) {
   dialogs.answer(plat::vbOK);
   run();
   ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].prompt,
-            "程序上次停止前的最后一个操作未能完成，数据文件保持原样。\n"
-            "它涉及的文件：ZH2009.3、HG2009.3。\n"
-            "请检查账簿，或用备份恢复数据。\n"
-            "该操作的记录另存为“财务数据库\\commit~.damaged”。");
+  EXPECT_EQ(dialogs.shown()[0].prompt, kKeptAsideBox);
   EXPECT_EQ(gone(before), std::set<std::string>{});
   EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
   EXPECT_FALSE(exists("财务数据库\\commit~"));
@@ -171,7 +196,7 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
       {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},
   };
   const std::string damaged =
-      "程序上次停止前的最后一个操作未能完成，数据文件保持原样。\n"
+      "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
       "它涉及的文件已无法读出。\n"
       "请检查账簿，或用备份恢复数据。\n"
       "该操作的记录另存为“财务数据库\\commit~.damaged”。";
@@ -217,19 +242,126 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
     const std::string lbfs = fileBytes(kLbfs);
     std::filesystem::remove("财务数据库/lbfs");
     c.make("财务数据库/lbfs");
-    const auto start = withinSeconds(20, [this] {
-      try {
-        startProgram();
-        return std::string("started");
-      } catch (const plat::FileError& e) {
-        return failureMessage(e);
-      }
-    });
+    const auto start = guardedStart();
     ASSERT_TRUE(start) << "the start hung";
-    EXPECT_EQ(*start, std::string("数据文件读写失败，程序将退出。\n无法打开“财务数据库\\lbfs”：") +
+    EXPECT_EQ(*start, kNotSaved + "无法打开“财务数据库\\lbfs”：" +
                           (c.what == "a folder" ? "这是一个文件夹" : "这不是普通文件"));
     std::filesystem::remove_all("财务数据库/lbfs");
     plant("lbfs", lbfs);
+  }
+}
+
+// The settings file lbfs as a link to nothing whose folder exists (the data folder):
+// each start ends with a message naming it, and nothing is written through it.
+TEST_F(RecoveryTest, ADataFileThatLinksToNothingIsNeverWrittenThrough) {
+  std::filesystem::remove("财务数据库/lbfs");
+  std::filesystem::create_symlink("missing", "财务数据库/lbfs");
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    const auto seen = guardedStart();
+    ASSERT_TRUE(seen) << "the start hung";
+    EXPECT_EQ(*seen, kNotSaved + "无法打开“财务数据库\\lbfs”：这是一个链接，它指向的文件不存在");
+    EXPECT_FALSE(std::filesystem::exists("财务数据库/missing"));
+    EXPECT_FALSE(std::filesystem::exists("财务数据库/commit~"));
+    EXPECT_TRUE(std::filesystem::is_symlink("财务数据库/lbfs"));
+  }
+}
+
+// A journal damaged after its commit had written ZH2009.3 in place, and a read of lbfs
+// that fails at the next start: that start tells of the journal kept aside before it
+// ends on the disk error, and the files stay as the kill left them.
+TEST_F(RecoveryTest, ADamagedJournalIsToldBeforeTheStartFailsOnADiskError) {
+  const std::string zh = fileBytes("财务数据库\\ZH2009.3");
+  std::string journal = killedCommit(4);  // the write of ZH2009.3 done, HG2009.3 not removed
+  ASSERT_EQ(fileBytes("财务数据库\\ZH2009.3")[0], 'x');
+  journal[journal.rfind("END\n") + 4] ^= 1;  // its length
+  plant("commit~", journal);
+
+  auto reads = std::make_shared<int>(0);
+  plat::setReadFaultHook([reads](const std::string& native) {
+    return native == "财务数据库/lbfs" && (*reads)++ == 0 ? EIO : 0;
+  });
+  dialogs.answer(plat::vbOK);
+  std::string failure;
+  try {
+    startProgram();
+  } catch (const plat::FileError& e) {
+    failure = failureMessage(e);
+  }
+  plat::setReadFaultHook(nullptr);
+  EXPECT_EQ(failure, kNotSaved + "无法读取“财务数据库\\lbfs”：读写错误");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].prompt, kKeptAsideBox);
+  EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
+  EXPECT_EQ(fileBytes("财务数据库\\ZH2009.3"), "x" + zh.substr(1));
+  EXPECT_TRUE(exists("财务数据库\\HG2009.3"));
+
+  endProgram();
+  run();
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "told once";
+}
+
+// A sound journal whose file to write has become a FIFO, a folder or a link to nothing
+// is no damaged journal: each start ends with the earlier action's message naming the
+// file, the journal stays, and the first start that finds a regular file there
+// completes the action.
+TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
+  struct Case {
+    std::string what, reason;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", "这不是普通文件", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+      {"a folder", "这是一个文件夹", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a link to nothing", "这是一个链接，它指向的文件不存在",
+       [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    plat::deleteFolder("财务数据库");
+    writeBooks(2009, 1, 3);
+    const std::string zh = fileBytes("财务数据库\\ZH2009.3");
+    const std::string journal = killedCommit(5);  // ZH2009.3 written, HG2009.3 removed
+    ASSERT_FALSE(exists("财务数据库\\HG2009.3"));
+    std::filesystem::remove("财务数据库/ZH2009.3");
+    c.make("财务数据库/ZH2009.3");
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      endProgram();
+      const auto seen = guardedStart();
+      ASSERT_TRUE(seen) << "the start hung";
+      EXPECT_EQ(*seen,
+                "程序上次停止前的最后一个操作已保存，但数据文件尚未写完，下次启动时将再次完成写入。程序将退出。\n"
+                "无法写入“财务数据库\\ZH2009.3”：" + c.reason);
+      EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal);
+      EXPECT_FALSE(std::filesystem::exists("财务数据库/commit~.damaged"));
+      EXPECT_FALSE(std::filesystem::exists("财务数据库/missing"));
+    }
+    std::filesystem::remove_all("财务数据库/ZH2009.3");
+    plant("ZH2009.3", zh);
+    endProgram();
+    run();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(exists("财务数据库\\commit~"));
+    EXPECT_EQ(fileBytes("财务数据库\\ZH2009.3"), "x" + zh.substr(1));
+  }
+}
+
+// A folder under the temporary journal's name would refuse every commit: the start
+// removes an empty one and keeps any other aside with what it holds, and the start's
+// own commit goes through.
+TEST_F(RecoveryTest, AFolderUnderTheTemporaryJournalsNameDoesNotBlockCommits) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty" : "holding a file");
+    endProgram();
+    std::filesystem::create_directory("财务数据库/commit~.tmp~");
+    if (!empty) std::ofstream("财务数据库/commit~.tmp~/inside") << "kept";
+    run();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(std::filesystem::exists("财务数据库/commit~.tmp~"));
+    EXPECT_EQ(std::filesystem::exists("财务数据库/commit~.tmp~.damaged/inside"), !empty);
+    EXPECT_EQ(state().accountingMonth, 3);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
@@ -15,6 +14,7 @@
 #include <QRawFont>
 #include <cups/cups.h>
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -22,6 +22,7 @@
 
 #include "gui/qt/qt_font.h"
 #include "platform/busy.h"
+#include "platform/files.h"
 
 namespace gui {
 
@@ -327,12 +328,12 @@ plat::SpoolingPrinter::Written QtPrinter::writeFile(const std::string& name) {
   const QByteArray pdf = gatheredPdf(name);
   forgetGathered();
   if (!QDir().mkpath(folder)) return {"", "无法建立打印输出文件夹：" + QDir::toNativeSeparators(folder).toStdString()};
-  QFile file(path);
-  if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush()) {
-    file.remove();
-    return {"", "无法写入打印文件：" + QDir::toNativeSeparators(path).toStdString()};
-  }
-  file.close();
+  const std::string shown = QDir::toNativeSeparators(path).toStdString();
+  if (pdf.isEmpty()) return {"", "无法生成打印文件：" + shown};
+  // Under a temporary name until it is whole on the disk: a kill never leaves a
+  // printout under its final name that is empty or cut short.
+  if (!plat::writeFileNow(path.toStdString(), pdf.toStdString()))
+    return {"", "无法写入打印文件“" + shown + "”：" + plat::failureReason(plat::FileOp::Write, errno)};
   lastPdf_ = path;
   return {QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString(), ""};
 }

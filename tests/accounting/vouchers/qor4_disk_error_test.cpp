@@ -56,7 +56,7 @@ TEST_F(Qor4DiskErrorTest, EachFailingCallOfTheSaveSaysWhetherTheNextStartWritesT
       EXPECT_EQ(box.rfind("本次操作已保存，但数据文件尚未写完，下次启动时将自动完成，请勿重复这次操作。程序将退出。\n", 0), 0u)
           << box;
     } else {
-      EXPECT_EQ(box.rfind("数据文件读写失败，程序将退出。\n", 0), 0u) << box;
+      EXPECT_EQ(box.rfind("数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n", 0), 0u) << box;
       EXPECT_TRUE(dataFolder() == typed) << "changed:" << differingFiles(dataFolder(), typed);
     }
 

@@ -29,7 +29,9 @@ bool haveDisplay() {
 // journal is complete and the next start writes it. The program tells the user which
 // of the two it is and ends, rather than carry on from a half-done operation or let
 // the exception tear the process down.
-void reportFailure(const std::exception& e) { gui::showFailure(failureMessage(e)); }
+void reportFailure(const std::exception& e, FailedIn in = FailedIn::Action) {
+  gui::showFailure(failureMessage(e, in));
+}
 
 class GuardedApplication : public QApplication {
  public:
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
   try {
     program.start();
   } catch (const std::exception& e) {
-    reportFailure(e);
+    reportFailure(e, FailedIn::Start);
     return 1;
   }
   if (app.ended()) return 0;

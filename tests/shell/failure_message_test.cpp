@@ -23,4 +23,16 @@ TEST(FailureMessage, SaysWhetherTheNextStartCompletesTheAction) {
   EXPECT_EQ(failureMessage(std::logic_error("bad index")), "程序出错，将退出。\nbad index");
 }
 
+// A start that fails is no action of the user's: it is not told as one that was not
+// saved, while a journal it leaves for the next start is told as in an action.
+TEST(FailureMessage, AFailedStartIsNotToldAsAnActionNotSaved) {
+  using Pending = plat::FileError::Pending;
+  const std::string what = "无法读取“财务数据库\\lbfs”：读写错误";
+  EXPECT_EQ(failureMessage(plat::FileError(what), FailedIn::Start), "启动时数据文件读写失败，程序将退出。\n" + what);
+  EXPECT_EQ(failureMessage(plat::FileError(what, Pending::EarlierAction), FailedIn::Start),
+            failureMessage(plat::FileError(what, Pending::EarlierAction)));
+  EXPECT_EQ(failureMessage(plat::FileError(what, Pending::ThisAction), FailedIn::Start),
+            failureMessage(plat::FileError(what, Pending::ThisAction)));
+}
+
 }  // namespace

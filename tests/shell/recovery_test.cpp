@@ -30,7 +30,7 @@ const std::string kKeptAsideBox =
     "请检查账簿，或用备份恢复数据。\n"
     "该操作的记录另存为“财务数据库\\commit~.damaged”。";
 // The head of the box a start or an action ends with when nothing was saved.
-const std::string kNotSaved = "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n";
+const std::string kStartFailed = "启动时数据文件读写失败，程序将退出。\n";
 
 // A commit of ZH2009.3 (its first byte) and a removal of HG2009.3, killed after the
 // commit point at the change to the disk `killAt`: the journal it leaves in place.
@@ -76,7 +76,7 @@ class RecoveryTest : public ShellTest {
         startProgram();
         return std::string("started");
       } catch (const plat::FileError& e) {
-        return failureMessage(e);
+        return failureMessage(e, FailedIn::Start);
       }
     });
   }
@@ -244,7 +244,7 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
     c.make("财务数据库/lbfs");
     const auto start = guardedStart();
     ASSERT_TRUE(start) << "the start hung";
-    EXPECT_EQ(*start, kNotSaved + "无法打开“财务数据库\\lbfs”：" +
+    EXPECT_EQ(*start, kStartFailed + "无法打开“财务数据库\\lbfs”：" +
                           (c.what == "a folder" ? "这是一个文件夹" : "这不是普通文件"));
     std::filesystem::remove_all("财务数据库/lbfs");
     plant("lbfs", lbfs);
@@ -260,7 +260,7 @@ TEST_F(RecoveryTest, ADataFileThatLinksToNothingIsNeverWrittenThrough) {
     SCOPED_TRACE("start " + std::to_string(start));
     const auto seen = guardedStart();
     ASSERT_TRUE(seen) << "the start hung";
-    EXPECT_EQ(*seen, kNotSaved + "无法打开“财务数据库\\lbfs”：这是一个链接，它指向的文件不存在");
+    EXPECT_EQ(*seen, kStartFailed + "无法打开“财务数据库\\lbfs”：这是一个链接，它指向的文件不存在");
     EXPECT_FALSE(std::filesystem::exists("财务数据库/missing"));
     EXPECT_FALSE(std::filesystem::exists("财务数据库/commit~"));
     EXPECT_TRUE(std::filesystem::is_symlink("财务数据库/lbfs"));
@@ -286,10 +286,10 @@ TEST_F(RecoveryTest, ADamagedJournalIsToldBeforeTheStartFailsOnADiskError) {
   try {
     startProgram();
   } catch (const plat::FileError& e) {
-    failure = failureMessage(e);
+    failure = failureMessage(e, FailedIn::Start);
   }
   plat::setReadFaultHook(nullptr);
-  EXPECT_EQ(failure, kNotSaved + "无法读取“财务数据库\\lbfs”：读写错误");
+  EXPECT_EQ(failure, kStartFailed + "无法读取“财务数据库\\lbfs”：读写错误");
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].prompt, kKeptAsideBox);
   EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);

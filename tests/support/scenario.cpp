@@ -381,7 +381,8 @@ ScenarioResult Session::run(const std::string& text) {
     } catch (const std::exception& e) {
       // Worded as the box the program ends with, so that a scenario tells a lost
       // action from one the next start completes.
-      stop(line_, "the program failed: " + failureMessage(e));
+      const bool start = tokens[0].text == "start" || tokens[0].text == "restart";
+      stop(line_, "the program failed: " + failureMessage(e, start ? FailedIn::Start : FailedIn::Action));
     }
   }
   if (r.ok && !dialogs_.pending().empty()) {

@@ -511,6 +511,21 @@ TEST_F(SelectionTest, ACaretOrSelectionTheProgramSetsWhenTheKeysArriveStands) {
   }
 }
 
+// A box of several lines (a warning, a note) holds a text rather than a value it
+// proposes: the keys arriving there select nothing, so a key cannot wipe it out.
+TEST_F(SelectionTest, ABoxOfSeveralLinesKeepsItsCaretWhenTheKeysArrive) {
+  Panel& a = shown("A");
+  a.t2.setMultiLine(true);
+  a.t2.setText("第一行\r\n第二行");
+  in.key(a.t1, plat::kKeyTab);
+  ASSERT_TRUE(a.t2.hasFocus());
+  EXPECT_EQ(a.t2.selLength(), 0);
+  a.t2.setMultiLine(false);
+  in.key(a.t2, plat::kKeyTab, plat::kShift);
+  in.key(a.t1, plat::kKeyTab);
+  EXPECT_EQ(a.t2.selLength(), 8);  // the whole text, its line break too
+}
+
 // The mouse puts the caret where it lands; a test's typing into a box that does not
 // hold the keys acts as a click on it does, so what is typed joins the text there.
 TEST_F(SelectionTest, TheMouseLeavesTheCaretWhereItLands) {

@@ -355,6 +355,9 @@ void TextBox::moveCaret(int to, bool extend) {
 }
 
 void TextBox::selectOnEntry() {
+  // A box of several lines holds a text to read or write, not a value it proposes: the
+  // keys arriving there leave the caret where it is, as in a document.
+  if (multiLine_) return;
   // Not offered to the clipboard's selection: passing through a form by the keys
   // copies nothing.
   if (codeSelection_ != app().actionSerial()) setSelection(0, valueLength());

@@ -232,7 +232,7 @@ class Label : public Control {
 // window opening, a handler moving the focus) has its value selected, so that
 // typing replaces what the box proposes; the mouse leaves the caret where it lands.
 // A selection the program sets itself (SelStart, SelLength) in the same action
-// stands.
+// stands. A box of several lines is a text, not a proposed value: it keeps its caret.
 class TextBox : public Control {
  public:
   TextBox(Form& f, std::string name, int index = -1);

@@ -1175,7 +1175,8 @@ std::string FileTable::readRecords(int fileNo, long firstRecord, long count) con
   }
   std::string bytes(length, '\0');
   if (f.fd < 0) return bytes;
-  if (readRefused(nativePath(f.path))) fail(FileOp::Read, f.path, errno);
+  // The path is made only for a test that arms the seam: this is every record read.
+  if (readFaultHook() && readRefused(nativePath(f.path))) fail(FileOp::Read, f.path, errno);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t r = ::pread(f.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));

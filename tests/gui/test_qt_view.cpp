@@ -905,6 +905,43 @@ TEST_F(QtViewTest, AButtonACheckBoxAndAnOptionButtonHoldingTheKeysShowTheirFocus
   }
 }
 
+// A list and a scroll bar holding the keys show a frame in the highlight colour along
+// their edge, however the keys came, and lose it when the keys leave.
+TEST_F(QtViewTest, AListAndAScrollBarHoldingTheKeysShowAFrame) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  for (plat::Control* c : {static_cast<plat::Control*>(&form->list), static_cast<plat::Control*>(&form->bar)}) {
+    SCOPED_TRACE(c->name());
+    QWidget* w = view->widget(*c);
+    ASSERT_NE(w, nullptr);
+    app.setFocus(form->first);
+    guitest::settle();
+    const QImage unfocused = w->grab().toImage();
+    const QColor highlight = w->palette().color(QPalette::Highlight);
+    EXPECT_NE(unfocused.pixelColor(1, w->height() / 2), highlight);
+
+    app.setFocus(*c);
+    guitest::settle();
+    ASSERT_TRUE(w->hasFocus());
+    const QImage focused = w->grab().toImage();
+    // The frame runs along every edge, within the border's few pixels.
+    auto framed = [&](QPoint p, QPoint inward) {
+      for (int k = 0; k < 4; ++k, p += inward)
+        if (focused.pixelColor(p) == highlight) return true;
+      return false;
+    };
+    const int w2 = w->width() / 2, h2 = w->height() / 2;
+    EXPECT_TRUE(framed({0, h2}, {1, 0})) << "left";
+    EXPECT_TRUE(framed({w->width() - 1, h2}, {-1, 0})) << "right";
+    EXPECT_TRUE(framed({w2, 0}, {0, 1})) << "top";
+    EXPECT_TRUE(framed({w2, w->height() - 1}, {0, -1})) << "bottom";
+
+    app.setFocus(form->first);
+    guitest::settle();
+    EXPECT_EQ(w->grab().toImage(), unfocused);
+  }
+}
+
 // A box reached by Tab shows its value selected, not its padding, and typing replaces
 // it; a click puts the caret where it lands.
 TEST_F(QtViewTest, ABoxReachedByTheKeysShowsItsValueSelectedAndAClickItsCaret) {

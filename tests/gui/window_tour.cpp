@@ -136,6 +136,13 @@ Reach pick(const char* list, int entry) {
 Reach click(const char* control) {
   return [=](UserDriver& u, SafeDialogs&) { u.click(control); };
 }
+// One step after another, as a user goes into a screen and back out of it.
+Reach then(Reach first, Reach second) {
+  return [=](UserDriver& u, SafeDialogs& d) {
+    first(u, d);
+    second(u, d);
+  };
+}
 
 const std::vector<Deeper>& deeperScreens() {
   static const std::vector<Deeper> screens = {
@@ -172,11 +179,22 @@ const std::vector<Deeper>& deeperScreens() {
          u.key("qor2.ww1", plat::kKeyReturn);
          u.click("qor8.wb1");
        }},
+      {"CD22", "audit_voucher_back",
+       [](UserDriver& u, SafeDialogs&) {
+         u.key("qor2.ww1", plat::kKeyReturn);
+         u.click("qor8.wb1");
+         u.click("qor8.an2");
+       }},
       {"cd35", "voucher", click("qor8.wb1")},
+      {"cd35", "voucher_back", then(click("qor8.wb1"), click("qor8.an2"))},
       {"cd42", "general", pick("qor5.bk", 0)},
+      {"cd42", "general_back", then(pick("qor5.bk", 0), click("qor5.an2"))},
       {"cd44", "detail", pick("qor5.bk", 0)},
+      {"cd44", "detail_back", then(pick("qor5.bk", 0), click("qor5.an2"))},
       {"cd45", "journal", pick("qor5.bk", 0)},
+      {"cd45", "journal_back", then(pick("qor5.bk", 0), click("qor5.an2"))},
       {"cd412", "unit", pick("qor5.bk", 0)},
+      {"cd412", "unit_back", then(pick("qor5.bk", 0), click("qor5.an2"))},
       {"cd414", "item", pick("qor5.bk", 0)},
       {"CD32", "table", pick("qor5.bk", 0)},
       {"cd33", "table", pick("qor5.bk", 0)},
@@ -185,6 +203,10 @@ const std::vector<Deeper>& deeperScreens() {
       {"cd363", "computed", click("qor13.an3")},
       // Fixed assets.
       {"cd53", "card", click("qor11.wg1")},
+      {"cd53", "card_back", then(click("qor11.wg1"), click("qor11.an3"))},
+      {"cd551", "register", pick("qor11.Li1", 0)},
+      {"cd551", "register_back", then(pick("qor11.Li1", 0), click("qor11.an5"))},
+      {"CD552", "register", pick("qor11.Li1", 0)},
       // Inventory.
       {"cd631", "document", pick("qor14.Li7", 0)},
       {"cd644", "list", pick("qor15.bk3", 0)},
@@ -194,6 +216,8 @@ const std::vector<Deeper>& deeperScreens() {
       // Payroll.
       {"cd721", "node", pick("qor7.Li1", 2)},
       {"cd731", "person", pick("qor7.Li5", 2)},
+      {"cd742", "table", pick("qor10.Li7", 0)},
+      {"cd742", "table_back", then(pick("qor10.Li7", 0), click("qor10.an2"))},
       {"cd743", "units", pick("qor10.Li7", 0)},
   };
   return screens;

@@ -360,4 +360,67 @@ TEST_F(FocusTest, TheFocusedWindowsControlIsTheOnlyOneWithFocus) {
   EXPECT_EQ(a.lastFocus(), &a.t1);
 }
 
+// A window that switches its mode inside a handler (one frame hidden, another shown)
+// never leaves the keys nowhere: after the action they go to its first control that
+// can take them, unless the handler put them somewhere that can.
+TEST_F(FocusTest, AfterEveryActionTheKeysAreOnAControlThatShows) {
+  struct Case {
+    const char* what;
+    std::function<void(Panel&)> action;  // what the click on the label does
+    const char* holder;                  // where the keys are after it
+  };
+  const Case cases[] = {
+      {"everything usable again", [](Panel& a) { for (plat::Control* c : a.controls()) c->setEnabled(true); }, "t1"},
+      {"the handler's own move wins",
+       [](Panel& a) {
+         a.fr.setEnabled(true);
+         a.t3.setEnabled(true);
+         a.t3.setFocus();
+       },
+       "t3"},
+      {"a move to a control that cannot take the keys",
+       [](Panel& a) {
+         a.t2.setEnabled(true);
+         a.c1.setEnabled(true);
+         a.c1.setVisible(false);
+         a.c1.setFocus();
+       },
+       "t2"},
+      {"nothing usable", [](Panel&) {}, ""},
+  };
+  for (const Case& k : cases) {
+    plat::Application fresh;
+    EventLog flog;
+    fresh.registerForm("A", [&](plat::Application& x) { return std::make_unique<Panel>(x, "A", flog); });
+    fresh.show("A");
+    auto& a = static_cast<Panel&>(fresh.form("A"));
+    // Every control that takes the keys disabled: they are nowhere.
+    for (plat::Control* c : a.controls())
+      if (c->canFocus()) c->setEnabled(false);
+    ASSERT_EQ(fresh.focused(), nullptr) << k.what;
+    a.lab.Click = [&] { k.action(a); };
+    plat::UserInput fin(fresh);
+    fin.click(a.lab);
+    const plat::Control* f = fresh.focused();
+    EXPECT_EQ(f ? f->id() : std::string(), k.holder) << k.what;
+  }
+}
+
+// A control that sends the keys away as they arrive (its GotFocus hides it) does not
+// keep the rule going round for ever.
+TEST_F(FocusTest, AControlThatRefusesTheKeysAsTheyArriveEndsTheRule) {
+  Panel& a = shown("A");
+  for (plat::Control* c : a.controls())
+    if (c->canFocus() && c != &a.t1) c->setEnabled(false);
+  a.t1.GotFocus = [&] { a.t1.setVisible(false); };
+  a.t1.setEnabled(false);
+  a.lab.Click = [&] {
+    a.t1.setVisible(true);
+    a.t1.setEnabled(true);
+  };
+  in.click(a.lab);
+  EXPECT_FALSE(a.t1.visible());
+  EXPECT_EQ(app.focused(), nullptr);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ void Qor5::an2_Click() {
   nextBookRow = 0;
   fm1.setVisible(false);
   fm2.setVisible(true);
+  bk.setFocus();
 }
 
 void Qor5::an3_Click() {

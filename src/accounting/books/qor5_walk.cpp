@@ -111,6 +111,8 @@ int Qor5::appendBookRow(const PzRecord& p) {
 void Qor5::showBookView() {
   fm2.setVisible(false);
   fm1.setVisible(true);
+  // The book holds the keys on its scroll bar, so that the arrow and page keys walk it.
+  gd.setFocus();
 }
 
 void Qor5::setUpScrollBar() { grid.reset(nextBookRow - 1); }

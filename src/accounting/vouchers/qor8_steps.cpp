@@ -44,8 +44,12 @@ void Qor8::stepToNextVoucher() {
 // The list frame again, on the page from which the voucher was opened, its rows
 // painted anew so that an audit just made shows in its row.
 void Qor8::backToList() {
+  // The list holds the keys again, on the number of the voucher left when it is on
+  // this page.
+  const int row = shownRowPosition >= 1 && shownRowPosition <= kListRows ? shownRowPosition : 1;
   shownRowPosition = 0;
   fm2.setVisible(false);
   fm1.setVisible(true);
   paintList();
+  numberBox[static_cast<size_t>(row)]->setFocus();
 }

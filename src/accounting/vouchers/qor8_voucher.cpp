@@ -24,6 +24,10 @@ void Qor8::wb_Click(int row) {
   fm2.setVisible(true);
   showEntry(i);
   shownRowPosition = static_cast<std::int16_t>(row);
+  // The voucher holds the keys where the user goes on: the auditor's name in the
+  // audit, the next voucher when browsing.
+  if (auditOpen) ww41.setFocus();
+  else an1.setFocus();
 }
 
 // Clears the voucher frame and shows list entry i, starting the line grid at line 1.

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,12 +41,57 @@ using plat::Control;
 using plat::Kind;
 using plat::Prop;
 
+// A list or a scroll bar holding the keys shows it with a frame in the highlight
+// colour, as a button shows its focus frame; the style draws none for them.
+void paintKeysFrame(QWidget* w, bool holdsKeys) {
+  if (!holdsKeys) return;
+  QPainter p(w);
+  p.setPen(QPen(w->palette().color(QPalette::Highlight), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
+}
+
 // A scroll bar whose auto-repeat can be stopped when a handler opened a dialog or
 // switched windows while the button was held.
 class ScrollBarWidget : public QScrollBar {
  public:
   using QScrollBar::QScrollBar;
   void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QScrollBar::paintEvent(e);
+    paintKeysFrame(this, hasFocus());
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QScrollBar::focusInEvent(e);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QScrollBar::focusOutEvent(e);
+    update();
+  }
+};
+
+// A list: the frame is drawn inside its entries' area, which covers the list's own
+// border.
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QListWidget::paintEvent(e);
+    paintKeysFrame(viewport(), hasFocus());
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QListWidget::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
+  }
 };
 
 // The text as an editor shows it, with the editor position of every character
@@ -314,7 +361,7 @@ QWidget* FormWindow::createWidget(Control& c) {
       break;
     }
     case Kind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new ListWidget(parent);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       l->setTextElideMode(Qt::ElideNone);
       l->setUniformItemSizes(true);

@@ -18,6 +18,7 @@ void Qor10::an2_Click() {
   clearTotalsRow();
   if (m.commandCode == kLevel2 || m.commandCode == kLevel3) {
     fm7.setVisible(true);
+    Li7.setFocus();
     return;
   }
   for (int n = 1; n <= m.nextPayrollNode - 1; ++n) clearNodeAndTableRow(n);

@@ -1068,14 +1068,24 @@ void Application::deliverFocus() {
   openAction();
   try {
     // A GotFocus or LostFocus handler may queue another move: keep going until none.
-    while (hasPendingFocus_ && !ended_) {
-      Control* to = pendingFocus_;
-      const FocusBy by = pendingBy_;
-      hasPendingFocus_ = false;
-      pendingFocus_ = nullptr;
-      if (to && (!focusable(*to) || to == focused_)) continue;
-      if (!to && !focused_) continue;
-      moveFocusNow(to, by);
+    // A control that refuses the keys as they arrive (its GotFocus hides it) is
+    // given a few tries, never an endless loop.
+    for (int homing = 0;; ++homing) {
+      while (hasPendingFocus_ && !ended_) {
+        Control* to = pendingFocus_;
+        const FocusBy by = pendingBy_;
+        hasPendingFocus_ = false;
+        pendingFocus_ = nullptr;
+        if (to && (!focusable(*to) || to == focused_)) continue;
+        if (!to && !focused_) continue;
+        moveFocusNow(to, by);
+      }
+      // The keys are never left nowhere while the window shows a control that can
+      // take them: a window switching frames or modes would otherwise ignore Tab,
+      // Enter and Esc until the mouse chose a control.
+      Control* first = keysHome();
+      if (!first || homing == 3) break;
+      queueFocus(first, FocusBy::Keys);
     }
   } catch (...) {
     delivering_ = false;
@@ -1084,6 +1094,12 @@ void Application::deliverFocus() {
   }
   delivering_ = false;
   closeAction(true);
+}
+
+Control* Application::keysHome() const {
+  if (ended_ || !visible_) return nullptr;
+  if (focused_ && &focused_->form() == visible_ && focusable(*focused_)) return nullptr;
+  return nextTabStop(*visible_, nullptr, nullptr);
 }
 
 void Application::moveFocusNow(Control* to, FocusBy by) {

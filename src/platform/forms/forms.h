@@ -682,7 +682,9 @@ class Application {
   // Focus. setFocus inside a handler is queued until the outermost handler returns;
   // a hidden or disabled control is ignored. The move raises LostFocus on the old
   // control, then GotFocus on the new one; a text box that the focus reaches other
-  // than by the mouse then has its value selected (TextBox, Entry).
+  // than by the mouse then has its value selected (TextBox, Entry). After every
+  // action, keys left on no control that shows and can take them go to the visible
+  // window's first tab stop, so that a window never ignores the keys.
   Control* focused() const { return focused_; }
   void setFocus(Control& c, FocusBy by = FocusBy::Keys);
   // Disabling or hiding the focused control moves the focus to the next tab stop.
@@ -744,6 +746,9 @@ class Application {
   void unwind();
   void queueFocus(Control* to, FocusBy by);
   void deliverFocus();
+  // Where the keys go when they are on no control of the visible window that can
+  // take them: its first tab stop; nullptr when they are well placed or nothing can.
+  Control* keysHome() const;
   void moveFocusNow(Control* to, FocusBy by);
 
   std::map<std::string, Factory> factories_;

@@ -94,13 +94,15 @@ TEST_F(BrowserAuditTest, TypingAfterAStoredAuditorContinuesTheName) {
   EXPECT_EQ(user->text("qor8.ww41"), "张三丰");
   user->click("qor8.an6");
   expectOnlyAuditors(before, pz(), {3, 4, 5}, plat::toField("张三丰", 8));
-  // Backspace then type, and select all then overtype (Tab into the box: a click
-  // would put back the name confirmed last).
+  // Backspace then type, and select all then overtype. The opened voucher holds the
+  // keys in the box with the name selected (a click would put back the name confirmed
+  // last): Right leaves the caret after the name.
   user->click("qor8.an2");
   const std::string second = pz();
   open(2);
   ASSERT_EQ(user->text("qor8.ww41"), padded("张三", 8));
-  user->focus("qor8.ww41");
+  ASSERT_EQ(app().focused(), &user->control("qor8.ww41"));
+  user->key("qor8.ww41", plat::kKeyRight);
   user->key("qor8.ww41", plat::kKeyBack);
   user->type("qor8.ww41", "四");
   EXPECT_EQ(user->text("qor8.ww41"), "张四");

@@ -107,7 +107,6 @@ class Qor14 : public plat::Form {
   void Li4_Click();
   void Li4_KeyDown(int& keyCode, int shift);
   void Li7_Click();
-  void Li7_KeyDown(int& keyCode, int shift);
   void Li8_DblClick();
   void Li8_KeyDown(int& keyCode, int shift);
   void waCode_KeyDown(int row, int& keyCode, int shift);

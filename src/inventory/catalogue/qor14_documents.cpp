@@ -222,6 +222,10 @@ void Qor14::wireDocuments() {
   wh6.KeyDown = key(&Qor14::wh6_KeyDown);
   wh7.KeyDown = key(&Qor14::wh7_KeyDown);
   wh7.LostFocus = [this] { wh7_LostFocus(); };
+  // The arrow and page keys move through the types and the documents; a click or
+  // Enter takes a type or opens a document.
+  Li2.setChooseOnEnter(true);
+  Li7.setChooseOnEnter(true);
   Li2.Click = [this] { Li2_Click(); };
   Li2.KeyDown = key(&Qor14::Li2_KeyDown);
   Li3.Click = [this] { Li3_Click(); };
@@ -229,7 +233,6 @@ void Qor14::wireDocuments() {
   Li4.Click = [this] { Li4_Click(); };
   Li4.KeyDown = key(&Qor14::Li4_KeyDown);
   Li7.Click = [this] { Li7_Click(); };
-  Li7.KeyDown = key(&Qor14::Li7_KeyDown);
   Li8.DblClick = [this] { Li8_DblClick(); };
   Li8.KeyDown = key(&Qor14::Li8_KeyDown);
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li8}) l->LostFocus = [l] { l->setVisible(false); };
@@ -575,15 +578,11 @@ void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 
 // ---- lists ----
 
-// The arrow and page keys move through the types; a click or Enter takes one.
 void Qor14::Li2_Click() {
-  if (!Li2.clickFromKeys() && editingExisting != -1 && entryStep == 0) setUpDocumentType();
+  if (editingExisting != -1 && entryStep == 0) setUpDocumentType();
 }
 
-void Qor14::Li2_KeyDown(int& keyCode, int) {
-  if (isEnter(keyCode)) Li2_Click();
-  else popUpReturn.closeOnEscape(Li2, keyCode);
-}
+void Qor14::Li2_KeyDown(int& keyCode, int) { popUpReturn.closeOnEscape(Li2, keyCode); }
 
 void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
   const int p = list.listIndex();
@@ -622,9 +621,7 @@ void Qor14::Li4_KeyDown(int& keyCode, int) {
   else closeDepartmentList(Li4);
 }
 
-// The arrow and page keys move through the documents; a click or Enter opens one.
 void Qor14::Li7_Click() {
-  if (Li7.clickFromKeys()) return;
   editingExisting = 0;
   const int p = Li7.listIndex();
   // Without a chosen entry there is no document to open.
@@ -635,10 +632,6 @@ void Qor14::Li7_Click() {
   openedListIndex = static_cast<std::int16_t>(p);
   editingExisting = -1;
   loadOpenedDocument();
-}
-
-void Qor14::Li7_KeyDown(int& keyCode, int) {
-  if (isEnter(keyCode)) Li7_Click();
 }
 
 void Qor14::loadOpenedDocument() {

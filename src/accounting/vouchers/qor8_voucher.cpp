@@ -26,6 +26,12 @@ void Qor8::wb_Click(int row) {
   shownRowPosition = static_cast<std::int16_t>(row);
 }
 
+void Qor8::wb_KeyDown(int row, int& keyCode, int) {
+  if (keyCode != plat::kKeyReturn && keyCode != plat::kKeySpace) return;
+  keyCode = 0;
+  wb_Click(row);
+}
+
 // Clears the voucher frame and shows list entry i, starting the line grid at line 1.
 void Qor8::showEntry(long i) {
   clearVoucherFrame();

@@ -170,6 +170,7 @@ TEST_F(CardTest, EscClosesAPickListTakingNothingAndGivesTheKeysBack) {
   const Case cases[] = {
       {"类别 after the model", "qor11.Tx4", Open::enter, "", "qor11.Li2", "qor11.Tx5"},
       {"类别 on arriving at its box", "qor11.Tx5", Open::arrive, "", "qor11.Li2", "qor11.Tx5"},
+      {"计量单位 from its button", "qor11.Tx7", Open::button, "qor11.Tx61", "qor11.Li6", "qor11.Tx6"},
       {"折旧方法 after the value", "qor11.Tx10", Open::enter, "", "qor11.Li3", "qor11.Tx11"},
       {"状态 from its button", "qor11.Tx12", Open::button, "qor11.Tx151", "qor11.Li5", "qor11.Tx15"},
       {"折旧方法 from its button", "qor11.Tx12", Open::button, "qor11.Tx111", "qor11.Li3", "qor11.Tx11"},
@@ -191,6 +192,7 @@ TEST_F(CardTest, EscClosesAPickListTakingNothingAndGivesTheKeysBack) {
     EXPECT_EQ(qor11().cardMethod, 0);
     EXPECT_EQ(qor11().cardDepartmentCode, 0);
     EXPECT_EQ(qor11().cardStatus, 0);
+    EXPECT_EQ(qor11().cardUnit, "");
   }
   EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, 1), stored);
   EXPECT_EQ(state().nextAssetRecord, 1);

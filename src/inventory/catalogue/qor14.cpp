@@ -168,6 +168,7 @@ void Qor14::wire() {
   Tx5.KeyDown = key(&Qor14::Tx5_KeyDown, this);
   Tx5.LostFocus = [this] { Tx5_LostFocus(); };
   Tx41.Click = [this] { Tx41_Click(); };
+  Li6.setChooseOnEnter(true);
   Li6.Click = [this] { Li6_Click(); };
   Li6.KeyDown = key(&Qor14::Li6_KeyDown, this);
   Li6.LostFocus = [this] { Li6.setVisible(false); };

@@ -73,6 +73,7 @@ class Qor14 : public plat::Form {
   void Tx41_Click();
   void Li6_Click();
   void Li6_KeyDown(int& keyCode, int shift);
+  void closeUnitList();
   void gd1_Change();
   void an1_Click();
   void an2_Click();

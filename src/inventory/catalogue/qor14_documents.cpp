@@ -224,8 +224,7 @@ void Qor14::wireDocuments() {
   wh7.LostFocus = [this] { wh7_LostFocus(); };
   // The arrow and page keys move through the types and the documents; a click or
   // Enter takes a type or opens a document.
-  Li2.setChooseOnEnter(true);
-  Li7.setChooseOnEnter(true);
+  for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li7}) l->setChooseOnEnter(true);
   Li2.Click = [this] { Li2_Click(); };
   Li2.KeyDown = key(&Qor14::Li2_KeyDown);
   Li3.Click = [this] { Li3_Click(); };
@@ -584,10 +583,10 @@ void Qor14::Li2_Click() {
 
 void Qor14::Li2_KeyDown(int& keyCode, int) { popUpReturn.closeOnEscape(Li2, keyCode); }
 
+// The arrow and page keys move the choice only; a click or Enter takes it.
 void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
   const int p = list.listIndex();
-  // The arrow and page keys move the choice only; a click or Enter takes it.
-  if (p < 0 || list.clickFromKeys()) return;
+  if (p < 0) return;
   departmentNumber = departments[p + 1].number;
   wh6.setText(departments[p + 1].name);
   closeDepartmentList(list);
@@ -605,10 +604,10 @@ void Qor14::Li3_Click() {
   if (documentType == 4 || documentType == 5) pickDepartment(Li3, sellingDepts);
 }
 
+// Enter on an empty list closes it; on an entry it chooses as a click does.
 void Qor14::Li3_KeyDown(int& keyCode, int) {
   if (popUpReturn.closeOnEscape(Li3, keyCode) || !isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
-  if (Li3.listIndex() >= 0) pickDepartment(Li3, sellingDepts);
-  else closeDepartmentList(Li3);
+  if (Li3.listCount() == 0) closeDepartmentList(Li3);
 }
 
 void Qor14::Li4_Click() {
@@ -617,8 +616,7 @@ void Qor14::Li4_Click() {
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
   if (popUpReturn.closeOnEscape(Li4, keyCode) || !isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
-  if (Li4.listIndex() >= 0) pickDepartment(Li4, issuingDepts);
-  else closeDepartmentList(Li4);
+  if (Li4.listCount() == 0) closeDepartmentList(Li4);
 }
 
 void Qor14::Li7_Click() {

@@ -15,6 +15,8 @@ class PopUpReturn {
   void close(plat::Control& popUp);
   // A key on the pop-up: Esc closes it and is used up (true); other keys pass.
   bool closeOnEscape(plat::Control& popUp, int& keyCode);
+  // The control the keys go back to; compare it by address only.
+  const plat::Control* remembered() const { return control_; }
 
  private:
   plat::Control* control_ = nullptr;

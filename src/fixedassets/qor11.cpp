@@ -279,6 +279,7 @@ void Qor11::wire() {
   Tx16.KeyDown = key(&Qor11::Tx16_KeyDown, this);
   Tx16.LostFocus = [this] { Tx16_LostFocus(); };
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li5, &Li6}) {
+    l->setChooseOnEnter(true);
     l->Click = [this, l] { pickList_Click(*l); };
     l->KeyDown = [this, l](int& k, int s) { pickList_KeyDown(*l, k, s); };
     l->LostFocus = [this, l] { pickList_LostFocus(*l); };
@@ -292,8 +293,10 @@ void Qor11::wire() {
   Te1.LostFocus = [this] { Te1_LostFocus(); };
   Te2.KeyDown = key(&Qor11::Te2_KeyDown, this);
   Te2.LostFocus = [this] { Te2_LostFocus(); };
-  Li1.Click = [this] { Li1_Click(); };
-  Li1.KeyDown = key(&Qor11::Li1_KeyDown, this);
+  // A click or Enter deletes an entry (or opens its register); the arrow and page
+  // keys only move through the list.
+  Li1.setChooseOnEnter(true);
+  Li1.Click = [this] { actOnEntry(); };
   am1.Click = [this] { am1_Click(); };
 
   an6.Click = [this] { an6_Click(); };

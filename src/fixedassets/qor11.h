@@ -20,6 +20,7 @@
 
 #include "common/module_password.h"
 #include "common/password_frame.h"
+#include "common/pop_up.h"
 #include "common/row_grid.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
@@ -105,8 +106,6 @@ class Qor11 : public plat::Form {
   void Te1_LostFocus();
   void Te2_KeyDown(int& keyCode, int shift);
   void Te2_LostFocus();
-  void Li1_Click();
-  void Li1_KeyDown(int& keyCode, int shift);
   void am1_Click();
 
   // Password frame.
@@ -373,6 +372,9 @@ class Qor11 : public plat::Form {
   void clearCard();
   void hidePickLists();
   void openList(plat::ListBox& list, bool firstSelected = false);
+  // A box that opens its list when the keys arrive, unless Esc on that list just gave
+  // them back to it.
+  void openListOnArrival(plat::Control& box, plat::ListBox& list, bool firstSelected = false);
   void moveOn(plat::Control& next);  // "Enter moves on to next"
   void toSave();
   void afterPick(plat::ListBox& list);
@@ -384,6 +386,9 @@ class Qor11 : public plat::Form {
   void saveNew();
   void leaveList53();
   bool pickSilently_ = false;
+  PopUpReturn popUpReturn;
+  // Compared by address only, never followed.
+  const plat::Control* keysBackFromList_ = nullptr;
 
   // Asset list (qor11_list.cpp).
   void buildAssetList();

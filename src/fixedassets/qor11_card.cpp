@@ -62,6 +62,15 @@ void Qor11::moveOn(plat::Control& next) {
 }
 
 void Qor11::openList(plat::ListBox& list, bool firstSelected) {
+  keysBackFromList_ = nullptr;
+  if (!list.visible()) {
+    // Esc gives the keys back to the control that held them; a list opened as the
+    // one before it was taken gives them to its own box.
+    plat::Control* from = app().focused();
+    const bool fromList = from && from->kind() == plat::Kind::ListBox;
+    if (!fromList) popUpReturn.remember(*this);
+    else if (&list == &Li5) popUpReturn.remember(Tx15);
+  }
   list.setVisible(true);
   // A list always opens with an entry shown chosen, so that Enter takes what is seen.
   if ((firstSelected || list.listIndex() < 0) && list.listCount() > 0) {
@@ -71,6 +80,14 @@ void Qor11::openList(plat::ListBox& list, bool firstSelected) {
     pickSilently_ = false;
   }
   list.setFocus();
+}
+
+void Qor11::openListOnArrival(plat::Control& box, plat::ListBox& list, bool firstSelected) {
+  if (keysBackFromList_ == &box) {
+    keysBackFromList_ = nullptr;
+    return;
+  }
+  openList(list, firstSelected);
 }
 
 void Qor11::takeItem(plat::ListBox& list, int k) {
@@ -105,16 +122,18 @@ void Qor11::afterPick(plat::ListBox& list) {
   list.setVisible(false);
 }
 
+// The arrow and page keys move the choice only; taking it is Enter's or a click's.
 void Qor11::pickList_Click(plat::ListBox& list) {
-  // The arrow and page keys move the choice only; taking it is Enter's or a click's.
-  if (pickSilently_ || list.clickFromKeys()) return;
+  if (pickSilently_) return;
   const int k = list.listIndex();
   if (k >= 0 && k < list.listCount()) takeItem(list, k);
   afterPick(list);
 }
 
+// Esc closes the list and takes nothing, as every pop-up list does.
 void Qor11::pickList_KeyDown(plat::ListBox& list, int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) pickList_Click(list);
+  const plat::Control* back = popUpReturn.remembered();
+  if (popUpReturn.closeOnEscape(list, keyCode)) keysBackFromList_ = back;
 }
 
 void Qor11::pickList_LostFocus(plat::ListBox& list) { list.setVisible(false); }
@@ -170,7 +189,7 @@ void Qor11::Tx4_LostFocus() {
 void Qor11::Tx5_GotFocus() {
   if (m_.commandCode != kAdd) return;
   if (m_.nextAssetCategory < 2) Tx6.setFocus();
-  else openList(Li2, true);
+  else openListOnArrival(Tx5, Li2, true);
 }
 
 void Qor11::Tx41_Click() { openList(Li2); }
@@ -229,7 +248,7 @@ void Qor11::Tx10_KeyDown(int& keyCode, int) {
 void Qor11::Tx10_LostFocus() { cardOriginalValue = roundToCents(takeTypedAmount(Tx10, "0")); }
 
 void Qor11::Tx11_GotFocus() {
-  if (m_.commandCode == kAdd) openList(Li3);
+  if (m_.commandCode == kAdd) openListOnArrival(Tx11, Li3);
 }
 
 void Qor11::Tx111_Click() { openList(Li3); }
@@ -260,13 +279,13 @@ void Qor11::Tx13_LostFocus() {
 }
 
 void Qor11::Tx14_GotFocus() {
-  if (m_.commandCode == kAdd && m_.nextAssetDepartment >= 2) openList(Li4);
+  if (m_.commandCode == kAdd && m_.nextAssetDepartment >= 2) openListOnArrival(Tx14, Li4);
 }
 
 void Qor11::tx141_Click() { openList(Li4); }
 
 void Qor11::Tx15_GotFocus() {
-  if (m_.commandCode == kAdd) openList(Li5);
+  if (m_.commandCode == kAdd) openListOnArrival(Tx15, Li5);
 }
 
 void Qor11::Tx151_Click() { openList(Li5); }

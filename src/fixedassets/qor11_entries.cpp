@@ -139,16 +139,6 @@ void Qor11::deleteEntry(int k) {
   Te1.setFocus();
 }
 
-// A click on an entry deletes it (or opens its register); the arrow and page keys
-// only move through the list, and Enter acts as the click.
-void Qor11::Li1_Click() {
-  if (!Li1.clickFromKeys()) actOnEntry();
-}
-
-void Qor11::Li1_KeyDown(int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) actOnEntry();
-}
-
 void Qor11::actOnEntry() {
   const int k = Li1.listIndex();
   if (k < 0) return;

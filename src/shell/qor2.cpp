@@ -27,12 +27,8 @@ Qor2::Qor2(plat::Application& app, Module1& m)
   leaveOnEscape({&li11, &li12, &li13, &li14, &Li3, &an4, &an5}, [this] { an5_Click(); });
   // A click on a month switches to it; the arrow and page keys only move through the
   // list, and Enter switches as the click does.
-  Li2.Click = [this] {
-    if (!Li2.clickFromKeys()) Li2_Click();
-  };
-  Li2.KeyDown = [this](int& k, int) {
-    if (k == plat::kKeyReturn) Li2_Click();
-  };
+  Li2.setChooseOnEnter(true);
+  Li2.Click = [this] { Li2_Click(); };
   an2.Click = [this] { an2_Click(); };
   wz1.MouseDown = [this](int, int, double, double) { wz1_MouseDown(); };
   bq4.KeyDown = [this](int& k, int s) { bq4_KeyDown(k, s); };

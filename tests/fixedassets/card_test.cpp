@@ -149,6 +149,71 @@ TEST_F(CardTest, OpeningTheCategoryListFromItsBoxShowsTheFirstEntryWithoutTaking
   EXPECT_EQ(focused(), "qor11.Tx6");
 }
 
+// Esc closes a pick list as it closes every pop-up list: the entry the arrows moved
+// to is not taken, nothing is written, and the keys go back to the control that held
+// them; a box that opens its list when the keys arrive keeps them and opens it again
+// only at the next arrival.
+TEST_F(CardTest, EscClosesAPickListTakingNothingAndGivesTheKeysBack) {
+  addEntries("cd511", {{4, "房屋"}, {6, "设备"}});
+  addEntries("cd512", {{2, "车间"}, {5, "仓库"}});
+  menu("cd52");
+  const std::string stored = recordBytes(kGzc3, GzcRecord::kLength, 1);
+  enum class Open { enter, arrive, button };
+  struct Case {
+    const char* what;
+    const char* from;  // the control that holds the keys when the list opens
+    Open how;
+    const char* button;
+    const char* list;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"类别 after the model", "qor11.Tx4", Open::enter, "", "qor11.Li2", "qor11.Tx5"},
+      {"类别 on arriving at its box", "qor11.Tx5", Open::arrive, "", "qor11.Li2", "qor11.Tx5"},
+      {"计量单位 from its button", "qor11.Tx7", Open::button, "qor11.Tx61", "qor11.Li6", "qor11.Tx6"},
+      {"折旧方法 after the value", "qor11.Tx10", Open::enter, "", "qor11.Li3", "qor11.Tx11"},
+      {"状态 from its button", "qor11.Tx12", Open::button, "qor11.Tx151", "qor11.Li5", "qor11.Tx15"},
+      {"折旧方法 from its button", "qor11.Tx12", Open::button, "qor11.Tx111", "qor11.Li3", "qor11.Tx11"},
+      {"使用部门 after the salvage rate", "qor11.Tx13", Open::enter, "", "qor11.Li4", "qor11.Tx14"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    user->focus(c.from);
+    if (c.how == Open::enter) user->key(c.from, plat::kKeyReturn);
+    else if (c.how == Open::button) user->click(c.button);
+    ASSERT_TRUE(user->visible(c.list));
+    ASSERT_EQ(focused(), c.list);
+    user->key(c.list, plat::kKeyDown);
+    user->key(c.list, plat::kKeyEscape);
+    EXPECT_FALSE(user->visible(c.list));
+    EXPECT_EQ(focused(), c.from);
+    EXPECT_EQ(text(c.box), "");
+    EXPECT_EQ(qor11().cardCategoryCode, 0);
+    EXPECT_EQ(qor11().cardMethod, 0);
+    EXPECT_EQ(qor11().cardDepartmentCode, 0);
+    EXPECT_EQ(qor11().cardStatus, 0);
+    EXPECT_EQ(qor11().cardUnit, "");
+  }
+  EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, 1), stored);
+  EXPECT_EQ(state().nextAssetRecord, 1);
+}
+
+TEST_F(CardTest, ABoxWhoseListEscClosedOpensItAgainAtTheNextArrival) {
+  addEntries("cd511", {{4, "房屋"}, {6, "设备"}});
+  menu("cd52");
+  user->focus("qor11.Tx5");
+  ASSERT_EQ(focused(), "qor11.Li2");
+  user->key("qor11.Li2", plat::kKeyEscape);
+  EXPECT_EQ(focused(), "qor11.Tx5");
+  EXPECT_FALSE(user->visible("qor11.Li2"));
+  user->focus("qor11.Tx6");
+  user->focus("qor11.Tx5");
+  EXPECT_TRUE(user->visible("qor11.Li2"));
+  EXPECT_EQ(focused(), "qor11.Li2");
+  user->key("qor11.Li2", plat::kKeyReturn);
+  EXPECT_EQ(qor11().cardCategoryCode, 4);
+}
+
 TEST_F(CardTest, AnIncompleteCardIsRefusedAndValuesAreRounded) {
   menu("cd52");
   struct Case {

@@ -163,4 +163,39 @@ TEST_F(ListPagingTest, TheCatalogueMovesAPageWithPageDownAfterAClickOnAnItem) {
   EXPECT_EQ(user->caption("qor14.mb1"), "1013");
 }
 
+// A list whose choice acts, worked with Qt's own keys: the arrows move its highlight
+// in the widget and take nothing, Enter takes the type highlighted, and a click on a
+// row takes that one.
+TEST_F(ListPagingTest, TheArrowKeysMoveTheHighlightOfAListThatChoosesOnEnter) {
+  endProgram();
+  writeMonth(2009, 3, {{"1001"}}, {});
+  runUnlocked();
+  showView();
+  menu("cd631");
+  ASSERT_EQ(shown(), "qor14");
+  user->click("qor14.wh1");
+  const auto& list = user->get<plat::ListBox>("qor14.Li2");
+  auto* lw = static_cast<QListWidget*>(widgetOf("qor14.Li2"));
+  ASSERT_EQ(keyTarget("qor14"), lw);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(lw, Qt::Key_Down);
+  QTest::keyClick(lw, Qt::Key_Up);
+  QTest::keyClick(lw, Qt::Key_Down);
+  EXPECT_EQ(list.listIndex(), 3);
+  EXPECT_EQ(lw->currentRow(), 3);
+  ASSERT_EQ(lw->selectedItems().size(), 1);
+  EXPECT_EQ(lw->row(lw->selectedItems().front()), 3);
+  EXPECT_TRUE(lw->isVisible());
+  EXPECT_EQ(keyTarget("qor14"), lw);
+  EXPECT_EQ(user->text("qor14.wh1"), "");
+  QTest::keyClick(lw, Qt::Key_Return);
+  EXPECT_EQ(user->text("qor14.wh1"), "销售单");
+  EXPECT_FALSE(lw->isVisible());
+
+  user->click("qor14.wh1");
+  ASSERT_TRUE(lw->isVisible());
+  QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(5)).center());
+  EXPECT_EQ(user->text("qor14.wh1"), "领料单");
+  EXPECT_FALSE(lw->isVisible());
+}
+
 }  // namespace

@@ -237,6 +237,74 @@ TEST_F(KeysTest, EnterOnAListWithNothingChosenTakesTheFirstEntry) {
   }
 }
 
+// A list that chooses on Enter is walked by the keys: the arrow, page, Home and End
+// keys move its selection without a Click, and Enter (after its KeyDown and
+// KeyPress) or a click chooses.
+TEST_F(KeysTest, AListThatChoosesOnEnterIsWalkedByTheKeysAndChosenByEnterOrAClick) {
+  Panel& a = shown("A");
+  a.li.clear();
+  for (int i = 0; i < 12; ++i) a.li.addItem(std::to_string(i));
+  a.li.setHeight(1620);  // six rows show: a page is five
+  a.li.setChooseOnEnter(true);
+  std::vector<std::string> seen;
+  a.li.Click = [&] { seen.push_back("Click " + std::to_string(a.li.listIndex())); };
+  a.li.KeyDown = [&](int& k, int) { seen.push_back("KeyDown(" + std::to_string(k) + ")"); };
+  a.li.KeyPress = [&](int& c) { seen.push_back("KeyPress(" + std::to_string(c) + ")"); };
+  struct Step {
+    int key;
+    int index;  // the selection after the key
+  };
+  const Step walk[] = {{plat::kKeyDown, 0},      {plat::kKeyDown, 1},   {plat::kKeyPageDown, 6},
+                       {plat::kKeyEnd, 11},      {plat::kKeyUp, 10},    {plat::kKeyPageUp, 5},
+                       {plat::kKeyHome, 0},      {plat::kKeyDown, 1}};
+  for (const Step& s : walk) {
+    SCOPED_TRACE(testing::Message() << "key " << s.key);
+    seen.clear();
+    EXPECT_TRUE(in.key(a.li, s.key));
+    EXPECT_EQ(a.li.listIndex(), s.index);
+    EXPECT_EQ(seen, std::vector<std::string>{"KeyDown(" + std::to_string(s.key) + ")"});
+  }
+  seen.clear();
+  in.key(a.li, plat::kKeyReturn);
+  EXPECT_EQ(seen, (std::vector<std::string>{"KeyDown(13)", "KeyPress(13)", "Click 1"}));
+  seen.clear();
+  in.pick(a.li, 4);
+  EXPECT_EQ(seen, std::vector<std::string>{"Click 4"});
+}
+
+// Enter chooses only what is there and only when its handlers let it through: with
+// nothing chosen it takes the first entry (once), an empty list has nothing to choose,
+// and a cancelled key or a dropped character chooses nothing.
+TEST_F(KeysTest, EnterOnAListThatChoosesOnEnterChoosesOnlyWhatIsThere) {
+  Panel& a = shown("A");
+  a.li.setChooseOnEnter(true);
+  int clicks = 0;
+  a.li.Click = [&] { ++clicks; };
+  struct Case {
+    const char* what;
+    std::vector<std::string> items;
+    bool cancelDown, dropPress;
+    int clicks, index;
+  };
+  const Case cases[] = {
+      {"nothing chosen", {"x", "y"}, false, false, 1, 0},
+      {"empty", {}, false, false, 0, -1},
+      {"KeyDown cancels", {"x", "y"}, true, false, 0, 0},
+      {"KeyPress drops", {"x", "y"}, false, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    a.li.clear();
+    for (const std::string& i : c.items) a.li.addItem(i);
+    a.li.KeyDown = [&](int& k, int) { if (c.cancelDown) k = 0; };
+    a.li.KeyPress = [&](int& ch) { if (c.dropPress) ch = 0; };
+    clicks = 0;
+    in.key(a.li, plat::kKeyReturn);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(a.li.listIndex(), c.index);
+  }
+}
+
 TEST_F(KeysTest, PageKeysMoveAListBoxByWhatItShows) {
   Panel& a = shown("A");
   // Twelve entries in a box 1620 twips high: six rows of 270 at 9 points show.

@@ -123,12 +123,8 @@ void Qor5::wire() {
   Activate = [this] { Form_Activate(); };
   // A click on an account opens its book (or its comparison table); the arrow and
   // page keys only move through the list, and Enter opens as the click does.
-  bk.Click = [this] {
-    if (!bk.clickFromKeys()) bk_Click();
-  };
-  bk.KeyDown = [this](int& k, int) {
-    if (k == plat::kKeyReturn) bk_Click();
-  };
+  bk.setChooseOnEnter(true);
+  bk.Click = [this] { bk_Click(); };
   gd.Change = [this] { gd_Change(); };
   an2.Click = [this] { an2_Click(); };
   an3.Click = [this] { an3_Click(); };

@@ -12,8 +12,9 @@ Qor6::Qor6(plat::Application& app, Module1& m) : plat::Form(app, "qor6", plat::k
 
   Activate = [this] { Form_Activate(); };
   bk4.KeyDown = [this](int& k, int s) { bk4_KeyDown(k, s); };
-  bk1.Click = [this] { bk1_Click(); };
-  bk1.KeyDown = [this](int& k, int s) { bk1_KeyDown(k, s); };
+  // A click or Enter deletes the entry chosen; the arrow and page keys only move.
+  bk1.setChooseOnEnter(true);
+  bk1.Click = [this] { deleteSelectedEntry(); };
   an3.Click = [this] { an3_Click(); };
   an2.Click = [this] { an2_Click(); };
   an1.Click = [this] { an1_Click(); };
@@ -115,16 +116,6 @@ void Qor6::bk4_KeyDown(int& keyCode, int) {
     return;
   }
   bk4.setText("");
-}
-
-// A list box clicks also when the arrow keys move its selection; only a click
-// deletes, and Enter on the selected entry.
-void Qor6::bk1_Click() {
-  if (!bk1.clickFromKeys()) deleteSelectedEntry();
-}
-
-void Qor6::bk1_KeyDown(int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) deleteSelectedEntry();
 }
 
 void Qor6::deleteSelectedEntry() {

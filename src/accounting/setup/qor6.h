@@ -33,8 +33,6 @@ class Qor6 : public plat::Form {
   // ---- events ----
   void Form_Activate();
   void bk4_KeyDown(int& keyCode, int shift);
-  void bk1_Click();
-  void bk1_KeyDown(int& keyCode, int shift);
   void an3_Click();
   void an2_Click();
   void an1_Click();

@@ -220,12 +220,16 @@ void Qor4::wire() {
   wb42.LostFocus = [this] { wb42_LostFocus(); };
   wb44.LostFocus = [this] { wb44_LostFocus(); };
   wb43.LostFocus = [this] { wb43_LostFocus(); };
+  // Choosing a category hands the keys to the number box, and choosing a stored
+  // voucher opens it: the arrow and page keys only move through these lists, and
+  // Enter or a click chooses.
+  bk5.setChooseOnEnter(true);
   bk5.Click = [this] { bk5_Click(); };
   bk5.KeyDown = [this](int& k, int s) { bk5_KeyDown(k, s); };
   bq3.KeyDown = [this](int& k, int s) { bq3_KeyDown(k, s); };
   bq3.LostFocus = [this] { bq3_LostFocus(); };
+  Li1.setChooseOnEnter(true);
   Li1.Click = [this] { Li1_Click(); };
-  Li1.KeyDown = [this](int& k, int s) { Li1_KeyDown(k, s); };
 
   for (int r = 1; r <= 5; ++r) {
     summaryCells_[r]->KeyDown = [this, r](int& k, int s) { wd4_KeyDown(r, k, s); };

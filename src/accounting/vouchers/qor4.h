@@ -74,7 +74,6 @@ class Qor4 : public plat::Form {
   void bq3_KeyDown(int& keyCode, int shift);
   void bq3_LostFocus();
   void Li1_Click();
-  void Li1_KeyDown(int& keyCode, int shift);
   // Grid cells; row is the screen row 1 to 5 (wd41 .. wd45 and so on).
   void wd4_KeyDown(int row, int& keyCode, int shift);
   void wd4_LostFocus(int row);

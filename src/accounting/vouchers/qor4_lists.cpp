@@ -23,10 +23,7 @@ void Qor4::bk5_Click() {
   wb3.setFocus();
 }
 
-void Qor4::bk5_KeyDown(int& keyCode, int) {
-  bq22.setCaption("");
-  if (keyCode == plat::kKeyReturn) bk5_Click();
-}
+void Qor4::bk5_KeyDown(int&, int) { bq22.setCaption(""); }
 
 // ---- month box ----
 
@@ -55,10 +52,6 @@ void Qor4::bq3_LostFocus() { takeMonth(); }
 // ---- voucher list ----
 
 void Qor4::Li1_Click() { loadVoucher(); }
-
-void Qor4::Li1_KeyDown(int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) loadVoucher();
-}
 
 void Qor4::loadVoucher() {
   Module1& m = m_;

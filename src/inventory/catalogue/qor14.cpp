@@ -153,12 +153,8 @@ void Qor14::wire() {
   Te4.KeyDown = key(&Qor14::Te4_KeyDown, this);
   Te4.LostFocus = [this] { Te4_LostFocus(); };
   // A click on a code deletes it; the arrow and page keys only move, Enter deletes.
-  Li1.Click = [this] {
-    if (!Li1.clickFromKeys()) Li1_Click();
-  };
-  Li1.KeyDown = [this](int& k, int) {
-    if (k == plat::kKeyReturn) Li1_Click();
-  };
+  Li1.setChooseOnEnter(true);
+  Li1.Click = [this] { Li1_Click(); };
   am1.Click = [this] { am1_Click(); };
   for (int k = 1; k <= 12; ++k) mb[static_cast<size_t>(k - 1)]->Click = [this, k] { mb_Click(k); };
   Tx1.KeyDown = key(&Qor14::Tx1_KeyDown, this);
@@ -172,6 +168,7 @@ void Qor14::wire() {
   Tx5.KeyDown = key(&Qor14::Tx5_KeyDown, this);
   Tx5.LostFocus = [this] { Tx5_LostFocus(); };
   Tx41.Click = [this] { Tx41_Click(); };
+  Li6.setChooseOnEnter(true);
   Li6.Click = [this] { Li6_Click(); };
   Li6.KeyDown = key(&Qor14::Li6_KeyDown, this);
   Li6.LostFocus = [this] { Li6.setVisible(false); };

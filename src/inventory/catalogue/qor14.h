@@ -73,6 +73,7 @@ class Qor14 : public plat::Form {
   void Tx41_Click();
   void Li6_Click();
   void Li6_KeyDown(int& keyCode, int shift);
+  void closeUnitList();
   void gd1_Change();
   void an1_Click();
   void an2_Click();
@@ -107,7 +108,6 @@ class Qor14 : public plat::Form {
   void Li4_Click();
   void Li4_KeyDown(int& keyCode, int shift);
   void Li7_Click();
-  void Li7_KeyDown(int& keyCode, int shift);
   void Li8_DblClick();
   void Li8_KeyDown(int& keyCode, int shift);
   void waCode_KeyDown(int row, int& keyCode, int shift);

@@ -163,19 +163,19 @@ void Qor14::Tx41_Click() {
 
 // The arrow and page keys move the choice only; a click or Enter takes it.
 void Qor14::Li6_Click() {
-  if (Li6.listIndex() < 0 || Li6.clickFromKeys()) return;
+  if (Li6.listIndex() < 0) return;
   catalogue.itemUnitEntry = Li6.text();
   Tx4.setText(catalogue.itemUnitEntry);
-  Li6.setVisible(false);
-  Tx5.setFocus();
+  closeUnitList();
 }
 
+// Enter on an empty list closes it and moves on, as taking an entry does.
 void Qor14::Li6_KeyDown(int& keyCode, int) {
   if (popUpReturn.closeOnEscape(Li6, keyCode) || keyCode != plat::kKeyReturn) return;
-  if (Li6.listIndex() >= 0) {
-    catalogue.itemUnitEntry = Li6.text();
-    Tx4.setText(catalogue.itemUnitEntry);
-  }
+  if (Li6.listCount() == 0) closeUnitList();
+}
+
+void Qor14::closeUnitList() {
   Li6.setVisible(false);
   Tx5.setFocus();
 }

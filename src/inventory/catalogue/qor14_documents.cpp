@@ -222,6 +222,9 @@ void Qor14::wireDocuments() {
   wh6.KeyDown = key(&Qor14::wh6_KeyDown);
   wh7.KeyDown = key(&Qor14::wh7_KeyDown);
   wh7.LostFocus = [this] { wh7_LostFocus(); };
+  // The arrow and page keys move through the types and the documents; a click or
+  // Enter takes a type or opens a document.
+  for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li7}) l->setChooseOnEnter(true);
   Li2.Click = [this] { Li2_Click(); };
   Li2.KeyDown = key(&Qor14::Li2_KeyDown);
   Li3.Click = [this] { Li3_Click(); };
@@ -229,7 +232,6 @@ void Qor14::wireDocuments() {
   Li4.Click = [this] { Li4_Click(); };
   Li4.KeyDown = key(&Qor14::Li4_KeyDown);
   Li7.Click = [this] { Li7_Click(); };
-  Li7.KeyDown = key(&Qor14::Li7_KeyDown);
   Li8.DblClick = [this] { Li8_DblClick(); };
   Li8.KeyDown = key(&Qor14::Li8_KeyDown);
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li8}) l->LostFocus = [l] { l->setVisible(false); };
@@ -575,20 +577,16 @@ void Qor14::wh7_LostFocus() { documents.workString = plat::trim(wh7.text()); }
 
 // ---- lists ----
 
-// The arrow and page keys move through the types; a click or Enter takes one.
 void Qor14::Li2_Click() {
-  if (!Li2.clickFromKeys() && editingExisting != -1 && entryStep == 0) setUpDocumentType();
+  if (editingExisting != -1 && entryStep == 0) setUpDocumentType();
 }
 
-void Qor14::Li2_KeyDown(int& keyCode, int) {
-  if (isEnter(keyCode)) Li2_Click();
-  else popUpReturn.closeOnEscape(Li2, keyCode);
-}
+void Qor14::Li2_KeyDown(int& keyCode, int) { popUpReturn.closeOnEscape(Li2, keyCode); }
 
+// The arrow and page keys move the choice only; a click or Enter takes it.
 void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
   const int p = list.listIndex();
-  // The arrow and page keys move the choice only; a click or Enter takes it.
-  if (p < 0 || list.clickFromKeys()) return;
+  if (p < 0) return;
   departmentNumber = departments[p + 1].number;
   wh6.setText(departments[p + 1].name);
   closeDepartmentList(list);
@@ -606,10 +604,10 @@ void Qor14::Li3_Click() {
   if (documentType == 4 || documentType == 5) pickDepartment(Li3, sellingDepts);
 }
 
+// Enter on an empty list closes it; on an entry it chooses as a click does.
 void Qor14::Li3_KeyDown(int& keyCode, int) {
   if (popUpReturn.closeOnEscape(Li3, keyCode) || !isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
-  if (Li3.listIndex() >= 0) pickDepartment(Li3, sellingDepts);
-  else closeDepartmentList(Li3);
+  if (Li3.listCount() == 0) closeDepartmentList(Li3);
 }
 
 void Qor14::Li4_Click() {
@@ -618,13 +616,10 @@ void Qor14::Li4_Click() {
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
   if (popUpReturn.closeOnEscape(Li4, keyCode) || !isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
-  if (Li4.listIndex() >= 0) pickDepartment(Li4, issuingDepts);
-  else closeDepartmentList(Li4);
+  if (Li4.listCount() == 0) closeDepartmentList(Li4);
 }
 
-// The arrow and page keys move through the documents; a click or Enter opens one.
 void Qor14::Li7_Click() {
-  if (Li7.clickFromKeys()) return;
   editingExisting = 0;
   const int p = Li7.listIndex();
   // Without a chosen entry there is no document to open.
@@ -635,10 +630,6 @@ void Qor14::Li7_Click() {
   openedListIndex = static_cast<std::int16_t>(p);
   editingExisting = -1;
   loadOpenedDocument();
-}
-
-void Qor14::Li7_KeyDown(int& keyCode, int) {
-  if (isEnter(keyCode)) Li7_Click();
 }
 
 void Qor14::loadOpenedDocument() {

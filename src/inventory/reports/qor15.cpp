@@ -286,10 +286,10 @@ void Qor15::layOut() {
 
 void Qor15::wire() {
   Activate = [this] { Form_Activate(); };
+  // Choosing a kind builds its list and may hand the keys to the day box: the arrow
+  // and page keys only move through the kinds, and Enter or a click chooses.
+  bk3.setChooseOnEnter(true);
   bk3.Click = [this] { bk3_Click(); };
-  bk3.KeyDown = [this](int& k, int) {
-    if (k == plat::kKeyReturn) bk3_Click();
-  };
   gd1.Change = [this] { gd1_Change(); };
   dy1.Click = [this] { dy1_Click(); };
   gd2.Change = [this] { gd2_Change(); };

@@ -232,8 +232,10 @@ void Qor7::wire() {
   wb1.LostFocus = [this] { wb1_LostFocus(); };
   an1.Click = [this] { an1_Click(); };
   Li1.GotFocus = [this] { Li1_GotFocus(); };
+  // Choosing a node hands the keys to 删除 (or 修改): the arrow and page keys only
+  // move through the list, and Enter or a click chooses.
+  Li1.setChooseOnEnter(true);
   Li1.Click = [this] { Li1_Click(); };
-  Li1.KeyDown = key(&Qor7::Li1_KeyDown);
   an4.Click = [this] { an4_Click(); };
   an3.Click = [this] { an3_Click(); };
 
@@ -260,12 +262,14 @@ void Qor7::wire() {
   const std::pair<plat::ListBox*, void (Qor7::*)()> picks[] = {
       {&Li2, &Qor7::Li2_Click}, {&Li3, &Qor7::Li3_Click}, {&Li4, &Qor7::Li4_Click}};
   for (const auto& [list, take] : picks) {
-    list->Click = [this, list, take] {
-      if (!list->clickFromKeys()) (this->*take)();
-    };
-    list->KeyDown = [this, list, take](int& k, int) { pickList_KeyDown(*list, take, k); };
+    list->setChooseOnEnter(true);
+    list->Click = [this, take] { (this->*take)(); };
   }
-  for (plat::ListBox* l : {&Li2, &Li3, &Li4}) l->LostFocus = [this, l] { pickList_LostFocus(*l); };
+  for (plat::ListBox* l : {&Li2, &Li3, &Li4}) {
+    // Esc closes the list and takes nothing.
+    l->KeyDown = [this, l](int& k, int) { popUpReturn.closeOnEscape(*l, k); };
+    l->LostFocus = [this, l] { pickList_LostFocus(*l); };
+  }
   kf0.KeyDown = key(&Qor7::kf0_KeyDown);
   kf0.LostFocus = [this] { kf0_LostFocus(); };
   for (int k = 1; k <= kTaxBracketCount; ++k) {

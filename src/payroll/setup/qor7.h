@@ -111,7 +111,6 @@ class Qor7 : public plat::Form {
   void an1_Click();
   void Li1_GotFocus();
   void Li1_Click();
-  void Li1_KeyDown(int& keyCode, int shift);
   void an4_Click();
   void an3_Click();
 
@@ -347,7 +346,6 @@ class Qor7 : public plat::Form {
 
   // Deductions and tax table (qor7_deductions.cpp).
   void openPickList(plat::ListBox& list, int slot);
-  void pickList_KeyDown(plat::ListBox& list, void (Qor7::*take)(), int& keyCode);
   bool storeRate(int k);
   void hidePickLists();
 

@@ -37,12 +37,6 @@ void Qor7::openPickList(plat::ListBox& list, int slot) {
   list.setFocus();
 }
 
-// Enter takes the entry as a click does; Esc closes the list and takes nothing.
-void Qor7::pickList_KeyDown(plat::ListBox& list, void (Qor7::*take)(), int& keyCode) {
-  if (keyCode == plat::kKeyReturn) (this->*take)();
-  else popUpReturn.closeOnEscape(list, keyCode);
-}
-
 void Qor7::kb_Click(int j) {
   if (!deductionNamed(j)) return;
   if (m_.commandCode == kItems) {

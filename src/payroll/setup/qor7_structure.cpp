@@ -178,10 +178,6 @@ void Qor7::Li1_Click() {
   an4.setFocus();
 }
 
-void Qor7::Li1_KeyDown(int& keyCode, int) {
-  if (keyCode == plat::kKeyReturn) Li1_Click();
-}
-
 void Qor7::an4_Click() {
   if (nodePicked != -1) return;
   if (m_.commandCode == kStructure) {

@@ -154,10 +154,10 @@ void Qor10::layOut() {
 
 void Qor10::wire() {
   Activate = [this] { Form_Activate(); };
+  // A click or Enter opens the unit's table; the arrow and page keys only move
+  // through the units.
+  Li7.setChooseOnEnter(true);
   Li7.Click = [this] { Li7_Click(); };
-  Li7.KeyDown = [this](int& k, int) {
-    if (k == plat::kKeyReturn) Li7_Click();
-  };
   gd.Change = [this] { gd_Change(); };
   an2.Click = [this] { an2_Click(); };
   an7.Click = [this] { an7_Click(); };

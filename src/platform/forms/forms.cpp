@@ -600,6 +600,12 @@ void ListBox::setListIndex(int i) {
 }
 
 void ListBox::moveByKey(int i) {
+  if (chooseOnEnter_) {
+    if (i < -1 || i >= listCount() || i == listIndex_) return;
+    listIndex_ = i;
+    notify(Prop::ListIndex);
+    return;
+  }
   // Restored however the handler leaves, a nested move included.
   struct Restore {
     bool& flag;

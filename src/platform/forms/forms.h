@@ -371,10 +371,15 @@ class ListBox : public Control {
   int listIndex() const { return listIndex_; }
   void setListIndex(int i);
   // The selection moved by an arrow, page, Home or End key: Click is raised as for
-  // any change, and clickFromKeys() tells its handler so. A list whose click acts
-  // (takes, deletes, opens) lets the keys only move through it; Enter acts.
+  // any change, and clickFromKeys() tells its handler so; a list that chooses on
+  // Enter moves without a Click.
   void moveByKey(int i);
   bool clickFromKeys() const { return fromKeys_; }
+  // A list whose choice acts (takes, deletes, opens, hands the keys on) is walked by
+  // the keys: the arrow, page, Home and End keys only move its selection, and Enter,
+  // like a click, chooses the selected entry (Click).
+  void setChooseOnEnter(bool on) { chooseOnEnter_ = on; }
+  bool choosesOnEnter() const { return chooseOnEnter_; }
   int topIndex() const { return topIndex_; }
   void setTopIndex(int i);
   std::string text() const;  // the selected entry, "" when none
@@ -386,6 +391,7 @@ class ListBox : public Control {
   int listIndex_ = -1;
   int topIndex_ = 0;
   bool fromKeys_ = false;
+  bool chooseOnEnter_ = false;
 };
 
 // A vertical (or horizontal) scroll bar. Min may exceed Max (the bar then runs

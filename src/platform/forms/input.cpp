@@ -364,6 +364,10 @@ void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool cha
     case Kind::ListBox: {
       auto& l = static_cast<ListBox&>(c);
       if (l.listCount() == 0) return;
+      if (character && ch == kKeyReturn) {
+        if (l.choosesOnEnter() && l.listIndex() >= 0) l.raise(l.Click);
+        return;
+      }
       const int last = l.listCount() - 1;
       switch (keyCode) {
         case kKeyUp: l.moveByKey(std::max(0, l.listIndex() - 1)); break;

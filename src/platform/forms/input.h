@@ -58,9 +58,10 @@ class UserInput {
   // make a character (Enter 13, Backspace 8, Escape 27, printable ASCII; none with Ctrl or
   // Alt held, so a chord types nothing); unless cancelled,
   // the key's effect on the control (a text box edits its text, a list box moves its
-  // selection with the arrow keys, a scroll bar moves with arrows and pages, a check
-  // box toggles on Space, a command button clicks on Space or Enter; Tab moves to the
-  // next tab stop, Shift+Tab back); then KeyUp. In a text box Shift with an arrow,
+  // selection with the arrow keys and, when it chooses on Enter, clicks on Enter, a
+  // scroll bar moves with arrows and pages, a check box toggles on Space, a command
+  // button clicks on Space or Enter; Tab moves to the next tab stop, Shift+Tab back);
+  // then KeyUp. In a text box Shift with an arrow,
   // Home or End extends the selection; Ctrl+A selects all, Ctrl+C (or Ctrl+Insert)
   // copies, Ctrl+X cuts, Ctrl+V pastes.
   bool key(Control& c, int keyCode, int shift = 0);

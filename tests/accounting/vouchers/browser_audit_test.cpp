@@ -50,6 +50,33 @@ TEST_F(BrowserAuditTest, ConfirmingANameWritesOnlyThatVouchersAuditorFields) {
   expectOnlyAuditors(middle, pz(), {6, 7}, plat::toField("李四", 8));
 }
 
+// A number that holds the keys opens its voucher on Enter or Space, as a click does;
+// other keys leave the list; an empty row opens nothing.
+TEST_F(BrowserAuditTest, EnterOrSpaceOnANumberOpensItsVoucher) {
+  audit(threeVouchers());
+  struct Case {
+    int row;
+    int key;
+    const char* number;  // the voucher opened, "" for none
+  };
+  const Case cases[] = {{2, plat::kKeyReturn, "2"}, {3, plat::kKeySpace, "3"}, {1, plat::kKeyDown, ""},
+                        {1, 'A', ""},             {4, plat::kKeyReturn, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " key " << c.key);
+    const std::string box = "qor8.wb" + std::to_string(c.row);
+    ASSERT_TRUE(user->focus(box));
+    ASSERT_EQ(user->focusedRef(), box);
+    user->key(box, c.key);
+    EXPECT_EQ(user->visible("qor8.fm2"), *c.number != '\0');
+    if (*c.number) {
+      EXPECT_EQ(user->text("qor8.ww3"), c.number);
+      user->click("qor8.an2");
+    }
+    ASSERT_TRUE(user->visible("qor8.fm1"));
+    EXPECT_EQ(numberBoxes()[0], "1") << "the number boxes keep their numbers";
+  }
+}
+
 TEST_F(BrowserAuditTest, AnEmptyNameRemovesTheAuditAlsoFromFieldsOfZeroBytes) {
   auto lines = threeVouchers();
   for (PzRecord& p : lines) p.auditor = "张三";

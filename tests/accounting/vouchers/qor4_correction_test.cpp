@@ -55,6 +55,26 @@ class Qor4CorrectionTest : public Qor4Test {
   std::string record(int n) { return recordBytes(kPz3, PzRecord::kLength, n); }
 };
 
+// Choosing a stored voucher opens it over what is being entered, so the keys only
+// walk the list; Enter opens the voucher reached.
+TEST_F(Qor4CorrectionTest, TheKeysWalkTheStoredVouchersAndEnterOpensTheOneReached) {
+  threeVouchers();
+  open();
+  user->focus("qor4.Li1");
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyEnd, plat::kKeyHome, plat::kKeyDown}) {
+    SCOPED_TRACE(testing::Message() << "key " << k);
+    user->key("qor4.Li1", k);
+    EXPECT_EQ(w().editingExisting, 0);
+    EXPECT_EQ(user->text("qor4.wb3"), "");
+    EXPECT_EQ(user->focusedRef(), "qor4.Li1");
+  }
+  EXPECT_EQ(user->get<plat::ListBox>("qor4.Li1").listIndex(), 1);
+  user->key("qor4.Li1", plat::kKeyReturn);
+  EXPECT_EQ(w().editingExisting, -1);
+  EXPECT_EQ(user->text("qor4.wb3"), "2");
+  EXPECT_EQ(user->text("qor4.wb1"), "6");
+}
+
 TEST_F(Qor4CorrectionTest, ALoadedVoucherShowsItsHeaderAndLines) {
   threeVouchers();
   open();

@@ -404,6 +404,26 @@ TEST_F(Qor4EntryTest, TheNumberBoxRoundsAndRefusesTakenNumbers) {
   EXPECT_EQ(w().voucherCategory, "   ");
 }
 
+// Choosing a category hands the keys to the number box, so the keys only walk the
+// categories; Enter takes the one reached.
+TEST_F(Qor4EntryTest, TheKeysWalkTheCategoriesAndEnterTakesTheOneReached) {
+  setCategories({"收款", "付款", "转账"}, {5, 12, 20});
+  open();
+  enter("qor4.wb1", "5");
+  ASSERT_EQ(user->focusedRef(), "qor4.bk5");
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyEnd, plat::kKeyUp}) {
+    SCOPED_TRACE(testing::Message() << "key " << k);
+    user->key("qor4.bk5", k);
+    EXPECT_EQ(user->text("qor4.wb2"), "");
+    EXPECT_EQ(user->text("qor4.wb3"), "");
+    EXPECT_EQ(user->focusedRef(), "qor4.bk5");
+  }
+  user->key("qor4.bk5", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor4.wb2"), "付款 ");
+  EXPECT_EQ(user->text("qor4.wb3"), "13");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb3");
+}
+
 TEST_F(Qor4EntryTest, CategoriesChooseTheNumberSequence) {
   setCategories({"收款", "付款"}, {5, 12});
   auto v = voucherLine("1001", 10, 0, " ", "", "付款");

@@ -67,6 +67,30 @@ TEST_F(DayListsTest, DetailAndSummaryOfOneDay) {
   EXPECT_EQ(qor15().rowText2.at(2), "");
 }
 
+// Choosing a day kind hands the keys to the day box, so the keys only walk the kinds
+// and rebuild nothing; Enter takes the kind reached.
+TEST_F(DayListsTest, TheKeysWalkTheKindsAndEnterTakesTheOneReached) {
+  openMonth(kItems, {{4, 5, "S1", "A001", 5, 10}});
+  open(645);
+  const std::string heading = caption("qor15.dq22");
+  user->focus("qor15.bk3");
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyDown, plat::kKeyEnd, plat::kKeyHome, plat::kKeyDown,
+                plat::kKeyDown}) {
+    SCOPED_TRACE(testing::Message() << "key " << k);
+    user->key("qor15.bk3", k);
+    EXPECT_FALSE(visible("qor15.dq25"));
+    EXPECT_EQ(caption("qor15.dq22"), heading);
+    EXPECT_EQ(user->focusedRef(), "qor15.bk3");
+  }
+  user->key("qor15.bk3", plat::kKeyReturn);  // 日销售明细
+  EXPECT_TRUE(visible("qor15.dq25"));
+  EXPECT_EQ(user->focusedRef(), "qor15.dq25");
+  EXPECT_EQ(caption("qor15.dq22"), user->get<plat::ListBox>("qor15.bk3").list(2));
+  EXPECT_EQ(listRow(1)[0], "");
+  enterDay("5");
+  EXPECT_EQ(listRow(1)[0], "S1");
+}
+
 TEST_F(DayListsTest, TypedTextReadAsItsLeadingNumber) {
   openMonth(kItems, {{4, 5, "S1", "A001", 5, 10}});
   open(645);

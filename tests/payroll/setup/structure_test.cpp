@@ -173,6 +173,51 @@ TEST_F(Qor7StructureTest, DeletingANodeTakesTheNodesUnderItAndCompactsTheRest) {
   }
 }
 
+// Choosing a node hands the keys to 删除, so the keys only walk the list: the arrow,
+// page, Home and End keys move through it and choose nothing, and Enter chooses the
+// node reached (no question is asked until 删除 is pressed).
+TEST_F(Qor7StructureTest, TheKeysWalkTheListAndEnterChoosesTheNodeReached) {
+  std::vector<GxRecord> nodes;
+  for (const char* code : {"01", "0101", "010101", "0102", "02", "0201"}) nodes.push_back(node(code, std::string("N") + code));
+  installNodes(nodes);
+  runUnlocked();
+  const std::string gx = fileBytes(kGx3);
+  menu("cd721");
+  user->focus("qor7.Li1");
+  struct Step {
+    int key;
+    int index;
+  };
+  const Step walk[] = {{plat::kKeyDown, 0}, {plat::kKeyDown, 1}, {plat::kKeyEnd, 5}, {plat::kKeyUp, 4},
+                       {plat::kKeyHome, 0}, {plat::kKeyPageDown, -2}, {plat::kKeyPageUp, 0}, {plat::kKeyDown, 1},
+                       {plat::kKeyDown, 2}};
+  for (const Step& s : walk) {
+    SCOPED_TRACE(testing::Message() << "key " << s.key);
+    user->key("qor7.Li1", s.key);
+    if (s.index >= 0) {
+      EXPECT_EQ(user->get<plat::ListBox>("qor7.Li1").listIndex(), s.index);
+    }
+    EXPECT_EQ(focused(), "qor7.Li1");
+    EXPECT_EQ(text("wb2"), "");
+    EXPECT_EQ(text("wb1"), "");
+  }
+  user->key("qor7.Li1", plat::kKeyReturn);
+  EXPECT_EQ(text("wb2"), "010101");
+  EXPECT_EQ(focused(), "qor7.an4");
+  EXPECT_EQ(fileBytes(kGx3), gx);
+}
+
+// Enter on the list with nothing chosen chooses the first node.
+TEST_F(Qor7StructureTest, EnterOnTheListWithNothingChosenChoosesTheFirstNode) {
+  installNodes({node("01", "一部"), node("0101", "员工")});
+  runUnlocked();
+  menu("cd721");
+  user->focus("qor7.Li1");
+  user->key("qor7.Li1", plat::kKeyReturn);
+  EXPECT_EQ(text("wb2"), "01");
+  EXPECT_EQ(focused(), "qor7.an4");
+}
+
 TEST_F(Qor7StructureTest, TheNoAnswerAndSavingAPickedEntryChangeNothing) {
   installNodes({node("01", "一部"), node("0101", "员工")});
   runUnlocked();

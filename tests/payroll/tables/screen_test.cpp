@@ -266,6 +266,28 @@ TEST_F(ScreenTest, EnterOnTheUnitListTakesTheFirstUnitWhenNoneIsChosen) {
   }
 }
 
+// Choosing a unit opens its table, so the keys only walk the unit list; Enter opens
+// the table of the unit reached.
+TEST_F(ScreenTest, TheKeysWalkTheUnitListAndEnterOpensTheUnitReached) {
+  openBooks(threeLevels());
+  open(742);
+  const auto& units = user->get<plat::ListBox>("qor10.Li7");
+  for (int k : {plat::kKeyDown, plat::kKeyDown, plat::kKeyUp, plat::kKeyEnd, plat::kKeyHome, plat::kKeyPageDown}) {
+    SCOPED_TRACE(testing::Message() << "key " << k);
+    user->key("qor10.Li7", k);
+    EXPECT_TRUE(visible("qor10.fm7"));
+    EXPECT_FALSE(visible("qor10.Fm6"));
+    EXPECT_EQ(user->focusedRef(), "qor10.Li7");
+  }
+  EXPECT_EQ(units.listIndex(), 1);
+  EXPECT_EQ(qor10().chosenUnit.code, "");
+  user->key("qor10.Li7", plat::kKeyReturn);
+  EXPECT_FALSE(visible("qor10.fm7"));
+  EXPECT_TRUE(visible("qor10.Fm6"));
+  EXPECT_EQ(qor10().chosenUnit.code, "02");
+  EXPECT_EQ(caption("qor10.lc34"), "行政部:");
+}
+
 // With no unit listed, Enter opens no table: an empty one would read as a month
 // without wages.
 TEST_F(ScreenTest, EnterOnAnEmptyUnitListOpensNoTable) {

@@ -1043,7 +1043,19 @@ bool writeFileNow(const std::string& path, const std::string& contents) {
   const bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Always a new file of its own: whatever stands under the temporary name (a file a
+  // kill left, a FIFO the open would wait on, a link the write would go through to
+  // a file elsewhere) goes first, an empty folder too, and the file is made only
+  // where nothing stands.
+  struct stat found;
+  if (::lstat(temp.c_str(), &found) == 0 && !unlinkNative(temp)) {
+    const int err = errno;
+    if (err != EISDIR || ::rmdir(temp.c_str()) != 0) {
+      errno = err;
+      return false;
+    }
+  }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   // The error kept is that of the call that failed first.
   int err = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, temp) && flushFile(fd, temp) ? 0 : errno;

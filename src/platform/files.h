@@ -55,9 +55,11 @@ long long fileSize(const std::string& path);  // -1 when missing
 // folder is missing.
 std::vector<std::string> listFolder(const std::string& path);
 
-// Writes the whole file through a temporary file in the same folder, flushed to
-// disk, then renamed over the old one: an interruption leaves the old or the new
-// file whole. Returns false (and leaves the old file) when anything fails.
+// Writes the whole file through a temporary file in the same folder ("<name>.tmp~",
+// always made new: whatever stood under that name goes first, and nothing is written
+// through a link), flushed to disk, then renamed over the old one: an interruption
+// leaves the old or the new file whole. Returns false (and leaves the old file) when
+// anything fails.
 bool replaceFile(const std::string& path, const std::string& contents);
 // The same on the disk at once, whatever batch is open, for a file that is no part
 // of the books (a printout): a kill leaves no file under its name that is not whole.

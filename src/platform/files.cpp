@@ -630,6 +630,18 @@ bool sizesHeld(const std::vector<JournalStep>& steps) {
   return true;
 }
 
+// Whether completing a journal's step keeps bytes of its file as they are on the disk:
+// its stretches leave part of the file's new size to the file (it is written in
+// place), rather than giving all of it (a file the commit created or wrote whole).
+bool keepsBytesOnDisk(const JournalStep& js) {
+  unsigned long long covered = 0;  // the stretches come in order and apart
+  for (const Patch& p : js.patches) {
+    if (p.at > covered) return true;
+    covered = p.at + p.bytes.size();
+  }
+  return covered < js.size;
+}
+
 // Writes the stretches of bytes at their places; the fault hooks, when set, are asked
 // before each step (the write fault hook with the bytes written so far).
 bool writeStretches(int fd, const std::string& bytes, const std::vector<Range>& stretches, const std::string& native) {
@@ -793,15 +805,23 @@ void writeCommit(const std::vector<Step>& steps) {
   }
 }
 
-// Keeps a damaged journal under a name of its own beside it; returns that name.
-std::string keepAside(const std::string& journal) {
+// The first name of its own beside a damaged journal that nothing stands under.
+std::string asideName(const std::string& journal) {
   std::string aside = journal + ".damaged";
   struct stat info;
   for (int n = 2; ::lstat(aside.c_str(), &info) == 0; ++n) aside = journal + ".damaged" + std::to_string(n);
+  return aside;
+}
+
+// Keeps a damaged journal under the name `aside` beside it, or under the next free
+// one when something has come under that name since; returns the name. Never over
+// another file: that may be an earlier damaged journal.
+std::string keepAside(const std::string& journal, std::string aside) {
+  struct stat info;
+  if (::lstat(aside.c_str(), &info) == 0) aside = asideName(journal);
   if (!renameNative(journal, aside)) fail(FileOp::Write, aside, errno);
-  // Not made durable at any cost: the start goes on to tell the user about it, and a
-  // rename that a power cut loses leaves the journal under its own name, which the
-  // next start keeps aside and tells again.
+  // Not made durable at any cost: a rename that a power cut loses leaves the journal
+  // under its own name, which the next start tells again and keeps aside.
   syncFolder(journal);
   return aside;
 }
@@ -873,15 +893,15 @@ InterruptedCommit finishInterruptedCommit() {
   const std::string temp = journal + ".tmp~";
   if (::lstat(temp.c_str(), &info) == 0) {
     if (!S_ISDIR(info.st_mode)) unlinkNative(temp);
-    else if (::rmdir(temp.c_str()) != 0) keepAside(temp);
+    else if (::rmdir(temp.c_str()) != 0) keepAside(temp, asideName(temp));
   }
   if (::lstat(journal.c_str(), &info) != 0) return result;
   // Only a regular file of the folder is read as a journal. Anything else under its
   // name (a FIFO, a folder, a symbolic link, maybe to a device) was never written by
-  // a commit: it is kept aside unread, as a damaged journal.
+  // a commit: it is left unread, as a damaged journal.
   if (!S_ISREG(info.st_mode)) {
     result.damaged = true;
-    result.keptAs = storedPath(keepAside(journal));
+    result.keptAs = storedPath(asideName(journal));
     return result;
   }
   std::string bytes;
@@ -893,19 +913,22 @@ InterruptedCommit finishInterruptedCommit() {
   std::vector<JournalStep> journalSteps;
   const bool sound = decodeJournal(bytes, journal, journalSteps, result.files);
   // What a data file has become since says nothing of the journal: a sound one waits
-  // until the file is a regular file again.
+  // until the file is a regular file again, and until a file it writes in place is
+  // back (completing it without the file's own bytes would fill them with zeros).
   if (sound) {
     for (const JournalStep& js : journalSteps) {
       if (!js.exists) continue;
-      if (const int err = unwritableEntry(js.native))
+      int err = unwritableEntry(js.native);
+      if (err == 0 && keepsBytesOnDisk(js) && ::lstat(js.native.c_str(), &info) != 0 && errno == ENOENT) err = ENOENT;
+      if (err != 0)
         throw FileError(fileError(FileOp::Write, js.native, err).what(), FileError::Pending::EarlierAction);
     }
   }
   if (!sound || !sizesHeld(journalSteps)) {
     // Never applied, never dropped: the files stay as they are, and the journal is
-    // there to look into.
+    // there to look into, under its own name until the user has been told of it.
     result.damaged = true;
-    result.keptAs = storedPath(keepAside(journal));
+    result.keptAs = storedPath(asideName(journal));
     return result;
   }
   // A failure from here on leaves the sound journal in place for the next start.
@@ -920,6 +943,11 @@ InterruptedCommit finishInterruptedCommit() {
   for (FileTable* t : tables()) t->reopenMissing();
   result.completed = true;
   return result;
+}
+
+void keepDamagedJournalAside(InterruptedCommit& journal) {
+  if (!journal.damaged || journal.keptAs.empty()) return;
+  journal.keptAs = storedPath(keepAside(nativePath(journalPath()), nativePath(journal.keptAs)));
 }
 
 void setKillPoint(long n) { killSwitch() = KillSwitch{n, 0, false}; }
@@ -1043,7 +1071,19 @@ bool writeFileNow(const std::string& path, const std::string& contents) {
   const bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Always a new file of its own: whatever stands under the temporary name (a file a
+  // kill left, a FIFO the open would wait on, a link the write would go through to
+  // a file elsewhere) goes first, an empty folder too, and the file is made only
+  // where nothing stands.
+  struct stat found;
+  if (::lstat(temp.c_str(), &found) == 0 && !unlinkNative(temp)) {
+    const int err = errno;
+    if (err != EISDIR || ::rmdir(temp.c_str()) != 0) {
+      errno = err;
+      return false;
+    }
+  }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   // The error kept is that of the call that failed first.
   int err = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, temp) && flushFile(fd, temp) ? 0 : errno;

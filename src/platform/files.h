@@ -55,9 +55,11 @@ long long fileSize(const std::string& path);  // -1 when missing
 // folder is missing.
 std::vector<std::string> listFolder(const std::string& path);
 
-// Writes the whole file through a temporary file in the same folder, flushed to
-// disk, then renamed over the old one: an interruption leaves the old or the new
-// file whole. Returns false (and leaves the old file) when anything fails.
+// Writes the whole file through a temporary file in the same folder ("<name>.tmp~",
+// always made new: whatever stood under that name goes first, and nothing is written
+// through a link), flushed to disk, then renamed over the old one: an interruption
+// leaves the old or the new file whole. Returns false (and leaves the old file) when
+// anything fails.
 bool replaceFile(const std::string& path, const std::string& contents);
 // The same on the disk at once, whatever batch is open, for a file that is no part
 // of the books (a printout): a kill leaves no file under its name that is not whole.
@@ -132,11 +134,12 @@ struct InterruptedCommit {
   // A journal that fails a check (its checksum or length, a size or stretch beyond
   // what the files and the journal hold, a name that is no plain file name of its
   // folder) is never applied: the files are left as they are, with whatever of the
-  // action the interrupted commit had written in place, and the journal is kept under
-  // a name of its own.
+  // action the interrupted commit had written in place. The journal stays under its
+  // own name until keepDamagedJournalAside, which the start calls once the user has
+  // been told: a start that stops before finds it again.
   bool damaged = false;
   std::vector<std::string> files;  // the plain file names a damaged journal could be read for
-  std::string keptAs;              // the stored path it was kept under
+  std::string keptAs;              // the stored path it is (to be) kept under
 };
 // At start-up: removes an unfinished journal's temporary file (a folder under its
 // name goes when empty and is kept aside like a damaged journal otherwise) and
@@ -144,13 +147,19 @@ struct InterruptedCommit {
 // the files as they are, whatever of them the interrupted commit had written); a
 // withdrawn journal is removed. Journals of the earlier forms (without checksum) are
 // completed when they pass every other check. Anything but a regular file under the
-// journal's name (a FIFO, a folder, a symbolic link) is kept aside unread as a
-// damaged journal. A sound journal naming a file to be written that is no regular
-// file now (a folder, a FIFO, a link to nothing) is left for a start that finds a
-// regular file there: FileError naming it, pending() EarlierAction. Throws FileError
-// when the disk fails it; the journal then stays for the next start (the error's
-// pending() is EarlierAction when that start will complete it).
+// journal's name (a FIFO, a folder, a symbolic link) is left unread as a damaged
+// journal. A sound journal naming a file to be written that is no regular file now
+// (a folder, a FIFO, a link to nothing), or a file it writes in place (its stretches
+// leave part of the file as it is on the disk) that is missing, is left for a start
+// that finds a regular file there: FileError naming it, pending() EarlierAction.
+// Throws FileError when the disk fails it; the journal then stays for the next start
+// (the error's pending() is EarlierAction when that start will complete it).
 InterruptedCommit finishInterruptedCommit();
+// Renames a damaged journal that finishInterruptedCommit found to journal.keptAs (or
+// the next free name, which keptAs then gives, when something has come under that
+// one), and flushes the folder as it can. Does nothing for a journal not damaged.
+// Throws FileError when the rename fails; the journal then stays for the next start.
+void keepDamagedJournalAside(InterruptedCommit& journal);
 // The checksum a journal ends with, over its bytes before it; for tests that build
 // journals.
 unsigned long long journalChecksum(const std::string& bytes);

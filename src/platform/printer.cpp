@@ -274,7 +274,9 @@ void SpoolingPrinter::deliverGathered() {
   const std::string saved = w.error.empty() ? "打印内容已保存为文件：\n" + w.path : w.error;
   const std::string title = name.empty() ? "打印" : name;
   if (sent.outcome == Sent::NoPrinter) {
-    dialogs_->msgBox(w.error.empty() ? "没有设置默认打印机，" + saved : saved, vbOKOnly + vbInformation, title);
+    // A file that could not be written is a failure to heed, not news.
+    dialogs_->msgBox(w.error.empty() ? "没有设置默认打印机，" + saved : saved,
+                     vbOKOnly + (w.error.empty() ? vbInformation : vbExclamation), title);
     return;
   }
   dialogs_->msgBox("打印机“" + sent.printer + "”没有接受“" + title + "”的打印任务：\n" + sent.reason + "\n" + saved,

@@ -65,9 +65,13 @@ plat::InterruptedCommit recoverAfterCrash(const std::function<void(const std::st
   // First the commit a kill interrupted after its journal was in place: it is whole
   // in the journal, and completing it may name the very month checked below.
   plat::InterruptedCommit journal = plat::finishInterruptedCommit();
-  // Told before anything else can fail: a start that ends on an error after this one
-  // would leave the journal aside without a word, and the next start knows nothing of it.
-  if (journal.damaged) tell(damagedJournalMessage(journal));
+  // Told before anything else can fail, and kept aside only once the box is answered:
+  // a start that ends or is killed before finds the journal under its own name again
+  // and tells it again, rather than leaving it aside without a word.
+  if (journal.damaged) {
+    tell(damagedJournalMessage(journal));
+    plat::keepDamagedJournalAside(journal);
+  }
   removeInterruptedReplacements();
   removeUncommittedNextMonth();
   return journal;

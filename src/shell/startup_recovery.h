@@ -14,8 +14,8 @@
 // written by a close or a pre-processing that never committed (lbfs does not list
 // that month yet). A month lbfs lists is never touched, nor a voucher file (lines
 // entered in advance under pre-processing stay). Returns what became of a journal in
-// place; a damaged one was kept aside unapplied, and `tell` got its message
-// (damagedJournalMessage) before any later step could fail.
+// place; a damaged one was kept aside unapplied once `tell` had returned with its
+// message (damagedJournalMessage), which comes before any later step can fail.
 plat::InterruptedCommit recoverAfterCrash(const std::function<void(const std::string& message)>& tell);
 
 // What the start tells the user of a damaged journal: the last action before the stop

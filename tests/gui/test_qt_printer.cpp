@@ -9,8 +9,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <cups/cups.h>
@@ -24,6 +30,7 @@
 #include "program.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 #include "support/user_driver.h"
 
 namespace {
@@ -309,11 +316,12 @@ TEST_F(QtPrinterTest, UnwritableFolderIsReported) {
   EXPECT_TRUE(printer.lastPdf().isEmpty());
   ASSERT_NE(dialogs.lastMsgBox(), nullptr);
   EXPECT_NE(dialogs.lastMsgBox()->prompt.find("无法"), std::string::npos);
+  EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbOKOnly + plat::vbExclamation);
 }
 
 // The PDF goes to the disk under a temporary name and gets its own name once it is
 // whole: a write, flush, close or rename that fails leaves nothing in the folder, and
-// the box gives the reason the system gave.
+// the box gives the reason the system gave, with the warning icon.
 TEST_F(QtPrinterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   struct Case {
     plat::FileCall call;
@@ -341,8 +349,74 @@ TEST_F(QtPrinterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
     EXPECT_EQ(dialogs.lastMsgBox()->prompt, "无法写入打印文件“" +
                                                 QDir::toNativeSeparators(folder()).toStdString() +
                                                 "/凭证-1.pdf”：" + c.reason);
+    EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbOKOnly + plat::vbExclamation);
     EXPECT_EQ(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{});
   }
+}
+
+// Whatever stands under the PDF's temporary name in 打印输出 (a file a kill left, a
+// FIFO, a link to a file elsewhere or to nothing, an empty folder) goes first: the
+// print neither waits on it nor writes through it, the PDF is a new file of its own,
+// whole, the box says where it went, and nothing outside 打印输出 changes. A folder
+// that holds a file stays, and the box says why the print failed.
+TEST_F(QtPrinterTest, WhateverStandsUnderTheTemporaryNameMakesWayForANewFile) {
+  const std::string elsewhere = "elsewhere.pdf";  // beside 打印输出
+  const std::string outside = "a file outside 打印输出";
+  struct Case {
+    std::string what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a file a kill left", [](const std::string& p) { std::ofstream(p) << "%PDF-1.4 cut short"; }},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+      {"a link to a file elsewhere",
+       [&elsewhere](const std::string& p) { std::filesystem::create_symlink("../" + elsewhere, p); }},
+      {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink("missing.pdf", p); }},
+      {"an empty folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+  };
+  const std::string pdf = QDir(folder()).filePath(QStringLiteral("凭证-1.pdf")).toStdString();
+  const std::string temp = pdf + ".tmp~";
+  // The print in a child process that is killed when it hangs: the box it showed.
+  auto print = [this] {
+    return withinSeconds(60, [this] {
+      dialogs.answer(plat::vbOK);
+      printer.setDocumentName("凭证");
+      printer.print({std::string("一")});
+      printer.endDoc();
+      const ScriptedDialogs::Shown* box = dialogs.lastMsgBox();
+      return box ? box->prompt + "|" + std::to_string(box->style) : std::string("no box");
+    });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    std::ofstream(elsewhere, std::ios::trunc) << outside;
+    c.make(temp);
+    const auto box = print();
+    ASSERT_TRUE(box) << "the print hung";
+    EXPECT_EQ(*box, "没有设置默认打印机，打印内容已保存为文件：\n" + pdf + "|" +
+                        std::to_string(plat::vbOKOnly + plat::vbInformation));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("凭证-1.pdf")});
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(pdf)));
+    EXPECT_EQ(countPdfPages(QString::fromStdString(pdf)), 1);
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), outside);
+  }
+
+  SCOPED_TRACE("a folder that holds a file");
+  QDir(folder()).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  std::filesystem::create_directory(temp);
+  std::ofstream(temp + "/inside") << "kept";
+  const auto box = print();
+  ASSERT_TRUE(box) << "the print hung";
+  EXPECT_EQ(*box, "无法写入打印文件“" + pdf + "”：这是一个文件夹|" + std::to_string(plat::vbOKOnly + plat::vbExclamation));
+  EXPECT_EQ(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("凭证-1.pdf.tmp~")});
+  std::ifstream in(temp + "/inside");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
 
 // A kill at any change to the disk while the PDF is written never leaves a file

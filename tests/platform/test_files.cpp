@@ -586,7 +586,7 @@ TEST_F(FilesCommit, AWholeContentsJournalIsCompleted) {
 
 // A temporary journal was never renamed into place: no commit, and it goes. Only a
 // whole journal is renamed into place, so one in place that is not whole was damaged
-// on the disk: it is kept aside, never applied.
+// on the disk: it is never applied, and kept aside when the start has told of it.
 TEST_F(FilesCommit, ATemporaryJournalIsNoCommitAndOneInPlaceNotWholeIsKeptAside) {
   spit("财务数据库/commit~.tmp~", "partial");
   plat::InterruptedCommit journal = plat::finishInterruptedCommit();
@@ -598,6 +598,9 @@ TEST_F(FilesCommit, ATemporaryJournalIsNoCommitAndOneInPlaceNotWholeIsKeptAside)
   journal = plat::finishInterruptedCommit();
   EXPECT_FALSE(journal.completed);
   EXPECT_TRUE(journal.damaged);
+  EXPECT_EQ(journal.keptAs, "财务数据库\\commit~.damaged");
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~"}));
+  plat::keepDamagedJournalAside(journal);
   EXPECT_EQ(journal.keptAs, "财务数据库\\commit~.damaged");
   EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~.damaged"}));
   EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
@@ -820,12 +823,14 @@ TEST_F(FilesCommit, AStartThatFailsCompletingAJournalLeavesItForTheNextStart) {
     only({{"ZH", "old-zh"}, {"HG", "old-hg"}, {"commit~", c.journal}});
     plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string&) { return call == c.call ? EIO : 0; });
     try {
-      plat::finishInterruptedCommit();
+      plat::InterruptedCommit found = plat::finishInterruptedCommit();
+      plat::keepDamagedJournalAside(found);
       ADD_FAILURE() << "the start went on";
     } catch (const plat::FileError& e) {
       EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
     }
     plat::setFileCallFaultHook(nullptr);
+    EXPECT_EQ(slurp("财务数据库/commit~"), c.journal) << "left for the next start";
     EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
     EXPECT_TRUE(fs::exists("财务数据库/HG"));
   }
@@ -859,15 +864,24 @@ std::string journalOf(const std::vector<std::string>& steps, long lengthOff = 0)
 
 class FilesDamagedJournal : public FilesCommit {
  protected:
-  // A journal left in place: the files stay as they are, the journal is kept aside
-  // byte for byte, it is the last start that sees it.
+  // A journal left in place: the files stay as they are; the journal stays under its
+  // name for every start that does not keep it aside (its box was not answered), and
+  // then it is kept aside byte for byte, and it is the last start that sees it.
   void expectKeptAside(const std::string& journal, const std::vector<std::string>& files) {
     only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
     spit("财务数据库/commit~", journal);
-    const plat::InterruptedCommit found = plat::finishInterruptedCommit();
+    for (int start = 1; start <= 2; ++start) {
+      const plat::InterruptedCommit left = plat::finishInterruptedCommit();
+      EXPECT_TRUE(left.damaged);
+      EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~"}));
+      EXPECT_EQ(slurp("财务数据库/commit~"), journal);
+    }
+    plat::InterruptedCommit found = plat::finishInterruptedCommit();
     EXPECT_FALSE(found.completed);
     EXPECT_TRUE(found.damaged);
     EXPECT_EQ(found.files, files);
+    EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged");
+    plat::keepDamagedJournalAside(found);
     EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged");
     EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~.damaged"}));
     EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
@@ -889,6 +903,50 @@ TEST_F(FilesDamagedJournal, ASoundJournalIsCompleted) {
   EXPECT_TRUE(plat::finishInterruptedCommit().completed);
   EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
   EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+}
+
+// A sound journal needs the bytes its stretches leave to a file it writes in place:
+// with that file deleted, each start ends with the error naming it, pending for the
+// next start, and nothing is applied; once the file is back the journal is completed.
+// A file the journal gives whole (one the commit created or wrote without reading it)
+// is made whether it is there or not.
+TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAMissingFileItWritesInPlace) {
+  struct Case {
+    std::string what;
+    std::vector<std::string> steps;
+    std::string zh;  // once completed
+  };
+  const Case cases[] = {
+      {"a stretch after the old bytes", kSoundSteps, "old-zhnew"},
+      {"a stretch at the start", {writeStep("ZH", 6, {{0, "new"}}), removeStep("HG")}, "new-zh"},
+      {"cut shorter with no stretch", {writeStep("ZH", 3, {}), removeStep("HG")}, "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string journal = journalOf(c.steps);
+    only({{"HG", "old-hg"}, {"commit~", journal}});
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      try {
+        plat::finishInterruptedCommit();
+        ADD_FAILURE() << "the start went on";
+      } catch (const plat::FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "无法写入“财务数据库\\ZH”：文件或文件夹不存在");
+        EXPECT_EQ(e.pending(), plat::FileError::Pending::EarlierAction);
+      }
+      EXPECT_EQ(names(), (std::vector<std::string>{"HG", "commit~"}));
+      EXPECT_EQ(slurp("财务数据库/commit~"), journal);
+    }
+    spit("财务数据库/ZH", "old-zh");
+    EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+    EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
+    EXPECT_EQ(slurp("财务数据库/ZH"), c.zh);
+  }
+
+  only({{"HG", "old-hg"}, {"commit~", journalOf({writeStep("CB", 2, {{0, "cb"}}), removeStep("HG")})}});
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+  EXPECT_EQ(names(), (std::vector<std::string>{"CB"}));
+  EXPECT_EQ(slurp("财务数据库/CB"), "cb");
 }
 
 TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
@@ -963,13 +1021,27 @@ TEST_F(FilesDamagedJournal, NoChangedByteOrCutOfARealJournalIsApplied) {
   EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
 }
 
-// A second damaged journal is kept beside the first one, under a name of its own.
+// A second damaged journal is kept beside the first one, under a name of its own; so
+// is one whose name was taken while its box was open, under the name it then gives.
 TEST_F(FilesDamagedJournal, EachDamagedJournalKeepsANameOfItsOwn) {
   spit("财务数据库/commit~.damaged", "first");
   spit("财务数据库/commit~", "second");
-  EXPECT_EQ(plat::finishInterruptedCommit().keptAs, "财务数据库\\commit~.damaged2");
+  plat::InterruptedCommit found = plat::finishInterruptedCommit();
+  EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged2");
+  plat::keepDamagedJournalAside(found);
+  EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged2");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged"), "first");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged2"), "second");
+
+  spit("财务数据库/commit~", "third");
+  found = plat::finishInterruptedCommit();
+  EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged3");
+  spit("财务数据库/commit~.damaged3", "came meanwhile");
+  plat::keepDamagedJournalAside(found);
+  EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged4");
+  EXPECT_EQ(slurp("财务数据库/commit~.damaged3"), "came meanwhile");
+  EXPECT_EQ(slurp("财务数据库/commit~.damaged4"), "third");
+  EXPECT_FALSE(fs::exists("财务数据库/commit~"));
 }
 
 // What a path names, without following a symbolic link.
@@ -1004,22 +1076,24 @@ const std::vector<EntryKind>& entryKinds() {
 }
 
 // Anything but a regular file under the journal's name was never written by a commit:
-// the start neither blocks on it nor reads it without end nor stops; it is kept aside
-// as it is, as a damaged journal naming no file, and the next start finds nothing.
-// Under the temporary journal's name it goes.
+// the start neither blocks on it nor reads it without end nor stops; it is taken for
+// a damaged journal naming no file and stays as it is until it is kept aside, and
+// the next start finds nothing. Under the temporary journal's name it goes.
 TEST_F(FilesDamagedJournal, AnythingButARegularFileUnderTheJournalsNameIsKeptAsideUnread) {
   for (const EntryKind& k : entryKinds()) {
     SCOPED_TRACE(k.what);
     only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
     fs::remove_all("财务数据库/commit~.damaged");
     k.make("财务数据库/commit~");
-    const auto start = withinSeconds(10, [] {
-      const plat::InterruptedCommit j = plat::finishInterruptedCommit();
-      return std::string(j.completed ? "completed " : "") + (j.damaged ? "damaged " : "") + j.keptAs + " files " +
+    const auto start = withinSeconds(10, [&k] {
+      plat::InterruptedCommit j = plat::finishInterruptedCommit();
+      const std::string left = kindOf("财务数据库/commit~") == k.kind ? "left; " : "moved; ";
+      plat::keepDamagedJournalAside(j);
+      return left + (j.completed ? "completed " : "") + (j.damaged ? "damaged " : "") + j.keptAs + " files " +
              std::to_string(j.files.size());
     });
     ASSERT_TRUE(start) << "the start hung";
-    EXPECT_EQ(*start, "damaged 财务数据库\\commit~.damaged files 0");
+    EXPECT_EQ(*start, "left; damaged 财务数据库\\commit~.damaged files 0");
     EXPECT_EQ(kindOf("财务数据库/commit~"), "nothing");
     EXPECT_EQ(kindOf("财务数据库/commit~.damaged"), k.kind);
     EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");

@@ -122,6 +122,18 @@ TEST_F(SpoolingPrinterTest, ARefusedJobWhoseFileFailsTooSaysBoth) {
   EXPECT_EQ(dialogs.shown()[0].title, "明细账");
 }
 
+// Without a printer, a file that cannot be written is a failure: its box gives the
+// reason with the warning icon, where a file written is told with the information icon.
+TEST_F(SpoolingPrinterTest, WithoutAPrinterAFileThatFailsIsToldAsAWarning) {
+  printer.setFileError("无法写入打印文件“/x/明细账-1.pdf”：磁盘空间不足");
+  dialogs.answer(plat::vbOK);
+  in.click(form("A").b1);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].prompt, "无法写入打印文件“/x/明细账-1.pdf”：磁盘空间不足");
+  EXPECT_EQ(dialogs.shown()[0].title, "明细账");
+  EXPECT_EQ(dialogs.shown()[0].style, plat::vbOKOnly + plat::vbExclamation);
+}
+
 TEST_F(SpoolingPrinterTest, AJobEndedOutsideAnyActionIsDeliveredAtOnce) {
   for (bool hasPrinter : {false, true}) {
     SCOPED_TRACE(hasPrinter);

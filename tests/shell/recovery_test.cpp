@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "shell/failure_message.h"
 #include "shell/shell_files.h"
+#include "support/kill_points.h"
+#include "support/power_cut.h"
 #include "support/time_limit.h"
 #include "shell_fixture.h"
 
@@ -301,10 +303,152 @@ TEST_F(RecoveryTest, ADamagedJournalIsToldBeforeTheStartFailsOnADiskError) {
   EXPECT_EQ(dialogs.shown().size(), 1u) << "told once";
 }
 
-// A sound journal whose file to write has become a FIFO, a folder or a link to nothing
-// is no damaged journal: each start ends with the earlier action's message naming the
-// file, the journal stays, and the first start that finds a regular file there
-// completes the action.
+// A damaged journal stays under its own name until its box is answered: a kill while
+// the box is open, a kill at any change to the disk the start makes after it, a
+// rename aside that fails, and a power cut that loses the rename (the folder flushes
+// of the start failing) leave it there, and the next start shows the box again.
+// Once it is kept aside for good, later starts say nothing. The data files stay as
+// the kill of the commit left them throughout.
+TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideOnlyOnceItsBoxIsAnswered) {
+  std::string journal = killedCommit(3);
+  journal[journal.rfind("END\n") + 4] ^= 1;  // its length
+  plant("commit~", journal);
+  const DataFolder initial = dataFolder();
+  auto books = folder();
+  books.erase("commit~");
+  books.erase("lbfs");  // the start-up load writes the code length into it
+
+  // The folder after an interrupted start, and the starts after it: the box comes
+  // again as long as the journal is in place, else never.
+  auto expectToldUntilKeptAside = [&](bool boxShown) {
+    const bool inPlace = exists("财务数据库\\commit~") && fileBytes("财务数据库\\commit~") == journal;
+    const bool keptAside = exists("财务数据库\\commit~.damaged");
+    ASSERT_NE(inPlace, keptAside) << "the journal is in place or kept aside";
+    EXPECT_TRUE(inPlace || boxShown) << "kept aside without a word";
+    if (keptAside) {
+      EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
+    }
+    const size_t before = dialogs.shown().size();
+    if (inPlace) dialogs.answer(plat::vbOK);
+    run();
+    ASSERT_EQ(dialogs.shown().size(), before + (inPlace ? 1 : 0));
+    if (inPlace) {
+      EXPECT_EQ(dialogs.shown().back().prompt, kKeptAsideBox);
+    }
+    EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
+    EXPECT_FALSE(exists("财务数据库\\commit~"));
+    run();
+    EXPECT_EQ(dialogs.shown().size(), before + (inPlace ? 1 : 0)) << "told again";
+    EXPECT_EQ(gone(books), std::set<std::string>{});
+    EXPECT_EQ(state().accountingMonth, 3);
+    endProgram();
+  };
+  // Whether the box of the damaged journal was shown since `from`.
+  auto boxShownSince = [this](size_t from) {
+    for (size_t i = from; i < dialogs.shown().size(); ++i)
+      if (dialogs.shown()[i].prompt == kKeptAsideBox) return true;
+    return false;
+  };
+
+  {
+    SCOPED_TRACE("killed while the box is open");
+    dialogs.killWhileOpen();
+    const size_t from = dialogs.shown().size();
+    EXPECT_THROW(startProgram(), plat::Killed);
+    endProgram();
+    EXPECT_TRUE(boxShownSince(from));
+    EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal);
+    EXPECT_FALSE(exists("财务数据库\\commit~.damaged"));
+    expectToldUntilKeptAside(false);
+  }
+  {
+    SCOPED_TRACE("the rename aside failing");
+    restoreDataFolder(initial);
+    plat::setFileCallFaultHook([](plat::FileCall call, const std::string& native) {
+      return call == plat::FileCall::Rename && native == "财务数据库/commit~" ? EIO : 0;
+    });
+    dialogs.answer(plat::vbOK);
+    const size_t from = dialogs.shown().size();
+    std::string failure;
+    try {
+      startProgram();
+    } catch (const plat::FileError& e) {
+      failure = failureMessage(e, FailedIn::Start);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    endProgram();
+    EXPECT_TRUE(boxShownSince(from));
+    EXPECT_EQ(failure, kStartFailed + "无法写入“财务数据库\\commit~.damaged”：读写错误");
+    EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal);
+    expectToldUntilKeptAside(true);
+  }
+
+  // Every change to the disk of a start up to the main window, killed in turn.
+  restoreDataFolder(initial);
+  plat::setKillPoint(0);
+  dialogs.answer(plat::vbOK);
+  run();
+  endProgram();
+  const long points = plat::diskChangeCount();
+  ASSERT_GE(points, 1) << "the rename aside";
+  for (long n = 1; n <= points; ++n) {
+    SCOPED_TRACE("killed at change " + std::to_string(n) + " of " + std::to_string(points));
+    restoreDataFolder(initial);
+    dialogs.answer(plat::vbOK);
+    const size_t from = dialogs.shown().size();
+    plat::setKillPoint(n);
+    EXPECT_THROW(run(), plat::Killed);
+    plat::setKillPoint(0);
+    dialogs.dropPending();
+    endProgram();
+    if (n == 1) {
+      EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal) << "the rename aside is the first change";
+    }
+    expectToldUntilKeptAside(boxShownSince(from));
+  }
+
+  // Each folder flush of the start failing, alone or with every one after it, then
+  // a power cut: the folder keeps the names its last good flush made durable.
+  restoreDataFolder(initial);
+  int flushes = 0;
+  {
+    PowerCut counting(plat::nativePath("财务数据库"), 0, false);
+    dialogs.answer(plat::vbOK);
+    run();
+    endProgram();
+    flushes = counting.folderFlushes();
+  }
+  ASSERT_GE(flushes, 1) << "the flush after the rename aside";
+  for (int failAt = 1; failAt <= flushes; ++failAt) {
+    for (const bool persistent : {false, true}) {
+      SCOPED_TRACE("folder flush " + std::to_string(failAt) + " of " + std::to_string(flushes) + " failed" +
+                   (persistent ? " with every one after it" : "") + ", then a power cut");
+      restoreDataFolder(initial);
+      const size_t from = dialogs.shown().size();
+      {
+        PowerCut disk(plat::nativePath("财务数据库"), failAt, persistent);
+        dialogs.answer(plat::vbOK);
+        try {
+          run();
+        } catch (const plat::FileError&) {
+          // The start ends with the disk error, as the program shows it.
+        }
+        dialogs.dropPending();
+        endProgram();
+        disk.cut();
+      }
+      if (failAt == 1 && persistent) {
+        EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal) << "no rename aside made durable";
+      }
+      expectToldUntilKeptAside(boxShownSince(from));
+    }
+  }
+}
+
+// A sound journal whose file to write has become a FIFO, a folder or a link to nothing,
+// or whose file written in place has been deleted, is no damaged journal: each start
+// ends with the earlier action's message naming the file, the journal stays, and the
+// first start that finds the regular file there again completes the action.
 TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
   struct Case {
     std::string what, reason;
@@ -315,6 +459,7 @@ TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
       {"a folder", "这是一个文件夹", [](const std::string& p) { std::filesystem::create_directory(p); }},
       {"a link to nothing", "这是一个链接，它指向的文件不存在",
        [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},
+      {"deleted", "文件或文件夹不存在", [](const std::string&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string describe(const ScriptedDialogs::Answer& a) {
   std::string s = a.inputBox ? (a.cancel ? "input cancel" : "input " + quoted(a.text))
+                  : a.kill   ? std::string("kill while open")
                              : "answer " + ScriptedDialogs::buttonName(a.button);
   if (a.line > 0) s += " (line " + std::to_string(a.line) + ")";
   return s;
@@ -86,6 +88,12 @@ void ScriptedDialogs::cancelInput(int line) {
   queue_.push_back(a);
 }
 
+void ScriptedDialogs::killWhileOpen() {
+  Answer a;
+  a.kill = true;
+  queue_.push_back(a);
+}
+
 int ScriptedDialogs::msgBox(const std::string& prompt, int style, const std::string& title) {
   Shown s;
   s.prompt = prompt;
@@ -102,6 +110,11 @@ int ScriptedDialogs::msgBox(const std::string& prompt, int style, const std::str
   } else {
     const Answer a = queue_.front();
     queue_.pop_front();
+    if (a.kill) {
+      s.answer = 0;  // none given
+      shown_.push_back(s);
+      throw plat::Killed{};
+    }
     bool fits = false;
     for (int b : buttons(style)) fits = fits || b == a.button;
     if (fits) s.answer = a.button;

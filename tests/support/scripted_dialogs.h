@@ -19,7 +19,7 @@ class ScriptedDialogs : public plat::Dialogs {
     int style = 0;            // message box
     std::string defaultText;  // input box
     bool numeric = false;     // input box for a number, a day or a month
-    int answer = 0;           // the button given (message box)
+    int answer = 0;           // the button given (message box); 0 when killed while open
     std::string text;         // the text given (input box)
   };
   struct Answer {
@@ -27,6 +27,7 @@ class ScriptedDialogs : public plat::Dialogs {
     int button = 0;      // message box: plat::vbYes ...
     std::string text;    // input box; "" with cancel
     bool cancel = false;
+    bool kill = false;   // the program is killed while the box is open
     int line = 0;        // where a scenario queued it, 0 elsewhere
   };
   using FailureHandler = std::function<void(const std::string&)>;
@@ -43,6 +44,9 @@ class ScriptedDialogs : public plat::Dialogs {
   // The next input box gets this text, or is cancelled.
   void input(const std::string& text, int line = 0);
   void cancelInput(int line = 0);
+  // The next message box is never answered: the program is killed while it is open
+  // (the box is recorded, then plat::Killed is thrown).
+  void killWhileOpen();
 
   int msgBox(const std::string& prompt, int style, const std::string& title) override;
   // A numeric box takes the answer as a user's typing of it, full-width figures as ASCII.

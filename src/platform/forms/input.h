@@ -59,7 +59,8 @@ class UserInput {
   // Alt held, so a chord types nothing); unless cancelled,
   // the key's effect on the control (a text box edits its text, a list box moves its
   // selection with the arrow keys, a scroll bar moves with arrows and pages, a check
-  // box toggles on Space, a command button clicks on Space or Enter; Tab moves to the
+  // box toggles on Space, a command button clicks on Space or Enter, as does a text
+  // box that opens a list (TextBox::opensList), also on Alt+Down; Tab moves to the
   // next tab stop, Shift+Tab back); then KeyUp. In a text box Shift with an arrow,
   // Home or End extends the selection; Ctrl+A selects all, Ctrl+C (or Ctrl+Insert)
   // copies, Ctrl+X cuts, Ctrl+V pastes.

@@ -114,6 +114,9 @@ void Qor11::layOut() {
     top += 420;
   }
   Tx1.setMaxLength(12);
+  // Category, method, department and state show a choice made in a list: they take
+  // no typing, and open their list as their arrows do.
+  for (plat::TextBox* shown : {&Tx5, &Tx11, &Tx14, &Tx15}) shown->setOpensList(true);
   Tx16.move(2400, 6960, 6000, 330);
   struct Pick {
     plat::ListBox* list;
@@ -252,6 +255,7 @@ void Qor11::wire() {
   Tx4.LostFocus = [this] { Tx4_LostFocus(); };
   Tx5.GotFocus = [this] { Tx5_GotFocus(); };
   Tx41.Click = [this] { Tx41_Click(); };
+  Tx5.Click = [this] { Tx41_Click(); };
   Tx6.KeyDown = key(&Qor11::Tx6_KeyDown, this);
   Tx6.LostFocus = [this] { Tx6_LostFocus(); };
   Tx61.Click = [this] { Tx61_Click(); };
@@ -267,6 +271,7 @@ void Qor11::wire() {
   Tx10.LostFocus = [this] { Tx10_LostFocus(); };
   Tx11.GotFocus = [this] { Tx11_GotFocus(); };
   Tx111.Click = [this] { Tx111_Click(); };
+  Tx11.Click = [this] { Tx111_Click(); };
   Tx12.KeyDown = key(&Qor11::Tx12_KeyDown, this);
   Tx12.LostFocus = [this] { Tx12_LostFocus(); };
   Tx13.GotFocus = [this] { Tx13_GotFocus(); };
@@ -274,8 +279,10 @@ void Qor11::wire() {
   Tx13.LostFocus = [this] { Tx13_LostFocus(); };
   Tx14.GotFocus = [this] { Tx14_GotFocus(); };
   tx141.Click = [this] { tx141_Click(); };
+  Tx14.Click = [this] { tx141_Click(); };
   Tx15.GotFocus = [this] { Tx15_GotFocus(); };
   Tx151.Click = [this] { Tx151_Click(); };
+  Tx15.Click = [this] { Tx151_Click(); };
   Tx16.KeyDown = key(&Qor11::Tx16_KeyDown, this);
   Tx16.LostFocus = [this] { Tx16_LostFocus(); };
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li5, &Li6}) {

@@ -532,7 +532,9 @@ std::string fromCodePoint(char32_t c) {
 
 char32_t halfWidthFigure(char32_t c) {
   if (c >= U'\uFF10' && c <= U'\uFF19') return U'0' + (c - U'\uFF10');
-  if (c == U'\uFF0E') return U'.';
+  // The full-width point, and the ideographic and half-width ideographic full stops
+  // that pinyin in full-width mode sends for the "." key.
+  if (c == U'\uFF0E' || c == U'\u3002' || c == U'\uFF61') return U'.';
   if (c == U'\uFF0D') return U'-';
   return c;
 }

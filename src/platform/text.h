@@ -55,7 +55,8 @@ std::u32string toU32(const std::string& s);
 std::string fromU32(const std::u32string& s);
 std::string fromCodePoint(char32_t c);
 // The full-width digits, point and minus a Chinese input method types, as the ASCII
-// characters a number is read from; any other character as it is.
+// characters a number is read from (the ideographic full stops "。" and "｡" of the
+// "." key as the point); any other character as it is.
 char32_t halfWidthFigure(char32_t c);
 std::string halfWidthFigures(const std::string& s);
 

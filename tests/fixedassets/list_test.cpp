@@ -168,6 +168,43 @@ TEST_F(ListTest, AClickedCardIsLoadedAndASaveRewritesOnlyItsCardFields) {
   EXPECT_EQ(qor11().cardsChanged, -1);
 }
 
+// Category, method, department and state of a loaded card show a choice made in a
+// list: typing there changes nothing (it was never stored), and Enter, Space or
+// Alt+Down open the list as the arrow beside the box does.
+TEST_F(ListTest, TheBoxesOfChoicesTakeNoTypingAndOpenTheirListsFromTheKeys) {
+  installAssets({fullCard()}, {{1, "房屋"}, {3, "设备"}, {7, "车辆"}}, {{2, "车间"}, {5, "仓库"}});
+  runUnlocked();
+  menu("cd53");
+  user->click("qor11.wg1");
+  struct Case {
+    const char *box, *list;
+    int key, shift;
+  };
+  for (const Case& c : {Case{"Tx5", "Li2", plat::kKeyReturn, 0}, Case{"Tx11", "Li3", plat::kKeySpace, 0},
+                        Case{"Tx14", "Li4", plat::kKeyDown, plat::kAlt}, Case{"Tx15", "Li5", plat::kKeyReturn, 0}}) {
+    SCOPED_TRACE(c.box);
+    const std::string box = std::string("qor11.") + c.box, list = std::string("qor11.") + c.list;
+    const std::string shown = text(box);
+    user->type(box, "X9");
+    user->key(box, plat::kKeyBack);
+    EXPECT_EQ(text(box), shown);
+    EXPECT_FALSE(user->visible(list));
+    user->key(box, c.key, c.shift);
+    EXPECT_TRUE(user->visible(list));
+    EXPECT_EQ(focused(), list);
+    user->click("qor11.Tx2");
+    EXPECT_FALSE(user->visible(list));
+  }
+  // A department taken from the list opened by the keys is the card's.
+  user->key("qor11.Tx14", plat::kKeyReturn);
+  ASSERT_EQ(focused(), "qor11.Li4");
+  user->key("qor11.Li4", plat::kKeyEnd);
+  user->key("qor11.Li4", plat::kKeyReturn);
+  EXPECT_EQ(plat::trim(text("qor11.Tx14")), "仓库");
+  EXPECT_EQ(qor11().cardDepartmentCode, 5);
+  EXPECT_EQ(focused(), "qor11.an1");
+}
+
 TEST_F(ListTest, AnsweringNoWritesNothingAndACodeOfAnotherCardIsRefused) {
   installAssets({card("K1", "甲", 100, "2009-01-01", 1, 5), card("K2", "乙", 100, "2009-01-01", 1, 5)});
   runUnlocked();

@@ -1,5 +1,5 @@
 // Message boxes and the input box as real Qt dialogs: the buttons the style asks
-// for, the default button Enter presses, Escape, and the title.
+// for, the default button Enter presses, Escape, the title, and no English menus.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/context_menus.h"
 #include "gui/qt/qt_dialogs.h"
 #include "gui/qt_test_app.h"
 #include "platform/files.h"
@@ -125,9 +126,41 @@ TEST(QtInputBox, ANumberBoxTakesFullWidthFiguresAsAscii) {
   typeIntoNextInputBox(QStringLiteral("２００９．１２"), shown);
   EXPECT_EQ(dialogs.inputBox("输入电子账务启用年月(****.**)", "起用年月", "", true), "2009.12");
   EXPECT_EQ(shown, QStringLiteral("2009.12"));
+  // Pinyin in full-width mode sends "。" for the "." key: the point of the number.
+  typeIntoNextInputBox(QStringLiteral("２００９。１２"), shown);
+  EXPECT_EQ(dialogs.inputBox("输入电子账务启用年月(****.**)", "起用年月", "", true), "2009.12");
+  EXPECT_EQ(shown, QStringLiteral("2009.12"));
   typeIntoNextInputBox(QStringLiteral("第１组"), shown);
   EXPECT_EQ(dialogs.inputBox("名称", "输入", ""), "第１组");
   EXPECT_EQ(shown, QStringLiteral("第１组"));
+}
+
+// The input box's edit and the boxes' texts open no context menu, as the program's
+// own boxes do: Qt's would offer Undo, Copy, Paste... in English.
+TEST(QtDialogMenus, ARightClickOpensNoEnglishMenuInAnyDialog) {
+  guitest::qtApp();
+  gui::QtDialogs dialogs;
+  QStringList inInputBox, inNumberBox, inMessageBox;
+  whenShown([&](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    inInputBox = guitest::contextMenus(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  dialogs.inputBox("起始日", "输入", "1");
+  whenShown([&](QWidget* w) {
+    inNumberBox = guitest::contextMenus(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  dialogs.inputBox("输入电子账务启用年月(****.**)", "起用年月", "2009.01", true);
+  whenShown([&](QWidget* w) {
+    inMessageBox = guitest::contextMenus(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  dialogs.msgBox("确实要打印吗？", plat::vbYesNo + plat::vbQuestion, "总账");
+  EXPECT_EQ(inInputBox, QStringList());
+  EXPECT_EQ(inNumberBox, QStringList());
+  EXPECT_EQ(inMessageBox, QStringList());
 }
 
 // A box or input box given no title carries the program's title, whatever the

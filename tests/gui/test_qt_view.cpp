@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/context_menus.h"
 #include "gui/qt/qt_font.h"
 #include "gui/qt/qt_view.h"
 #include "gui/qt/qt_widgets.h"
@@ -529,6 +530,79 @@ TEST_F(QtViewTest, FullWidthFiguresReachANumberBoxAsAscii) {
   auto* text = widget<QLineEdit>(form->second);
   QApplication::sendEvent(text, &commit);
   EXPECT_EQ(form->second.text(), "５００．５");
+
+  // Pinyin in full-width mode commits "。" for the "." key: a number box takes it as
+  // the point, a text box keeps it.
+  QInputMethodEvent amount;
+  amount.setCommitString(QStringLiteral("1200。5"));
+  form->first.setText("");
+  app.setFocus(form->first);
+  QApplication::sendEvent(edit, &amount);
+  EXPECT_EQ(form->first.text(), "1200.5");
+  EXPECT_EQ(edit->text(), QStringLiteral("1200.5"));
+  form->second.setText("");
+  app.setFocus(form->second);
+  QApplication::sendEvent(text, &amount);
+  EXPECT_EQ(form->second.text(), "1200。5");
+}
+
+// No widget of a window opens a context menu, not even the scroll bars a list or a
+// box of several lines brings along: Qt's would be in English.
+TEST_F(QtViewTest, NoWidgetOfAWindowOpensAContextMenu) {
+  for (int i = 0; i < 40; ++i) form->list.addItem("第" + std::to_string(i) + "行");
+  std::string lines;
+  for (int i = 0; i < 40; ++i) lines += "行\r\n";
+  form->notes.setText(lines);
+  guitest::settle();
+  auto* list = widget<QListWidget>(form->list);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(guitest::contextMenus(window()), QStringList());
+}
+
+// A box that stands for a button shows no typing caret and takes no typing, keys or
+// input-method text; Enter, Space and Alt+Down click it.
+TEST_F(QtViewTest, ABoxThatOpensAListTakesNoTypingAndClicksFromTheKeys) {
+  auto* edit = widget<QLineEdit>(form->first);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->isReadOnly());
+  form->first.setText("┄");
+  form->first.setOpensList(true);
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_EQ(edit->cursor().shape(), Qt::ArrowCursor);
+  app.setFocus(form->first);
+  guitest::settle();
+  log.clear();
+  QTest::keyClicks(edit, "9a");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("九"));
+  QApplication::sendEvent(edit, &commit);
+  EXPECT_EQ(form->first.text(), "┄");
+  EXPECT_EQ(edit->text(), QStringLiteral("┄"));
+  for (const std::string& e : log) {
+    EXPECT_EQ(e.find(".Change"), std::string::npos) << e;
+    EXPECT_EQ(e.find(".Click"), std::string::npos) << e;
+  }
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Press& p : {Press{Qt::Key_Return, Qt::NoModifier}, Press{Qt::Key_Space, Qt::NoModifier},
+                         Press{Qt::Key_Down, Qt::AltModifier}}) {
+    log.clear();
+    QTest::keyClick(edit, p.key, p.modifiers);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "first.Click"), 1) << p.key;
+    EXPECT_EQ(form->first.text(), "┄");
+  }
+  log.clear();
+  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "first.Click"), 0);
+
+  form->first.setOpensList(false);
+  form->first.setLocked(false);
+  EXPECT_FALSE(edit->isReadOnly());
 }
 
 TEST_F(QtViewTest, MenuActionsRaiseTheEntrysClick) {

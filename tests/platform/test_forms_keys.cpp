@@ -369,6 +369,79 @@ TEST_F(KeysTest, SpaceTogglesACheckBoxAndEnterClicksAButton) {
                         "A.c1.LostFocus A.b1.GotFocus A.b1.KeyDown(13,0) A.b1.KeyPress(13) A.b1.Click A.b1.KeyUp(13)");
 }
 
+// A box that stands for a button (an arrow, or a choice made in a list) takes no
+// typing, and Enter, Space and Alt+Down click it as a button; Tab still moves on.
+TEST_F(KeysTest, ABoxThatOpensAListTakesNoTypingAndClicksOnEnterSpaceOrAltDown) {
+  Panel& a = shown("A");
+  a.t2.setText("┄");
+  a.t2.setOpensList(true);
+  EXPECT_TRUE(a.t2.locked());
+  in.focus(a.t2);
+  struct Case {
+    const char* name;
+    int code, shift;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"Enter", plat::kKeyReturn, 0, true},
+      {"Space", plat::kKeySpace, 0, true},
+      {"Alt+Down", plat::kKeyDown, plat::kAlt, true},
+      {"Down", plat::kKeyDown, 0, false},
+      {"Ctrl+Down", plat::kKeyDown, plat::kCtrl | plat::kAlt, false},
+      {"a figure", '9', 0, false},
+      {"Backspace", plat::kKeyBack, 0, false},
+      {"Delete", plat::kKeyDelete, 0, false},
+      {"Escape", plat::kKeyEscape, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.take();
+    EXPECT_TRUE(in.key(a.t2, c.code, c.shift));
+    const std::string events = log.take();
+    EXPECT_EQ(events.find("A.t2.Click") != std::string::npos, c.clicks) << events;
+    EXPECT_EQ(events.find("Change"), std::string::npos) << events;
+    EXPECT_EQ(a.t2.text(), "┄");
+  }
+  // Typed text and pasted text change nothing either, and Space typed clicks.
+  log.take();
+  EXPECT_TRUE(in.type(a.t2, "9 x"));
+  EXPECT_EQ(log.take(), "A.t2.KeyDown(57,0) A.t2.KeyPress(57) A.t2.KeyUp(57) "
+                        "A.t2.KeyDown(32,0) A.t2.KeyPress(32) A.t2.Click A.t2.KeyUp(32) "
+                        "A.t2.KeyDown(88,0) A.t2.KeyPress(120) A.t2.KeyUp(88)");
+  app.clipboard().setText("* .02");
+  in.key(a.t2, 'V', plat::kCtrl);
+  EXPECT_EQ(a.t2.text(), "┄");
+  // Tab leaves it, Shift+Tab comes back.
+  in.key(a.t2, plat::kKeyTab);
+  EXPECT_FALSE(a.t2.hasFocus());
+  in.key(*app.focused(), plat::kKeyTab, plat::kShift);
+  EXPECT_TRUE(a.t2.hasFocus());
+}
+
+// A handler that acts on the key itself (it moves the keys on, or cancels the key or
+// its character) leaves the box unclicked: the list never opens twice.
+TEST_F(KeysTest, ABoxThatOpensAListDoesNotClickWhenAHandlerTookTheKey) {
+  Panel& a = shown("A");
+  a.t2.setOpensList(true);
+  a.t2.KeyDown = [&](int& k, int) {
+    if (k == plat::kKeyReturn) a.li.setFocus();
+    if (k == plat::kKeyDown) k = 0;
+  };
+  a.t2.KeyPress = [](int& c) {
+    if (c == ' ') c = 0;
+  };
+  for (int code : {plat::kKeyReturn, plat::kKeySpace}) {
+    in.focus(a.t2);
+    log.take();
+    in.key(a.t2, code);
+    EXPECT_EQ(log.take().find("A.t2.Click"), std::string::npos) << code;
+  }
+  in.focus(a.t2);
+  log.take();
+  in.key(a.t2, plat::kKeyDown, plat::kAlt);
+  EXPECT_EQ(log.take(), "A.t2.KeyUp(40)");
+}
+
 TEST_F(KeysTest, ChordsWithCtrlOrAltRaiseKeyDownAndKeyUpButMakeNoCharacter) {
   Panel& a = shown("A");
   a.t1.setText("ab");

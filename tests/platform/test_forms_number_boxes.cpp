@@ -1,6 +1,7 @@
 // A number box (TextBox::numeric) takes the full-width figures of a Chinese input
-// method as their ASCII forms, whether typed, committed by the input method or
-// pasted; the keys and characters its handlers see are those of the ASCII figure.
+// method (and the "。" its "." key sends) as their ASCII forms, whether typed,
+// committed by the input method or pasted; the keys and characters its handlers see
+// are those of the ASCII figure.
 // Any other box keeps what is typed.
 #include "forms_fixture.h"
 
@@ -17,6 +18,16 @@ TEST_F(NumberBoxTest, FullWidthFiguresTypeAsTheirAsciiKeys) {
   EXPECT_TRUE(in.type(a.t1, "－１．５"));
   EXPECT_EQ(a.t1.text(), "-1.5");
   EXPECT_EQ(keys, "D189 P45 D49 P49 D190 P46 D53 P53 ");
+  // The ideographic full stop of the "." key is the point's key and character too.
+  a.t1.setText("");
+  keys.clear();
+  EXPECT_TRUE(in.type(a.t1, "２。５"));
+  EXPECT_EQ(a.t1.text(), "2.5");
+  EXPECT_EQ(keys, "D50 P50 D190 P46 D53 P53 ");
+  // So is the half-width ideographic full stop, which no other box can hold.
+  a.t1.setText("");
+  EXPECT_TRUE(in.type(a.t1, "３｡５"));
+  EXPECT_EQ(a.t1.text(), "3.5");
 }
 
 TEST_F(NumberBoxTest, AHandlerThatTakesOnlyDigitsTakesFullWidthOnes) {
@@ -41,6 +52,10 @@ TEST_F(NumberBoxTest, OnlyANumberBoxTakesFullWidthFiguresAsAscii) {
       {"５００．５", "500.5"},
       {"－１２", "-12"},
       {"２００９．１２", "2009.12"},
+      // The "." key of pinyin in full-width mode: the ideographic full stop is the point.
+      {"1200。5", "1200.5"},
+      {"１２００。５", "1200.5"},
+      {"２００９。１２。１５", "2009.12.15"},
       // Other full-width signs and letters stay as typed.
       {"Ａ０１＋２", "Ａ01＋2"},
       {"现金１", "现金1"},
@@ -66,6 +81,14 @@ TEST_F(NumberBoxTest, PastedFullWidthFiguresGoInAsAscii) {
   EXPECT_EQ(a.t1.text(), "123.45");
   in.key(a.t2, 'V', plat::kCtrl);
   EXPECT_EQ(a.t2.text(), "１２３．４５");
+  // An amount copied from Chinese text, with the ideographic full stop for its point.
+  app.clipboard().setText("１２００。５");
+  in.key(a.t1, 'A', plat::kCtrl);
+  in.key(a.t1, 'V', plat::kCtrl);
+  EXPECT_EQ(a.t1.text(), "1200.5");
+  in.key(a.t2, 'A', plat::kCtrl);
+  in.key(a.t2, 'V', plat::kCtrl);
+  EXPECT_EQ(a.t2.text(), "１２００。５");
 }
 
 TEST_F(NumberBoxTest, FiguresFitTheLimitsAsAscii) {

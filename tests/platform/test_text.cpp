@@ -169,9 +169,13 @@ TEST_F(TextChars, FullWidthDigitsPointAndMinusBecomeAscii) {
   EXPECT_EQ(plat::halfWidthFigures("０１２３４５６７８９"), "0123456789");
   EXPECT_EQ(plat::halfWidthFigures("－５００．５"), "-500.5");
   EXPECT_EQ(plat::halfWidthFigures("２００９．１２"), "2009.12");
-  // Everything else stays: letters, the ideographic full stop, full-width plus and
-  // comma, Chinese text and ASCII.
-  EXPECT_EQ(plat::halfWidthFigures("Ａ１。＋，现金1.5"), "Ａ1。＋，现金1.5");
+  // Pinyin in full-width mode sends the ideographic full stop for the "." key, some
+  // layouts the half-width one: both are the point of a number.
+  EXPECT_EQ(plat::halfWidthFigures("1200。5"), "1200.5");
+  EXPECT_EQ(plat::halfWidthFigures("２００９｡１２"), "2009.12");
+  // Everything else stays: letters, full-width plus and comma, the ideographic comma,
+  // Chinese text and ASCII.
+  EXPECT_EQ(plat::halfWidthFigures("Ａ１＋，、现金1.5"), "Ａ1＋，、现金1.5");
   EXPECT_EQ(plat::halfWidthFigure(U'／'), U'／');
   EXPECT_EQ(plat::halfWidthFigure(U'９'), U'9');
 }

@@ -1,5 +1,5 @@
 // A box for a number, a code, a day or a month in every module, typed into as a
-// Chinese input method in full-width mode types (０-９, ． and －) and pasted into:
+// Chinese input method in full-width mode types (０-９, ． or 。 and －) and pasted into:
 // it shows the ASCII figures the window reads. Boxes for names and other text keep
 // the full-width characters. The windows' handlers are left out here (the box only
 // has to take the figures); the windows' own tests follow a typed figure through.
@@ -69,11 +69,14 @@ TEST(NumberBoxes, FullWidthFiguresTypedOrPastedIntoANumberBoxShowAsAscii) {
       {"qor11 Tx1 asset code", w.q11.Tx1, "Ａ００１", "Ａ001"},
       {"qor11 Tx7 quantity", w.q11.Tx7, "３", "3"},
       {"qor11 Tx8 bought on", w.q11.Tx8, "２００９．１２．１５", "2009.12.15"},
+      {"qor11 Tx9 started on, pinyin's points", w.q11.Tx9, "２００９。１２。１５", "2009.12.15"},
       {"qor11 Tx10 value", w.q11.Tx10, "１２０００．５", "12000.5"},
+      {"qor11 Tx10 value, pinyin's point", w.q11.Tx10, "1200。5", "1200.5"},
       {"qor11 Tx12 years of use", w.q11.Tx12, "１０", "10"},
       {"qor11 Tx13 residual rate", w.q11.Tx13, "０．０５", "0.05"},
       {"qor11 Te1 entry number", w.q11.Te1, "１２", "12"},
       {"qor11 Tx2 asset name", w.q11.Tx2, "车床１号", "车床１号"},
+      {"qor11 Tx16 remarks", w.q11.Tx16, "大修过。１次", "大修过。１次"},
       // Payroll set-up and the wage table.
       {"qor7 wb2 node code", w.q7.wb2, "０１", "01"},
       {"qor7 db wage base", w.q7.db(1), "３５００．５", "3500.5"},
@@ -101,6 +104,7 @@ TEST(NumberBoxes, FullWidthFiguresTypedOrPastedIntoANumberBoxShowAsAscii) {
       {"qor14 wa2 item code", *w.q14.waCode[0], "１０１", "101"},
       {"qor14 wa6 quantity", w.q14.wa6[1], "－２", "-2"},
       {"qor14 wa7 price", w.q14.wa7[2], "９．９", "9.9"},
+      {"qor14 wa7 price, pinyin's point", w.q14.wa7[3], "１２００。５", "1200.5"},
       {"qor14 wa9 other amount", w.q14.wa9[3], "１．５", "1.5"},
       {"qor14 wa2 VAT", w.q14.wa2[4], "１７", "17"},
       {"qor14 Tx2 item name", w.q14.Tx2, "螺丝Ｍ６", "螺丝Ｍ６"},

@@ -109,7 +109,7 @@ void Qor4::layOut() {
     for (plat::TextBox* b : {&wb6[r], &wb7[r]}) b->setToolTipText("\"回车\"键确认");
     for (plat::TextBox* b : {summaryPicks_[r], codePicks_[r], unitPicks_[r]}) {
       b->setBackColor(plat::kLightGrey);
-      b->setLocked(true);
+      b->setOpensList(true);
       b->setTabStop(false);
     }
   }

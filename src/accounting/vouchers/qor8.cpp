@@ -78,7 +78,7 @@ void Qor8::layOut() {
   for (int r = 1; r <= kListRows; ++r) {
     plat::TextBox& box = *numberBox[static_cast<size_t>(r)];
     box.setBackColor(plat::kWhite);
-    box.setLocked(true);  // it only shows the number and opens the voucher
+    box.setOpensList(true);  // it only shows the number and opens the voucher
     box.setToolTipText("点击查阅凭证");
   }
   gd.setContainer(&pz1);

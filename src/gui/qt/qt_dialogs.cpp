@@ -107,6 +107,8 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   auto* edit = new QLineEdit(QString::fromStdString(defaultText), &dlg);
+  // No context menu, as in the program's own boxes: Qt's would be in English.
+  edit->setContextMenuPolicy(Qt::NoContextMenu);
   if (numeric) edit->setValidator(new HalfWidthFigures(edit));
   edit->selectAll();
   auto* buttons = new QDialogButtonBox(&dlg);

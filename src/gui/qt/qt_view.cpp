@@ -246,6 +246,13 @@ void setColorRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
+// The scroll bars a list or a box of several lines brings along open no context
+// menu, as no other control does: Qt's would be in English.
+void noScrollBarMenus(QAbstractScrollArea* a) {
+  for (QScrollBar* b : {a->verticalScrollBar(), a->horizontalScrollBar()})
+    b->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- FormWindow
@@ -335,6 +342,7 @@ QWidget* FormWindow::createWidget(Control& c) {
       if (t.multiLine()) {
         auto* e = new QPlainTextEdit(parent);
         e->setUndoRedoEnabled(false);
+        noScrollBarMenus(e);
         watch(e, c);
         watch(e->viewport(), c);
         e->viewport()->setCursor(Qt::IBeamCursor);
@@ -367,6 +375,7 @@ QWidget* FormWindow::createWidget(Control& c) {
       l->setUniformItemSizes(true);
       l->setEditTriggers(QAbstractItemView::NoEditTriggers);
       l->setDragEnabled(false);
+      noScrollBarMenus(l);
       watch(l, c);
       watch(l->viewport(), c);
       w = l;
@@ -417,8 +426,8 @@ QWidget* FormWindow::createWidget(Control& c) {
 
 void FormWindow::applyAll(Control& c) {
   for (Prop p : {Prop::Caption, Prop::Text, Prop::Geometry, Prop::Colors, Prop::Font, Prop::ToolTip, Prop::List,
-                 Prop::ListIndex, Prop::Range, Prop::Value, Prop::Selection, Prop::PasswordChar, Prop::Shape,
-                 Prop::LineCoords, Prop::Alignment, Prop::Enabled, Prop::Visible})
+                 Prop::ListIndex, Prop::Range, Prop::Value, Prop::Selection, Prop::PasswordChar, Prop::OpensList,
+                 Prop::Shape, Prop::LineCoords, Prop::Alignment, Prop::Enabled, Prop::Visible})
     apply(c, p);
 }
 
@@ -508,6 +517,11 @@ void FormWindow::apply(Control& c, Prop p) {
         }
         syncEditor(c);
       }
+      break;
+    case Prop::OpensList:
+      // A box that stands for a button shows no typing caret and an arrow pointer,
+      // and no input method composes into it: it takes no typing.
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(static_cast<plat::TextBox&>(c).opensList());
       break;
     case Prop::Visible:
       w->setVisible(c.visible());

@@ -92,6 +92,7 @@ void Qor14::layOut() {
     boxes[i]->setBackColor(plat::kWhite);
   }
   Tx41.move(3840, 1440 + 3 * 480, 300, 330);
+  Tx41.setOpensList(true);
   Li6.move(1740, 1440, 2400, 2400);
   Li6.setBackColor(plat::kWhite);
   Li6.setVisible(false);

@@ -107,8 +107,9 @@ void Qor14::layOutDocuments() {
   wa16.setForeColor(plat::kRed);
   wa30.move(240, 1980, 9000, 300);
   for (plat::TextBox* t : {&wh1, &wh10, &wh3, &wh4, &wh5, &wh6, &wh7}) t->setBackColor(plat::kWhite);
-  wh1.setLocked(true);
-  wh6.setLocked(true);
+  // The type and the department show a choice made in a list, and their arrows
+  // open it: they take no typing.
+  for (plat::TextBox* t : {&wh1, &ww1, &wh6, &ww2}) t->setOpensList(true);
   for (plat::Control* c : std::initializer_list<plat::Control*>{&wa12, &wh6, &ww2, &Li3, &Li4, &Li8, &wa72})
     c->setVisible(false);
   for (plat::ListBox* l : {&Li2, &Li3, &Li4, &Li7, &Li8}) {
@@ -173,7 +174,7 @@ void Qor14::layOutDocuments() {
     pick = std::make_unique<plat::TextBox>(*this, "wa3" + std::to_string(r), std::string("--- "));
     pick->setContainer(&fm51);
     pick->move(1500, top, 440, 330);
-    pick->setLocked(true);
+    pick->setOpensList(true);
     pick->setBackColor(plat::kLightGrey);
   }
   lbTotal.setContainer(&fm51);

@@ -155,7 +155,12 @@ void Qor7::layOut() {
       white(box);
     }
   }
-  for (int j = 1; j <= kDeductionCount; ++j) ka(j).setMaxLength(4);
+  for (int j = 1; j <= kDeductionCount; ++j) {
+    ka(j).setMaxLength(4);
+    // Mode with its value, base and bearer show what the pick lists and the editor
+    // set: a click or Enter opens them, typing changes nothing.
+    for (plat::TextBox* shown : {&kb(j), &kc(j), &kd(j)}) shown->setOpensList(true);
+  }
   // The editor and the pick lists stand at the right-hand end of the deduction
   // table, level with the row they edit, whichever column was clicked.
   fm221.move(9960, 2520 + rowTop[1] - 240, 1095, 495);

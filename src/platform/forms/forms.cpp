@@ -314,6 +314,13 @@ void TextBox::setLocked(bool l) {
   notify(Prop::Locked);
 }
 
+void TextBox::setOpensList(bool o) {
+  if (o) setLocked(true);
+  if (opensList_ == o) return;
+  opensList_ = o;
+  notify(Prop::OpensList);
+}
+
 void TextBox::setAlignment(Align a) {
   if (align_ == a) return;
   align_ = a;

@@ -55,7 +55,7 @@ const char* kindName(Kind k);
 // Property groups a view is told about when they change.
 enum class Prop {
   Caption, Text, Visible, Enabled, Geometry, Colors, Font, ToolTip,
-  List, ListIndex, Range, Value, Selection, MaxLength, PasswordChar, Locked,
+  List, ListIndex, Range, Value, Selection, MaxLength, PasswordChar, Locked, OpensList,
   Shape, LineCoords, Alignment, Container, Checked
 };
 
@@ -261,11 +261,16 @@ class TextBox : public Control {
   std::string displayText() const;
   bool locked() const { return locked_; }
   void setLocked(bool l);
+  // A box that stands for a button: an arrow beside a field, or a field that shows a
+  // choice made in the list a click on it opens. It takes no typing (it is Locked),
+  // and with the keys on it Enter, Space or Alt+Down click it, as the mouse does.
+  bool opensList() const { return opensList_; }
+  void setOpensList(bool o);
   bool multiLine() const { return multiLine_; }
   void setMultiLine(bool m) { multiLine_ = m; }
   // A box for a number, a code, a day or a month: the full-width digits, point and
-  // minus of a Chinese input method, typed or pasted, go in as their ASCII forms,
-  // which is what the window reads a number from.
+  // minus of a Chinese input method (and the "。" its "." key sends), typed or
+  // pasted, go in as their ASCII forms, which is what the window reads a number from.
   bool numeric() const { return numeric_; }
   void setNumeric(bool n) { numeric_ = n; }
   Align alignment() const { return align_; }
@@ -324,6 +329,7 @@ class TextBox : public Control {
   bool outerBlanksFree_ = false;
   std::string passwordChar_;
   bool locked_ = false;
+  bool opensList_ = false;
   bool multiLine_ = false;
   bool numeric_ = false;
   Align align_ = Align::Left;

@@ -326,6 +326,14 @@ void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool cha
   switch (c.kind()) {
     case Kind::TextBox: {
       auto& t = static_cast<TextBox&>(c);
+      // A box that stands for a button opens its list on Enter, Space or Alt+Down,
+      // unless a key handler already moved the keys on (it acted on the key itself).
+      if (t.opensList()) {
+        const bool press = character ? (ch == kKeySpace || ch == kKeyReturn)
+                                     : keyCode == kKeyDown && (shift & (kAlt | kCtrl)) == kAlt;
+        if (press && t.hasFocus()) c.raise(c.Click);
+        if (press || character) return;
+      }
       if (character) {
         if (ch == 0 || ch == kKeyEscape || ch == kKeyTab) return;
         if (ch == kKeyBack) t.typeBackspace();

@@ -60,8 +60,9 @@ class UserInput {
   // the key's effect on the control (a text box edits its text, a list box moves its
   // selection with the arrow keys and, when it chooses on Enter, clicks on Enter, a
   // scroll bar moves with arrows and pages, a check box toggles on Space, a command
-  // button clicks on Space or Enter; Tab moves to the next tab stop, Shift+Tab back);
-  // then KeyUp. In a text box Shift with an arrow,
+  // button clicks on Space or Enter, as does a text box that opens a list
+  // (TextBox::opensList), also on Alt+Down; Tab moves to the next tab stop, Shift+Tab
+  // back); then KeyUp. In a text box Shift with an arrow,
   // Home or End extends the selection; Ctrl+A selects all, Ctrl+C (or Ctrl+Insert)
   // copies, Ctrl+X cuts, Ctrl+V pastes.
   bool key(Control& c, int keyCode, int shift = 0);

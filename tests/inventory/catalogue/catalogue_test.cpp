@@ -347,4 +347,48 @@ TEST_F(CatalogueTest, TheUnitListClosesOnEscAndEnterTakesTheFirstUnit) {
   EXPECT_EQ(user->focusedRef(), "qor14.Tx5");
 }
 
+// The arrow beside the unit stands for a button: it takes no typing (Space left a
+// blank in place of its glyph), and with the keys on it Enter, Space or Alt+Down
+// open the unit list as a click does.
+TEST_F(CatalogueTest, TheUnitArrowTakesNoTypingAndOpensTheListFromTheKeys) {
+  startedBooks();
+  runUnlocked();
+  menu("cd62");
+  auto& list = user->get<plat::ListBox>("qor14.Li6");
+  const std::string arrow = user->text("qor14.Tx41");
+  user->click("qor14.Tx41");
+  user->key("qor14.Li6", plat::kKeyEscape);
+  ASSERT_EQ(user->focusedRef(), "qor14.Tx41");
+  user->type("qor14.Tx41", "9x");
+  user->key("qor14.Tx41", plat::kKeyBack);
+  EXPECT_EQ(user->text("qor14.Tx41"), arrow);
+  EXPECT_FALSE(list.visible());
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx41");
+  struct Case {
+    const char* name;
+    int key, shift;
+  };
+  for (const Case& c : {Case{"Enter", plat::kKeyReturn, 0}, Case{"Space", plat::kKeySpace, 0},
+                        Case{"Alt+Down", plat::kKeyDown, plat::kAlt}}) {
+    SCOPED_TRACE(c.name);
+    user->key("qor14.Tx41", c.key, c.shift);
+    EXPECT_TRUE(list.visible());
+    EXPECT_EQ(user->focusedRef(), "qor14.Li6");
+    EXPECT_EQ(user->text("qor14.Tx41"), arrow);
+    user->key("qor14.Li6", plat::kKeyEscape);
+    EXPECT_EQ(user->focusedRef(), "qor14.Tx41");
+  }
+  // The list opened from the keys takes a unit as before.
+  user->key("qor14.Tx41", plat::kKeyReturn);
+  user->key("qor14.Li6", plat::kKeyDown);
+  user->key("qor14.Li6", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.Tx4"), list.list(0));
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx5");
+  // Tab and Shift+Tab pass it as before.
+  user->key("qor14.Tx4", plat::kKeyTab);
+  const std::string afterUnit = user->focusedRef();
+  user->key(afterUnit, plat::kKeyTab, plat::kShift);
+  EXPECT_EQ(user->focusedRef(), "qor14.Tx4");
+}
+
 }  // namespace

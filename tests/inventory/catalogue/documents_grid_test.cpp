@@ -149,4 +149,32 @@ TEST_F(DocumentGridTest, LongStoredDocumentScrollsUnderItsBar) {
   EXPECT_FALSE(user->get<plat::ListBox>("qor14.Li2").visible());
 }
 
+// A row's item arrow takes no typing; with the keys on it Enter, Space or Alt+Down
+// open the item list as a click does.
+TEST_F(DocumentGridTest, TheItemArrowTakesNoTypingAndOpensTheListFromTheKeys) {
+  month({});
+  header(6, "P");
+  auto& list = user->get<plat::ListBox>("qor14.Li8");
+  const std::string arrow = user->text("qor14.wa31");
+  user->click("qor14.wa31");
+  user->key("qor14.Li8", plat::kKeyEscape);
+  ASSERT_EQ(user->focusedRef(), "qor14.wa31");
+  user->type("qor14.wa31", "12");
+  EXPECT_EQ(user->text("qor14.wa31"), arrow);
+  EXPECT_EQ(user->text("qor14.wa21"), "");
+  EXPECT_FALSE(list.visible());
+  for (auto [key, shift] : {std::pair{plat::kKeySpace, 0}, std::pair{plat::kKeyDown, int(plat::kAlt)}}) {
+    user->key("qor14.wa31", key, shift);
+    EXPECT_TRUE(list.visible()) << key;
+    user->key("qor14.Li8", plat::kKeyEscape);
+    EXPECT_EQ(user->focusedRef(), "qor14.wa31");
+  }
+  user->key("qor14.wa31", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.Li8");
+  user->key("qor14.Li8", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.wa21"), "1");
+  EXPECT_EQ(user->caption("qor14.wa3(1)"), "螺丝" + std::string(14, ' '));
+  EXPECT_EQ(user->focusedRef(), "qor14.wa6(1)");
+}
+
 }  // namespace

@@ -634,4 +634,44 @@ TEST_F(DocumentsTest, ADocumentDeletedBeforeAStopIsNotListedAndLeavingCompactsIt
   EXPECT_EQ(differingFiles(dataFolder(), after), "");
 }
 
+// The type and the department show a choice made in a list, and so do their arrows'
+// boxes: none takes typing, and Space or Enter on an arrow opens its list.
+TEST_F(DocumentsTest, TheTypeAndDepartmentBoxesAndArrowsTakeNoTyping) {
+  month({});
+  openScreen();
+  const std::string typeArrow = user->text("qor14.ww1");
+  user->click("qor14.ww1");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li2");
+  user->key("qor14.Li2", plat::kKeyEscape);
+  ASSERT_EQ(user->focusedRef(), "qor14.ww1");
+  user->type("qor14.ww1", "4");
+  EXPECT_EQ(user->text("qor14.ww1"), typeArrow);
+  user->type("qor14.wh1", "4");
+  EXPECT_EQ(user->text("qor14.wh1"), "");
+  EXPECT_EQ(w().documentType, 0);
+  user->key("qor14.ww1", plat::kKeySpace);
+  EXPECT_EQ(user->focusedRef(), "qor14.Li2");
+  user->key("qor14.Li2", plat::kKeyEscape);
+
+  header(4, "7", "X1", "王");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->pick("qor14.Li3", 1);
+  const std::string department = user->text("qor14.wh6");
+  ASSERT_NE(plat::trim(department), "");
+  const int number = w().departmentNumber;
+  const std::string departmentArrow = user->text("qor14.ww2");
+  user->click("qor14.ww2");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->key("qor14.Li3", plat::kKeyEscape);
+  ASSERT_EQ(user->focusedRef(), "qor14.ww2");
+  user->type("qor14.ww2", "9");
+  EXPECT_EQ(user->text("qor14.ww2"), departmentArrow);
+  user->key("qor14.ww2", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->pick("qor14.Li3", 0);
+  EXPECT_NE(user->text("qor14.wh6"), department);
+  EXPECT_NE(w().departmentNumber, number);
+  EXPECT_NE(w().departmentNumber, 0);
+}
+
 }  // namespace

@@ -353,6 +353,43 @@ TEST_F(Qor7ItemsTest, EscClosesThePickListsAndTheEditorTakingNothing) {
   EXPECT_EQ(readRecord<GxRecord>(kGx3, 53).slotValue, amount);
 }
 
+// Mode, base and bearer show what their lists and the editor set. After Esc the keys
+// are on the box again: typing there changes nothing (the box never shows a value
+// that is not the stored one), and Enter, Space or Alt+Down open the list again.
+TEST_F(Qor7ItemsTest, TheDeductionBoxesTakeNoTypingAndOpenTheirListsFromTheKeys) {
+  struct Case {
+    const char *box, *list;
+    int slot;
+  };
+  for (const Case& c : {Case{"kb3", "Li2", 3}, Case{"kc1", "Li3", 10}, Case{"kd2", "Li4", 20}}) {
+    SCOPED_TRACE(c.box);
+    const std::string box = std::string("qor7.") + c.box, list = std::string("qor7.") + c.list;
+    const std::string shownBefore = text(c.box), flagBefore = flag(c.slot);
+    ASSERT_NE(shownBefore, "");
+    click(c.box);
+    user->key(list, plat::kKeyEscape);
+    ASSERT_EQ(focused(), box);
+    user->type(box, "9");
+    user->key(box, plat::kKeyBack);
+    user->key(box, plat::kKeyDelete);
+    EXPECT_EQ(text(c.box), shownBefore);
+    EXPECT_FALSE(visible(c.list));
+    for (auto [key, shift] : {std::pair{plat::kKeyReturn, 0}, std::pair{plat::kKeySpace, 0},
+                              std::pair{plat::kKeyDown, int(plat::kAlt)}}) {
+      user->key(box, key, shift);
+      EXPECT_TRUE(visible(c.list)) << key;
+      EXPECT_EQ(focused(), list) << key;
+      user->key(list, plat::kKeyEscape);
+      EXPECT_EQ(focused(), box);
+    }
+    EXPECT_EQ(text(c.box), shownBefore);
+    EXPECT_EQ(flag(c.slot), flagBefore);
+  }
+  const double rate = value(53);
+  leave();
+  EXPECT_EQ(readRecord<GxRecord>(kGx3, 53).slotValue, rate);
+}
+
 // Enter on a pick list with nothing chosen takes the first entry, as Down and Enter
 // do.
 TEST_F(Qor7ItemsTest, EnterOnAPickListWithNothingChosenTakesTheFirstEntry) {

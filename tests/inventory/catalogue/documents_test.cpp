@@ -412,6 +412,25 @@ TEST_F(DocumentsTest, TypingIntoTheHandlerAndRemarkOfAnOpenedDocumentIsSaved) {
   }
 }
 
+// The window frame's close leaves as 退出 does: back to the menu window, the deleted
+// document's lines compacted away.
+TEST_F(DocumentsTest, TheFrameCloseLeavesAsTheExitButtonDoes) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}, {6, "2", 5, 0, 0, 1, 4, "3"}});
+  openScreen();
+  const std::string kept = recordBytes(1);
+  user->pick("qor14.Li7", 0);
+  ASSERT_EQ(user->text("qor14.wh4"), "3");
+  user->answer(plat::vbYes);
+  user->click("qor14.ah3");
+  user->expectMsgBox("确实要删除吗？", "存货单据");
+  ASSERT_EQ(records(chd(), 90), 2);
+  EXPECT_TRUE(user->close("qor14"));
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(bytes(chd()), kept);
+  EXPECT_EQ(state().nextDocumentLineRecord, 2);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 2);
+}
+
 TEST_F(DocumentsTest, LeavingWithoutBlankedLinesLeavesTheFileAlone) {
   month({{1, "1", 10, 2, 0, 0, 3, "7"}});
   const std::string before = bytes(chd());

@@ -134,12 +134,37 @@ class OtherForm : public plat::Form {
   plat::TextBox box{*this, "box"};
 };
 
+// A module window: no CloseRequest, its exit button goes back to the first window;
+// a message mode hides the button.
+class ExitForm : public plat::Form {
+ public:
+  ExitForm(plat::Application& app, Log& log) : Form(app, "tf3", "模块窗口") {
+    box.move(120, 120, 1200, 300);
+    exit.move(120, 600, 1200, 360);
+    exit.Click = [this, &log] {
+      log.push_back("exit.Click");
+      this->app().show("tf");
+    };
+  }
+  plat::TextBox box{*this, "box"};
+  plat::CommandButton exit{*this, "an3", "退 出"};
+};
+
+// A window with neither a CloseRequest nor an exit command.
+class BareForm : public plat::Form {
+ public:
+  explicit BareForm(plat::Application& app) : Form(app, "tf4", "无退出") { ok.move(120, 120, 1200, 360); }
+  plat::CommandButton ok{*this, "ok", "确定"};
+};
+
 class QtViewTest : public TempDirTest {
  protected:
   QtViewTest() {
     guitest::qtApp();
     app.registerForm("tf", [this](plat::Application& a) { return std::make_unique<TestForm>(a, log); });
     app.registerForm("tf2", [this](plat::Application& a) { return std::make_unique<OtherForm>(a, log); });
+    app.registerForm("tf3", [this](plat::Application& a) { return std::make_unique<ExitForm>(a, log); });
+    app.registerForm("tf4", [](plat::Application& a) { return std::make_unique<BareForm>(a); });
     app.setDialogs(&dialogs);
     app.setPrinter(&printer);
     view = std::make_unique<gui::QtView>(app);
@@ -842,6 +867,46 @@ TEST_F(QtViewTest, WindowSwitchesAndCloseRequestsGoThroughTheModel) {
   app.show("tf");
   EXPECT_EQ(std::count(log.begin(), log.end(), "tf.Activate"), 1);
   EXPECT_TRUE(window()->isVisible());
+}
+
+// Without a CloseRequest the frame's close is a click on the exit button that shows
+// now; a window with no way out offers no close button.
+TEST_F(QtViewTest, TheFrameClosesAModuleWindowThroughItsExitButton) {
+  EXPECT_TRUE(window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  app.show("tf3");
+  auto& module = static_cast<ExitForm&>(app.form("tf3"));
+  gui::FormWindow* moduleWindow = view->window(module);
+  ASSERT_NE(moduleWindow, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(moduleWindow));
+  EXPECT_FALSE(moduleWindow->windowFlags().testFlag(Qt::CustomizeWindowHint));
+  // In a message mode the button is hidden: the close does nothing.
+  module.exit.setVisible(false);
+  QCloseEvent hidden;
+  QApplication::sendEvent(moduleWindow, &hidden);
+  EXPECT_FALSE(hidden.isAccepted());
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(app.visibleForm(), &module);
+  module.exit.setVisible(true);
+  module.exit.setEnabled(false);
+  moduleWindow->close();
+  EXPECT_EQ(app.visibleForm(), &module);
+  module.exit.setEnabled(true);
+  QCloseEvent shown;
+  QApplication::sendEvent(moduleWindow, &shown);
+  guitest::settle();
+  EXPECT_EQ(log, (Log{"exit.Click", "tf.Activate", "first.GotFocus"}));
+  EXPECT_EQ(app.visibleForm(), form);
+  EXPECT_FALSE(moduleWindow->isVisible());
+  EXPECT_TRUE(window()->isVisible());
+
+  app.show("tf4");
+  gui::FormWindow* bare = view->window(app.form("tf4"));
+  ASSERT_NE(bare, nullptr);
+  EXPECT_TRUE(bare->windowFlags().testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(bare->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(bare->windowFlags().testFlag(Qt::WindowTitleHint));
+  bare->close();
+  EXPECT_EQ(app.visibleForm(), &app.form("tf4"));
 }
 
 TEST_F(QtViewTest, LosingTheWindowFocusRaisesNoModelEvents) {

@@ -549,6 +549,60 @@ TEST_F(ControlsTest, ClosingAWindowRunsOnlyItsOwnCloseHandler) {
   EXPECT_FALSE(in.close(a));
 }
 
+// Without a CloseRequest the frame's close is a click on the window's exit command
+// (a button, or a label that takes clicks, captioned 退出 or 返回) that shows and is
+// enabled now; with none showing it does nothing.
+TEST_F(ControlsTest, ClosingAWindowWithoutAHandlerClicksItsExitCommand) {
+  Panel& a = shown("A");
+  EXPECT_FALSE(plat::closableByFrame(a));
+  a.b1.setCaption("退 出");
+  a.lab.setCaption(" 返  回 ");
+  EXPECT_TRUE(plat::closableByFrame(a));
+  EXPECT_EQ(plat::exitCommand(a, false), &a.b1);
+  struct Case {
+    const char* what;
+    std::function<void()> mode;
+    const char* events;
+  };
+  const Case cases[] = {
+      {"the button shows", [] {}, "A.t1.LostFocus A.b1.GotFocus A.b1.MouseDown A.b1.MouseUp A.b1.Click"},
+      {"the button is disabled, the label shows", [&] { a.b1.setEnabled(false); },
+       "A.lab.MouseDown A.lab.MouseUp A.lab.Click"},
+      {"neither shows",
+       [&] {
+         a.b1.setVisible(false);
+         a.lab.setVisible(false);
+       },
+       ""},
+      {"the label without a Click is no button",
+       [&] {
+         a.b1.setVisible(false);
+         a.lab.Click = nullptr;
+       },
+       ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    for (plat::Control* c : {static_cast<plat::Control*>(&a.b1), static_cast<plat::Control*>(&a.lab)}) {
+      c->setVisible(true);
+      c->setEnabled(true);
+      watch(*c, log);
+    }
+    a.t1.setFocus();
+    k.mode();
+    log.take();
+    EXPECT_TRUE(in.close(a));
+    EXPECT_EQ(log.take(), k.events);
+    EXPECT_TRUE(a.visible());
+  }
+  // A window's own CloseRequest decides alone.
+  a.b1.setVisible(true);
+  a.CloseRequest = [&] { log.add("A.CloseRequest"); };
+  log.take();
+  EXPECT_TRUE(in.close(a));
+  EXPECT_EQ(log.take(), "A.CloseRequest");
+}
+
 TEST_F(ControlsTest, DialogsAreAnInterfaceOnTheApplication) {
   plat::Application bare;
   EXPECT_THROW(bare.dialogs(), std::logic_error);

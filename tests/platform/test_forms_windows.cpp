@@ -233,13 +233,50 @@ TEST_F(FocusTest, SetFocusInsideAHandlerIsDeliveredAfterIt) {
 
 TEST_F(FocusTest, SetFocusInsideLostFocusRunsAfterTheMoveUnderWay) {
   Panel& a = shown("A");
-  // Leaving t1 sends the user to t2 instead of the button he clicked.
-  then(a.t1.LostFocus, [&] { a.t2.setFocus(); });
+  // Leaving t1 by the keys sends them on to the button rather than to t2.
+  then(a.t1.LostFocus, [&] { a.b1.setFocus(); });
   log.take();
-  in.click(a.b1);
-  EXPECT_EQ(log.take(),
-            "A.t1.LostFocus A.b1.GotFocus A.b1.LostFocus A.t2.GotFocus A.b1.MouseDown A.b1.MouseUp A.b1.Click");
-  EXPECT_EQ(app.focused(), &a.t2);
+  in.key(a.t1, plat::kKeyTab);
+  EXPECT_EQ(log.take(), "A.t1.KeyDown(9,0) A.t1.LostFocus A.t2.GotFocus A.t2.LostFocus A.b1.GotFocus A.t1.KeyUp(9)");
+  EXPECT_EQ(app.focused(), &a.b1);
+}
+
+// A click puts the keys where it lands: a leave rule that would send them on to a third
+// control gives way, while one that keeps them in the box being left (its value is
+// refused) still wins. Rules that set off a second leave rule are no exception.
+TEST_F(FocusTest, AClickKeepsTheKeysUnlessTheLeaveRuleKeepsThemInTheBoxLeft) {
+  struct Case {
+    const char* what;
+    std::function<void(Panel&)> rule;  // what leaving t1 does
+    const char* events;
+    const char* focused;
+  };
+  const Case cases[] = {
+      {"moves on", [](Panel& a) { then(a.t1.LostFocus, [&a] { a.b1.setFocus(); }); },
+       "A.t1.LostFocus A.t2.GotFocus", "t2"},
+      {"moves on twice",
+       [](Panel& a) {
+         then(a.t1.LostFocus, [&a] { a.t3.setFocus(); });
+         then(a.t2.LostFocus, [&a] { a.b1.setFocus(); });
+       },
+       "A.t1.LostFocus A.t2.GotFocus", "t2"},
+      {"keeps the keys",
+       [](Panel& a) { then(a.t1.LostFocus, [&a] { a.t1.setFocus(); }); },
+       "A.t1.LostFocus A.t2.GotFocus A.t2.LostFocus A.t1.GotFocus", "t1"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Panel& a = shown("A");
+    k.rule(a);
+    log.take();
+    in.focus(a.t2);  // the mouse's focus move, without its button events
+    EXPECT_EQ(log.take(), k.events);
+    ASSERT_NE(app.focused(), nullptr);
+    EXPECT_EQ(app.focused()->id(), k.focused);
+    // The next case starts from t1 with no rule.
+    for (plat::Control* c : a.controls()) watch(*c, log);
+    a.t1.setFocus();
+  }
 }
 
 TEST_F(FocusTest, SetFocusInsideGotFocusIsQueuedToo) {

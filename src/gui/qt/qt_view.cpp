@@ -272,6 +272,9 @@ FormWindow::FormWindow(QtView& view, plat::Form& form) : QWidget(nullptr), view_
   content_->installEventFilter(this);
   layout->addWidget(content_);
   setWindowTitle(QString::fromStdString(form.caption()));
+  // A frame close that could do nothing is not offered.
+  if (!plat::closableByFrame(form))
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
   setColorRole(content_, QPalette::Window, toQColor(form.backColor()));
 
   form_.setView(this);

@@ -1136,6 +1136,14 @@ void Application::moveFocusNow(Control* to, FocusBy by) {
     --depth_;
   };
   if (old) raiseHere(old->LostFocus);
+  // A click chooses where the keys go: a leave rule may keep them in the box being
+  // left (its value is refused), but it does not send them on to a third control,
+  // whose value typing would then replace.
+  if (by == FocusBy::Mouse && old && hasPendingFocus_ && pendingFocus_ && pendingFocus_ != old && to &&
+      focused_ == to && focusable(*to)) {
+    hasPendingFocus_ = false;
+    pendingFocus_ = nullptr;
+  }
   // The LostFocus handler may have unloaded the new control or ended the program.
   if (to && focused_ == to) raiseHere(to->GotFocus);
   // After GotFocus, so that a value it sets is what gets selected; a selection it

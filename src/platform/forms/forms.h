@@ -694,7 +694,9 @@ class Application {
   // Focus. setFocus inside a handler is queued until the outermost handler returns;
   // a hidden or disabled control is ignored. The move raises LostFocus on the old
   // control, then GotFocus on the new one; a text box that the focus reaches other
-  // than by the mouse then has its value selected (TextBox, Entry). After every
+  // than by the mouse then has its value selected (TextBox, Entry). On a move by the
+  // mouse, a move that the old control's LostFocus asks for stands only when it keeps
+  // the keys in that control: the clicked control keeps them otherwise. After every
   // action, keys left on no control that shows and can take them go to the visible
   // window's first tab stop, so that a window never ignores the keys.
   Control* focused() const { return focused_; }

@@ -460,8 +460,26 @@ bool UserInput::close(Form& f) {
   if (f.CloseRequest) {
     VoidEvent h = f.CloseRequest;
     app_.dispatch(h);
+  } else if (Control* exit = exitCommand(f, true)) {
+    click(*exit);
   }
   return true;
 }
+
+Control* exitCommand(const Form& f, bool showingNow) {
+  static const std::string kExit = "退出", kBack = "返回";
+  for (Control* c : f.controls()) {
+    std::string caption;
+    if (c->kind() == Kind::CommandButton) caption = static_cast<CommandButton*>(c)->caption();
+    else if (c->kind() == Kind::Label && c->Click) caption = static_cast<Label*>(c)->caption();
+    else continue;
+    std::erase(caption, ' ');
+    if (caption != kExit && caption != kBack) continue;
+    if (!showingNow || (c->isShowing() && c->isEnabledChain())) return c;
+  }
+  return nullptr;
+}
+
+bool closableByFrame(const Form& f) { return f.CloseRequest || exitCommand(f, false); }
 
 }  // namespace plat

@@ -9,6 +9,13 @@
 
 namespace plat {
 
+// A window's exit command: a button, or a label that takes clicks, captioned 退出 or
+// 返回 (blanks aside). With showingNow, only one that shows and is enabled at this
+// moment, the first in the window's order; else the first it has at all.
+Control* exitCommand(const Form& f, bool showingNow);
+// Whether the window's frame can close it: by its CloseRequest or its exit command.
+bool closableByFrame(const Form& f);
+
 class UserInput {
  public:
   explicit UserInput(Application& app) : app_(app) {}
@@ -82,7 +89,9 @@ class UserInput {
   bool scroll(ScrollBar& s, int v);
   // Clicks a menu entry (no focus change).
   bool menu(Menu& m);
-  // Closing a window through its frame.
+  // Closing a window through its frame: the window's CloseRequest when it has one,
+  // else a click on its exit command that shows and is enabled now (nothing when
+  // none does, as in a message mode).
   bool close(Form& f);
 
  private:

@@ -147,8 +147,9 @@ TEST_F(Qor4CorrectionTest, ACorrectionIsWrittenIntoTheVouchersOwnRecords) {
   clear("qor4.wb52");
   user->key("qor4.wb52", plat::kKeyReturn);
   user->retype("qor4.wb7(3)", "100");
+  // Leaving an amount moves the keys to the save button, but not away from a click.
   user->focus("qor4.wb1");
-  EXPECT_EQ(user->focusedRef(), "qor4.an1");  // leaving an amount goes to the save button
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
   user->retype("qor4.wb1", "20");
   user->retype("qor4.wb3", "9");
   user->key("qor4.wb3", plat::kKeyReturn);

@@ -11,7 +11,25 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class Qor4EntryTest : public Qor4Test {};
+class Qor4EntryTest : public Qor4Test {
+ protected:
+  // The first two stored lines are a withdrawal of 100 from the bank into the cash box,
+  // on that day under that number, with the footer of `footer`.
+  void expectWithdrawal(int day, int number, SavedLine footer = {}) {
+    SavedLine first = footer;
+    first.day = day;
+    first.number = number;
+    first.summary = "提现";
+    first.code = "1001";
+    first.debit = 100;
+    SavedLine second = first;
+    second.code = "100201";
+    second.debit = 0;
+    second.credit = 100;
+    EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 1), savedLineBytes(first));
+    EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 2), savedLineBytes(second));
+  }
+};
 
 TEST_F(Qor4EntryTest, TheEntryScreenShowsTheMonthAndFillsItsLists) {
   installManagement({item(unit("01", "华东公司", 0), "A1", "办公用品", "660201"), unit("02", "张三", 0)}, 2, 1);
@@ -84,24 +102,13 @@ TEST_F(Qor4EntryTest, AVoucherTypedLineByLineIsAppendedAndCounted) {
   user->type("qor4.wb43", "2");
   save();
 
-  const auto lines = pz();
-  ASSERT_EQ(lines.size(), 2u);
-  SavedLine first;
-  first.day = 15;
-  first.number = 4;
-  first.summary = "提现";
-  first.code = "1001";
-  first.debit = 100;
-  first.cashier = "王五";
-  first.supervisor = "赵六";
-  first.preparer = "钱七";
-  first.attachments = 2;
-  SavedLine second = first;
-  second.code = "100201";
-  second.debit = 0;
-  second.credit = 100;
-  EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 1), savedLineBytes(first));
-  EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 2), savedLineBytes(second));
+  ASSERT_EQ(pz().size(), 2u);
+  SavedLine names;
+  names.cashier = "王五";
+  names.supervisor = "赵六";
+  names.preparer = "钱七";
+  names.attachments = 2;
+  expectWithdrawal(15, 4, names);
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 3);
   EXPECT_EQ(state().nextVoucherRecord, 3);
   EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    4"}));
@@ -129,6 +136,27 @@ TEST_F(Qor4EntryTest, AVoucherTypedLineByLineIsAppendedAndCounted) {
   EXPECT_EQ(plat::trim(pz()[3].supervisor), "赵六");
   EXPECT_EQ(pz()[3].attachmentCount, 0);
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
+}
+
+// Leaving the number box starts the lines and moves the keys to the summary cell; after
+// a click in the day box the keys stay there, and the day typed is the voucher's day.
+TEST_F(Qor4EntryTest, AClickInTheDayBoxAfterTheNumberKeepsTheKeysThere) {
+  setSingleNumber(4);
+  open();
+  enter("qor4.wb1", "15");
+  ASSERT_EQ(user->focusedRef(), "qor4.wb3");
+  ASSERT_EQ(user->text("qor4.wb3"), "4");
+  user->click("qor4.wb1");
+  EXPECT_EQ(user->focusedRef(), "qor4.wb1");
+  user->retype("qor4.wb1", "16");
+  user->key("qor4.wb1", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor4.wd41"), "");
+  user->click("qor4.wd41");
+  line("提现", "1001", "100");
+  line("提现", "100201", "", "100");
+  save();
+  ASSERT_EQ(pz().size(), 2u);
+  expectWithdrawal(16, 4);
 }
 
 // A Chinese input method in full-width mode types ０-９, ． and －: the day, the
@@ -375,9 +403,13 @@ TEST_F(Qor4EntryTest, TheNumberBoxRoundsAndRefusesTakenNumbers) {
   installVoucherLines({v});
   open();
 
-  // Without a day the number box sends the user back to it.
+  // Without a day the number box says so; Enter sends the user back to the day box,
+  // while a click elsewhere keeps the keys where it landed.
   user->type("qor4.wb3", "3");
   user->focus("qor4.Li1");
+  EXPECT_EQ(status(), Qor4::kNoDay);
+  EXPECT_EQ(user->focusedRef(), "qor4.Li1");
+  user->key("qor4.wb3", plat::kKeyReturn);
   EXPECT_EQ(status(), Qor4::kNoDay);
   EXPECT_EQ(user->focusedRef(), "qor4.wb1");
 

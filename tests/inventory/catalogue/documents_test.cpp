@@ -201,6 +201,31 @@ TEST_F(DocumentsTest, SaleTakesDepartmentAndPlannedPriceAndCountRefusesNegativeQ
   EXPECT_EQ(listed(), (std::vector<std::string>{"X1", "C"}));
 }
 
+// Leaving 经手人 moves the keys to the awaited cell and leaving 日 moves them to 单据号:
+// after a click, neither takes them from the box clicked.
+TEST_F(DocumentsTest, AClickInTheDayBoxKeepsTheKeysThereAndTheNumberStays) {
+  month({});
+  openScreen();
+  header(1, "5", "9011", "李四");
+  user->click("qor14.wh5");
+  ASSERT_EQ(user->focusedRef(), "qor14.wh5");
+  user->click("qor14.wh3");
+  EXPECT_EQ(user->focusedRef(), "qor14.wh3");
+  user->retype("qor14.wh3", "21");
+  EXPECT_EQ(user->text("qor14.wh3"), "21");
+  EXPECT_EQ(user->text("qor14.wh4"), "9011");
+  user->key("qor14.wh3", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.wh4");
+  user->key("qor14.wh4", plat::kKeyReturn);
+  EXPECT_EQ(user->text("qor14.wh4"), "9011");
+  EXPECT_EQ(user->caption("qor14.wa16"), "");
+  user->key("qor14.wh5", plat::kKeyReturn);
+  line(1, "1", {"10", "2.5", "", ""});
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(1), stored(1, 0, 21, "  9011", "李四", 0, "1", 10, 2.5, 0, 0, 1).encode());
+  EXPECT_EQ(records(chd(), 90), 1);
+}
+
 TEST_F(DocumentsTest, HeaderChecksAndNumberForms) {
   month({});
   openScreen();
@@ -385,6 +410,25 @@ TEST_F(DocumentsTest, TypingIntoTheHandlerAndRemarkOfAnOpenedDocumentIsSaved) {
     EXPECT_EQ(plat::toField(saved.handler, 8), plat::toField("张三丰", 8)) << r;
     EXPECT_EQ(plat::toField(saved.remark, 16), plat::toField("到货验收完毕", 16)) << r;
   }
+}
+
+// The window frame's close leaves as 退出 does: back to the menu window, the deleted
+// document's lines compacted away.
+TEST_F(DocumentsTest, TheFrameCloseLeavesAsTheExitButtonDoes) {
+  month({{1, "1", 10, 2, 0, 0, 3, "7"}, {6, "2", 5, 0, 0, 1, 4, "3"}});
+  openScreen();
+  const std::string kept = recordBytes(1);
+  user->pick("qor14.Li7", 0);
+  ASSERT_EQ(user->text("qor14.wh4"), "3");
+  user->answer(plat::vbYes);
+  user->click("qor14.ah3");
+  user->expectMsgBox("确实要删除吗？", "存货单据");
+  ASSERT_EQ(records(chd(), 90), 2);
+  EXPECT_TRUE(user->close("qor14"));
+  EXPECT_EQ(shown(), "qor2");
+  EXPECT_EQ(bytes(chd()), kept);
+  EXPECT_EQ(state().nextDocumentLineRecord, 2);
+  EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 2);
 }
 
 TEST_F(DocumentsTest, LeavingWithoutBlankedLinesLeavesTheFileAlone) {

@@ -41,7 +41,6 @@ class Qor8 : public plat::Form {
   // wb1_Click to wb22_Click: the number box of list row `row` (1 = top).
   void wb_Click(int row);
   // Enter or Space on a number opens its voucher as a click does.
-  void wb_KeyDown(int row, int& keyCode, int shift);
   void gg_Change();
   void an5_Click();  // 上一张
   void an1_Click();  // 下一张

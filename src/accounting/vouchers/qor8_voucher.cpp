@@ -30,12 +30,6 @@ void Qor8::wb_Click(int row) {
   else an1.setFocus();
 }
 
-void Qor8::wb_KeyDown(int row, int& keyCode, int) {
-  if (keyCode != plat::kKeyReturn && keyCode != plat::kKeySpace) return;
-  keyCode = 0;
-  wb_Click(row);
-}
-
 // Clears the voucher frame and shows list entry i, starting the line grid at line 1.
 void Qor8::showEntry(long i) {
   clearVoucherFrame();

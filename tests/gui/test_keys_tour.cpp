@@ -13,6 +13,7 @@
 
 #include "gui/qt_test_app.h"
 #include "gui/window_tour.h"
+#include "platform/forms/input.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -27,7 +28,9 @@ TEST(KeysTourTest, TheKeysAreAlwaysOnAControlTheUserSees) {
   CurrentDir cd(dir.path());
   std::map<std::string, std::string> holder;
   std::set<std::string> nothingTakesKeys;
+  std::map<std::string, std::set<std::string>> tabbed;  // what Tab reached at each stop
   int stops = 0;
+  std::set<std::string> exitUnreached;
   guitour::tour([&](const guitour::Stop& s) {
     ++stops;
     const auto& controls = s.form.controls();
@@ -44,6 +47,29 @@ TEST(KeysTourTest, TheKeysAreAlwaysOnAControlTheUserSees) {
     EXPECT_TRUE(w->isVisible()) << s.label << ": " << refOf(*f);
     EXPECT_EQ(s.view.window(s.form)->focusWidget(), w) << s.label << ": Qt's focus is not on " << refOf(*f);
     holder[s.label] = refOf(*f);
+
+    // Tab moves on through what shows and never loses the keys, and reaches the
+    // window's exit wherever one shows.
+    plat::UserInput in(s.app);
+    for (int k = 0; k < 160 && s.app.visibleForm() == &s.form && s.app.focused(); ++k) {
+      const plat::Control* at = s.app.focused();
+      in.key(*s.app.focused(), plat::kKeyTab);
+      if (s.app.visibleForm() != &s.form) break;
+      const plat::Control* next = s.app.focused();
+      ASSERT_NE(next, nullptr) << s.label << ": Tab from " << refOf(*at) << " lost the keys";
+      EXPECT_TRUE(canTakeKeys(*next)) << s.label << ": Tab from " << refOf(*at) << " went to " << refOf(*next);
+      tabbed[s.label].insert(next->kind() == plat::Kind::CommandButton
+                                 ? static_cast<const plat::CommandButton*>(next)->caption()
+                                 : refOf(*next));
+    }
+    if (s.app.visibleForm() != &s.form) return;
+    for (const plat::Control* c : s.form.controls()) {
+      if (c->kind() != plat::Kind::CommandButton || !canTakeKeys(*c) || !c->tabStop()) continue;
+      std::string caption = static_cast<const plat::CommandButton*>(c)->caption();
+      std::erase(caption, ' ');
+      if ((caption == "退出" || caption == "返回") && !tabbed[s.label].count(static_cast<const plat::CommandButton*>(c)->caption()))
+        exitUnreached.insert(s.label);
+    }
   });
   EXPECT_GT(stops, 150);
 
@@ -63,6 +89,16 @@ TEST(KeysTourTest, TheKeysAreAlwaysOnAControlTheUserSees) {
     ASSERT_TRUE(holder.count(stop)) << stop << " was not reached";
     EXPECT_EQ(holder[stop], ref) << stop;
   }
+
+  // A voucher or an inventory document being begun or entered keeps the keys in its
+  // header and lines, where its leave rules lead them until it is complete; the
+  // frame's close leaves it as 退出 does.
+  EXPECT_EQ(exitUnreached, (std::set<std::string>{"qor14_cd631", "qor4_cd21", "qor4_cd21_account_pick",
+                                                   "qor4_cd21_entry", "qor4_cd21_unit_pick"}))
+      << "Tab never reached the exit";
+  // The asset register chosen from its list: Tab reaches 打印 and 退出.
+  EXPECT_TRUE(tabbed["qor11_cd551_register"].count("打 印"));
+  EXPECT_TRUE(tabbed["qor11_cd551_register"].count("退 出"));
 
   // Only the main window, when no frame of its own shows, has nothing that could take
   // the keys: its menu bar takes them with Alt.

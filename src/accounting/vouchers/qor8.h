@@ -39,8 +39,8 @@ class Qor8 : public plat::Form {
   void Form_Activate();
   void gd_Change();
   // wb1_Click to wb22_Click: the number box of list row `row` (1 = top).
+  // Enter or Space on a number raises it too (the boxes open a list, TextBox::opensList).
   void wb_Click(int row);
-  // Enter or Space on a number opens its voucher as a click does.
   void gg_Change();
   void an5_Click();  // 上一张
   void an1_Click();  // 下一张

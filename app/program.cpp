@@ -21,7 +21,7 @@
 Program::Program() {
   // Each user action changes the books as one commit: killed at any moment, the
   // program leaves the data files as they were before the action or after it.
-  plat::setCommitJournal(kCommitJournalPath);
+  plat::setCommitJournal(kCommitJournalPath, isBooksFileName);
   app_.setActionScope({plat::beginBatch, plat::commitBatch, plat::abandonBatch});
   // Windows are registered here as their subsystems bring them.
   app_.registerForm("qor1", [this](plat::Application& a) { return std::make_unique<Qor1>(a, state_); });

@@ -177,6 +177,11 @@ std::string& journalPath() {
   static std::string p;
   return p;
 }
+// The names a journal may hold beyond plain file names of its folder; none: any.
+std::function<bool(const std::string&)>& journalNames() {
+  static std::function<bool(const std::string&)> names;
+  return names;
+}
 std::set<FileTable*>& tables() {
   static std::set<FileTable*> t;
   return t;
@@ -306,6 +311,23 @@ int openRegular(const std::string& native, int flags, struct stat* info = nullpt
     return -1;
   }
   return fd;
+}
+
+// Makes a new file of its own under a temporary name for writing: whatever stands
+// there (a file a kill left, a FIFO the open would wait on, a link the write would go
+// through to a file elsewhere) goes first, an empty folder too, and the file is made
+// only where nothing stands, never through a link. -1 with errno when something
+// stays in the way or the file cannot be made.
+int createTemporary(const std::string& temp) {
+  struct stat found;
+  if (::lstat(temp.c_str(), &found) == 0 && !unlinkNative(temp)) {
+    const int err = errno;
+    if (err != EISDIR || ::rmdir(temp.c_str()) != 0) {
+      errno = err;
+      return -1;
+    }
+  }
+  return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 // Reads a regular file whole (openRegular with extraFlags), no more than the size it
@@ -503,7 +525,8 @@ std::string encodeJournal(const std::vector<Step>& steps, const std::string& jou
   putNumber(j, steps.size());
   for (const Step& st : steps) {
     const std::string name = fileNameOf(st.native);
-    if (folderOf(st.native) != folder || !plainFileName(name, journalName))
+    // Never a name the start would take for a damaged journal's.
+    if (folderOf(st.native) != folder || !plainFileName(name, journalName) || (journalNames() && !journalNames()(name)))
       throw FileError("“" + storedPath(st.native) + "”不是数据文件夹中的文件，不能写入");
     j.push_back(st.exists ? 'W' : 'D');
     putNumber(j, name.size());
@@ -590,6 +613,7 @@ bool decodeJournal(const std::string& j, const std::string& journal, std::vector
     }
     if (!plainFileName(name, journalName)) return false;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    if (journalNames() && !journalNames()(name)) return false;
     st.native = folder + "/" + name;
     if (whole) {
       // Version 1: the whole new contents, for writes and removals alike.
@@ -617,13 +641,14 @@ bool decodeJournal(const std::string& j, const std::string& journal, std::vector
 }
 
 // A file grows only by bytes the journal holds: its new size is at most its size on
-// the disk, or the end of the journal's last stretch of it.
+// the disk, or the end of the journal's last stretch of it. A file that is not there
+// as a regular file says nothing of the journal's sizes.
 bool sizesHeld(const std::vector<JournalStep>& steps) {
   for (const JournalStep& st : steps) {
     if (!st.exists) continue;
     struct stat info;
-    const unsigned long long onDisk =
-        ::stat(st.native.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<unsigned long long>(info.st_size) : 0;
+    if (::stat(st.native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const auto onDisk = static_cast<unsigned long long>(info.st_size);
     const unsigned long long held = st.patches.empty() ? 0 : st.patches.back().at + st.patches.back().bytes.size();
     if (st.size > std::max(onDisk, held)) return false;
   }
@@ -748,7 +773,9 @@ void removeJournal(const std::string& journal) {
 // folder keeps for it; then it goes. Each step is worth trying even when the one
 // before failed; the action has failed anyway.
 void withdrawJournal(const std::string& journal) {
-  const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
+  // Only the journal this commit renamed into place is marked: nothing that came
+  // under its name since is written through or waited on.
+  const int fd = openRegular(journal, O_WRONLY | O_NOFOLLOW);
   if (fd >= 0) {
     const std::string mark = kJournalWithdrawn;
     if (writeStretches(fd, mark, {Range{0, mark.size()}}, journal)) flushFile(fd, journal);
@@ -771,7 +798,7 @@ void writeCommit(const std::vector<Step>& steps) {
   if (useJournal) {
     const std::string encoded = encodeJournal(steps, journal);
     const std::string temp = journal + ".tmp~";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = createTemporary(temp);
     if (fd < 0) fail(FileOp::Write, temp, errno);
     // The reason shown is the error of the call that failed first.
     int err = writeAll(fd, encoded, temp) && flushFile(fd, temp) ? 0 : errno;
@@ -841,7 +868,10 @@ void setFileCallFaultHook(std::function<int(FileCall, const std::string&)> hook)
 
 void setReadFaultHook(std::function<int(const std::string&)> hook) { readFaultHook() = std::move(hook); }
 
-void setCommitJournal(const std::string& path) { journalPath() = path; }
+void setCommitJournal(const std::string& path, std::function<bool(const std::string&)> booksFile) {
+  journalPath() = path;
+  journalNames() = std::move(booksFile);
+}
 
 void beginBatch() { ++batch().depth; }
 
@@ -911,20 +941,26 @@ InterruptedCommit finishInterruptedCommit() {
     return result;
   }
   std::vector<JournalStep> journalSteps;
-  const bool sound = decodeJournal(bytes, journal, journalSteps, result.files);
-  // What a data file has become since says nothing of the journal: a sound one waits
-  // until the file is a regular file again, and until a file it writes in place is
-  // back (completing it without the file's own bytes would fill them with zeros).
-  if (sound) {
-    for (const JournalStep& js : journalSteps) {
-      if (!js.exists) continue;
-      int err = unwritableEntry(js.native);
-      if (err == 0 && keepsBytesOnDisk(js) && ::lstat(js.native.c_str(), &info) != 0 && errno == ENOENT) err = ENOENT;
-      if (err != 0)
-        throw FileError(fileError(FileOp::Write, js.native, err).what(), FileError::Pending::EarlierAction);
+  bool sound = decodeJournal(bytes, journal, journalSteps, result.files) && sizesHeld(journalSteps);
+  // What a data file has become since says nothing of a sound journal: it waits until
+  // the file is a regular file again, and until a file it writes in place is back
+  // (completing it without the file's own bytes would fill them with zeros). A
+  // journal of the earlier forms has no checksum to show that it is sound.
+  for (size_t i = 0; sound && i < journalSteps.size(); ++i) {
+    const JournalStep& js = journalSteps[i];
+    if (!js.exists) continue;
+    int err = unwritableEntry(js.native);
+    if (err == 0 && keepsBytesOnDisk(js) && ::lstat(js.native.c_str(), &info) != 0 && errno == ENOENT) err = ENOENT;
+    if (err == 0) continue;
+    if (!startsWith(bytes, kJournalMagic)) {
+      sound = false;
+    } else {
+      result.waitsFor = storedPath(js.native);
+      result.waitReason = reason(FileOp::Write, err);
+      return result;
     }
   }
-  if (!sound || !sizesHeld(journalSteps)) {
+  if (!sound) {
     // Never applied, never dropped: the files stay as they are, and the journal is
     // there to look into, under its own name until the user has been told of it.
     result.damaged = true;
@@ -943,6 +979,14 @@ InterruptedCommit finishInterruptedCommit() {
   for (FileTable* t : tables()) t->reopenMissing();
   result.completed = true;
   return result;
+}
+
+void giveUpWaitingJournal(InterruptedCommit& journal) {
+  if (!journal.waiting()) return;
+  journal.waitsFor.clear();
+  journal.waitReason.clear();
+  journal.damaged = true;
+  journal.keptAs = storedPath(asideName(nativePath(journalPath())));
 }
 
 void keepDamagedJournalAside(InterruptedCommit& journal) {
@@ -1063,7 +1107,7 @@ bool replaceFile(const std::string& path, const std::string& contents) {
   return writeFileNow(path, contents);
 }
 
-bool writeFileNow(const std::string& path, const std::string& contents) {
+bool writeFileNow(const std::string& path, const std::string& contents, std::string* inTheWay) {
   const std::string target = nativePath(path);
   const std::string temp = target + ".tmp~";
   mode_t mode = 0666;
@@ -1071,20 +1115,11 @@ bool writeFileNow(const std::string& path, const std::string& contents) {
   const bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
 
-  // Always a new file of its own: whatever stands under the temporary name (a file a
-  // kill left, a FIFO the open would wait on, a link the write would go through to
-  // a file elsewhere) goes first, an empty folder too, and the file is made only
-  // where nothing stands.
-  struct stat found;
-  if (::lstat(temp.c_str(), &found) == 0 && !unlinkNative(temp)) {
-    const int err = errno;
-    if (err != EISDIR || ::rmdir(temp.c_str()) != 0) {
-      errno = err;
-      return false;
-    }
+  const int fd = createTemporary(temp);
+  if (fd < 0) {
+    if (inTheWay) *inTheWay = path + ".tmp~";
+    return false;
   }
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
   // The error kept is that of the call that failed first.
   int err = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, contents, temp) && flushFile(fd, temp) ? 0 : errno;
   if (!closeFile(fd, temp) && err == 0) err = errno;

@@ -63,8 +63,10 @@ std::vector<std::string> listFolder(const std::string& path);
 bool replaceFile(const std::string& path, const std::string& contents);
 // The same on the disk at once, whatever batch is open, for a file that is no part
 // of the books (a printout): a kill leaves no file under its name that is not whole.
-// False with errno set, and no temporary file left, when anything fails.
-bool writeFileNow(const std::string& path, const std::string& contents);
+// False with errno set, and no temporary file left, when anything fails; when what
+// stands under the temporary name cannot be taken away (a folder that holds files),
+// inTheWay, if given, gets its path ("<path>.tmp~").
+bool writeFileNow(const std::string& path, const std::string& contents, std::string* inTheWay = nullptr);
 
 // For tests of the replacement: called before each write step of replaceFile and of
 // a commit's files with the number of bytes written so far; returning false makes
@@ -116,8 +118,10 @@ void setReadFaultHook(std::function<int(const std::string& native)> hook);
 // before 2. A failed flush after 3 or a journal that cannot be removed ends the action
 // with the journal in place, and the next start completes it again.
 // The journal holds the names of the files of its own folder only, with a checksum
-// over all of it and its length.
-void setCommitJournal(const std::string& path);
+// over all of it and its length. booksFile, when given, tells the names of files the
+// books can have: a journal naming any other was not written by a commit of theirs.
+// The journal's temporary file is always made new, never through a link.
+void setCommitJournal(const std::string& path, std::function<bool(const std::string& name)> booksFile = {});
 void beginBatch();
 // Ends a batch; the outermost one writes its commit. Throws FileError when a write or
 // a flush fails: before the commit point is durable the files stay as they were;
@@ -132,29 +136,38 @@ bool batchOpen();
 struct InterruptedCommit {
   bool completed = false;  // a sound journal was written into the files
   // A journal that fails a check (its checksum or length, a size or stretch beyond
-  // what the files and the journal hold, a name that is no plain file name of its
-  // folder) is never applied: the files are left as they are, with whatever of the
-  // action the interrupted commit had written in place. The journal stays under its
-  // own name until keepDamagedJournalAside, which the start calls once the user has
-  // been told: a start that stops before finds it again.
+  // what the files and the journal hold, a name that is no file of the books) is
+  // never applied: the files are left as they are, with whatever of the action the
+  // interrupted commit had written in place. The journal stays under its own name
+  // until keepDamagedJournalAside, which the start calls once the user has been told:
+  // a start that stops before finds it again.
   bool damaged = false;
+  // A sound journal (it passes every check, its checksum among them) that names a
+  // file to be written that is no regular file now (a folder, a FIFO, a link to
+  // nothing), or a file it writes in place (its stretches leave part of the file as
+  // it is on the disk) that is missing, waits for a start that finds a regular file
+  // there: nothing is written, the journal stays, and these say which file
+  // (its stored path) and why it cannot be written ("文件或文件夹不存在").
+  std::string waitsFor, waitReason;
   std::vector<std::string> files;  // the plain file names a damaged journal could be read for
   std::string keptAs;              // the stored path it is (to be) kept under
+  bool waiting() const { return !waitsFor.empty(); }
 };
 // At start-up: removes an unfinished journal's temporary file (a folder under its
 // name goes when empty and is kept aside like a damaged journal otherwise) and
 // completes a commit whose journal is in place (the journal's stretches written over
 // the files as they are, whatever of them the interrupted commit had written); a
 // withdrawn journal is removed. Journals of the earlier forms (without checksum) are
-// completed when they pass every other check. Anything but a regular file under the
-// journal's name (a FIFO, a folder, a symbolic link) is left unread as a damaged
-// journal. A sound journal naming a file to be written that is no regular file now
-// (a folder, a FIFO, a link to nothing), or a file it writes in place (its stretches
-// leave part of the file as it is on the disk) that is missing, is left for a start
-// that finds a regular file there: FileError naming it, pending() EarlierAction.
+// completed when they pass every other check and find every file they write; they
+// cannot vouch for themselves, so they never wait: one that would is damaged.
+// Anything but a regular file under the journal's name (a FIFO, a folder, a symbolic
+// link) is left unread as a damaged journal.
 // Throws FileError when the disk fails it; the journal then stays for the next start
 // (the error's pending() is EarlierAction when that start will complete it).
 InterruptedCommit finishInterruptedCommit();
+// Gives up a journal that waits: it is then a damaged journal, to be told and kept
+// aside as one (keepDamagedJournalAside); the files stay as they are.
+void giveUpWaitingJournal(InterruptedCommit& journal);
 // Renames a damaged journal that finishInterruptedCommit found to journal.keptAs (or
 // the next free name, which keptAs then gives, when something has come under that
 // one), and flushes the folder as it can. Does nothing for a journal not damaged.

@@ -73,9 +73,22 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
-  recoverAfterCrash([this](const std::string& message) {
-    app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
-  });
+  const plat::InterruptedCommit journal = recoverAfterCrash(
+      {[this](const std::string& message) {
+         app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
+       },
+       [this](const std::string& question) {
+         // Keeping the saved action is what Enter does: giving it up is chosen.
+         return app().dialogs().msgBox(question, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2,
+                                       plat::kProgramTitle) == plat::vbYes;
+       }});
+  // The saved action waits for its file: the books stay as they are until a start
+  // finds it, and nothing else of this start may change them.
+  if (journal.waiting()) {
+    lock_.release();
+    app().end();
+    return;
+  }
 
   plat::FileTable& f = m_.files;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);

@@ -1,6 +1,7 @@
 #include "shell/shell_files.h"
 
 #include <cctype>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
@@ -28,6 +29,33 @@ bool isMonthFileName(const std::string& name) {
 }
 
 }  // namespace
+
+bool isBooksFileName(const std::string& name) {
+  // The temporary file of a replacement, which the start removes, is the books' too.
+  const std::string suffix = ".tmp~";
+  if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    return isBooksFileName(name.substr(0, name.size() - suffix.size()));
+  for (const char* settings : {"lbfs", "gzfy", "lpfs", "gxfs"})
+    if (name == settings) return true;
+  // A year or month as std::to_string writes it; a damaged period record can give
+  // any number, and the program then writes the month files it names.
+  const auto number = [](const std::string& s) {
+    const std::string digits = !s.empty() && s[0] == '-' ? s.substr(1) : s;
+    if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1))
+      return false;
+    for (const char c : digits)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  for (const char* prefix : {"ZH", "PZ", "CB", "HG", "CHM", "CHD", "CHB", "GZC", "GX"}) {
+    const std::string p = prefix;
+    if (name.compare(0, p.size(), p) != 0) continue;
+    const size_t point = name.find('.', p.size());
+    if (point != std::string::npos && number(name.substr(p.size(), point - p.size())) && number(name.substr(point + 1)))
+      return true;
+  }
+  return false;
+}
 
 bool monthFilesExist() {
   for (const std::string& name : plat::listFolder(kDataFolder))

@@ -18,6 +18,11 @@ inline constexpr const char* kCommitJournalPath = "财务数据库\\commit~";
 // take month files with it. Returns whether the folder was removed.
 bool removeUnstartedDataFolder();
 
+// Whether a file of this name can be one of the books: a settings file (lbfs, gzfy,
+// lpfs, gxfs), a month file of a module ("ZH2009.3": its prefix, a year, a point and a
+// month, written as the program writes numbers), or the temporary file of either.
+bool isBooksFileName(const std::string& name);
+
 // Whether the data folder holds any month file (a name such as "ZH2009.3": letters, a
 // year, a point and a month). With such files beside an lbfs that reads as "not
 // started", lbfs is damaged: the books were started, and nothing may be set up afresh.

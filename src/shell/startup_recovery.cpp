@@ -61,15 +61,21 @@ void removeUncommittedNextMonth() {
 
 }  // namespace
 
-plat::InterruptedCommit recoverAfterCrash(const std::function<void(const std::string&)>& tell) {
+plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts) {
   // First the commit a kill interrupted after its journal was in place: it is whole
   // in the journal, and completing it may name the very month checked below.
   plat::InterruptedCommit journal = plat::finishInterruptedCommit();
+  // Until its file is back no start can complete it; the books need not stay shut
+  // for it, if the user would rather give the action up.
+  if (journal.waiting()) {
+    if (!prompts.ask(waitingJournalQuestion(journal))) return journal;
+    plat::giveUpWaitingJournal(journal);
+  }
   // Told before anything else can fail, and kept aside only once the box is answered:
   // a start that ends or is killed before finds the journal under its own name again
   // and tells it again, rather than leaving it aside without a word.
   if (journal.damaged) {
-    tell(damagedJournalMessage(journal));
+    prompts.tell(damagedJournalMessage(journal));
     plat::keepDamagedJournalAside(journal);
   }
   removeInterruptedReplacements();
@@ -85,4 +91,13 @@ std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
   return "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n" +
          (files.empty() ? std::string("它涉及的文件已无法读出。") : "它涉及的文件：" + files + "。") +
          "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“" + journal.keptAs + "”。";
+}
+
+std::string waitingJournalQuestion(const plat::InterruptedCommit& journal) {
+  return "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n无法写入“" + journal.waitsFor + "”：" +
+         journal.waitReason + "。\n" +
+         "这个文件恢复为普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
+         "是否现在放弃这个操作？\n"
+         "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
+         "选“否”：保留它，程序退出。";
 }

@@ -7,6 +7,13 @@
 
 #include "platform/files.h"
 
+// What the start-up recovery says to the user: tell shows a message, ask asks a
+// question and gives true for "yes".
+struct RecoveryPrompts {
+  std::function<void(const std::string& message)> tell;
+  std::function<bool(const std::string& question)> ask;
+};
+
 // Every start-up recovery step, run once at start-up with the data folder locked and
 // before any data file is opened: a commit whose journal is in place is completed
 // (plat::finishInterruptedCommit); then the temporary files of an interrupted file
@@ -16,9 +23,17 @@
 // entered in advance under pre-processing stay). Returns what became of a journal in
 // place; a damaged one was kept aside unapplied once `tell` had returned with its
 // message (damagedJournalMessage), which comes before any later step can fail.
-plat::InterruptedCommit recoverAfterCrash(const std::function<void(const std::string& message)>& tell);
+// A sound journal that waits for a file asks whether to give it up
+// (waitingJournalQuestion): given up, it is told and kept aside as a damaged one and
+// the start goes on; kept, nothing else is done and the journal returned still
+// waits, and the start ends.
+plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts);
 
 // What the start tells the user of a damaged journal: the last action before the stop
 // was not completed and may be partly written, the files it touched, and to check the
 // books or restore a copy.
 std::string damagedJournalMessage(const plat::InterruptedCommit& journal);
+// What the start asks of a sound journal that waits: the last action is saved, which
+// file it waits for and why it cannot be written, that the first start to find that
+// file there as a regular file completes it, and whether to give it up now.
+std::string waitingJournalQuestion(const plat::InterruptedCommit& journal);

@@ -358,7 +358,7 @@ TEST_F(QtPrinterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
 // FIFO, a link to a file elsewhere or to nothing, an empty folder) goes first: the
 // print neither waits on it nor writes through it, the PDF is a new file of its own,
 // whole, the box says where it went, and nothing outside 打印输出 changes. A folder
-// that holds a file stays, and the box says why the print failed.
+// that holds a file stays, and the box names it as what is in the way.
 TEST_F(QtPrinterTest, WhateverStandsUnderTheTemporaryNameMakesWayForANewFile) {
   const std::string elsewhere = "elsewhere.pdf";  // beside 打印输出
   const std::string outside = "a file outside 打印输出";
@@ -412,7 +412,8 @@ TEST_F(QtPrinterTest, WhateverStandsUnderTheTemporaryNameMakesWayForANewFile) {
   std::ofstream(temp + "/inside") << "kept";
   const auto box = print();
   ASSERT_TRUE(box) << "the print hung";
-  EXPECT_EQ(*box, "无法写入打印文件“" + pdf + "”：这是一个文件夹|" + std::to_string(plat::vbOKOnly + plat::vbExclamation));
+  EXPECT_EQ(*box, "无法写入打印文件“" + pdf + "”：写入时所用的临时文件名已被“" + temp + "”占用，无法移走：这是一个文件夹|" +
+                      std::to_string(plat::vbOKOnly + plat::vbExclamation));
   EXPECT_EQ(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
             QStringList{QStringLiteral("凭证-1.pdf.tmp~")});
   std::ifstream in(temp + "/inside");

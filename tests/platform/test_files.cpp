@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "platform/files.h"
 #include "support/file_calls.h"
+#include "support/journal_bytes.h"
 #include "support/power_cut.h"
 #include "support/temp_dir.h"
 #include "support/time_limit.h"
@@ -571,14 +573,10 @@ TEST_F(FilesCommit, WhatIsWrittenBackAsItWasIsNoChange) {
 
 // A journal of the earliest form, holding whole contents, is still completed.
 TEST_F(FilesCommit, AWholeContentsJournalIsCompleted) {
-  auto number = [](unsigned long long v) {
-    std::string s;
-    for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return s;
-  };
   const std::string zh = "财务数据库/ZH", hg = "财务数据库/HG";
-  spit("财务数据库/commit~", "OSTRANA COMMIT 1\n" + number(2) + "W" + number(zh.size()) + zh + number(3) + "new" + "D" +
-                                 number(hg.size()) + hg + number(0) + "END\n");
+  spit("财务数据库/commit~", "OSTRANA COMMIT 1\n" + journalNumber(2) + "W" + journalNumber(zh.size()) + zh +
+                                 journalNumber(3) + "new" + "D" + journalNumber(hg.size()) + hg + journalNumber(0) +
+                                 "END\n");
   EXPECT_TRUE(plat::finishInterruptedCommit().completed);
   EXPECT_EQ(slurp("财务数据库/ZH"), "new");
   EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
@@ -838,30 +836,6 @@ TEST_F(FilesCommit, AStartThatFailsCompletingAJournalLeavesItForTheNextStart) {
 
 // ---- damaged journals ----
 
-std::string number(unsigned long long v) {
-  std::string s;
-  for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  return s;
-}
-std::string text(const std::string& s) { return number(s.size()) + s; }
-// A journal's step that writes stretches (offset, bytes) and gives the file its size.
-std::string writeStep(const std::string& name, unsigned long long size,
-                      const std::vector<std::pair<unsigned long long, std::string>>& stretches) {
-  std::string s = "W" + text(name) + number(size) + number(stretches.size());
-  for (const auto& [at, bytes] : stretches) s += number(at) + text(bytes);
-  return s;
-}
-std::string removeStep(const std::string& name) { return "D" + text(name); }
-// A journal of these steps with its end mark, ended by the length and the checksum
-// given (the right ones by default).
-std::string journalOf(const std::vector<std::string>& steps, long lengthOff = 0) {
-  std::string j = "OSTRANA COMMIT 3\n" + number(steps.size());
-  for (const std::string& s : steps) j += s;
-  j += "END\n";
-  j += number(j.size() + 16 + lengthOff);
-  return j + number(plat::journalChecksum(j));
-}
-
 class FilesDamagedJournal : public FilesCommit {
  protected:
   // A journal left in place: the files stay as they are; the journal stays under its
@@ -906,8 +880,8 @@ TEST_F(FilesDamagedJournal, ASoundJournalIsCompleted) {
 }
 
 // A sound journal needs the bytes its stretches leave to a file it writes in place:
-// with that file deleted, each start ends with the error naming it, pending for the
-// next start, and nothing is applied; once the file is back the journal is completed.
+// with that file deleted, each start finds it waiting for that file, named with the
+// reason, and nothing is applied; once the file is back the journal is completed.
 // A file the journal gives whole (one the commit created or wrote without reading it)
 // is made whether it is there or not.
 TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAMissingFileItWritesInPlace) {
@@ -927,13 +901,10 @@ TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAMissingFileItWritesInPlace) {
     only({{"HG", "old-hg"}, {"commit~", journal}});
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));
-      try {
-        plat::finishInterruptedCommit();
-        ADD_FAILURE() << "the start went on";
-      } catch (const plat::FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "无法写入“财务数据库\\ZH”：文件或文件夹不存在");
-        EXPECT_EQ(e.pending(), plat::FileError::Pending::EarlierAction);
-      }
+      const plat::InterruptedCommit found = plat::finishInterruptedCommit();
+      EXPECT_FALSE(found.completed || found.damaged);
+      EXPECT_EQ(found.waitsFor, "财务数据库\\ZH");
+      EXPECT_EQ(found.waitReason, "文件或文件夹不存在");
       EXPECT_EQ(names(), (std::vector<std::string>{"HG", "commit~"}));
       EXPECT_EQ(slurp("财务数据库/commit~"), journal);
     }
@@ -947,6 +918,59 @@ TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAMissingFileItWritesInPlace) {
   EXPECT_TRUE(plat::finishInterruptedCommit().completed);
   EXPECT_EQ(names(), (std::vector<std::string>{"CB"}));
   EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+}
+
+// Only a journal that passes every check may wait for a missing file: one of the
+// earlier form (no checksum to vouch for it), one whose sizes do not fit a file that
+// is there, and one naming a file the books never hold are damaged, told as such and
+// kept aside, whatever file is missing beside them. A waiting journal given up is a
+// damaged one: kept aside, the files as they are.
+TEST_F(FilesDamagedJournal, OnlyASoundJournalWaitsAndOneGivenUpIsKeptAside) {
+  plat::setCommitJournal("财务数据库\\commit~",
+                         [](const std::string& name) { return name == "ZH" || name == "HG" || name == "CB"; });
+  const std::string zhInPlace = writeStep("ZH", 9, {{6, "new"}});  // needs ZH's old bytes
+  struct Case {
+    std::string what, journal;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {"the earlier form", earlierJournalOf({writeStep("财务数据库/ZH", 9, {{6, "new"}}), removeStep("财务数据库/HG")}),
+       {"ZH", "HG"}},
+      {"a size beyond a file that is there", journalOf({zhInPlace, writeStep("CB", 50, {{0, "x"}})}), {"ZH", "CB"}},
+      {"a file the books never hold", journalOf({zhInPlace, writeStep("notes.txt", 3, {{0, "abc"}})}),
+       {"ZH", "notes.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    only({{"HG", "old-hg"}, {"CB", "cb"}, {"commit~", c.journal}});
+    plat::InterruptedCommit found = plat::finishInterruptedCommit();
+    EXPECT_TRUE(found.damaged);
+    EXPECT_FALSE(found.waiting() || found.completed);
+    EXPECT_EQ(found.files, c.files);
+    plat::keepDamagedJournalAside(found);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "HG", "commit~.damaged"}));
+    EXPECT_EQ(slurp("财务数据库/commit~.damaged"), c.journal);
+    EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+    EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+  }
+
+  SCOPED_TRACE("a sound journal given up");
+  const std::string sound = journalOf({zhInPlace, removeStep("HG")});
+  only({{"HG", "old-hg"}, {"commit~", sound}});
+  plat::InterruptedCommit found = plat::finishInterruptedCommit();
+  ASSERT_TRUE(found.waiting());
+  plat::giveUpWaitingJournal(found);
+  EXPECT_FALSE(found.waiting());
+  EXPECT_TRUE(found.damaged);
+  EXPECT_EQ(found.files, (std::vector<std::string>{"ZH", "HG"}));
+  EXPECT_EQ(found.keptAs, "财务数据库\\commit~.damaged");
+  EXPECT_EQ(slurp("财务数据库/commit~"), sound) << "in place until kept aside";
+  plat::keepDamagedJournalAside(found);
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "commit~.damaged"}));
+  EXPECT_EQ(slurp("财务数据库/commit~.damaged"), sound);
+  EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+  const plat::InterruptedCommit next = plat::finishInterruptedCommit();
+  EXPECT_FALSE(next.completed || next.damaged || next.waiting());
 }
 
 TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
@@ -1130,6 +1154,68 @@ TEST_F(FilesDamagedJournal, AnythingButARegularFileUnderTheJournalsNameIsKeptAsi
   EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
 }
 
+// Whatever comes under the journal's temporary name while the program runs (a file,
+// a FIFO, a link to a file outside the data folder, to a device or to nothing, an
+// empty folder) makes way: the next commit neither waits on it nor writes through
+// it, and nothing outside the data folder changes. A folder that holds files stays,
+// and the commit is refused before its commit point with an error naming it.
+TEST_F(FilesDamagedJournal, WhateverStandsUnderTheJournalsTemporaryNameMakesWayForIt) {
+  std::vector<EntryKind> kinds = entryKinds();
+  kinds.push_back({"a link to a file outside", "link", [](const std::string& p) {
+                     fs::create_symlink(fs::absolute("outside"), p);
+                   }});
+  kinds.push_back({"a file", "file", [](const std::string& p) { spit(p, "left by a kill"); }});
+  for (const EntryKind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    spit("outside", "outside the data folder");
+    k.make("财务数据库/commit~.tmp~");
+    const bool holdsFiles = k.kind == "folder";
+    const auto seen = withinSeconds(10, [this] {
+      try {
+        change();
+        return std::string("committed");
+      } catch (const plat::FileError& e) {
+        plat::abandonBatch();
+        return std::string(e.what()) + (e.pending() == plat::FileError::Pending::Nothing ? "" : " (pending)");
+      }
+    });
+    ASSERT_TRUE(seen) << "the commit hung";
+    EXPECT_EQ(slurp("outside"), "outside the data folder");
+    EXPECT_FALSE(fs::exists("财务数据库/missing"));
+    if (holdsFiles) {
+      EXPECT_EQ(*seen, "无法写入“财务数据库\\commit~.tmp~”：这是一个文件夹");
+      EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+      EXPECT_EQ(slurp("财务数据库/commit~.tmp~/inside"), "x");
+      fs::remove_all("财务数据库/commit~.tmp~");
+    } else {
+      EXPECT_EQ(*seen, "committed");
+      EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+      EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"})) << "nothing left under the temporary name";
+    }
+  }
+}
+
+// A commit called off after its rename marks the journal withdrawn: what has come
+// under the journal's name meanwhile (a link to a file outside) is never written
+// through.
+TEST_F(FilesDamagedJournal, AWithdrawalNeverWritesThroughALink) {
+  spit("outside", "outside the data folder");
+  auto swapped = std::make_shared<bool>(false);
+  plat::setFileCallFaultHook([swapped](plat::FileCall call, const std::string&) {
+    if (call != plat::FileCall::FolderFlush || *swapped) return 0;
+    *swapped = true;
+    fs::remove("财务数据库/commit~");
+    fs::create_symlink(fs::absolute("outside"), "财务数据库/commit~");
+    return EIO;
+  });
+  EXPECT_THROW(change(), plat::FileError);
+  plat::setFileCallFaultHook(nullptr);
+  plat::abandonBatch();
+  EXPECT_EQ(slurp("outside"), "outside the data folder");
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+}
+
 // A data file that is no regular file (a FIFO, a folder, a device behind a link, a
 // socket) is refused with a file error naming it, on its opening and by a commit that
 // would write it, without waiting on it; the commit is refused before its commit point.
@@ -1212,7 +1298,7 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
 // find one, is completed when every other check holds, and kept aside when not.
 TEST_F(FilesDamagedJournal, AJournalOfTheEarlierFormIsCheckedAsFarAsItCanBe) {
   auto earlier = [](const std::string& zh, const std::string& hg) {
-    return "OSTRANA COMMIT 2\n" + number(2) + writeStep(zh, 9, {{6, "new"}}) + removeStep(hg) + "END\n";
+    return earlierJournalOf({writeStep(zh, 9, {{6, "new"}}), removeStep(hg)});
   };
   spit("财务数据库/commit~", earlier("财务数据库/ZH", "财务数据库/HG"));
   EXPECT_TRUE(plat::finishInterruptedCommit().completed);

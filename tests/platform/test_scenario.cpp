@@ -50,7 +50,7 @@ class TinyLogin : public plat::Form {
     save.Click = [] {
       plat::createFolder("财务数据库");
       plat::FileTable t;
-      t.open(1, "财务数据库\\t.dat", 8);
+      t.open(1, "财务数据库\\PZ2009.3", 8);
       t.write(1, 2, plat::toField("中A", 6) + std::string("\x01\x02", 2));
       t.close(1);
     };
@@ -65,7 +65,7 @@ class TinyLogin : public plat::Form {
     ask.Click = [this] { title.setCaption(this->app().dialogs().inputBox("名称", "输入", "")); };
     // Keeps the file open and reads record 2 from it, as a window reads its month's file.
     load.Click = [this] {
-      if (!held.isOpen(1)) held.open(1, "财务数据库\\t.dat", 8);
+      if (!held.isOpen(1)) held.open(1, "财务数据库\\PZ2009.3", 8);
       title.setCaption(plat::fromField(held.read(1, 2).substr(0, 6)));
     };
   }
@@ -180,24 +180,24 @@ expect ended
 
 TEST_F(ScenarioTest, FilesRecordsAndPages) {
   ScenarioResult r = run(R"(start
-expect missing 财务数据库\t.dat
+expect missing 财务数据库\PZ2009.3
 click qor1.save
-expect exists 财务数据库\t.dat
-expect size 财务数据库/t.dat 16
-expect record 财务数据库\t.dat 2 8 0 "d6d0 41 20 20 20 01 02"
-expect record 财务数据库\t.dat 1 8 0 "0000000000000000"
-expect field 财务数据库\t.dat 2 8 0 "中A"
-record 财务数据库\t.dat 2 8
+expect exists 财务数据库\PZ2009.3
+expect size 财务数据库/PZ2009.3 16
+expect record 财务数据库\PZ2009.3 2 8 0 "d6d0 41 20 20 20 01 02"
+expect record 财务数据库\PZ2009.3 1 8 0 "0000000000000000"
+expect field 财务数据库\PZ2009.3 2 8 0 "中A"
+record 财务数据库\PZ2009.3 2 8
 files
 click qor1.print
 pages
 pages
 )");
   ASSERT_TRUE(r.ok) << r.message();
-  EXPECT_NE(r.output.find("record 财务数据库\\t.dat 2 8\n  0000  d6 d0 41 20 20 20 01 02"), std::string::npos)
+  EXPECT_NE(r.output.find("record 财务数据库\\PZ2009.3 2 8\n  0000  d6 d0 41 20 20 20 01 02"), std::string::npos)
       << r.output;
   EXPECT_NE(r.output.find("|中A   ..|"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("files 财务数据库\n  t.dat 16\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("files 财务数据库\n  PZ2009.3 16\n"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("\"Hello 表\""), std::string::npos) << r.output;
   // The second `pages` finds the pages forgotten.
   EXPECT_NE(r.output.find("pages: nothing printed\n"), std::string::npos) << r.output;
@@ -277,9 +277,9 @@ TEST_F(ScenarioTest, ADiskErrorIsReportedAsTheProgramsBoxSaysIt) {
   const Case cases[] = {
       {plat::FileCall::Rename, "财务数据库/commit~.tmp~",
        "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n无法写入“财务数据库\\commit~”：读写错误"},
-      {plat::FileCall::Flush, "财务数据库/t.dat",
+      {plat::FileCall::Flush, "财务数据库/PZ2009.3",
        "本次操作已保存，但数据文件尚未写完，下次启动时将自动完成，请勿重复这次操作。程序将退出。\n"
-       "无法保存“财务数据库\\t.dat”：读写错误"},
+       "无法保存“财务数据库\\PZ2009.3”：读写错误"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -287,7 +287,7 @@ TEST_F(ScenarioTest, ADiskErrorIsReportedAsTheProgramsBoxSaysIt) {
     plat::setFileCallFaultHook([&c](plat::FileCall call, const std::string& native) {
       return call == c.call && native == c.file ? EIO : 0;
     });
-    const ScenarioResult r = run("start\nclick qor1.save\nexpect exists 财务数据库\\t.dat\n");
+    const ScenarioResult r = run("start\nclick qor1.save\nexpect exists 财务数据库\\PZ2009.3\n");
     plat::setFileCallFaultHook(nullptr);
     EXPECT_EQ(r.message(), "line 2: click qor1.save: the program failed: " + c.error);
   }
@@ -370,15 +370,15 @@ expect record 财务数据库\x.dat 1 4 0 "ffff d907"
 expect size 财务数据库\x.dat 12
 start
 click qor1.save
-putfield 财务数据库\t.dat 2 8 0 4 "中A"
-expect record 财务数据库\t.dat 2 8 0 "d6d0 41 20 20 20 01 02"
+putfield 财务数据库\PZ2009.3 2 8 0 4 "中A"
+expect record 财务数据库\PZ2009.3 2 8 0 "d6d0 41 20 20 20 01 02"
 # a two-byte character that would not fit is left out and blanks fill the field
-putfield 财务数据库\t.dat 1 8 5 2 "A中"
-expect record 财务数据库\t.dat 1 8 0 "0000000000 4120 00"
+putfield 财务数据库\PZ2009.3 1 8 5 2 "A中"
+expect record 财务数据库\PZ2009.3 1 8 0 "0000000000 4120 00"
 # while the program holds the file open, its next read sees the new bytes
 click qor1.load
 expect caption qor1.title "中A   "
-putfield 财务数据库\t.dat 2 8 0 6 "乙B"
+putfield 财务数据库\PZ2009.3 2 8 0 6 "乙B"
 click qor1.load
 expect caption qor1.title "乙B   "
 )");
@@ -418,10 +418,10 @@ TEST_F(ScenarioTest, RunInUsesTheDirectoryAndComesBack) {
   ScenarioRunner runner([](Program& p) {
     p.app().registerForm("qor1", [](plat::Application& a) { return std::make_unique<TinyLogin>(a); });
   });
-  ScenarioResult r = runner.runIn("start\nclick qor1.save\nexpect exists 财务数据库\\t.dat\n", "work");
+  ScenarioResult r = runner.runIn("start\nclick qor1.save\nexpect exists 财务数据库\\PZ2009.3\n", "work");
   EXPECT_TRUE(r.ok) << r.message();
   EXPECT_EQ(std::filesystem::current_path().string(), here);
-  EXPECT_TRUE(std::filesystem::exists("work/财务数据库/t.dat"));
+  EXPECT_TRUE(std::filesystem::exists("work/财务数据库/PZ2009.3"));
   EXPECT_FALSE(std::filesystem::exists("财务数据库"));
 }
 

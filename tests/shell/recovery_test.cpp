@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "shell/failure_message.h"
 #include "shell/shell_files.h"
+#include "support/journal_bytes.h"
 #include "support/kill_points.h"
 #include "support/power_cut.h"
 #include "support/time_limit.h"
@@ -445,10 +446,22 @@ TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideOnlyOnceItsBoxIsAnswered) {
   }
 }
 
+// The question a start asks of the journal of killedCommit(5) when ZH2009.3 cannot be
+// written for `reason`.
+std::string waitingQuestion(const std::string& reason) {
+  return "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n"
+         "无法写入“财务数据库\\ZH2009.3”：" + reason + "。\n"
+         "这个文件恢复为普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
+         "是否现在放弃这个操作？\n"
+         "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
+         "选“否”：保留它，程序退出。";
+}
+
 // A sound journal whose file to write has become a FIFO, a folder or a link to nothing,
 // or whose file written in place has been deleted, is no damaged journal: each start
-// ends with the earlier action's message naming the file, the journal stays, and the
-// first start that finds the regular file there again completes the action.
+// asks whether to give the saved action up, naming the file and what is wrong with
+// it; kept (the default), the start ends with the journal in place, and the first
+// start that finds the regular file there again completes the action.
 TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
   struct Case {
     std::string what, reason;
@@ -474,11 +487,17 @@ TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));
       endProgram();
-      const auto seen = guardedStart();
+      const auto seen = withinSeconds(20, [this] {
+        dialogs.answer(plat::vbNo);
+        startProgram();
+        if (dialogs.shown().empty()) return std::string("no box");
+        const auto& box = dialogs.shown().back();
+        return box.prompt + "|" + std::to_string(box.style) + "|" +
+               (program->app().ended() ? "ended" : "went on");
+      });
       ASSERT_TRUE(seen) << "the start hung";
-      EXPECT_EQ(*seen,
-                "程序上次停止前的最后一个操作已保存，但数据文件尚未写完，下次启动时将再次完成写入。程序将退出。\n"
-                "无法写入“财务数据库\\ZH2009.3”：" + c.reason);
+      EXPECT_EQ(*seen, waitingQuestion(c.reason) + "|" +
+                           std::to_string(plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2) + "|ended");
       EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal);
       EXPECT_FALSE(std::filesystem::exists("财务数据库/commit~.damaged"));
       EXPECT_FALSE(std::filesystem::exists("财务数据库/missing"));
@@ -491,6 +510,83 @@ TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
     EXPECT_FALSE(exists("财务数据库\\commit~"));
     EXPECT_EQ(fileBytes("财务数据库\\ZH2009.3"), "x" + zh.substr(1));
   }
+}
+
+// A saved action that waits for a deleted file can be given up at the start: its
+// journal is then told and kept aside as a damaged one, the files stay as the kill
+// left them, and the start goes on to the main window; the next start asks nothing.
+TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
+  const std::string journal = killedCommit(5);  // ZH2009.3 written, HG2009.3 removed
+  std::filesystem::remove("财务数据库/ZH2009.3");
+  auto before = folder();
+  before.erase("commit~");
+  before.erase("lbfs");  // the start-up load writes the code length into it
+  dialogs.answer(plat::vbYes);
+  dialogs.answer(plat::vbOK);
+  run();
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[0].prompt, waitingQuestion("文件或文件夹不存在"));
+  EXPECT_EQ(dialogs.shown()[1].prompt, kKeptAsideBox);
+  EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
+  EXPECT_FALSE(exists("财务数据库\\commit~"));
+  EXPECT_EQ(gone(before), std::set<std::string>{});
+  EXPECT_EQ(state().accountingMonth, 3);
+
+  run();
+  EXPECT_EQ(dialogs.shown().size(), 2u) << "asked again";
+}
+
+// A journal that still decodes but fails a check (one of the earlier form, which has
+// no checksum, one whose sizes do not fit a file that is there, one naming a file the
+// books never hold) never waits, whatever file it names is missing: the start tells it
+// as damaged, keeps it aside and goes on.
+TEST_F(RecoveryTest, ADamagedJournalThatStillDecodesNeverLocksTheStart) {
+  const std::string zh = fileBytes("财务数据库\\ZH2009.3");
+  const std::string inPlace = writeStep("PZ2009.4", 9, {{6, "new"}});  // a file never there
+  struct Case {
+    std::string what, journal, files;
+  };
+  const Case cases[] = {
+      {"the earlier form", earlierJournalOf({writeStep("财务数据库/PZ2009.4", 9, {{6, "new"}})}), "PZ2009.4"},
+      {"a size beyond a file that is there",
+       journalOf({inPlace, writeStep("ZH2009.3", zh.size() + 100, {{0, "x"}})}), "PZ2009.4、ZH2009.3"},
+      {"a file the books never hold", journalOf({inPlace, writeStep("notes.txt", 3, {{0, "abc"}})}),
+       "PZ2009.4、notes.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    std::filesystem::remove("财务数据库/commit~.damaged");
+    plant("commit~", c.journal);
+    auto before = folder();
+    before.erase("commit~");
+    before.erase("lbfs");  // the start-up load writes the code length into it
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbOK);
+    run();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_EQ(dialogs.shown().back().prompt,
+              "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
+              "它涉及的文件：" + c.files + "。\n"
+              "请检查账簿，或用备份恢复数据。\n"
+              "该操作的记录另存为“财务数据库\\commit~.damaged”。");
+    EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), c.journal);
+    EXPECT_EQ(gone(before), std::set<std::string>{});
+    EXPECT_FALSE(exists("财务数据库\\notes.txt"));
+    EXPECT_EQ(state().accountingMonth, 3);
+  }
+}
+
+// The names a journal of the books may hold: the settings files, the month files as
+// the program names them (whatever numbers a damaged period record gives) and their
+// temporary files; nothing else.
+TEST(BooksFileNames, OnlyTheNamesTheProgramWritesAreFilesOfTheBooks) {
+  for (const char* name : {"lbfs", "gzfy", "lpfs", "gxfs", "ZH2009.3", "PZ2009.12", "CHM18551.17554", "GX-1.3",
+                           "GZC2009.3.tmp~", "lbfs.tmp~", "CHD2010.1", "CB0.0"})
+    EXPECT_TRUE(isBooksFileName(name)) << name;
+  for (const char* name : {"notes.txt", "commit~", "commit~.tmp~", ".lock", "ZH2009", "ZH09.3", "ZH2009.03", "XY2009.3",
+                           "ZH2009.3.bak", "zh2009.3", "ZH.3", "ZH2009.", "lbfs2", ".tmp~", "ZH2009.3.tmp~x"})
+    EXPECT_FALSE(isBooksFileName(name)) << name;
 }
 
 // A folder under the temporary journal's name would refuse every commit: the start

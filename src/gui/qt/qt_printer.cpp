@@ -332,8 +332,16 @@ plat::SpoolingPrinter::Written QtPrinter::writeFile(const std::string& name) {
   if (pdf.isEmpty()) return {"", "无法生成打印文件：" + shown};
   // Under a temporary name until it is whole on the disk: a kill never leaves a
   // printout under its final name that is empty or cut short.
-  if (!plat::writeFileNow(path.toStdString(), pdf.toStdString()))
-    return {"", "无法写入打印文件“" + shown + "”：" + plat::failureReason(plat::FileOp::Write, errno)};
+  std::string inTheWay;
+  if (!plat::writeFileNow(path.toStdString(), pdf.toStdString(), &inTheWay)) {
+    const std::string why = plat::failureReason(plat::FileOp::Write, errno);
+    // The entry that blocks the temporary name is what the user must take away.
+    if (!inTheWay.empty())
+      return {"", "无法写入打印文件“" + shown + "”：写入时所用的临时文件名已被“" +
+                      QDir::toNativeSeparators(QString::fromStdString(inTheWay)).toStdString() + "”占用，无法移走：" +
+                      why};
+    return {"", "无法写入打印文件“" + shown + "”：" + why};
+  }
   lastPdf_ = path;
   return {QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString(), ""};
 }

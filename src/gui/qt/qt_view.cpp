@@ -48,7 +48,8 @@ using plat::Prop;
 void paintKeysFrame(QWidget* w, bool holdsKeys) {
   if (!holdsKeys) return;
   QPainter p(w);
-  p.setPen(QPen(w->palette().color(QPalette::Highlight), 2));
+  // Mitred, so that the corners are filled.
+  p.setPen(QPen(w->palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
 }

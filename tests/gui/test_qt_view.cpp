@@ -1087,7 +1087,9 @@ TEST_F(QtViewTest, AControlWithoutACaretHoldingTheKeysShowsAFrame) {
     EXPECT_EQ(framed({w->width() - 1, h2}, {-1, 0}), c.framed) << "right";
     EXPECT_EQ(framed({w2, 0}, {0, 1}), c.framed) << "top";
     EXPECT_EQ(framed({w2, w->height() - 1}, {0, -1}), c.framed) << "bottom";
-    if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->isReadOnly(), c.framed) << "a caret only where typing goes";
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(e->isReadOnly(), c.framed) << "a caret only where typing goes";
+    }
 
     app.setFocus(form->ok);
     guitest::settle();

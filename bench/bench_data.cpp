@@ -263,7 +263,9 @@ void writeBooks(const Month& month) {
   LbfsRecord first = LbfsRecord::decode(t.read(1, 1));
   first.nextAccountRecord = static_cast<std::int16_t>(month.chart.size() + 1);
   first.nextVoucherRecord = static_cast<std::int16_t>(month.lines.size() + 1);
-  first.categoryLastNumber = static_cast<std::int16_t>(month.lines.empty() ? 0 : month.lines.back().number);
+  // The books have no categories: record 1 holds the next number, as the voucher
+  // window leaves it.
+  first.voucherNumberCounter = static_cast<std::int16_t>(month.lines.empty() ? 1 : month.lines.back().number + 1);
   t.write(1, 1, first.encode());
   t.closeAll();
   writeInventory(month);

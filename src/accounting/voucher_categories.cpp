@@ -7,7 +7,7 @@ WorkList<VoucherCategory> readVoucherCategories(const Module1& m) {
   WorkList<VoucherCategory> categories;
   for (long c = 1; c < m.nextVoucherCategory; ++c) {
     const LbfsRecord l = m.files.get<LbfsRecord>(kFileLbfs, c);
-    categories[c] = {plat::left(l.categoryName, 3), l.categoryLastNumber};
+    categories[c] = {plat::left(l.categoryName, 3), l.voucherNumberCounter};
   }
   return categories;
 }

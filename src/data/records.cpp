@@ -180,7 +180,7 @@ concept Is = std::same_as<std::remove_const_t<R>, T>;
 template <Is<LbfsRecord> R, class V>
 void visit(R& x, V& v) {
   v.text(x.categoryName, 8);
-  v.i16(x.categoryLastNumber);
+  v.i16(x.voucherNumberCounter);
   v.i16(x.reserved10);
   v.raw(x.reserved12, 8);
   v.i16(x.reserved20);

@@ -25,7 +25,10 @@ struct LbfsRecord {
   static constexpr int kLength = 144;
 
   std::string categoryName;              // text 8
-  std::int16_t categoryLastNumber = 0;
+  // The numbering of vouchers. With categories, record c holds the last number
+  // given in category c; without them, record 1 holds the next number to give
+  // (0 before the month's first voucher, which takes 1).
+  std::int16_t voucherNumberCounter = 0;
   std::int16_t reserved10 = 0;
   std::string reserved12;                // raw 8
   std::int16_t reserved20 = 0;

@@ -16,7 +16,7 @@ class ListsTest : public AccountingTest {
     for (int i = 0; i < 3; ++i) {
       auto r = readRecord<LbfsRecord>(kLbfs, i + 1);
       r.categoryName = names[i];
-      r.categoryLastNumber = last[i];
+      r.voucherNumberCounter = last[i];
       putRecord(kLbfs, i + 1, r);
     }
     setCount(1, 4);
@@ -44,7 +44,7 @@ class ListsTest : public AccountingTest {
   static std::string withCategory(const std::string& bytes, const std::string& name, int last) {
     auto r = LbfsRecord::decode(bytes);
     r.categoryName = name;
-    r.categoryLastNumber = static_cast<std::int16_t>(last);
+    r.voucherNumberCounter = static_cast<std::int16_t>(last);
     return r.encode();
   }
   std::string recordOf(int n) { return recordBytes(kLbfs, LbfsRecord::kLength, n); }
@@ -75,8 +75,8 @@ TEST_F(ListsTest, ANewCategoryTakesItsFirstThreeCharacters) {
   user->click("qor6.an3");
   EXPECT_EQ(shown(), "qor2");
   EXPECT_EQ(lbfs(1).nextListRecord, 5);
-  EXPECT_EQ(lbfs(4).categoryLastNumber, 0);
-  EXPECT_EQ(lbfs(3).categoryLastNumber, 9);
+  EXPECT_EQ(lbfs(4).voucherNumberCounter, 0);
+  EXPECT_EQ(lbfs(3).voucherNumberCounter, 9);
 }
 
 TEST_F(ListsTest, ACategoryOfAnExistingNameIsRefused) {

@@ -9,6 +9,7 @@
 
 #include "bench/bench_data.h"
 #include "bench/bench_run.h"
+#include "bench/bench_session.h"
 #include "bench/bench_windows.h"
 #include "common/helpers.h"
 #include "data/records.h"
@@ -154,6 +155,22 @@ TEST_F(BenchCommands, TheBooksHoldTheMonthAndItsCounts) {
   const LbfsRecord first = LbfsRecord::decode(t.read(1, 1));
   EXPECT_EQ(first.nextAccountRecord, static_cast<int>(month.chart.size()) + 1);
   EXPECT_EQ(first.nextVoucherRecord, static_cast<int>(month.lines.size()) + 1);
+}
+
+// A voucher entered on the benchmark's books takes the number after the month's last
+// one: the books propose none that a voucher already has.
+TEST_F(BenchCommands, TheVoucherWindowProposesAFreeNumber) {
+  CurrentDir here(books.path());
+  std::set<int> taken;
+  for (const auto& l : month.lines) taken.insert(l.number);
+  bench::Session s;
+  s.menu("cd21");
+  ASSERT_EQ(s.shown(), "qor4");
+  s.user.retype("qor4.wb1", "31");
+  s.user.key("qor4.wb1", plat::kKeyReturn);
+  const int proposed = std::stoi(s.user.text("qor4.wb3"));
+  EXPECT_EQ(proposed, *taken.rbegin() + 1);
+  EXPECT_FALSE(taken.count(proposed)) << proposed;
 }
 
 TEST_F(BenchCommands, EachCommandPassesItsCheck) {

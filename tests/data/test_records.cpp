@@ -162,7 +162,7 @@ TEST(PzRecordLayout, EncodesAVoucherLineToTheHandMadeBytes) {
 TEST(LbfsRecordLayout, EncodesTheSettingsRecordToTheHandMadeBytes) {
   std::string expected(144, '\0');
   put(expected, 0, "CF D6 BD F0 20 20 20 20");        // categoryName 现金
-  put(expected, 8, "07 00");                          // categoryLastNumber 7
+  put(expected, 8, "07 00");                          // voucherNumberCounter 7
   put(expected, 22, "D9 07 03 00 01 00");             // periodYear 2009, periodMonth 3, settingValue 1
   put(expected, 28, "61 62 20 20 20 20");             // password "ab"
   expected.replace(34, 32, "ACME" + blanks(28));      // companyOrSummary
@@ -171,7 +171,7 @@ TEST(LbfsRecordLayout, EncodesTheSettingsRecordToTheHandMadeBytes) {
 
   LbfsRecord l;
   l.categoryName = "现金";
-  l.categoryLastNumber = 7;
+  l.voucherNumberCounter = 7;
   l.periodYear = 2009;
   l.periodMonth = 3;
   l.settingValue = 1;
@@ -301,7 +301,7 @@ TEST(RecordLayout, LbfsFields) {
   using R = LbfsRecord;
   checkLayout<R>({
       txt<R>("categoryName", 0, 8, &R::categoryName),
-      i16<R>("categoryLastNumber", 8, &R::categoryLastNumber),
+      i16<R>("voucherNumberCounter", 8, &R::voucherNumberCounter),
       i16<R>("reserved10", 10, &R::reserved10),
       raw<R>("reserved12", 12, 8, &R::reserved12),
       i16<R>("reserved20", 20, &R::reserved20),

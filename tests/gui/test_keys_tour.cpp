@@ -73,13 +73,15 @@ TEST(KeysTourTest, TheKeysAreAlwaysOnAControlTheUserSees) {
   });
   EXPECT_GT(stops, 150);
 
-  // A book, a table or a voucher opened from a list holds the keys, and back in the
-  // list after its 退出 the list holds them.
+  // The voucher browser opens with the keys on its first number. A book, a table or a
+  // voucher opened from a list holds the keys, and back in the list after its 退出 the
+  // list holds them.
   const std::map<std::string, std::string> expected = {
       {"qor5_cd42_general", "qor5.gd"},       {"qor5_cd42_general_back", "qor5.bk"},
       {"qor5_cd44_detail", "qor5.gd"},        {"qor5_cd44_detail_back", "qor5.bk"},
       {"qor5_cd45_journal", "qor5.gd"},       {"qor5_cd45_journal_back", "qor5.bk"},
       {"qor5_cd412_unit", "qor5.gd"},         {"qor5_cd412_unit_back", "qor5.bk"},
+      {"qor8_cd35", "qor8.wb1"},              {"qor8_CD22_audit", "qor8.wb1"},
       {"qor8_CD22_audit_voucher", "qor8.ww41"}, {"qor8_CD22_audit_voucher_back", "qor8.wb1"},
       {"qor8_cd35_voucher", "qor8.an1"},      {"qor8_cd35_voucher_back", "qor8.wb1"},
       {"qor10_cd742_table", "qor10.wb1"},     {"qor10_cd742_table_back", "qor10.Li7"},

@@ -1046,20 +1046,33 @@ TEST_F(QtViewTest, AButtonACheckBoxAndAnOptionButtonHoldingTheKeysShowTheirFocus
 
 // A list and a scroll bar holding the keys show a frame in the highlight colour along
 // their edge, however the keys came, and lose it when the keys leave.
-TEST_F(QtViewTest, AListAndAScrollBarHoldingTheKeysShowAFrame) {
+// What holds the keys shows it: a list, a scroll bar and a box that takes no typing
+// (locked, of one line or several, or standing for a button) show a frame in the
+// highlight colour, which goes with the keys; a box that takes typing shows its caret
+// instead.
+TEST_F(QtViewTest, AControlWithoutACaretHoldingTheKeysShowsAFrame) {
   window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
-  for (plat::Control* c : {static_cast<plat::Control*>(&form->list), static_cast<plat::Control*>(&form->bar)}) {
-    SCOPED_TRACE(c->name());
-    QWidget* w = view->widget(*c);
+  form->second.setLocked(true);
+  form->notes.setText("结转后不可更改。");
+  form->notes.setLocked(true);
+  form->first.setOpensList(true);
+  const struct {
+    plat::Control* control;
+    bool framed;
+  } cases[] = {{&form->list, true},  {&form->bar, true},     {&form->second, true},
+               {&form->notes, true}, {&form->first, true},   {&form->password, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->name());
+    QWidget* w = view->widget(*c.control);
     ASSERT_NE(w, nullptr);
-    app.setFocus(form->first);
+    app.setFocus(form->ok);
     guitest::settle();
     const QImage unfocused = w->grab().toImage();
     const QColor highlight = w->palette().color(QPalette::Highlight);
     EXPECT_NE(unfocused.pixelColor(1, w->height() / 2), highlight);
 
-    app.setFocus(*c);
+    app.setFocus(*c.control);
     guitest::settle();
     ASSERT_TRUE(w->hasFocus());
     const QImage focused = w->grab().toImage();
@@ -1070,12 +1083,15 @@ TEST_F(QtViewTest, AListAndAScrollBarHoldingTheKeysShowAFrame) {
       return false;
     };
     const int w2 = w->width() / 2, h2 = w->height() / 2;
-    EXPECT_TRUE(framed({0, h2}, {1, 0})) << "left";
-    EXPECT_TRUE(framed({w->width() - 1, h2}, {-1, 0})) << "right";
-    EXPECT_TRUE(framed({w2, 0}, {0, 1})) << "top";
-    EXPECT_TRUE(framed({w2, w->height() - 1}, {0, -1})) << "bottom";
+    EXPECT_EQ(framed({0, h2}, {1, 0}), c.framed) << "left";
+    EXPECT_EQ(framed({w->width() - 1, h2}, {-1, 0}), c.framed) << "right";
+    EXPECT_EQ(framed({w2, 0}, {0, 1}), c.framed) << "top";
+    EXPECT_EQ(framed({w2, w->height() - 1}, {0, -1}), c.framed) << "bottom";
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(e->isReadOnly(), c.framed) << "a caret only where typing goes";
+    }
 
-    app.setFocus(form->first);
+    app.setFocus(form->ok);
     guitest::settle();
     EXPECT_EQ(w->grab().toImage(), unfocused);
   }

@@ -138,9 +138,9 @@ void writeAccounting() {
   for (int v = 2; v <= 12; ++v)
     vouchers.push_back({{"660201", kWide / 10, 0, "z", "9901", kItemNames[0]}, {"1001", 0, kWide / 10, " ", "", ""}});
   bytes.clear();
-  int lines = 0, number = 0;
+  int lines = 0;
   for (size_t v = 0; v < vouchers.size(); ++v) {
-    number = v + 1 == vouchers.size() ? 9999 : static_cast<int>(v + 1);
+    const int number = v + 1 == vouchers.size() ? 9999 : static_cast<int>(v + 1);
     for (const VoucherLine& l : vouchers[v]) {
       PzRecord p;
       p.voucherDay = static_cast<std::int16_t>(v + 1 == vouchers.size() ? 31 : 10 + v);
@@ -169,7 +169,9 @@ void writeAccounting() {
   LbfsRecord r = LbfsRecord::decode(t.read(1, 1));
   r.nextAccountRecord = static_cast<std::int16_t>(std::size(kChart) + 1);
   r.nextVoucherRecord = static_cast<std::int16_t>(lines + 1);
-  r.categoryLastNumber = static_cast<std::int16_t>(number);
+  // As the voucher window leaves it: each saved voucher moves the proposal on by one,
+  // the last one's number typed over it.
+  r.voucherNumberCounter = static_cast<std::int16_t>(vouchers.size() + 1);
   r.setText(r.companyOrSummary, full("北京市海淀区中关村科技开发有限公司", 16));
   t.write(1, 1, r.encode());
   t.closeAll();

@@ -166,7 +166,7 @@ void Qor6::an3_Click() {
     saveListToLbfs(1, m_.nextVoucherCategory, [this](LbfsRecord& l, long i) {
       const VoucherCategory c = voucherCategories.at(i);
       l.categoryName = c.name;
-      l.categoryLastNumber = c.lastNumber;
+      l.voucherNumberCounter = c.lastNumber;
     });
   } else if (m_.commandCode == kSummaries) {
     saveListToLbfs(2, m_.nextCommonSummary,

@@ -349,7 +349,7 @@ void Qor4::setUpEntry() {
     categories = readVoucherCategories(m);
     for (long c = 1; c < m.nextVoucherCategory; ++c) bk5.addItem(categories.at(c).name);
   } else {
-    const std::int16_t last = m.files.get<LbfsRecord>(kFileLbfs, 1).categoryLastNumber;
+    const std::int16_t last = m.files.get<LbfsRecord>(kFileLbfs, 1).voucherNumberCounter;
     nextSingleNumber = last == 0 ? 1 : last;
   }
   for (plat::Control* c : std::initializer_list<plat::Control*>{&bq4, &bq23, &wb2, &bk5})

@@ -378,8 +378,8 @@ void Qor4::recordNewPeriod() {
     r.reverseCarryBlocked = 0;
   });
   if (storedNext == 0) {
-    for (long c = 1; c < m.nextVoucherCategory; ++c) edit(c, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
-    edit(1, [](LbfsRecord& r) { r.categoryLastNumber = 0; });
+    for (long c = 1; c < m.nextVoucherCategory; ++c) edit(c, [](LbfsRecord& r) { r.voucherNumberCounter = 0; });
+    edit(1, [](LbfsRecord& r) { r.voucherNumberCounter = 0; });
     for (long c = 1; c < m.nextVoucherCategory; ++c) categories[c].lastNumber = 0;
   }
   std::string contents;

@@ -27,7 +27,7 @@ void Qor4::an3_Click() {
       const VoucherCategory category = categories.at(j);
       LbfsRecord l = m.files.get<LbfsRecord>(kFileLbfs, j);
       l.categoryName = categoryKey(category.name);
-      l.categoryLastNumber = category.lastNumber;
+      l.voucherNumberCounter = category.lastNumber;
       m.files.put(kFileLbfs, j, l);
     }
     for (plat::Control* c : std::initializer_list<plat::Control*>{&bq4, &bq23, &wb2, &bk5})
@@ -39,7 +39,7 @@ void Qor4::an3_Click() {
   if (linesBlanked == -1) compactVoucherFile();
   if (postingNeeded == -1) {
     if (m.nextVoucherCategory < 2)
-      storeField(m.files, kFileLbfs, 1, &LbfsRecord::categoryLastNumber, nextSingleNumber);
+      storeField(m.files, kFileLbfs, 1, &LbfsRecord::voucherNumberCounter, nextSingleNumber);
     reportUnbooked(postOpenMonth());
   }
   clearLeaves();

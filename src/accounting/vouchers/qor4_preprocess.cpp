@@ -28,10 +28,10 @@ void Qor4::runPreprocessing() {
     // No lines entered in advance yet: numbering starts again at 1.
     m.nextVoucherRecord = 1;
     for (long c = 1; c < m.nextVoucherCategory; ++c) {
-      storeField(f, kFileLbfs, c, &LbfsRecord::categoryLastNumber, 0);
+      storeField(f, kFileLbfs, c, &LbfsRecord::voucherNumberCounter, 0);
       categories[c].lastNumber = 0;
     }
-    storeField(f, kFileLbfs, 1, &LbfsRecord::categoryLastNumber, 0);
+    storeField(f, kFileLbfs, 1, &LbfsRecord::voucherNumberCounter, 0);
   }
 
   f.close(kFileZH);

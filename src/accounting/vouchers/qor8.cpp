@@ -185,8 +185,11 @@ void Qor8::layOut() {
 void Qor8::wire() {
   Activate = [this] { Form_Activate(); };
   gd.Change = [this] { gd_Change(); };
-  for (int r = 1; r <= kListRows; ++r)
-    numberBox[static_cast<size_t>(r)]->Click = [this, r] { wb_Click(r); };
+  for (int r = 1; r <= kListRows; ++r) {
+    plat::TextBox& box = *numberBox[static_cast<size_t>(r)];
+    box.Click = [this, r] { wb_Click(r); };
+    box.KeyDown = [this, r](int& k, int shift) { wb_KeyDown(r, k, shift); };
+  }
   gg.Change = [this] { gg_Change(); };
   an5.Click = [this] { an5_Click(); };
   an1.Click = [this] { an1_Click(); };

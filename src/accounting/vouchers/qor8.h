@@ -41,6 +41,9 @@ class Qor8 : public plat::Form {
   // wb1_Click to wb22_Click: the number box of list row `row` (1 = top).
   // Enter or Space on a number raises it too (the boxes open a list, TextBox::opensList).
   void wb_Click(int row);
+  // Down and Up move the keys to the next and the previous voucher, PageDown and
+  // PageUp a page on and back.
+  void wb_KeyDown(int row, int& keyCode, int shift);
   void gg_Change();
   void an5_Click();  // 上一张
   void an1_Click();  // 下一张

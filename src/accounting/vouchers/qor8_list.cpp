@@ -37,6 +37,8 @@ void Qor8::Form_Activate() {
   const int n = nextListEntry - 1;
   listGrid.reset(n);
   paintList();
+  // The keys start on the first number, wherever they were when the window was left.
+  numberBox[1]->setFocus();
 }
 
 void Qor8::setAuditControls(bool audit) {
@@ -262,4 +264,28 @@ void Qor8::paintList() {
 void Qor8::gd_Change() {
   if (gd.value() < kListRows) return;
   paintList();
+}
+
+void Qor8::wb_KeyDown(int row, int& keyCode, int shift) {
+  if (shift != 0) return;  // Alt+Down opens the voucher, as a box that opens a list does
+  int step = 0;
+  switch (keyCode) {
+    case plat::kKeyDown: step = 1; break;
+    case plat::kKeyUp: step = -1; break;
+    case plat::kKeyPageDown: step = gd.largeChange(); break;
+    case plat::kKeyPageUp: step = -gd.largeChange(); break;
+    default: return;
+  }
+  keyCode = 0;
+  const long from = listGrid.dataRow(row);
+  const long last = nextListEntry - 1;
+  if (last < 1) return;
+  const long to = std::clamp(from + step, 1L, last);
+  if (step > 0 ? to <= from : to >= from) return;  // nothing past the first or last voucher
+  // A page key pages the list as its bar does; an arrow scrolls only at the page's
+  // ends, so that the voucher reached comes into view at the edge the keys crossed.
+  if (step > 1 || step < -1) gd.setValue(gd.clamp(gd.value() + step));
+  if (to > gd.value()) gd.setValue(static_cast<int>(to));
+  else if (to < listGrid.dataRow(1)) gd.setValue(static_cast<int>(to) + kListRows - 1);
+  numberBox[static_cast<size_t>(listGrid.screenRow(static_cast<int>(to)))]->setFocus();
 }

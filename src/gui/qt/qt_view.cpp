@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "gui/qt/qt_font.h"
 #include "gui/qt/qt_widgets.h"
@@ -41,57 +42,62 @@ using plat::Control;
 using plat::Kind;
 using plat::Prop;
 
-// A list or a scroll bar holding the keys shows it with a frame in the highlight
-// colour, as a button shows its focus frame; the style draws none for them.
+// A control that shows no caret or focus frame of its own (a list, a scroll bar, a
+// text box that takes no typing) shows that it holds the keys with a frame in the
+// highlight colour, as a button shows its focus frame; the style draws none for them.
 void paintKeysFrame(QWidget* w, bool holdsKeys) {
   if (!holdsKeys) return;
   QPainter p(w);
-  p.setPen(QPen(w->palette().color(QPalette::Highlight), 2));
+  // Mitred, so that the corners are filled.
+  p.setPen(QPen(w->palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
 }
 
-// A scroll bar whose auto-repeat can be stopped when a handler opened a dialog or
-// switched windows while the button was held.
-class ScrollBarWidget : public QScrollBar {
+// A widget of kind Base with that frame: over its entries' or text's area where it
+// scrolls (covering the area's own border), else over the whole widget. A text box
+// draws it only while it is read-only: one that takes typing shows its caret.
+template <class Base>
+class KeysFramed : public Base {
  public:
-  using QScrollBar::QScrollBar;
-  void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+  using Base::Base;
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    QScrollBar::paintEvent(e);
-    paintKeysFrame(this, hasFocus());
+    Base::paintEvent(e);
+    paintKeysFrame(area(), this->hasFocus() && showsNoCaret());
   }
   void focusInEvent(QFocusEvent* e) override {
-    QScrollBar::focusInEvent(e);
-    update();
+    Base::focusInEvent(e);
+    area()->update();
   }
   void focusOutEvent(QFocusEvent* e) override {
-    QScrollBar::focusOutEvent(e);
-    update();
+    Base::focusOutEvent(e);
+    area()->update();
+  }
+
+ private:
+  QWidget* area() {
+    if constexpr (std::is_base_of_v<QAbstractScrollArea, Base>) return this->viewport();
+    else return this;
+  }
+  bool showsNoCaret() const {
+    if constexpr (std::is_base_of_v<QLineEdit, Base> || std::is_base_of_v<QPlainTextEdit, Base>)
+      return this->isReadOnly();
+    else return true;
   }
 };
 
-// A list: the frame is drawn inside its entries' area, which covers the list's own
-// border.
-class ListWidget : public QListWidget {
- public:
-  using QListWidget::QListWidget;
+using ListWidget = KeysFramed<QListWidget>;
+using LineEditWidget = KeysFramed<QLineEdit>;
+using TextEditWidget = KeysFramed<QPlainTextEdit>;
 
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    QListWidget::paintEvent(e);
-    paintKeysFrame(viewport(), hasFocus());
-  }
-  void focusInEvent(QFocusEvent* e) override {
-    QListWidget::focusInEvent(e);
-    viewport()->update();
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    QListWidget::focusOutEvent(e);
-    viewport()->update();
-  }
+// A scroll bar whose auto-repeat can be stopped when a handler opened a dialog or
+// switched windows while the button was held.
+class ScrollBarWidget : public KeysFramed<QScrollBar> {
+ public:
+  using KeysFramed::KeysFramed;
+  void stopRepeat() { setRepeatAction(QAbstractSlider::SliderNoAction); }
 };
 
 // The text as an editor shows it, with the editor position of every character
@@ -253,6 +259,24 @@ void noScrollBarMenus(QAbstractScrollArea* a) {
     b->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// A box that takes no typing (locked, or standing for a button) is read-only: it
+// shows no caret (the keys frame shows where the keys are), an arrow pointer, and no
+// input method composes into it. A password box shows the password character itself;
+// the secret never reaches the widget, and no input method sees it.
+void applyTyping(const plat::TextBox& t, QWidget* w) {
+  const bool readOnly = t.locked() || t.opensList();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    e->setReadOnly(readOnly);
+    e->viewport()->setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
+  }
+  const bool secret = !t.passwordChar().empty();
+  w->setAttribute(Qt::WA_InputMethodEnabled, !secret && !readOnly);
+  w->setInputMethodHints(secret ? (Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
+                                : Qt::ImhNone);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- FormWindow
@@ -343,15 +367,14 @@ QWidget* FormWindow::createWidget(Control& c) {
     case Kind::TextBox: {
       auto& t = static_cast<plat::TextBox&>(c);
       if (t.multiLine()) {
-        auto* e = new QPlainTextEdit(parent);
+        auto* e = new TextEditWidget(parent);
         e->setUndoRedoEnabled(false);
         noScrollBarMenus(e);
         watch(e, c);
         watch(e->viewport(), c);
-        e->viewport()->setCursor(Qt::IBeamCursor);
         w = e;
       } else {
-        auto* e = new QLineEdit(parent);
+        auto* e = new LineEditWidget(parent);
         watch(e, c);
         w = e;
       }
@@ -429,8 +452,8 @@ QWidget* FormWindow::createWidget(Control& c) {
 
 void FormWindow::applyAll(Control& c) {
   for (Prop p : {Prop::Caption, Prop::Text, Prop::Geometry, Prop::Colors, Prop::Font, Prop::ToolTip, Prop::List,
-                 Prop::ListIndex, Prop::Range, Prop::Value, Prop::Selection, Prop::PasswordChar, Prop::OpensList,
-                 Prop::Shape, Prop::LineCoords, Prop::Alignment, Prop::Enabled, Prop::Visible})
+                 Prop::ListIndex, Prop::Range, Prop::Value, Prop::Selection, Prop::PasswordChar, Prop::Locked,
+                 Prop::OpensList, Prop::Shape, Prop::LineCoords, Prop::Alignment, Prop::Enabled, Prop::Visible})
     apply(c, p);
 }
 
@@ -509,22 +532,13 @@ void FormWindow::apply(Control& c, Prop p) {
     case Prop::Selection:
     case Prop::PasswordChar:
       if (c.kind() == Kind::TextBox) {
-        auto& t = static_cast<plat::TextBox&>(c);
-        if (p == Prop::PasswordChar) {
-          // The box shows the password character itself; the secret never reaches
-          // the widget, and no input method sees it.
-          const bool secret = !t.passwordChar().empty();
-          w->setAttribute(Qt::WA_InputMethodEnabled, !secret);
-          w->setInputMethodHints(secret ? (Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
-                                        : Qt::ImhNone);
-        }
+        if (p == Prop::PasswordChar) applyTyping(static_cast<plat::TextBox&>(c), w);
         syncEditor(c);
       }
       break;
+    case Prop::Locked:
     case Prop::OpensList:
-      // A box that stands for a button shows no typing caret and an arrow pointer,
-      // and no input method composes into it: it takes no typing.
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(static_cast<plat::TextBox&>(c).opensList());
+      if (c.kind() == Kind::TextBox) applyTyping(static_cast<plat::TextBox&>(c), w);
       break;
     case Prop::Visible:
       w->setVisible(c.visible());

@@ -153,7 +153,7 @@ TEST_F(Qor4CloseTest, TheMonthIsCarriedIntoTheNext) {
   EXPECT_TRUE(plat::fileExists(kPz3));
   EXPECT_TRUE(plat::fileExists(kZh3));
   EXPECT_TRUE(plat::fileExists(kCb3));
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 0);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 0);
 }
 
 TEST_F(Qor4CloseTest, DecemberClosesIntoJanuaryWithTheYearStartingAgain) {
@@ -321,8 +321,8 @@ TEST_F(Qor4CloseTest, AMonthWithoutLinesLosesItsVoucherFileAndItsEmptyManagement
   closeMonth();
   EXPECT_FALSE(plat::fileExists(kPz3));
   EXPECT_FALSE(plat::fileExists(kHg3));
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 0);
-  EXPECT_EQ(lbfs(2).categoryLastNumber, 0);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 0);
+  EXPECT_EQ(lbfs(2).voucherNumberCounter, 0);
   EXPECT_EQ(plat::trim(lbfs(2).categoryName), "付款");
   // The new HG holds one record with both counts 1.
   ASSERT_EQ(plat::fileSize(kHg4), HgRecord::kLength);
@@ -343,7 +343,7 @@ TEST_F(Qor4CloseTest, VouchersEnteredInAdvanceArePostedIntoTheNewMonth) {
   putRecord(kLbfs, 2, period2);
   closeMonth();
   EXPECT_EQ(state().nextVoucherRecord, 3);
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 6);  // not reset
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 6);  // not reset
   const auto april = readChart(kZh4);
   EXPECT_EQ(april[0].monthDebit, 15);
   EXPECT_EQ(april[0].closingDebit, 525);

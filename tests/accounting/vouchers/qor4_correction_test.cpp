@@ -397,8 +397,8 @@ TEST_F(Qor4CorrectionTest, LeavingWritesTheNumbersAndListsVacanciesPerCategory) 
   save();
   user->click("qor4.an3");
   EXPECT_EQ(listEntries("qor4.hm3"), (Strings{"收款  2", "付款  1", "付款  3", "付款  4"}));
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 3);
-  EXPECT_EQ(lbfs(2).categoryLastNumber, 5);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 3);
+  EXPECT_EQ(lbfs(2).voucherNumberCounter, 5);
   EXPECT_EQ(plat::trim(lbfs(2).categoryName), "付款");
   EXPECT_FALSE(user->visible("qor4.bk5"));
 }
@@ -412,7 +412,7 @@ TEST_F(Qor4CorrectionTest, WithoutCategoriesTheNextNumberIsStoredWhenVouchersCha
   save();
   EXPECT_EQ(w().nextSingleNumber, 6);
   user->click("qor4.an3");
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 6);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 6);
   EXPECT_EQ(listEntries("qor4.hm3"), (Strings{"1", "2"}));
 }
 

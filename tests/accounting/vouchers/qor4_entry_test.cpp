@@ -508,7 +508,7 @@ TEST_F(Qor4EntryTest, CategoriesChooseTheNumberSequence) {
   EXPECT_EQ(w().categories.at(2).lastNumber, 12);
   EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"付款  13", "收款  13"}));
   // Nothing reaches lbfs before the window is left.
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 5);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 5);
 }
 
 TEST_F(Qor4EntryTest, TheMonthBoxTakesTheWorkingMonthOrTheOneBefore) {

@@ -30,7 +30,7 @@ class Qor4Test : public AccountingTest {
     for (size_t i = 0; i < names.size(); ++i) {
       auto r = readRecord<LbfsRecord>(kLbfs, static_cast<int>(i + 1));
       r.setText(r.categoryName, names[i]);
-      r.categoryLastNumber = static_cast<std::int16_t>(i < last.size() ? last[i] : 0);
+      r.voucherNumberCounter = static_cast<std::int16_t>(i < last.size() ? last[i] : 0);
       putRecord(kLbfs, static_cast<int>(i + 1), r);
     }
     auto first = readRecord<LbfsRecord>(kLbfs, 1);
@@ -51,7 +51,7 @@ class Qor4Test : public AccountingTest {
   // The single sequence's next number (lbfs record 1).
   void setSingleNumber(int next) {
     auto first = readRecord<LbfsRecord>(kLbfs, 1);
-    first.categoryLastNumber = static_cast<std::int16_t>(next);
+    first.voucherNumberCounter = static_cast<std::int16_t>(next);
     putRecord(kLbfs, 1, first);
   }
 

@@ -72,7 +72,7 @@ TEST_F(Qor4PreprocessTest, TheNextMonthIsWorkedOnWithoutANewPeriod) {
   // March had no lines: its voucher file is gone. lbfs changes only in the numbering.
   EXPECT_FALSE(plat::fileExists(kPz3));
   auto expected = LbfsRecord::decode(lbfs1);
-  expected.categoryLastNumber = 0;
+  expected.voucherNumberCounter = 0;
   EXPECT_EQ(recordBytes(kLbfs, LbfsRecord::kLength, 1), expected.encode());
   EXPECT_EQ(lbfs(2).periodMonth, 0);
 
@@ -97,7 +97,7 @@ TEST_F(Qor4PreprocessTest, TheNextMonthIsWorkedOnWithoutANewPeriod) {
   EXPECT_EQ(pz(kPz4)[0].voucherMonth, 4);
   user->click("qor4.an3");
   EXPECT_EQ(readChart(kZh4)[0].closingDebit, 525);
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 2);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 2);
 
   // The exit drops the chart built in advance and keeps the lines.
   exitProgram();
@@ -113,7 +113,7 @@ TEST_F(Qor4PreprocessTest, TheNextMonthIsWorkedOnWithoutANewPeriod) {
   user->mouseMove("qor4.fm2");
   EXPECT_EQ(state().accountingMonth, 4);
   EXPECT_EQ(state().nextVoucherRecord, 3);
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 2);  // not reset: April has lines
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 2);  // not reset: April has lines
   const auto closed = readChart(kZh4);
   EXPECT_EQ(closed[0].closingDebit, 525);
   // The close clears the zero expense account that pre-processing kept.
@@ -144,7 +144,7 @@ TEST_F(Qor4PreprocessTest, LinesOfTheMonthKeepItsVoucherFileAndAdvanceLinesKeepT
   chart[7] = withClosing(chart[7], 0, 505);
   installChart(chart);
   auto first = lbfs(1);
-  first.categoryLastNumber = 3;
+  first.voucherNumberCounter = 3;
   putRecord(kLbfs, 1, first);
   auto period2 = lbfs(2);
   period2.nextVoucherRecord = 3;
@@ -155,7 +155,7 @@ TEST_F(Qor4PreprocessTest, LinesOfTheMonthKeepItsVoucherFileAndAdvanceLinesKeepT
   preprocess();
   EXPECT_TRUE(plat::fileExists(kPz3));
   EXPECT_EQ(state().nextVoucherRecord, 3);
-  EXPECT_EQ(lbfs(1).categoryLastNumber, 3);
+  EXPECT_EQ(lbfs(1).voucherNumberCounter, 3);
   // March's closing (505) plus April's lines posted at once.
   EXPECT_EQ(readChart(kZh4)[0].openingDebit, 505);
   EXPECT_EQ(readChart(kZh4)[0].closingDebit, 512);

@@ -1,0 +1,38 @@
+// Where the keys are after a refused value, a choice in a pop-up list and Esc, in the
+// Qt view offscreen with Qt's own mouse and key events: the widget Qt gives the
+// keyboard to is the box the program means.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "gui/inventory_view_test.h"
+
+namespace {
+
+class KeysAfterListsTest : public InventoryViewTest {
+ protected:
+  void clickOn(const std::string& ref) { QTest::mouseClick(widgetOf(ref), Qt::LeftButton); }
+};
+
+// A code the chart has, then a click in the name box: the message shows, the code box
+// is empty and holds Qt's keyboard, and the next code typed goes there.
+TEST_F(KeysAfterListsTest, AClickAfterARefusedCodeLeavesTheKeysInTheCodeBox) {
+  run();
+  showView();
+  menu("cd11");
+  ASSERT_EQ(shown(), "qor3");
+  QTest::keyClicks(keyTarget("qor3"), "1001");
+  clickOn("qor3.wb1");
+  EXPECT_EQ(user->caption("qor3.bq5"), "   已有相同编码");
+  EXPECT_EQ(user->focusedRef(), "qor3.wb2");
+  EXPECT_EQ(keyTarget("qor3"), widgetOf("qor3.wb2"));
+  EXPECT_EQ(static_cast<QLineEdit*>(widgetOf("qor3.wb2"))->text(), QString());
+  QTest::keyClicks(keyTarget("qor3"), "1009");
+  EXPECT_EQ(user->text("qor3.wb2"), "1009");
+  EXPECT_EQ(user->text("qor3.wb1"), "");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ namespace {
 class KeysAfterListsTest : public InventoryViewTest {
  protected:
   void clickOn(const std::string& ref) { QTest::mouseClick(widgetOf(ref), Qt::LeftButton); }
+  void pickRow(const std::string& ref, int row) {
+    auto* lw = static_cast<QListWidget*>(widgetOf(ref));
+    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(row)).center());
+  }
 };
 
 // A code the chart has, then a click in the name box: the message shows, the code box
@@ -33,6 +38,30 @@ TEST_F(KeysAfterListsTest, AClickAfterARefusedCodeLeavesTheKeysInTheCodeBox) {
   QTest::keyClicks(keyTarget("qor3"), "1009");
   EXPECT_EQ(user->text("qor3.wb2"), "1009");
   EXPECT_EQ(user->text("qor3.wb1"), "");
+}
+
+// A click on a base in the list gives Qt's keyboard back to the base box, so Enter
+// opens the list again and never reaches the window's exit.
+TEST_F(KeysAfterListsTest, AChoiceInAPayrollPickListGivesTheKeysBackToItsBox) {
+  run();
+  showView();
+  menu("cd71");
+  user->key("qor7.wb29", plat::kKeyReturn);
+  ASSERT_EQ(shown(), "qor2");
+  menu("cd722");
+  ASSERT_EQ(shown(), "qor7");
+  clickOn("qor7.kc1");
+  ASSERT_EQ(keyTarget("qor7"), widgetOf("qor7.Li3"));
+  pickRow("qor7.Li3", 2);
+  EXPECT_EQ(user->text("qor7.kc1"), "税后所得");
+  EXPECT_FALSE(widgetOf("qor7.Li3")->isVisible());
+  EXPECT_EQ(keyTarget("qor7"), widgetOf("qor7.kc1"));
+  QTest::keyClick(keyTarget("qor7"), Qt::Key_Return);
+  EXPECT_EQ(shown(), "qor7");
+  EXPECT_TRUE(widgetOf("qor7.Li3")->isVisible());
+  EXPECT_EQ(keyTarget("qor7"), widgetOf("qor7.Li3"));
+  QTest::keyClick(keyTarget("qor7"), Qt::Key_Escape);
+  EXPECT_EQ(keyTarget("qor7"), widgetOf("qor7.kc1"));
 }
 
 }  // namespace

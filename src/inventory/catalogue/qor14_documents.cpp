@@ -594,11 +594,11 @@ void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& depar
 }
 
 void Qor14::closeDepartmentList(plat::ListBox& list) {
-  list.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
     focusAwaitedCell();
   }
+  popUpReturn.closeByChoice(list);
 }
 
 void Qor14::Li3_Click() {

@@ -703,6 +703,9 @@ class Application {
   // window's first tab stop, so that a window never ignores the keys.
   Control* focused() const { return focused_; }
   void setFocus(Control& c, FocusBy by = FocusBy::Keys);
+  // Whether a focus move waits to be delivered: inside a handler, one that the
+  // action asked for.
+  bool focusQueued() const { return hasPendingFocus_; }
   // Whether the last focus move was a click on c that the box left turned away.
   bool turnedAway(const Control& c) const { return turnedAway_ == &c; }
   // Disabling or hiding the focused control moves the focus to the next tab stop.

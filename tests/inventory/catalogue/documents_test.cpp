@@ -3,6 +3,8 @@
 // refusal to change an earlier month.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/helpers.h"
 #include "inventory/catalogue/qor14.h"
 #include "inventory/costing/qor14_fixture.h"
@@ -520,6 +522,40 @@ TEST_F(DocumentsTest, EscClosesTheTypeAndDepartmentListsAndEnterTakesTheFirst) {
   EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
   EXPECT_EQ(w().departmentNumber, 5);
   EXPECT_EQ(user->focusedRef(), "qor14.wa21");
+}
+
+// In a document opened again, a choice in the department list gives the keys back to
+// the box that opened it, as Esc does: the next Enter opens the list again.
+TEST_F(DocumentsTest, AChoiceOfDepartmentInAnOpenedDocumentGivesTheKeysBack) {
+  month({{4, "2", 4, 3, 0, 5, 7, "X1"}});
+  openScreen();
+  user->pick("qor14.Li7", 0);
+  ASSERT_EQ(w().departmentNumber, 5);
+  struct Opener {
+    const char* what;
+    std::function<void()> open;
+    const char* box;
+    int entry;
+    int number;
+  };
+  const Opener openers[] = {
+      {"click on the box", [&] { user->click("qor14.wh6"); }, "qor14.wh6", 1, 7},
+      {"click on the arrow", [&] { user->click("qor14.ww2"); }, "qor14.ww2", 0, 5},
+      {"Enter", [&] { user->key("qor14.wh6", plat::kKeyReturn); }, "qor14.wh6", 1, 7},
+  };
+  for (const Opener& o : openers) {
+    SCOPED_TRACE(o.what);
+    o.open();
+    ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+    user->pick("qor14.Li3", o.entry);
+    EXPECT_FALSE(user->visible("qor14.Li3"));
+    EXPECT_EQ(w().departmentNumber, o.number);
+    EXPECT_EQ(user->focusedRef(), o.box);
+    user->key(o.box, plat::kKeyReturn);
+    EXPECT_EQ(user->focusedRef(), "qor14.Li3");
+    user->key("qor14.Li3", plat::kKeyEscape);
+    EXPECT_EQ(user->focusedRef(), o.box);
+  }
 }
 
 TEST_F(DocumentsTest, NewDocumentAfterProcessingHasABlankRemark) {

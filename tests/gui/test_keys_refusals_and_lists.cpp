@@ -64,4 +64,25 @@ TEST_F(KeysAfterListsTest, AChoiceInAPayrollPickListGivesTheKeysBackToItsBox) {
   EXPECT_EQ(keyTarget("qor7"), widgetOf("qor7.kc1"));
 }
 
+// A stored sale opened again: a click on the department's arrow opens the list with
+// the department still shown, and Esc leaves it there.
+TEST_F(KeysAfterListsTest, TheDepartmentStaysThroughItsListAndEsc) {
+  writeMonth(2009, 3, {{"1", "螺丝"}}, {{4, "1", 2, 3, 0, 5, 7, "X1"}},
+             {{0, "", "", "", 0, "", 5, "门市部"}, {0, "", "", "", 0, "", 7, "批发部"}}, 0, 0, 2);
+  runUnlocked();
+  showView();
+  menu("cd631");
+  ASSERT_EQ(shown(), "qor14");
+  user->pick("qor14.Li7", 0);
+  const std::string shop = "门市部" + std::string(10, ' ');
+  ASSERT_EQ(user->text("qor14.wh6"), shop);
+  clickOn("qor14.ww2");
+  ASSERT_EQ(keyTarget("qor14"), widgetOf("qor14.Li3"));
+  EXPECT_EQ(user->text("qor14.wh6"), shop);
+  QTest::keyClick(keyTarget("qor14"), Qt::Key_Escape);
+  EXPECT_FALSE(widgetOf("qor14.Li3")->isVisible());
+  EXPECT_EQ(keyTarget("qor14"), widgetOf("qor14.ww2"));
+  EXPECT_EQ(user->text("qor14.wh6"), shop);
+}
+
 }  // namespace

@@ -549,9 +549,9 @@ void Qor14::wh5_LostFocus() {
   focusAwaitedCell();
 }
 
+// The department chosen stays while its list is open: a choice replaces it, Esc
+// leaves it as it was.
 void Qor14::wh6_Click() {
-  departmentNumber = 0;
-  wh6.setText("");
   popUpReturn.remember(*this);
   if ((documentType == 4 || documentType == 5) && Li3.listCount() > 0) {
     Li3.setVisible(true);
@@ -565,8 +565,11 @@ void Qor14::wh6_Click() {
 void Qor14::ww2_Click() { wh6_Click(); }
 
 void Qor14::wh6_KeyDown(int& keyCode, int) {
-  departmentNumber = 0;
-  wh6.setText("");
+  // The erasing keys take the department away; the box takes no other typing.
+  if (keyCode == plat::kKeyDelete || keyCode == plat::kKeyBack) {
+    departmentNumber = 0;
+    wh6.setText("");
+  }
   if (isEnter(keyCode)) wh6_Click();
 }
 

@@ -18,6 +18,15 @@ void PopUpReturn::close(plat::Control& popUp) {
   popUp.setVisible(false);
 }
 
+bool PopUpReturn::closeByChoice(plat::Control& popUp) {
+  if (popUp.form().app().focusQueued()) {
+    popUp.setVisible(false);
+    return false;
+  }
+  close(popUp);
+  return true;
+}
+
 bool PopUpReturn::closeOnEscape(plat::Control& popUp, int& keyCode) {
   if (keyCode != plat::kKeyEscape) return false;
   keyCode = 0;

@@ -119,7 +119,9 @@ void Qor11::afterPick(plat::ListBox& list) {
   } else {
     toSave();
   }
-  list.setVisible(false);
+  // Given back, the keys do not open the list again on arrival.
+  const plat::Control* back = popUpReturn.remembered();
+  if (popUpReturn.closeByChoice(list)) keysBackFromList_ = back;
 }
 
 // The arrow and page keys move the choice only; taking it is Enter's or a click's.

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/qt/qt_view.h"
-#include "gui/qt_test_app.h"
-#include "inventory/costing/qor14_fixture.h"
+#include "gui/inventory_view_test.h"
 #include "platform/text.h"
 
 namespace {
@@ -46,15 +44,8 @@ QPoint troughBelowThumb(QScrollBar* bar) {
   return QPoint(thumb.center().x(), addPage.center().y());
 }
 
-class ListPagingTest : public InventoryTest {
+class ListPagingTest : public InventoryViewTest {
  protected:
-  void SetUp() override {
-    guitest::qtApp();
-    startedBooks();
-  }
-  void showView() { view = std::make_unique<gui::QtView>(app()); }
-  QWidget* widgetOf(const std::string& ref) { return view->widget(user->control(ref)); }
-  QWidget* keyTarget(const std::string& window) { return view->window(app().form(window))->focusWidget(); }
   // The catalogue of items coded 1001 on, opened from the menu in the Qt view.
   void openCatalogue(int count) {
     std::vector<ItemSpec> items;
@@ -65,8 +56,6 @@ class ListPagingTest : public InventoryTest {
     showView();
     menu("cd62");
   }
-
-  std::unique_ptr<gui::QtView> view;
 };
 
 // 400 items: the catalogue shows 12 rows under a bar from 12 to 400.

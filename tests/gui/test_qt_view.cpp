@@ -326,6 +326,42 @@ TEST_F(QtViewTest, RealClickLosesTheOldFocusFirst) {
   EXPECT_EQ(log, Log{});
 }
 
+// A real click whose box left refuses its value and keeps the keys: nothing of the
+// press, the release or a double click reaches the clicked box, and Qt's keyboard is
+// on the box left again, its value selected, so that typing replaces it there.
+TEST_F(QtViewTest, ARealClickThatTheBoxLeftTurnsAwayLeavesTheKeysThere) {
+  form->first.setText("12");
+  app.setFocus(form->first);
+  form->first.LostFocus = [this] {
+    log.push_back("first.LostFocus");
+    form->first.setFocus();
+  };
+  auto* edit = widget<QLineEdit>(form->first);
+  for (QWidget* target : {static_cast<QWidget*>(widget<QLineEdit>(form->second)),
+                          static_cast<QWidget*>(widget<QPushButton>(form->ok))}) {
+    SCOPED_TRACE(target->metaObject()->className());
+    log.clear();
+    QTest::mouseClick(target, Qt::LeftButton);
+    EXPECT_EQ(log, (Log{"first.LostFocus", "first.GotFocus"}));
+    EXPECT_EQ(app.focused(), &form->first);
+    EXPECT_EQ(window()->focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12"));
+  }
+  // A double click (Qt sends its first press and release, then the second press):
+  // the first press is turned away, and the second selects no word.
+  form->second.setText("ab cd");
+  log.clear();
+  QTest::mouseClick(widget<QLineEdit>(form->second), Qt::LeftButton);
+  QTest::mouseDClick(widget<QLineEdit>(form->second), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"first.LostFocus", "first.GotFocus"}));
+  EXPECT_EQ(form->second.selLength(), 0);
+  EXPECT_EQ(window()->focusWidget(), edit);
+  form->second.setText("");
+  QTest::keyClicks(window()->focusWidget(), "7");
+  EXPECT_EQ(form->first.text(), "7");
+  EXPECT_EQ(form->second.text(), "");
+}
+
 TEST_F(QtViewTest, RealTypingRaisesKeyEventsThenChange) {
   QTest::mouseClick(widget<QLineEdit>(form->second), Qt::LeftButton);
   log.clear();

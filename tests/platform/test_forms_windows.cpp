@@ -243,7 +243,8 @@ TEST_F(FocusTest, SetFocusInsideLostFocusRunsAfterTheMoveUnderWay) {
 
 // A click puts the keys where it lands: a leave rule that would send them on to a third
 // control gives way, while one that keeps them in the box being left (its value is
-// refused) still wins. Rules that set off a second leave rule are no exception.
+// refused) still wins, and then the clicked control never takes them. Rules that set
+// off a second leave rule are no exception.
 TEST_F(FocusTest, AClickKeepsTheKeysUnlessTheLeaveRuleKeepsThemInTheBoxLeft) {
   struct Case {
     const char* what;
@@ -262,7 +263,7 @@ TEST_F(FocusTest, AClickKeepsTheKeysUnlessTheLeaveRuleKeepsThemInTheBoxLeft) {
        "A.t1.LostFocus A.t2.GotFocus", "t2"},
       {"keeps the keys",
        [](Panel& a) { then(a.t1.LostFocus, [&a] { a.t1.setFocus(); }); },
-       "A.t1.LostFocus A.t2.GotFocus A.t2.LostFocus A.t1.GotFocus", "t1"},
+       "A.t1.LostFocus A.t1.GotFocus", "t1"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -277,6 +278,57 @@ TEST_F(FocusTest, AClickKeepsTheKeysUnlessTheLeaveRuleKeepsThemInTheBoxLeft) {
     for (plat::Control* c : a.controls()) watch(*c, log);
     a.t1.setFocus();
   }
+}
+
+// A click that the box left turns away ends there, whatever kind of control it lands
+// on and however it comes: nothing of it reaches that control, and the box left is
+// entered again as by the keys, its value selected.
+TEST_F(FocusTest, AClickThatTheBoxLeftTurnsAwayEndsThere) {
+  Panel& a = shown("A");
+  then(a.t1.LostFocus, [&] { a.t1.setFocus(); });
+  a.t1.setText("12");
+  a.t2.setText("abc def");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"click on a box", [&] { in.click(a.t2); }},
+      {"click on a button", [&] { in.click(a.b1); }},
+      {"click on a check box", [&] { in.click(a.c1); }},
+      {"click on an option", [&] { in.click(a.o2); }},
+      {"double click", [&] { in.dblClick(a.t2); }},
+      {"press, release and second press",
+       [&] {
+         in.pressAt(a.t2, 2);
+         in.release(a.t2);
+         in.dblClickAt(a.t2, 5);
+       }},
+      {"pick in a list", [&] { in.pick(a.li, 1); }},
+      {"scroll bar", [&] { in.scroll(a.sb, 5); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    a.t1.setSelStart(1);
+    a.t2.setSelStart(0);
+    log.take();
+    k.act();
+    EXPECT_EQ(log.take(), "A.t1.LostFocus A.t1.GotFocus");
+    EXPECT_EQ(app.focused(), &a.t1);
+    EXPECT_EQ(a.t1.selStart(), 0);
+    EXPECT_EQ(a.t1.selLength(), 2);
+    EXPECT_EQ(a.t2.selStart(), 0);
+    EXPECT_EQ(a.t2.selLength(), 0);
+    EXPECT_EQ(a.c1.value(), 0);
+    EXPECT_FALSE(a.o2.value());
+    EXPECT_EQ(a.li.listIndex(), -1);
+    EXPECT_EQ(a.sb.value(), 0);
+  }
+  // Once the box takes its value, the next click goes through.
+  watch(a.t1, log);
+  in.click(a.t2);
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.t2.GotFocus A.t2.MouseDown A.t2.MouseUp A.t2.Click");
+  EXPECT_EQ(app.focused(), &a.t2);
 }
 
 TEST_F(FocusTest, SetFocusInsideGotFocusIsQueuedToo) {

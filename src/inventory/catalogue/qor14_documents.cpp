@@ -549,9 +549,9 @@ void Qor14::wh5_LostFocus() {
   focusAwaitedCell();
 }
 
+// The department chosen stays while its list is open: a choice replaces it, Esc
+// leaves it as it was.
 void Qor14::wh6_Click() {
-  departmentNumber = 0;
-  wh6.setText("");
   popUpReturn.remember(*this);
   if ((documentType == 4 || documentType == 5) && Li3.listCount() > 0) {
     Li3.setVisible(true);
@@ -565,8 +565,11 @@ void Qor14::wh6_Click() {
 void Qor14::ww2_Click() { wh6_Click(); }
 
 void Qor14::wh6_KeyDown(int& keyCode, int) {
-  departmentNumber = 0;
-  wh6.setText("");
+  // The erasing keys take the department away; the box takes no other typing.
+  if (keyCode == plat::kKeyDelete || keyCode == plat::kKeyBack) {
+    departmentNumber = 0;
+    wh6.setText("");
+  }
   if (isEnter(keyCode)) wh6_Click();
 }
 
@@ -594,11 +597,11 @@ void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& depar
 }
 
 void Qor14::closeDepartmentList(plat::ListBox& list) {
-  list.setVisible(false);
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
     focusAwaitedCell();
   }
+  popUpReturn.closeByChoice(list);
 }
 
 void Qor14::Li3_Click() {

@@ -191,7 +191,7 @@ void Qor14::Li8_DblClick() {
       focusAwaitedCell();
     totalDocument();
   }
-  Li8.setVisible(false);
+  popUpReturn.closeByChoice(Li8);
 }
 
 void Qor14::Li8_KeyDown(int& keyCode, int) {

@@ -67,7 +67,7 @@ void Qor7::Li2_Click() {
     holdToRateRule(p);
     openEditor(entry == 0 ? "扣除率：" : "扣除额：", slotValue(50 + p));
   }
-  Li2.setVisible(false);
+  popUpReturn.closeByChoice(Li2);
 }
 
 void Qor7::Li3_Click() {
@@ -89,7 +89,7 @@ void Qor7::Li3_Click() {
       slotFlag(18 + j) = "g";
     }
   }
-  Li3.setVisible(false);
+  popUpReturn.closeByChoice(Li3);
 }
 
 void Qor7::Li4_Click() {
@@ -100,7 +100,7 @@ void Qor7::Li4_Click() {
     slotFlag(18 + j) = entry == 0 ? "g" : "q";
     kd(j).setText(entry == 0 ? "个人承担" : "企业承担");
   }
-  Li4.setVisible(false);
+  popUpReturn.closeByChoice(Li4);
 }
 
 void Qor7::pickList_LostFocus(plat::ListBox& list) { list.setVisible(false); }

@@ -52,12 +52,12 @@ void Qor7::commitEditor() {
       }
     }
   }
-  fm221.setVisible(false);
 }
 
 void Qor7::wk1_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) {
     commitEditor();
+    popUpReturn.closeByChoice(fm221);
     return;
   }
   // Esc: the value the editor opened with stands, so leaving it commits nothing new.
@@ -65,4 +65,7 @@ void Qor7::wk1_KeyDown(int& keyCode, int) {
   popUpReturn.closeOnEscape(fm221, keyCode);
 }
 
-void Qor7::wk1_LostFocus() { commitEditor(); }
+void Qor7::wk1_LostFocus() {
+  commitEditor();
+  fm221.setVisible(false);
+}

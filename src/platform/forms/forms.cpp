@@ -1117,6 +1117,7 @@ Control* Application::keysHome() const {
 
 void Application::moveFocusNow(Control* to, FocusBy by) {
   Control* old = focused_;
+  turnedAway_ = nullptr;
   focused_ = to;
   if (to) to->form().setLastFocus(to);
   if (old && old->form().view() && (!to || &old->form() != &to->form())) old->form().view()->focusChanged(nullptr);
@@ -1136,13 +1137,27 @@ void Application::moveFocusNow(Control* to, FocusBy by) {
     --depth_;
   };
   if (old) raiseHere(old->LostFocus);
-  // A click chooses where the keys go: a leave rule may keep them in the box being
-  // left (its value is refused), but it does not send them on to a third control,
-  // whose value typing would then replace.
-  if (by == FocusBy::Mouse && old && hasPendingFocus_ && pendingFocus_ && pendingFocus_ != old && to &&
-      focused_ == to && focusable(*to)) {
-    hasPendingFocus_ = false;
-    pendingFocus_ = nullptr;
+  if (by == FocusBy::Mouse && old && to && focused_ == to && hasPendingFocus_ && pendingFocus_) {
+    // A leave rule that keeps the keys in the box being left (its value is refused)
+    // ends the click as it ends Tab: the clicked control never gets the keys, so
+    // neither its GotFocus nor its own leave rule undoes what the refusal left.
+    if (pendingFocus_ == old && focusable(*old)) {
+      hasPendingFocus_ = false;
+      pendingFocus_ = nullptr;
+      turnedAway_ = to;
+      focused_ = old;
+      old->form().setLastFocus(old);
+      if (old->form().view()) old->form().view()->focusChanged(old);
+      raiseHere(old->GotFocus);
+      if (focused_ == old && old->kind() == Kind::TextBox) static_cast<TextBox*>(old)->selectOnEntry();
+      return;
+    }
+    // A click chooses where the keys go: a leave rule does not send them on to a
+    // third control, whose value typing would then replace.
+    if (focusable(*to)) {
+      hasPendingFocus_ = false;
+      pendingFocus_ = nullptr;
+    }
   }
   // The LostFocus handler may have unloaded the new control or ended the program.
   if (to && focused_ == to) raiseHere(to->GotFocus);
@@ -1154,6 +1169,7 @@ void Application::moveFocusNow(Control* to, FocusBy by) {
 
 void Application::controlDestroyed(Control* c) {
   if (focused_ == c) focused_ = nullptr;
+  if (turnedAway_ == c) turnedAway_ = nullptr;
   if (pendingFocus_ == c) {
     pendingFocus_ = nullptr;
     hasPendingFocus_ = false;

@@ -696,11 +696,18 @@ class Application {
   // control, then GotFocus on the new one; a text box that the focus reaches other
   // than by the mouse then has its value selected (TextBox, Entry). On a move by the
   // mouse, a move that the old control's LostFocus asks for stands only when it keeps
-  // the keys in that control: the clicked control keeps them otherwise. After every
+  // the keys in that control, and then the clicked control never takes them (no
+  // GotFocus, no LostFocus; the old control has its GotFocus and selection as after
+  // a move by the keys); the clicked control keeps them otherwise. After every
   // action, keys left on no control that shows and can take them go to the visible
   // window's first tab stop, so that a window never ignores the keys.
   Control* focused() const { return focused_; }
   void setFocus(Control& c, FocusBy by = FocusBy::Keys);
+  // Whether a focus move waits to be delivered: inside a handler, one that the
+  // action asked for.
+  bool focusQueued() const { return hasPendingFocus_; }
+  // Whether the last focus move was a click on c that the box left turned away.
+  bool turnedAway(const Control& c) const { return turnedAway_ == &c; }
   // Disabling or hiding the focused control moves the focus to the next tab stop.
   // Inside a handler the move is queued, unless the handler already asked for one.
   void focusLost(Control& c);
@@ -770,6 +777,8 @@ class Application {
   std::vector<Form*> creationOrder_;
   Form* visible_ = nullptr;
   Control* focused_ = nullptr;
+  // Compared by address only.
+  const Control* turnedAway_ = nullptr;
   Control* pendingFocus_ = nullptr;
   bool hasPendingFocus_ = false;
   FocusBy pendingBy_ = FocusBy::Keys;

@@ -78,6 +78,9 @@ char32_t charForKey(int code, int shift) {
   return 0;
 }
 
+// The end of a box's selection away from its caret.
+int anchorOf(const TextBox& t) { return t.caret() == t.selStart() ? t.selStart() + t.selLength() : t.selStart(); }
+
 bool alive(const Form& f, const Control* c) {
   const auto& v = f.controls();
   return std::find(v.begin(), v.end(), c) != v.end();
@@ -119,15 +122,14 @@ bool UserInput::click(Control& c) {
   if (!usable(c)) return false;
   // A click with no position lands at a text box's caret: a selection goes, as under
   // a real press in the box.
-  if (c.kind() == Kind::TextBox) {
-    auto& t = static_cast<TextBox&>(c);
-    t.moveCaret(t.caret(), false);
-  }
+  TextBox* box = c.kind() == Kind::TextBox ? &static_cast<TextBox&>(c) : nullptr;
+  const int anchor = box ? anchorOf(*box) : 0, caret = box ? box->caret() : 0;
+  if (box) box->moveCaret(caret, false);
   Watch w(app_, c);
   // The old control loses the focus before anything happens on the new one.
-  if (c.canFocus() && !c.hasFocus()) {
-    app_.setFocus(c, FocusBy::Mouse);
-    if (w.broken() || !usable(c)) return false;
+  if (!reach(c, w)) {
+    if (box) putBackSelection(*box, anchor, caret);
+    return false;
   }
   fire(app_, c.MouseDown, int(kLeftButton), 0, 0.0, 0.0);
   if (w.broken()) return false;
@@ -135,6 +137,12 @@ bool UserInput::click(Control& c) {
   if (w.broken() || !usable(c)) return false;
   clickAction(c);
   return true;
+}
+
+bool UserInput::reach(Control& c, const Watch& w) {
+  if (!c.canFocus() || c.hasFocus()) return true;
+  app_.setFocus(c, FocusBy::Mouse);
+  return !w.broken() && usable(c) && !app_.turnedAway(c);
 }
 
 void UserInput::clickAction(Control& c) {
@@ -166,7 +174,7 @@ bool UserInput::dblClick(Control& c) {
 }
 
 bool UserInput::secondClick(Control& c) {
-  if (!usable(c)) return false;
+  if (!usable(c) || app_.turnedAway(c)) return false;
   // A handler of the first click may have emptied the list or its selection.
   if (c.kind() == Kind::ListBox && static_cast<ListBox&>(c).listIndex() < 0) return false;
   c.raise(c.DblClick);
@@ -178,13 +186,16 @@ bool UserInput::press(Control& c, int shift, double x, double y) {
   if (!usable(c)) return false;
   pressed_ = &c;
   pressedSwitches_ = app_.switchCount();
-  return mouseDown(c, kLeftButton, shift, x, y);
+  if (mouseDown(c, kLeftButton, shift, x, y)) return true;
+  pressed_ = nullptr;
+  return false;
 }
 
 bool UserInput::release(Control& c, bool inside, int shift, double x, double y) {
   const bool pressedHere = pressed_ == &c && pressedSwitches_ == app_.switchCount();
   pressed_ = nullptr;
-  if (!usable(c)) return false;
+  // A press whose focus move the box left turned away ends there.
+  if (!usable(c) || (!pressedHere && app_.turnedAway(c))) return false;
   Watch w(app_, c);
   fire(app_, c.MouseUp, int(kLeftButton), shift, x, y);
   // No click when the button was let go elsewhere, or when a handler switched
@@ -196,9 +207,19 @@ bool UserInput::release(Control& c, bool inside, int shift, double x, double y) 
 
 bool UserInput::pressAt(TextBox& t, int at, int shift, double x, double y) {
   if (!usable(t)) return false;
+  const int anchor = anchorOf(t), caret = t.caret();
   // The caret first: a GotFocus handler that selects the text still has its way.
   t.moveCaret(at, (shift & kShift) != 0);
-  return press(t, shift, x, y);
+  if (press(t, shift, x, y)) return true;
+  putBackSelection(t, anchor, caret);
+  return false;
+}
+
+void UserInput::putBackSelection(TextBox& t, int anchor, int caret) {
+  // Only a box still there can have been turned away (compared by address).
+  if (!app_.turnedAway(t)) return;
+  t.moveCaret(anchor, false);
+  t.moveCaret(caret, true);
 }
 
 bool UserInput::dragTo(TextBox& t, int at) {
@@ -208,7 +229,7 @@ bool UserInput::dragTo(TextBox& t, int at) {
 }
 
 bool UserInput::dblClickAt(TextBox& t, int at) {
-  if (!usable(t)) return false;
+  if (!usable(t) || app_.turnedAway(t)) return false;
   t.selectWord(at);
   return secondClick(t);
 }
@@ -216,16 +237,13 @@ bool UserInput::dblClickAt(TextBox& t, int at) {
 bool UserInput::mouseDown(Control& c, int button, int shift, double x, double y) {
   if (!usable(c)) return false;
   Watch w(app_, c);
-  if (c.canFocus() && !c.hasFocus()) {
-    app_.setFocus(c, FocusBy::Mouse);
-    if (w.broken() || !usable(c)) return false;
-  }
+  if (!reach(c, w)) return false;
   fire(app_, c.MouseDown, button, shift, x, y);
   return true;
 }
 
 bool UserInput::mouseUp(Control& c, int button, int shift, double x, double y) {
-  if (!usable(c)) return false;
+  if (!usable(c) || app_.turnedAway(c)) return false;
   fire(app_, c.MouseUp, button, shift, x, y);
   return true;
 }
@@ -422,10 +440,7 @@ void UserInput::effect(Control& c, int keyCode, int shift, char32_t ch, bool cha
 bool UserInput::pick(ListBox& l, int i) {
   if (!usable(l) || i < 0 || i >= l.listCount()) return false;
   Watch w(app_, l);
-  if (!l.hasFocus()) {
-    app_.setFocus(l, FocusBy::Mouse);
-    if (w.broken() || !usable(l)) return false;
-  }
+  if (!reach(l, w)) return false;
   fire(app_, l.MouseDown, int(kLeftButton), 0, 0.0, 0.0);
   if (w.broken() || i >= l.listCount()) return false;
   // A click on the entry already selected still clicks.
@@ -439,10 +454,7 @@ bool UserInput::pick(ListBox& l, int i) {
 bool UserInput::scroll(ScrollBar& s, int v) {
   if (!usable(s)) return false;
   Watch w(app_, s);
-  if (!s.hasFocus()) {
-    app_.setFocus(s, FocusBy::Mouse);
-    if (w.broken() || !usable(s)) return false;
-  }
+  if (!reach(s, w)) return false;
   s.setValue(v);
   return true;
 }

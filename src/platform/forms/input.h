@@ -27,7 +27,9 @@ class UserInput {
   // only; LostFocus of the old control before anything on the new one), then
   // MouseDown, MouseUp and Click. A check box toggles, an option button is set, a
   // command button clicks; a label, shape or frame only raises its mouse events and
-  // Click. In a text box the click lands at the caret, dropping a selection.
+  // Click. In a text box the click lands at the caret, dropping a selection. When
+  // the box left refuses its value and keeps the keys, the click ends there: nothing
+  // of it reaches the control, nor the release or second press that follow it.
   bool click(Control& c);
   // A second click on the same control: Click, then DblClick.
   bool dblClick(Control& c);
@@ -97,6 +99,13 @@ class UserInput {
  private:
   struct Watch;
   bool usable(Control& c) const;
+  // The mouse's focus move before its button events: false when they end there (the
+  // window switched, the control went or cannot be used, or the box left refused its
+  // value and kept the keys).
+  bool reach(Control& c, const Watch& w);
+  // A press places a box's caret before its focus move: when the box left turns the
+  // press away, the clicked box's selection is put back as it was.
+  void putBackSelection(TextBox& t, int anchor, int caret);
   // What a click does once the mouse events are through (toggle, set, Click).
   void clickAction(Control& c);
   // One key on c: KeyDown, KeyPress for a character ch (0: none), the effect, KeyUp.

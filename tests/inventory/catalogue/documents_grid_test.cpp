@@ -126,6 +126,25 @@ TEST_F(DocumentGridTest, ItemPickListClosesOnEscAndEnterTakesTheFirstItem) {
   EXPECT_EQ(user->focusedRef(), "qor14.wa6(1)");
 }
 
+// With no item in the catalogue, Enter on the empty item list closes it and gives the
+// keys back to the arrow that opened it, as Esc does.
+TEST_F(DocumentGridTest, EnterOnAnEmptyItemListGivesTheKeysBackToItsArrow) {
+  startedBooks();
+  writeMonth(2009, 3, {}, {});
+  runUnlocked();
+  menu("cd631");
+  header(6, "P");
+  ASSERT_EQ(user->focusedRef(), "qor14.wa21");
+  const auto& list = user->get<plat::ListBox>("qor14.Li8");
+  user->click("qor14.wa31");
+  ASSERT_TRUE(list.visible());
+  ASSERT_EQ(list.listCount(), 0);
+  user->key("qor14.Li8", plat::kKeyReturn);
+  EXPECT_FALSE(list.visible());
+  EXPECT_EQ(user->focusedRef(), "qor14.wa31");
+  EXPECT_EQ(user->text("qor14.wa21"), "");
+}
+
 TEST_F(DocumentGridTest, LongStoredDocumentScrollsUnderItsBar) {
   std::vector<LineSpec> lines;
   for (int k = 1; k <= 7; ++k) lines.push_back({8, k % 2 ? "1" : "2", double(k), 1, 0.5, 0, 2, "9"});

@@ -3,6 +3,8 @@
 // refusal to change an earlier month.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/helpers.h"
 #include "inventory/catalogue/qor14.h"
 #include "inventory/costing/qor14_fixture.h"
@@ -520,6 +522,112 @@ TEST_F(DocumentsTest, EscClosesTheTypeAndDepartmentListsAndEnterTakesTheFirst) {
   EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
   EXPECT_EQ(w().departmentNumber, 5);
   EXPECT_EQ(user->focusedRef(), "qor14.wa21");
+}
+
+// The department chosen stays while its list is open, however the list is opened:
+// Esc leaves it as it was, a choice replaces it, and the erasing keys take it away.
+TEST_F(DocumentsTest, OpeningTheDepartmentListKeepsTheDepartmentChosen) {
+  month({});
+  openScreen();
+  header(4, "7", "X1", "王");
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->pick("qor14.Li3", 1);
+  line(1, "2", {"4", "3", "", ""});
+  const std::string wholesale = "批发部" + std::string(10, ' ');
+  ASSERT_EQ(user->text("qor14.wh6"), wholesale);
+  ASSERT_EQ(w().departmentNumber, 7);
+  struct Opener {
+    const char* what;
+    std::function<void()> open;
+    const char* box;
+  };
+  const Opener openers[] = {
+      {"click on the box", [&] { user->click("qor14.wh6"); }, "qor14.wh6"},
+      {"click on the arrow", [&] { user->click("qor14.ww2"); }, "qor14.ww2"},
+      {"Enter", [&] { user->key("qor14.wh6", plat::kKeyReturn); }, "qor14.wh6"},
+      {"Space", [&] { user->key("qor14.wh6", plat::kKeySpace); }, "qor14.wh6"},
+      {"Space on the arrow", [&] { user->key("qor14.ww2", plat::kKeySpace); }, "qor14.ww2"},
+      {"a letter, then Enter",
+       [&] {
+         user->type("qor14.wh6", "A");
+         user->key("qor14.wh6", plat::kKeyReturn);
+       },
+       "qor14.wh6"},
+  };
+  for (const Opener& o : openers) {
+    SCOPED_TRACE(o.what);
+    o.open();
+    ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+    EXPECT_EQ(user->text("qor14.wh6"), wholesale);
+    EXPECT_EQ(w().departmentNumber, 7);
+    user->key("qor14.Li3", plat::kKeyEscape);
+    EXPECT_FALSE(user->visible("qor14.Li3"));
+    EXPECT_EQ(user->focusedRef(), o.box);
+    EXPECT_EQ(user->text("qor14.wh6"), wholesale);
+    EXPECT_EQ(w().departmentNumber, 7);
+  }
+  user->click("qor14.ww2");
+  user->pick("qor14.Li3", 0);
+  EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
+  EXPECT_EQ(w().departmentNumber, 5);
+  EXPECT_EQ(user->focusedRef(), "qor14.wa22");
+  for (int erase : {plat::kKeyDelete, plat::kKeyBack}) {
+    user->key("qor14.wh6", erase);
+    EXPECT_EQ(user->text("qor14.wh6"), "") << erase;
+    EXPECT_EQ(w().departmentNumber, 0) << erase;
+    user->key("qor14.wh6", plat::kKeyReturn);
+    user->pick("qor14.Li3", 1);
+  }
+  user->click("qor14.wh6");
+  user->key("qor14.Li3", plat::kKeyEscape);
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(1), stored(4, 0, 7, "    X1", "王", 7, "2", 4, 3, 0, 0, 1).encode());
+  // Opened again, the document keeps its department through the list and Esc.
+  user->pick("qor14.Li7", 0);
+  EXPECT_EQ(user->text("qor14.wh6"), wholesale);
+  user->click("qor14.wh6");
+  user->key("qor14.Li3", plat::kKeyEscape);
+  EXPECT_EQ(user->text("qor14.wh6"), wholesale);
+  EXPECT_EQ(w().departmentNumber, 7);
+  // Saved again: the same department, and the month written as for every document
+  // opened.
+  user->answer(plat::vbYes);
+  user->click("qor14.ah1");
+  EXPECT_EQ(recordBytes(1), stored(4, 3, 7, "    X1", "王", 7, "2", 4, 3, 0, 0, 1).encode());
+}
+
+// In a document opened again, a choice in the department list gives the keys back to
+// the box that opened it, as Esc does: the next Enter opens the list again.
+TEST_F(DocumentsTest, AChoiceOfDepartmentInAnOpenedDocumentGivesTheKeysBack) {
+  month({{4, "2", 4, 3, 0, 5, 7, "X1"}});
+  openScreen();
+  user->pick("qor14.Li7", 0);
+  ASSERT_EQ(w().departmentNumber, 5);
+  struct Opener {
+    const char* what;
+    std::function<void()> open;
+    const char* box;
+    int entry;
+    int number;
+  };
+  const Opener openers[] = {
+      {"click on the box", [&] { user->click("qor14.wh6"); }, "qor14.wh6", 1, 7},
+      {"click on the arrow", [&] { user->click("qor14.ww2"); }, "qor14.ww2", 0, 5},
+      {"Enter", [&] { user->key("qor14.wh6", plat::kKeyReturn); }, "qor14.wh6", 1, 7},
+  };
+  for (const Opener& o : openers) {
+    SCOPED_TRACE(o.what);
+    o.open();
+    ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+    user->pick("qor14.Li3", o.entry);
+    EXPECT_FALSE(user->visible("qor14.Li3"));
+    EXPECT_EQ(w().departmentNumber, o.number);
+    EXPECT_EQ(user->focusedRef(), o.box);
+    user->key(o.box, plat::kKeyReturn);
+    EXPECT_EQ(user->focusedRef(), "qor14.Li3");
+    user->key("qor14.Li3", plat::kKeyEscape);
+    EXPECT_EQ(user->focusedRef(), o.box);
+  }
 }
 
 TEST_F(DocumentsTest, NewDocumentAfterProcessingHasABlankRemark) {

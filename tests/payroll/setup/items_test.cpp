@@ -353,6 +353,58 @@ TEST_F(Qor7ItemsTest, EscClosesThePickListsAndTheEditorTakingNothing) {
   EXPECT_EQ(readRecord<GxRecord>(kGx3, 53).slotValue, amount);
 }
 
+// A choice gives the keys back to the box whose list it was, as Esc does, so the next
+// Enter opens that list again rather than leaving the window. A mode opens the
+// editor, which takes the keys; the editor's Enter then gives them back to the box.
+TEST_F(Qor7ItemsTest, AChoiceGivesTheKeysBackToTheBoxWhoseListItWas) {
+  struct Case {
+    const char *box, *list;
+    int entry;
+    bool byKeys;          // Down to the entry and Enter, else a click on it
+    const char* editor;   // typed into the editor the choice opens, with Enter
+    int slot;
+    const char* flag;
+  };
+  const Case cases[] = {
+      {"kc1", "Li3", 2, false, nullptr, 10, "3"}, {"kc1", "Li3", 0, true, nullptr, 10, "1"},
+      {"kd2", "Li4", 1, false, nullptr, 20, "q"}, {"kd2", "Li4", 0, true, nullptr, 20, "g"},
+      {"kb3", "Li2", 1, false, "120", 3, "-"},    {"kb3", "Li2", 0, true, "0.05", 3, "*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.list << " entry " << c.entry << (c.byKeys ? " by the keys" : " by a click"));
+    const std::string box = std::string("qor7.") + c.box, list = std::string("qor7.") + c.list;
+    click(c.box);
+    ASSERT_EQ(focused(), list);
+    if (c.byKeys) {
+      for (int k = 0; k <= c.entry; ++k) user->key(list, plat::kKeyDown);
+      user->key(list, plat::kKeyReturn);
+    } else {
+      pick(c.list, c.entry);
+    }
+    EXPECT_FALSE(visible(c.list));
+    if (c.editor) {
+      ASSERT_EQ(focused(), "qor7.wk1");
+      replaceText("wk1", c.editor);
+      user->key("qor7.wk1", plat::kKeyReturn);
+      EXPECT_FALSE(visible("fm221"));
+      EXPECT_DOUBLE_EQ(value(50 + c.slot), std::stod(c.editor));
+    }
+    EXPECT_EQ(focused(), box);
+    EXPECT_EQ(flag(c.slot), c.flag);
+    user->key(box, plat::kKeyReturn);
+    EXPECT_EQ(shown(), "qor7");
+    EXPECT_TRUE(visible(c.list));
+    EXPECT_EQ(focused(), list);
+    user->key(list, plat::kKeyEscape);
+    EXPECT_EQ(focused(), box);
+  }
+  leave();
+  EXPECT_EQ(slotPart(kGx3, 10).substr(16), "1");
+  EXPECT_EQ(slotPart(kGx3, 20).substr(16), "g");
+  EXPECT_EQ(slotPart(kGx3, 3).substr(16), "*");
+  EXPECT_EQ(readRecord<GxRecord>(kGx3, 53).slotValue, 0.05);
+}
+
 // Mode, base and bearer show what their lists and the editor set. After Esc the keys
 // are on the box again: typing there changes nothing (the box never shows a value
 // that is not the stored one), and Enter, Space or Alt+Down open the list again.

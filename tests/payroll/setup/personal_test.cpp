@@ -261,6 +261,30 @@ TEST_F(Qor7PersonalTest, EnterTakesTheFirstEmployeeAndEscLeavesTheEditor) {
   EXPECT_EQ(amountBytes(kGx3, 2, GxAmount::deductionFixed, 6), doubleBytes(0));
 }
 
+// The editor's Enter gives the keys back to the deduction box, as Esc does: the next
+// Enter opens the editor again for the same employee, never the employee list.
+TEST_F(Qor7PersonalTest, TheEditorsEnterGivesTheKeysBackToTheDeductionBox) {
+  installStructure();
+  runUnlocked();
+  open();
+  pick("Li5", 0);
+  click("kb6");
+  ASSERT_EQ(focused(), "qor7.wk1");
+  replaceText("wk1", "45.5");
+  user->key("qor7.wk1", plat::kKeyReturn);
+  EXPECT_FALSE(visible("fm221"));
+  EXPECT_EQ(focused(), "qor7.kb6");
+  user->key("qor7.kb6", plat::kKeyReturn);
+  EXPECT_TRUE(visible("fm221"));
+  EXPECT_EQ(focused(), "qor7.wk1");
+  EXPECT_EQ(text("wk1"), "45.5");
+  EXPECT_EQ(qor7().selectedNodeRow, 1);
+  user->key("qor7.wk1", plat::kKeyEscape);
+  EXPECT_EQ(focused(), "qor7.kb6");
+  leave();
+  EXPECT_EQ(amountBytes(kGx3, 2, GxAmount::deductionFixed, 6), doubleBytes(45.5));
+}
+
 TEST_F(Qor7PersonalTest, TheEditorOpensWithTheChosenEmployeesAmount) {
   installStructure();
   runUnlocked();

@@ -1,0 +1,24 @@
+// Fixture for runs of the whole program in the Qt view, offscreen, on books started
+// in March 2009, with the inventory fixture's month files at hand.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/qt/qt_view.h"
+#include "gui/qt_test_app.h"
+#include "inventory/costing/qor14_fixture.h"
+
+class InventoryViewTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    guitest::qtApp();
+    startedBooks();
+  }
+  void showView() { view = std::make_unique<gui::QtView>(app()); }
+  QWidget* widgetOf(const std::string& ref) { return view->widget(user->control(ref)); }
+  // Where a real key goes: the widget Qt holds the keyboard focus on in the window.
+  QWidget* keyTarget(const std::string& window) { return view->window(app().form(window))->focusWidget(); }
+
+  std::unique_ptr<gui::QtView> view;
+};

@@ -317,12 +317,13 @@ int openRegular(const std::string& native, int flags, struct stat* info = nullpt
 // there (a file a kill left, a FIFO the open would wait on, a link the write would go
 // through to a file elsewhere) goes first, an empty folder too, and the file is made
 // only where nothing stands, never through a link. -1 with errno when something
-// stays in the way or the file cannot be made.
-int createTemporary(const std::string& temp) {
+// stays in the way (then inTheWay, if given, is set) or the file cannot be made.
+int createTemporary(const std::string& temp, bool* inTheWay = nullptr) {
   struct stat found;
   if (::lstat(temp.c_str(), &found) == 0 && !unlinkNative(temp)) {
     const int err = errno;
     if (err != EISDIR || ::rmdir(temp.c_str()) != 0) {
+      if (inTheWay) *inTheWay = true;
       errno = err;
       return -1;
     }
@@ -1115,9 +1116,10 @@ bool writeFileNow(const std::string& path, const std::string& contents, std::str
   const bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
 
-  const int fd = createTemporary(temp);
+  bool blocked = false;
+  const int fd = createTemporary(temp, &blocked);
   if (fd < 0) {
-    if (inTheWay) *inTheWay = path + ".tmp~";
+    if (blocked && inTheWay) *inTheWay = path + ".tmp~";
     return false;
   }
   // The error kept is that of the call that failed first.

@@ -301,6 +301,22 @@ TEST_F(FilesReplace, AMissingFolderFails) {
   EXPECT_FALSE(fs::exists("不存在"));
 }
 
+// A write at once names an entry in the way only when one stands under the temporary
+// name and stays: a missing folder is no entry in the way.
+TEST_F(FilesReplace, OnlyAnEntryThatStaysIsNamedAsInTheWay) {
+  std::string inTheWay;
+  EXPECT_FALSE(plat::writeFileNow("不存在\\x.pdf", "x", &inTheWay));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(inTheWay, "");
+
+  fs::create_directory("财务数据库/x.pdf.tmp~");
+  spit("财务数据库/x.pdf.tmp~/inside", "kept");
+  EXPECT_FALSE(plat::writeFileNow("财务数据库\\x.pdf", "x", &inTheWay));
+  EXPECT_EQ(inTheWay, "财务数据库\\x.pdf.tmp~");
+  EXPECT_EQ(slurp("财务数据库/x.pdf.tmp~/inside"), "kept");
+  EXPECT_FALSE(fs::exists("财务数据库/x.pdf"));
+}
+
 TEST_F(FilesReplace, ReplaceOpenKeepsTheNumberOnTheNewContents) {
   plat::FileTable t;
   t.open(2, "财务数据库\\PZ2009.3", 4);

@@ -177,11 +177,14 @@ std::string& journalPath() {
   static std::string p;
   return p;
 }
-// The names a journal may hold beyond plain file names of its folder; none: any.
+// The names of the files the books can have; none: any plain file name.
 std::function<bool(const std::string&)>& journalNames() {
   static std::function<bool(const std::string&)> names;
   return names;
 }
+// Whether a journal may write a file of that name: only a file of the books. Removals
+// may name anything in the folder (the start clears whatever temporary files it finds).
+bool mayBeWritten(const std::string& name) { return !journalNames() || journalNames()(name); }
 std::set<FileTable*>& tables() {
   static std::set<FileTable*> t;
   return t;
@@ -527,7 +530,7 @@ std::string encodeJournal(const std::vector<Step>& steps, const std::string& jou
   for (const Step& st : steps) {
     const std::string name = fileNameOf(st.native);
     // Never a name the start would take for a damaged journal's.
-    if (folderOf(st.native) != folder || !plainFileName(name, journalName) || (journalNames() && !journalNames()(name)))
+    if (folderOf(st.native) != folder || !plainFileName(name, journalName) || (st.exists && !mayBeWritten(name)))
       throw FileError("“" + storedPath(st.native) + "”不是数据文件夹中的文件，不能写入");
     j.push_back(st.exists ? 'W' : 'D');
     putNumber(j, name.size());
@@ -614,7 +617,7 @@ bool decodeJournal(const std::string& j, const std::string& journal, std::vector
     }
     if (!plainFileName(name, journalName)) return false;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    if (journalNames() && !journalNames()(name)) return false;
+    if (st.exists && !mayBeWritten(name)) return false;
     st.native = folder + "/" + name;
     if (whole) {
       // Version 1: the whole new contents, for writes and removals alike.

@@ -119,7 +119,7 @@ void setReadFaultHook(std::function<int(const std::string& native)> hook);
 // with the journal in place, and the next start completes it again.
 // The journal holds the names of the files of its own folder only, with a checksum
 // over all of it and its length. booksFile, when given, tells the names of files the
-// books can have: a journal naming any other was not written by a commit of theirs.
+// books can have: a journal writing any other was not written by a commit of theirs.
 // The journal's temporary file is always made new, never through a link.
 void setCommitJournal(const std::string& path, std::function<bool(const std::string& name)> booksFile = {});
 void beginBatch();
@@ -136,11 +136,11 @@ bool batchOpen();
 struct InterruptedCommit {
   bool completed = false;  // a sound journal was written into the files
   // A journal that fails a check (its checksum or length, a size or stretch beyond
-  // what the files and the journal hold, a name that is no file of the books) is
-  // never applied: the files are left as they are, with whatever of the action the
-  // interrupted commit had written in place. The journal stays under its own name
-  // until keepDamagedJournalAside, which the start calls once the user has been told:
-  // a start that stops before finds it again.
+  // what the files and the journal hold, a file written that is no file of the
+  // books) is never applied: the files are left as they are, with whatever of the
+  // action the interrupted commit had written in place. The journal stays under its
+  // own name until keepDamagedJournalAside, which the start calls once the user has
+  // been told: a start that stops before finds it again.
   bool damaged = false;
   // A sound journal (it passes every check, its checksum among them) that names a
   // file to be written that is no regular file now (a folder, a FIFO, a link to

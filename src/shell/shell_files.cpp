@@ -31,10 +31,6 @@ bool isMonthFileName(const std::string& name) {
 }  // namespace
 
 bool isBooksFileName(const std::string& name) {
-  // The temporary file of a replacement, which the start removes, is the books' too.
-  const std::string suffix = ".tmp~";
-  if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-    return isBooksFileName(name.substr(0, name.size() - suffix.size()));
   for (const char* settings : {"lbfs", "gzfy", "lpfs", "gxfs"})
     if (name == settings) return true;
   // A year or month as std::to_string writes it; a damaged period record can give

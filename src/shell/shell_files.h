@@ -20,7 +20,7 @@ bool removeUnstartedDataFolder();
 
 // Whether a file of this name can be one of the books: a settings file (lbfs, gzfy,
 // lpfs, gxfs), a month file of a module ("ZH2009.3": its prefix, a year, a point and a
-// month, written as the program writes numbers), or the temporary file of either.
+// month, written as the program writes numbers).
 bool isBooksFileName(const std::string& name);
 
 // Whether the data folder holds any month file (a name such as "ZH2009.3": letters, a

@@ -100,10 +100,11 @@ TEST_F(RecoveryTest, TemporaryFilesOfAnInterruptedReplacementGoAtStartUp) {
   plant("ZH2009.3.tmp~", std::string(150, 'z'));
   plant("lbfs.tmp~", "");
   plant("GZC2009.3.tmp~", std::string(250, '\0'));
+  plant("notes.tmp~", "of no file of the books");
   plant("笔记.tmp", "not ours");  // not a replacement's temporary file
   const auto before = folder();
   startProgram();  // before the login: the login window's start-up
-  EXPECT_EQ(gone(before), (std::set<std::string>{"GZC2009.3.tmp~", "ZH2009.3.tmp~", "lbfs.tmp~"}));
+  EXPECT_EQ(gone(before), (std::set<std::string>{"GZC2009.3.tmp~", "ZH2009.3.tmp~", "lbfs.tmp~", "notes.tmp~"}));
   ASSERT_TRUE(login());
   EXPECT_EQ(state().accountingMonth, 3);
 }
@@ -577,15 +578,16 @@ TEST_F(RecoveryTest, ADamagedJournalThatStillDecodesNeverLocksTheStart) {
   }
 }
 
-// The names a journal of the books may hold: the settings files, the month files as
-// the program names them (whatever numbers a damaged period record gives) and their
-// temporary files; nothing else.
+// The names of the files a journal of the books may write: the settings files and the
+// month files as the program names them (whatever numbers a damaged period record
+// gives); nothing else, not even a temporary file, which a journal only removes.
 TEST(BooksFileNames, OnlyTheNamesTheProgramWritesAreFilesOfTheBooks) {
   for (const char* name : {"lbfs", "gzfy", "lpfs", "gxfs", "ZH2009.3", "PZ2009.12", "CHM18551.17554", "GX-1.3",
-                           "GZC2009.3.tmp~", "lbfs.tmp~", "CHD2010.1", "CB0.0"})
+                           "CHD2010.1", "CB0.0"})
     EXPECT_TRUE(isBooksFileName(name)) << name;
   for (const char* name : {"notes.txt", "commit~", "commit~.tmp~", ".lock", "ZH2009", "ZH09.3", "ZH2009.03", "XY2009.3",
-                           "ZH2009.3.bak", "zh2009.3", "ZH.3", "ZH2009.", "lbfs2", ".tmp~", "ZH2009.3.tmp~x"})
+                           "ZH2009.3.bak", "zh2009.3", "ZH.3", "ZH2009.", "lbfs2", ".tmp~", "ZH2009.3.tmp~x",
+                           "GZC2009.3.tmp~", "lbfs.tmp~"})
     EXPECT_FALSE(isBooksFileName(name)) << name;
 }
 

@@ -2,33 +2,47 @@
 
 #include <algorithm>
 
-void PopUpReturn::remember(const plat::Form& window) {
+void PopUpReturn::remember(const plat::Form& window, plat::Control* own) {
   plat::Control* c = window.app().focused();
   control_ = c && &c->form() == &window ? c : nullptr;
+  own_ = own;
 }
 
-void PopUpReturn::remember(plat::Control& c) { control_ = &c; }
+void PopUpReturn::remember(plat::Control& c, plat::Control* own) {
+  control_ = &c;
+  own_ = own;
+}
 
-void PopUpReturn::close(plat::Control& popUp) {
+bool PopUpReturn::giveBack(plat::Control& popUp, plat::Control* first, plat::Control* second) {
   const auto& controls = popUp.form().controls();
   // Compared by address first: an element unloaded since the pop-up opened is not followed.
-  if (control_ && control_ != &popUp && std::find(controls.begin(), controls.end(), control_) != controls.end())
-    control_->setFocus();
-  control_ = nullptr;
+  auto here = [&](plat::Control* c) {
+    return c && c != &popUp && std::find(controls.begin(), controls.end(), c) != controls.end();
+  };
+  plat::Control* to = here(first) ? first : here(second) ? second : nullptr;
+  control_ = own_ = nullptr;
+  wentTo_ = to;
+  // The keys move before the pop-up hides, so that hiding does not send them on.
+  if (to) to->setFocus();
   popUp.setVisible(false);
+  return to != nullptr;
 }
 
-bool PopUpReturn::closeByChoice(plat::Control& popUp) {
+bool PopUpReturn::close(plat::Control& popUp) { return giveBack(popUp, control_, own_); }
+
+bool PopUpReturn::closeByChoice(plat::Control& popUp, bool taken) {
   if (popUp.form().app().focusQueued()) {
+    // What is remembered stays: the choice may have opened the next pop-up, which
+    // gives the keys back there.
+    wentTo_ = nullptr;
     popUp.setVisible(false);
     return false;
   }
-  close(popUp);
-  return true;
+  return taken ? giveBack(popUp, own_, control_) : close(popUp);
 }
 
-bool PopUpReturn::closeOnEscape(plat::Control& popUp, int& keyCode) {
-  if (keyCode != plat::kKeyEscape) return false;
+bool PopUpReturn::closeOnLeave(plat::Control& popUp, int& keyCode) {
+  if (keyCode != plat::kKeyEscape && keyCode != plat::kKeyTab) return false;
   keyCode = 0;
   close(popUp);
   return true;

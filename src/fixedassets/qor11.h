@@ -372,6 +372,8 @@ class Qor11 : public plat::Form {
   void clearCard();
   void hidePickLists();
   void openList(plat::ListBox& list, bool firstSelected = false);
+  // The box a pick list fills.
+  plat::TextBox& listBox(const plat::ListBox& list);
   // A box that opens its list when the keys arrive, unless Esc on that list just gave
   // them back to it.
   void openListOnArrival(plat::Control& box, plat::ListBox& list, bool firstSelected = false);

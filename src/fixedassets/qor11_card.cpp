@@ -64,12 +64,12 @@ void Qor11::moveOn(plat::Control& next) {
 void Qor11::openList(plat::ListBox& list, bool firstSelected) {
   keysBackFromList_ = nullptr;
   if (!list.visible()) {
-    // Esc gives the keys back to the control that held them; a list opened as the
-    // one before it was taken gives them to its own box.
+    // Leaving it gives the keys back to the control that held them, a choice to its
+    // own box; a list opened as the one before it was taken gives them to its own box.
     plat::Control* from = app().focused();
-    const bool fromList = from && from->kind() == plat::Kind::ListBox;
-    if (!fromList) popUpReturn.remember(*this);
-    else if (&list == &Li5) popUpReturn.remember(Tx15);
+    plat::Control& own = listBox(list);
+    if (from && from->kind() == plat::Kind::ListBox) popUpReturn.remember(own, &own);
+    else popUpReturn.remember(*this, &own);
   }
   list.setVisible(true);
   // A list always opens with an entry shown chosen, so that Enter takes what is seen.
@@ -88,6 +88,14 @@ void Qor11::openListOnArrival(plat::Control& box, plat::ListBox& list, bool firs
     return;
   }
   openList(list, firstSelected);
+}
+
+plat::TextBox& Qor11::listBox(const plat::ListBox& list) {
+  if (&list == &Li2) return Tx5;
+  if (&list == &Li3) return Tx11;
+  if (&list == &Li4) return Tx14;
+  if (&list == &Li5) return Tx15;
+  return Tx6;
 }
 
 void Qor11::takeItem(plat::ListBox& list, int k) {
@@ -120,8 +128,7 @@ void Qor11::afterPick(plat::ListBox& list) {
     toSave();
   }
   // Given back, the keys do not open the list again on arrival.
-  const plat::Control* back = popUpReturn.remembered();
-  if (popUpReturn.closeByChoice(list)) keysBackFromList_ = back;
+  if (popUpReturn.closeByChoice(list)) keysBackFromList_ = popUpReturn.keysWentTo();
 }
 
 // The arrow and page keys move the choice only; taking it is Enter's or a click's.
@@ -132,10 +139,9 @@ void Qor11::pickList_Click(plat::ListBox& list) {
   afterPick(list);
 }
 
-// Esc closes the list and takes nothing, as every pop-up list does.
+// Esc and Tab close the list and take nothing, as every pop-up list does.
 void Qor11::pickList_KeyDown(plat::ListBox& list, int& keyCode, int) {
-  const plat::Control* back = popUpReturn.remembered();
-  if (popUpReturn.closeOnEscape(list, keyCode)) keysBackFromList_ = back;
+  if (popUpReturn.closeOnLeave(list, keyCode)) keysBackFromList_ = popUpReturn.keysWentTo();
 }
 
 void Qor11::pickList_LostFocus(plat::ListBox& list) { list.setVisible(false); }

@@ -333,6 +333,33 @@ TEST_F(ListTest, AnEarlierMonthIsShownReadOnly) {
   EXPECT_EQ(text("qor11.Tx1"), "H4");
 }
 
+// A choice in a pick list gives the keys to the list's own box, however it was
+// opened: from its arrow with the keys on another box, they go to the box whose
+// value it set; Esc and Tab give them back to the box that held them.
+TEST_F(ListTest, AChoiceInAListOpenedByItsArrowGivesTheKeysToItsOwnBox) {
+  installAssets({card("H3", "三月", 100, "2009-01-01", 1, 5)}, {{1, "房屋"}});
+  installAssets({card("H4", "四月", 100, "2009-01-01", 1, 5)}, {{1, "房屋"}}, {}, 2009, 4, 2);
+  runUnlocked();
+  menu("cd553");
+  user->pick("qor2.Li2", 0);
+  ASSERT_EQ(state().assetHistoryMode, -1);
+  menu("cd53");
+  user->click("qor11.wg1");
+  for (int leaveKey : {plat::kKeyEscape, plat::kKeyTab}) {
+    user->focus("qor11.Tx5");
+    user->click("qor11.Tx151");
+    ASSERT_EQ(focused(), "qor11.Li5");
+    user->key("qor11.Li5", leaveKey);
+    EXPECT_FALSE(user->visible("qor11.Li5"));
+    EXPECT_EQ(focused(), "qor11.Tx5");
+  }
+  user->click("qor11.Tx151");
+  user->pick("qor11.Li5", 1);
+  EXPECT_FALSE(user->visible("qor11.Li5"));
+  EXPECT_EQ(text("qor11.Tx15"), user->get<plat::ListBox>("qor11.Li5").list(1));
+  EXPECT_EQ(focused(), "qor11.Tx15");
+}
+
 TEST_F(ListTest, RowsOfAnEarlierLongerTableDoNotShowAsCodes) {
   installAssets({card("K1", "甲", 100, "2009-01-01", 1, 5), card("K2", "乙", 100, "2009-01-01", 1, 5)},
                 {{1, "一"}, {2, "二"}, {3, "三"}, {4, "四"}, {5, "五"}});

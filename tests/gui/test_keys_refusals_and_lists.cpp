@@ -64,6 +64,54 @@ TEST_F(KeysAfterListsTest, AChoiceInAPayrollPickListGivesTheKeysBackToItsBox) {
   EXPECT_EQ(keyTarget("qor7"), widgetOf("qor7.kc1"));
 }
 
+// A pick list left by Tab or Esc gives Qt's keyboard back to the cell it fills: in
+// 记账凭证 a digit typed after Tab out of the account list goes into the line's code
+// cell and the voucher's day stays; in the payroll items the next Enter opens the
+// list again rather than leaving the window.
+TEST_F(KeysAfterListsTest, TabOutOfAPickListGivesTheKeysBackToItsBox) {
+  run();
+  showView();
+  menu("cd21");
+  ASSERT_EQ(shown(), "qor4");
+  QTest::keyClicks(keyTarget("qor4"), "25");
+  QTest::keyClick(keyTarget("qor4"), Qt::Key_Return);
+  QTest::keyClick(keyTarget("qor4"), Qt::Key_Return);
+  ASSERT_EQ(keyTarget("qor4"), widgetOf("qor4.wd41"));
+  clickOn("qor4.wb61");
+  ASSERT_EQ(keyTarget("qor4"), widgetOf("qor4.Li3"));
+  QTest::keyClick(keyTarget("qor4"), Qt::Key_Tab);
+  EXPECT_FALSE(widgetOf("qor4.Li3")->isVisible());
+  EXPECT_EQ(keyTarget("qor4"), widgetOf("qor4.wb51"));
+  QTest::keyClicks(keyTarget("qor4"), "7");
+  EXPECT_EQ(user->text("qor4.wb51"), "7");
+  EXPECT_EQ(user->text("qor4.wb1"), "25");
+  clickOn("qor4.wd31");
+  ASSERT_EQ(keyTarget("qor4"), widgetOf("qor4.Li2"));
+  QTest::keyClick(keyTarget("qor4"), Qt::Key_Escape);
+  EXPECT_FALSE(widgetOf("qor4.Li2")->isVisible());
+  EXPECT_EQ(keyTarget("qor4"), widgetOf("qor4.wd41"));
+  user->click("qor4.an4");
+
+  menu("cd71");
+  user->key("qor7.wb29", plat::kKeyReturn);
+  menu("cd722");
+  ASSERT_EQ(shown(), "qor7");
+  for (const char* box : {"qor7.kb1", "qor7.kc1", "qor7.kd1"}) {
+    SCOPED_TRACE(box);
+    clickOn(box);
+    QWidget* list = keyTarget("qor7");
+    ASSERT_NE(list, widgetOf(box));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(keyTarget("qor7"), widgetOf(box));
+    QTest::keyClick(keyTarget("qor7"), Qt::Key_Return);
+    EXPECT_EQ(shown(), "qor7");
+    EXPECT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(keyTarget("qor7"), widgetOf(box));
+  }
+}
+
 // A stored sale opened again: a click on the department's arrow opens the list with
 // the department still shown, and Esc leaves it there.
 TEST_F(KeysAfterListsTest, TheDepartmentStaysThroughItsListAndEsc) {

@@ -20,6 +20,7 @@
 
 #include "accounting/voucher_categories.h"
 #include "accounting/vouchers/posting.h"
+#include "common/pop_up.h"
 #include "data/module1.h"
 #include "platform/forms/forms.h"
 #include "data/work_list.h"
@@ -160,6 +161,10 @@ class Qor4 : public plat::Form {
   std::int16_t nextFilteredItem = 0;
   std::int16_t postingNeeded = 0, linesBlanked = 0;
   std::int16_t pickLine = 0, pickRow = 0;
+  // The pick lists give the keys back to the row's cell they fill (its summary or
+  // account code), however they were opened.
+  PopUpReturn popUpReturn;
+  void openPickList(plat::ListBox& list, int r, plat::TextBox& cell);
   std::string capitalsText;
   LeafList leaves;
   // The leaf of each entry of the account pick list Li3.

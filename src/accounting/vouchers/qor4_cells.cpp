@@ -62,9 +62,14 @@ void Qor4::wd4_LostFocus(int r) {
 void Qor4::wd3_Click(int r) {
   if (currentLineNumber < 1) return;
   pickLine = static_cast<std::int16_t>(rowLine(r));
-  Li2.setVisible(true);
+  openPickList(Li2, r, *summaryCells_[r]);
+}
+
+void Qor4::openPickList(plat::ListBox& list, int r, plat::TextBox& cell) {
+  popUpReturn.remember(cell, &cell);
+  list.setVisible(true);
   pickRow = static_cast<std::int16_t>(r);
-  Li2.setFocus();
+  list.setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -75,9 +80,7 @@ void Qor4::wd3_Click(int r) {
 bool Qor4::offerManagementList(long leaf, const std::string& filter, int r) {
   const std::string flag = plat::trim(leaves.accounts.at(leaf).flag);
   if (flag == "x" && m_.nextManagementUnit > 1) {
-    Li4.setVisible(true);
-    pickRow = static_cast<std::int16_t>(r);
-    Li4.setFocus();
+    openPickList(Li4, r, *codeCells_[r]);
     return true;
   }
   if (flag == "z" && m_.nextManagementItem > 1) {
@@ -90,11 +93,9 @@ bool Qor4::offerManagementList(long leaf, const std::string& filter, int r) {
       ++nextFilteredItem;
     }
     if (nextFilteredItem > 1) {
-      pickRow = static_cast<std::int16_t>(r);
-      Li5.setVisible(true);
       for (long j = 1; j < nextFilteredItem; ++j)
         Li5.addItem(filteredItemCodes.at(j) + " " + filteredItemNames.at(j));
-      Li5.setFocus();
+      openPickList(Li5, r, *codeCells_[r]);
       return true;
     }
   }
@@ -205,9 +206,7 @@ void Qor4::wb6x_Click(int r) {
   bq22.setCaption("");
   if (currentLineNumber <= 0) return;
   pickLine = static_cast<std::int16_t>(rowLine(r));
-  Li3.setVisible(true);
-  pickRow = static_cast<std::int16_t>(r);
-  Li3.setFocus();
+  openPickList(Li3, r, *codeCells_[r]);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The pick lists that a grid cell opens: common summaries (Li2), leaf accounts (Li3),
 // receivable/payable units (Li4) and the expense items of one account (Li5). A pick
 // writes into the line and the row that opened the list, hides the list and hands the
-// focus on; it never changes an amount.
+// focus on; it never changes an amount. Esc and Tab close a list taking nothing.
 #include "accounting/vouchers/qor4.h"
 #include "platform/text.h"
 #include "data/work_list.h"
@@ -27,7 +27,7 @@ void Qor4::pickSummary() {
       entryStep = 11;
     focusAwaitedCell();
   }
-  Li2.setVisible(false);
+  popUpReturn.closeByChoice(Li2);
 }
 
 void Qor4::pickAccount() {
@@ -54,7 +54,7 @@ void Qor4::pickAccount() {
     if (editingExisting == -1) an1.setFocus();
     else focusAwaitedCell();
   }
-  Li3.setVisible(false);
+  popUpReturn.closeByChoice(Li3);
 }
 
 // The picked line takes the unit or item chosen in list (entry k of codes and names)
@@ -69,9 +69,9 @@ void Qor4::pickManagement(plat::ListBox& list, const WorkList<std::string>& code
   line.managementName = names.at(k);
   line.managementKind = kind;
   unitLabels_[pickRow]->setCaption(names.at(k));
-  list.setVisible(false);
   if (editingExisting == -1) an1.setFocus();
   else focusAwaitedCell();
+  popUpReturn.closeByChoice(list);
 }
 
 void Qor4::pickUnit() { pickManagement(Li4, unitCodes, unitNames, "x"); }
@@ -79,24 +79,28 @@ void Qor4::pickItem() { pickManagement(Li5, filteredItemCodes, filteredItemNames
 
 void Qor4::Li2_DblClick() { pickSummary(); }
 void Qor4::Li2_KeyDown(int& keyCode, int) {
+  if (popUpReturn.closeOnLeave(Li2, keyCode)) return;
   if (keyCode == plat::kKeyReturn) pickSummary();
 }
 void Qor4::Li2_LostFocus() { Li2.setVisible(false); }
 
 void Qor4::Li3_DblClick() { pickAccount(); }
 void Qor4::Li3_KeyDown(int& keyCode, int) {
+  if (popUpReturn.closeOnLeave(Li3, keyCode)) return;
   if (keyCode == plat::kKeyReturn) pickAccount();
 }
 void Qor4::Li3_LostFocus() { Li3.setVisible(false); }
 
 void Qor4::Li4_DblClick() { pickUnit(); }
 void Qor4::Li4_KeyDown(int& keyCode, int) {
+  if (popUpReturn.closeOnLeave(Li4, keyCode)) return;
   if (keyCode == plat::kKeyReturn) pickUnit();
 }
 void Qor4::Li4_LostFocus() { Li4.setVisible(false); }
 
 void Qor4::Li5_DblClick() { pickItem(); }
 void Qor4::Li5_KeyDown(int& keyCode, int) {
+  if (popUpReturn.closeOnLeave(Li5, keyCode)) return;
   if (keyCode == plat::kKeyReturn) pickItem();
 }
 void Qor4::Li5_LostFocus() { Li5.setVisible(false); }

@@ -193,7 +193,7 @@ class Qor14 : public plat::Form {
   void pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments);
   // A department list closes; during the entry of a line of an opened document the
   // line's number shows again and the awaited cell takes the focus.
-  void closeDepartmentList(plat::ListBox& list);
+  void closeDepartmentList(plat::ListBox& list, bool chosen);
   WorkList<double> categoryFigure1, categoryFigure2, categoryFigure3, categoryFigure4,
       categoryFigure5, categoryFigure6, categoryFigure7;
   std::int16_t enteredNumber = 0;

@@ -156,7 +156,7 @@ void Qor14::Tx5_LostFocus() {
 }
 
 void Qor14::Tx41_Click() {
-  popUpReturn.remember(*this);
+  popUpReturn.remember(*this, &Tx4);
   Li6.setVisible(true);
   Li6.setFocus();
 }
@@ -171,13 +171,13 @@ void Qor14::Li6_Click() {
 
 // Enter on an empty list closes it and moves on, as taking an entry does.
 void Qor14::Li6_KeyDown(int& keyCode, int) {
-  if (popUpReturn.closeOnEscape(Li6, keyCode) || keyCode != plat::kKeyReturn) return;
+  if (popUpReturn.closeOnLeave(Li6, keyCode) || keyCode != plat::kKeyReturn) return;
   if (Li6.listCount() == 0) closeUnitList();
 }
 
 void Qor14::closeUnitList() {
-  Li6.setVisible(false);
   Tx5.setFocus();
+  popUpReturn.closeByChoice(Li6);
 }
 
 void Qor14::clearItemEntry() {

@@ -398,7 +398,7 @@ void Qor14::setUpDocumentType() {
 
 void Qor14::wh1_Click() {
   if (editingExisting == -1 || entryStep != 0) return;
-  popUpReturn.remember(*this);
+  popUpReturn.remember(*this, &wh1);
   Li2.setVisible(true);
   Li2.setFocus();
 }
@@ -539,7 +539,7 @@ void Qor14::wh5_LostFocus() {
     if (departmentNumber != 0) {
       wh6.setFocus();
     } else {
-      popUpReturn.remember(wh5);
+      popUpReturn.remember(wh5, &wh6);
       list->setVisible(true);
       list->setFocus();
     }
@@ -552,7 +552,7 @@ void Qor14::wh5_LostFocus() {
 // The department chosen stays while its list is open: a choice replaces it, Esc
 // leaves it as it was.
 void Qor14::wh6_Click() {
-  popUpReturn.remember(*this);
+  popUpReturn.remember(*this, &wh6);
   if ((documentType == 4 || documentType == 5) && Li3.listCount() > 0) {
     Li3.setVisible(true);
     Li3.setFocus();
@@ -585,7 +585,7 @@ void Qor14::Li2_Click() {
   if (editingExisting != -1 && entryStep == 0) setUpDocumentType();
 }
 
-void Qor14::Li2_KeyDown(int& keyCode, int) { popUpReturn.closeOnEscape(Li2, keyCode); }
+void Qor14::Li2_KeyDown(int& keyCode, int) { popUpReturn.closeOnLeave(Li2, keyCode); }
 
 // The arrow and page keys move the choice only; a click or Enter takes it.
 void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& departments) {
@@ -593,15 +593,15 @@ void Qor14::pickDepartment(plat::ListBox& list, WorkList<DepartmentEntry>& depar
   if (p < 0) return;
   departmentNumber = departments[p + 1].number;
   wh6.setText(departments[p + 1].name);
-  closeDepartmentList(list);
+  closeDepartmentList(list, true);
 }
 
-void Qor14::closeDepartmentList(plat::ListBox& list) {
+void Qor14::closeDepartmentList(plat::ListBox& list, bool chosen) {
   if (editingExisting != -1 && entryStep == 1) {
     wa1[lineGridRow].setCaption(std::to_string(currentLineNumber));
     focusAwaitedCell();
   }
-  popUpReturn.closeByChoice(list);
+  popUpReturn.closeByChoice(list, chosen);
 }
 
 void Qor14::Li3_Click() {
@@ -610,8 +610,8 @@ void Qor14::Li3_Click() {
 
 // Enter on an empty list closes it; on an entry it chooses as a click does.
 void Qor14::Li3_KeyDown(int& keyCode, int) {
-  if (popUpReturn.closeOnEscape(Li3, keyCode) || !isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
-  if (Li3.listCount() == 0) closeDepartmentList(Li3);
+  if (popUpReturn.closeOnLeave(Li3, keyCode) || !isEnter(keyCode) || (documentType != 4 && documentType != 5)) return;
+  if (Li3.listCount() == 0) closeDepartmentList(Li3, false);
 }
 
 void Qor14::Li4_Click() {
@@ -619,8 +619,8 @@ void Qor14::Li4_Click() {
 }
 
 void Qor14::Li4_KeyDown(int& keyCode, int) {
-  if (popUpReturn.closeOnEscape(Li4, keyCode) || !isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
-  if (Li4.listCount() == 0) closeDepartmentList(Li4);
+  if (popUpReturn.closeOnLeave(Li4, keyCode) || !isEnter(keyCode) || (documentType != 6 && documentType != 7)) return;
+  if (Li4.listCount() == 0) closeDepartmentList(Li4, false);
 }
 
 void Qor14::Li7_Click() {

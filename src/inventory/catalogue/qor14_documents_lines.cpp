@@ -172,14 +172,15 @@ void Qor14::waPick_Click(int row) {
   if (currentLineNumber <= 0) return;
   rowLineNumber = static_cast<std::int16_t>(rowLine(row));
   pickRowOffset = static_cast<std::int16_t>(5 - row);
-  popUpReturn.remember(*this);
+  popUpReturn.remember(*this, waCode[static_cast<size_t>(row - 1)].get());
   Li8.setVisible(true);
   Li8.setFocus();
 }
 
 void Qor14::Li8_DblClick() {
   const int p = Li8.listIndex();
-  if (p >= 0 && p + 1 < documents.nextWorkEntry) {
+  const bool taken = p >= 0 && p + 1 < documents.nextWorkEntry;
+  if (taken) {
     const int line = rowLineNumber;
     const int row = 5 - pickRowOffset;
     takeItem(line, row, p + 1);
@@ -191,12 +192,12 @@ void Qor14::Li8_DblClick() {
       focusAwaitedCell();
     totalDocument();
   }
-  popUpReturn.closeByChoice(Li8);
+  popUpReturn.closeByChoice(Li8, taken);
 }
 
 void Qor14::Li8_KeyDown(int& keyCode, int) {
   if (keyCode == plat::kKeyReturn) Li8_DblClick();
-  else popUpReturn.closeOnEscape(Li8, keyCode);
+  else popUpReturn.closeOnLeave(Li8, keyCode);
 }
 
 // ---- quantity, price, other amount and VAT cells ----

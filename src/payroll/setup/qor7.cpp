@@ -263,14 +263,14 @@ void Qor7::wire() {
     kd(j).Click = [this, j] { kd_Click(j); };
   }
   // The pick lists take an entry on a click or Enter; the arrow and page keys only
-  // move the choice, and Esc closes the list taking nothing.
+  // move the choice, and Esc or Tab closes the list taking nothing.
   const std::pair<plat::ListBox*, void (Qor7::*)()> picks[] = {
       {&Li2, &Qor7::Li2_Click}, {&Li3, &Qor7::Li3_Click}, {&Li4, &Qor7::Li4_Click}};
   for (const auto& [list, take] : picks) {
     plat::ListBox* l = list;
     l->setChooseOnEnter(true);
     l->Click = [this, take] { (this->*take)(); };
-    l->KeyDown = [this, l](int& k, int) { popUpReturn.closeOnEscape(*l, k); };
+    l->KeyDown = [this, l](int& k, int) { popUpReturn.closeOnLeave(*l, k); };
     l->LostFocus = [this, l] { pickList_LostFocus(*l); };
   }
   kf0.KeyDown = key(&Qor7::kf0_KeyDown);

@@ -345,7 +345,7 @@ class Qor7 : public plat::Form {
   std::string deductionBoxText(int j);
 
   // Deductions and tax table (qor7_deductions.cpp).
-  void openPickList(plat::ListBox& list, int slot);
+  void openPickList(plat::ListBox& list, plat::TextBox& box, int slot);
   bool storeRate(int k);
   void hidePickLists();
 

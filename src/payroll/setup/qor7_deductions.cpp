@@ -28,11 +28,11 @@ void Qor7::hidePickLists() {
   for (plat::ListBox* l : {&Li2, &Li3, &Li4}) l->setVisible(false);
 }
 
-void Qor7::openPickList(plat::ListBox& list, int slot) {
+void Qor7::openPickList(plat::ListBox& list, plat::TextBox& box, int slot) {
   deductionEditSlot = static_cast<std::int16_t>(slot);
   // No entry stays chosen from the last time, so every choice is a new click.
   list.setListIndex(-1);
-  popUpReturn.remember(*this);
+  popUpReturn.remember(*this, &box);
   list.setVisible(true);
   list.setFocus();
 }
@@ -40,7 +40,7 @@ void Qor7::openPickList(plat::ListBox& list, int slot) {
 void Qor7::kb_Click(int j) {
   if (!deductionNamed(j)) return;
   if (m_.commandCode == kItems) {
-    openPickList(Li2, j);
+    openPickList(Li2, kb(j), j);
   } else if (m_.commandCode == kPersonal) {
     deductionEditSlot = static_cast<std::int16_t>(j);
     // Before an employee is chosen there is no amount to edit.
@@ -50,11 +50,11 @@ void Qor7::kb_Click(int j) {
 }
 
 void Qor7::kc_Click(int j) {
-  if (m_.commandCode == kItems && deductionNamed(j)) openPickList(Li3, 9 + j);
+  if (m_.commandCode == kItems && deductionNamed(j)) openPickList(Li3, kc(j), 9 + j);
 }
 
 void Qor7::kd_Click(int j) {
-  if (m_.commandCode == kItems && deductionNamed(j)) openPickList(Li4, 18 + j);
+  if (m_.commandCode == kItems && deductionNamed(j)) openPickList(Li4, kd(j), 18 + j);
 }
 
 void Qor7::Li2_Click() {

@@ -62,7 +62,8 @@ void Qor7::wk1_KeyDown(int& keyCode, int) {
   }
   // Esc: the value the editor opened with stands, so leaving it commits nothing new.
   if (keyCode == plat::kKeyEscape) wk1.setText(editorOpeningText);
-  popUpReturn.closeOnEscape(fm221, keyCode);
+  // Tab leaves it as leaving the box does, committing what was typed.
+  popUpReturn.closeOnLeave(fm221, keyCode);
 }
 
 void Qor7::wk1_LostFocus() {

@@ -372,4 +372,50 @@ TEST_F(Qor4CellsTest, PickListsFillTheCellThatOpenedThem) {
   EXPECT_EQ(w().lines.at(2).inUse, 0);
 }
 
+// A pick list left without a choice (Esc, Tab, Shift+Tab) hides, takes nothing and
+// gives the keys to its row's cell, whether a click on the cell's arrow or Enter on
+// the code opened it; what is typed next lands there, never in the voucher's day.
+TEST_F(Qor4CellsTest, APickListLeftWithoutAChoiceGivesTheKeysToItsRowsCell) {
+  setSummaries({"提现", "报销差旅费"});
+  management();
+  struct Leave {
+    const char* what;
+    int key, shift;
+  };
+  const Leave leaves[] = {{"Esc", plat::kKeyEscape, 0}, {"Tab", plat::kKeyTab, 0}, {"Shift+Tab", plat::kKeyTab, plat::kShift}};
+  for (const Leave& leave : leaves) {
+    SCOPED_TRACE(leave.what);
+    // The list opened, its choice moved, and left: it hides and the cell has the keys.
+    auto leaveList = [&](const std::string& list, const std::string& cell) {
+      ASSERT_EQ(focus(), list);
+      user->key(list, plat::kKeyDown);
+      user->key(list, leave.key, leave.shift);
+      EXPECT_FALSE(user->visible(list));
+      EXPECT_EQ(focus(), cell);
+    };
+    open();
+    begin("25");
+    // The summary's list from its arrow.
+    user->type("qor4.wd41", "附");
+    user->click("qor4.wd31");
+    leaveList("qor4.Li2", "qor4.wd41");
+    EXPECT_EQ(user->text("qor4.wd41"), "附");
+
+    // The account list from its arrow; a digit typed next goes into the code cell.
+    user->click("qor4.wb61");
+    leaveList("qor4.Li3", "qor4.wb51");
+    EXPECT_EQ(w().lines.at(1).accountCode, "");
+    user->type(focus(), "1");
+    EXPECT_EQ(user->text("qor4.wb51"), "1");
+
+    // The unit list that the code's Enter offered.
+    user->retype("qor4.wb51", "1122");
+    user->key("qor4.wb51", plat::kKeyReturn);
+    leaveList("qor4.Li4", "qor4.wb51");
+    EXPECT_EQ(user->caption("qor4.wb91"), "");
+    EXPECT_EQ(w().lines.at(1).managementCode, "");
+    EXPECT_EQ(user->text("qor4.wb1"), "25");
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // changes, deletion with the compaction and order links at the exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/files.h"
@@ -325,19 +326,22 @@ TEST_F(CatalogueTest, TheUnitListTakesAUnitOnEnterAndTheKeysOnlyMove) {
   EXPECT_EQ(user->focusedRef(), "qor14.Tx5");
 }
 
-// Esc closes the unit list, takes nothing and gives the keys back to the box that
-// opened it; Enter with no unit chosen takes the first, as Down and Enter do.
+// Esc and Tab close the unit list, take nothing and give the keys back to the box
+// that opened it; Enter with no unit chosen takes the first, as Down and Enter do.
 TEST_F(CatalogueTest, TheUnitListClosesOnEscAndEnterTakesTheFirstUnit) {
   startedBooks();
   runUnlocked();
   menu("cd62");
   auto& list = user->get<plat::ListBox>("qor14.Li6");
-  user->click("qor14.Tx41");
-  ASSERT_EQ(user->focusedRef(), "qor14.Li6");
-  user->key("qor14.Li6", plat::kKeyEscape);
-  EXPECT_FALSE(list.visible());
-  EXPECT_EQ(user->text("qor14.Tx4"), "");
-  EXPECT_EQ(user->focusedRef(), "qor14.Tx41");
+  for (const int shift : {-1, 0, static_cast<int>(plat::kShift)}) {
+    SCOPED_TRACE(shift < 0 ? "Esc" : shift ? "Shift+Tab" : "Tab");
+    user->click("qor14.Tx41");
+    ASSERT_EQ(user->focusedRef(), "qor14.Li6");
+    user->key("qor14.Li6", shift < 0 ? plat::kKeyEscape : plat::kKeyTab, std::max(shift, 0));
+    EXPECT_FALSE(list.visible());
+    EXPECT_EQ(user->text("qor14.Tx4"), "");
+    EXPECT_EQ(user->focusedRef(), "qor14.Tx41");
+  }
 
   user->click("qor14.Tx41");
   ASSERT_EQ(list.listIndex(), -1);

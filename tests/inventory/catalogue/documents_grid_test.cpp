@@ -3,6 +3,8 @@
 // a long stored document under the scroll bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "inventory/costing/qor14_fixture.h"
 #include "platform/text.h"
 
@@ -101,21 +103,24 @@ TEST_F(DocumentGridTest, ItemPickListFillsTheAwaitedLine) {
   EXPECT_EQ(user->focusedRef(), "qor14.wa6(1)");
 }
 
-// Esc closes the item list, takes nothing and gives the keys back to the pick box
-// that opened it; Enter with no item chosen takes the first, as Down and Enter do.
+// Esc and Tab close the item list, take nothing and give the keys back to the pick
+// box that opened it; Enter with no item chosen takes the first, as Down and Enter do.
 TEST_F(DocumentGridTest, ItemPickListClosesOnEscAndEnterTakesTheFirstItem) {
   month({});
   header(6, "P");
   ASSERT_EQ(user->focusedRef(), "qor14.wa21");
   auto& list = user->get<plat::ListBox>("qor14.Li8");
-  user->click("qor14.wa31");
-  ASSERT_TRUE(list.visible());
-  ASSERT_EQ(user->focusedRef(), "qor14.Li8");
-  user->key("qor14.Li8", plat::kKeyEscape);
-  EXPECT_FALSE(list.visible());
-  EXPECT_EQ(user->text("qor14.wa21"), "");
-  EXPECT_EQ(user->caption("qor14.wa3(1)"), "");
-  EXPECT_EQ(user->focusedRef(), "qor14.wa31");
+  for (const int shift : {-1, 0, static_cast<int>(plat::kShift)}) {
+    SCOPED_TRACE(shift < 0 ? "Esc" : shift ? "Shift+Tab" : "Tab");
+    user->click("qor14.wa31");
+    ASSERT_TRUE(list.visible());
+    ASSERT_EQ(user->focusedRef(), "qor14.Li8");
+    user->key("qor14.Li8", shift < 0 ? plat::kKeyEscape : plat::kKeyTab, std::max(shift, 0));
+    EXPECT_FALSE(list.visible());
+    EXPECT_EQ(user->text("qor14.wa21"), "");
+    EXPECT_EQ(user->caption("qor14.wa3(1)"), "");
+    EXPECT_EQ(user->focusedRef(), "qor14.wa31");
+  }
 
   user->click("qor14.wa31");
   ASSERT_EQ(list.listIndex(), -1);

@@ -3,6 +3,7 @@
 // refusal to change an earlier month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/helpers.h"
@@ -490,20 +491,23 @@ TEST_F(DocumentsTest, EarlierMonthCanBeViewedButNotChanged) {
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, -1);
 }
 
-// Esc on the type list and on the department list closes it, takes nothing, and
-// gives the keys back to the box they were in before it opened. Enter on the
+// Esc or Tab on the type list and on the department list closes it, takes nothing,
+// and gives the keys back to the box they were in before it opened. Enter on the
 // department list with none chosen takes the first, as Down and Enter do.
 TEST_F(DocumentsTest, EscClosesTheTypeAndDepartmentListsAndEnterTakesTheFirst) {
   month({});
   openScreen();
-  user->click("qor14.wh1");
-  ASSERT_EQ(user->focusedRef(), "qor14.Li2");
-  user->key("qor14.Li2", plat::kKeyDown);
-  user->key("qor14.Li2", plat::kKeyEscape);
-  EXPECT_FALSE(user->visible("qor14.Li2"));
-  EXPECT_EQ(user->focusedRef(), "qor14.wh1");
-  EXPECT_EQ(user->text("qor14.wh1"), "");
-  EXPECT_EQ(w().documentType, 0);
+  for (const int shift : {-1, 0, static_cast<int>(plat::kShift)}) {
+    SCOPED_TRACE(shift < 0 ? "Esc" : shift ? "Shift+Tab" : "Tab");
+    user->click("qor14.wh1");
+    ASSERT_EQ(user->focusedRef(), "qor14.Li2");
+    user->key("qor14.Li2", plat::kKeyDown);
+    user->key("qor14.Li2", shift < 0 ? plat::kKeyEscape : plat::kKeyTab, std::max(shift, 0));
+    EXPECT_FALSE(user->visible("qor14.Li2"));
+    EXPECT_EQ(user->focusedRef(), "qor14.wh1");
+    EXPECT_EQ(user->text("qor14.wh1"), "");
+    EXPECT_EQ(w().documentType, 0);
+  }
 
   header(4, "7", "X1", "王");
   ASSERT_EQ(user->focusedRef(), "qor14.Li3");
@@ -511,6 +515,12 @@ TEST_F(DocumentsTest, EscClosesTheTypeAndDepartmentListsAndEnterTakesTheFirst) {
   EXPECT_FALSE(user->visible("qor14.Li3"));
   EXPECT_EQ(user->focusedRef(), "qor14.wh5");
   EXPECT_EQ(user->text("qor14.wh6"), "");
+  EXPECT_EQ(w().departmentNumber, 0);
+  user->key("qor14.wh5", plat::kKeyReturn);
+  ASSERT_EQ(user->focusedRef(), "qor14.Li3");
+  user->key("qor14.Li3", plat::kKeyTab);
+  EXPECT_FALSE(user->visible("qor14.Li3"));
+  EXPECT_EQ(user->focusedRef(), "qor14.wh5");
   EXPECT_EQ(w().departmentNumber, 0);
 
   // Enter in the handler box opens the list again, with no department chosen.
@@ -596,8 +606,9 @@ TEST_F(DocumentsTest, OpeningTheDepartmentListKeepsTheDepartmentChosen) {
   EXPECT_EQ(recordBytes(1), stored(4, 3, 7, "    X1", "王", 7, "2", 4, 3, 0, 0, 1).encode());
 }
 
-// In a document opened again, a choice in the department list gives the keys back to
-// the box that opened it, as Esc does: the next Enter opens the list again.
+// In a document opened again, a choice in the department list gives the keys to the
+// department box, whether the box or its arrow opened the list: the next Enter opens
+// the list again.
 TEST_F(DocumentsTest, AChoiceOfDepartmentInAnOpenedDocumentGivesTheKeysBack) {
   month({{4, "2", 4, 3, 0, 5, 7, "X1"}});
   openScreen();
@@ -612,7 +623,7 @@ TEST_F(DocumentsTest, AChoiceOfDepartmentInAnOpenedDocumentGivesTheKeysBack) {
   };
   const Opener openers[] = {
       {"click on the box", [&] { user->click("qor14.wh6"); }, "qor14.wh6", 1, 7},
-      {"click on the arrow", [&] { user->click("qor14.ww2"); }, "qor14.ww2", 0, 5},
+      {"click on the arrow", [&] { user->click("qor14.ww2"); }, "qor14.wh6", 0, 5},
       {"Enter", [&] { user->key("qor14.wh6", plat::kKeyReturn); }, "qor14.wh6", 1, 7},
   };
   for (const Opener& o : openers) {

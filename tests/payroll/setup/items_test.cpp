@@ -316,25 +316,38 @@ TEST_F(Qor7ItemsTest, ThePickListsSetModeBaseAndBearer) {
   EXPECT_EQ(slotPart(kGx3, 20).substr(16), "q");
 }
 
-// Esc closes a pick list or the editor, takes nothing, and gives the keys back to
-// the box that opened it.
-TEST_F(Qor7ItemsTest, EscClosesThePickListsAndTheEditorTakingNothing) {
+// Esc, Tab and Shift+Tab close a pick list, take nothing, and give the keys back to
+// the box that opened it, so the next Enter opens the list again rather than leaving
+// the window; Esc closes the editor so too.
+TEST_F(Qor7ItemsTest, EscAndTabCloseThePickListsAndTheEditorTakingNothing) {
   struct Case {
     const char *box, *list;
     int slot;
   };
-  for (const Case& c : {Case{"kb3", "Li2", 3}, Case{"kc1", "Li3", 10}, Case{"kd2", "Li4", 20}}) {
-    SCOPED_TRACE(c.list);
-    const std::string shownBefore = text(c.box), flagBefore = flag(c.slot);
-    click(c.box);
-    ASSERT_TRUE(visible(c.list));
-    user->key(std::string("qor7.") + c.list, plat::kKeyDown);
-    user->key(std::string("qor7.") + c.list, plat::kKeyEscape);
-    EXPECT_FALSE(visible(c.list));
-    EXPECT_FALSE(visible("fm221"));
-    EXPECT_EQ(focused(), std::string("qor7.") + c.box);
-    EXPECT_EQ(text(c.box), shownBefore);
-    EXPECT_EQ(flag(c.slot), flagBefore);
+  struct Leave {
+    const char* what;
+    int key, shift;
+  };
+  for (const Leave& leave : {Leave{"Esc", plat::kKeyEscape, 0}, Leave{"Tab", plat::kKeyTab, 0},
+                             Leave{"Shift+Tab", plat::kKeyTab, plat::kShift}}) {
+    for (const Case& c : {Case{"kb3", "Li2", 3}, Case{"kc1", "Li3", 10}, Case{"kd2", "Li4", 20}}) {
+      SCOPED_TRACE(testing::Message() << c.list << " left by " << leave.what);
+      const std::string shownBefore = text(c.box), flagBefore = flag(c.slot);
+      const std::string box = std::string("qor7.") + c.box, list = std::string("qor7.") + c.list;
+      click(c.box);
+      ASSERT_TRUE(visible(c.list));
+      user->key(list, plat::kKeyDown);
+      user->key(list, leave.key, leave.shift);
+      EXPECT_FALSE(visible(c.list));
+      EXPECT_FALSE(visible("fm221"));
+      EXPECT_EQ(focused(), box);
+      EXPECT_EQ(text(c.box), shownBefore);
+      EXPECT_EQ(flag(c.slot), flagBefore);
+      user->key(box, plat::kKeyReturn);
+      EXPECT_EQ(shown(), "qor7");
+      EXPECT_TRUE(visible(c.list));
+      user->key(list, plat::kKeyEscape);
+    }
   }
 
   // The editor: what was typed is not taken, and the keys go back to the box that

@@ -1,8 +1,11 @@
 #include "gui/layout_check.h"
 
+#include <QDir>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <map>
 
@@ -264,6 +267,13 @@ std::vector<LayoutProblem> checkLayout(const plat::Form& f) {
     if (m->visible() && m->enabled() && isExit(*m)) exitOnScreen = true;
   if (!exitOnScreen) out.push_back({"no-exit", f.name(), "no enabled 退出 on screen"});
   return out;
+}
+
+void keepShot(QWidget* window, const std::string& name) {
+  const QString shots = qEnvironmentVariable("OSTRANA_LAYOUT_SHOTS");
+  if (shots.isEmpty() || !window) return;
+  QDir().mkpath(shots);
+  window->grab().save(shots + "/" + QString::fromStdString(name).replace(QLatin1Char('/'), QLatin1Char('_')) + ".png");
 }
 
 }  // namespace guitour

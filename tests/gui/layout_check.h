@@ -11,6 +11,8 @@
 
 #include "platform/forms/forms.h"
 
+class QWidget;
+
 namespace guitour {
 
 struct LayoutProblem {
@@ -22,5 +24,9 @@ struct LayoutProblem {
 
 // The visible controls' problems, in the form's control order.
 std::vector<LayoutProblem> checkLayout(const plat::Form& f);
+
+// With OSTRANA_LAYOUT_SHOTS=FOLDER, keeps a picture of the window in FOLDER as
+// NAME.png, to look at; else does nothing.
+void keepShot(QWidget* window, const std::string& name);
 
 }  // namespace guitour

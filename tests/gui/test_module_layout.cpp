@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -35,14 +34,8 @@ std::string problems(plat::Application& app, const std::vector<std::string>& all
   gui::QtView view(app);
   plat::Form* f = app.visibleForm();
   if (!f) return "no window";
-  // OSTRANA_LAYOUT_SHOTS=FOLDER keeps a picture of each window checked, to look at.
-  const QString shots = qEnvironmentVariable("OSTRANA_LAYOUT_SHOTS");
-  if (!shots.isEmpty()) {
-    QDir().mkpath(shots);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString::fromStdString(info->name()).replace(QLatin1Char('/'), QLatin1Char('_'));
-    view.window(*f)->grab().save(shots + "/" + name + ".png");
-  }
+  // A picture of each window checked, to look at.
+  guitour::keepShot(view.window(*f), ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string out;
   for (const guitour::LayoutProblem& p : guitour::checkLayout(*f)) {
     bool ok = false;

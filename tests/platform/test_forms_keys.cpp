@@ -325,6 +325,29 @@ TEST_F(KeysTest, PageKeysMoveAListBoxByWhatItShows) {
   EXPECT_EQ(a.li.listIndex(), 0);
 }
 
+// A list sized to its entries shows them all: its page runs from the first entry to
+// the last, and its height is its rows, whatever its font and however many entries.
+TEST_F(KeysTest, AListFittedToItsEntriesShowsThemAllAsOnePage) {
+  Panel& a = shown("A");
+  struct Case {
+    double points;
+    int entries;
+  };
+  for (const Case& c : {Case{9, 2}, Case{9, 3}, Case{9, 11}, Case{12, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.points << " points, " << c.entries << " entries");
+    a.li.clear();
+    for (int i = 0; i < c.entries; ++i) a.li.addItem(std::to_string(i));
+    a.li.setFontSize(c.points);
+    a.li.setHeight(100);
+    a.li.fitToEntries();
+    EXPECT_EQ(a.li.height() / a.li.rowHeight(), c.entries);
+    EXPECT_EQ(a.li.rowHeight(), static_cast<int>(c.points * 30));
+    in.pick(a.li, 0);
+    in.key(a.li, plat::kKeyPageDown);
+    EXPECT_EQ(a.li.listIndex(), c.entries - 1);
+  }
+}
+
 TEST_F(KeysTest, ScrollBarKeysMoveBySmallAndLargeChange) {
   Panel& a = shown("A");
   plat::ScrollBar& s = a.sb;

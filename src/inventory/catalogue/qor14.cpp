@@ -93,7 +93,8 @@ void Qor14::layOut() {
   }
   Tx41.move(3840, 1440 + 3 * 480, 300, 330);
   Tx41.setOpensList(true);
-  Li6.move(1740, 1440, 2400, 2400);
+  Li6.move(1740, 1440, 2400, 0);
+  Li6.fitToEntries();
   Li6.setBackColor(plat::kWhite);
   Li6.setVisible(false);
   an1.move(480, 4200, 900, 420);

@@ -83,9 +83,10 @@ void Qor14::layOutDocuments() {
   lbType.move(240, 840, 900, 300);
   wh1.move(1140, 800, 1500, 330);
   ww1.move(2640, 800, 300, 330);
-  Li2.move(1140, 1130, 1740, 2700);
+  Li2.move(1140, 1130, 1740, 0);
   Li2.setVisible(false);
   for (const char* t : kTypeNames) Li2.addItem(t);
+  Li2.fitToEntries();
   wh9.move(3000, 840, 600, 300);
   lbYear.move(3600, 840, 240, 300);
   wh10.move(3840, 800, 360, 330);

@@ -168,10 +168,12 @@ void Qor7::layOut() {
   lb7.move(10, 0, 1065, 240);
   wk1.move(0, 240, 1095, 270);
   white(wk1);
-  Li2.move(9960, 2520 + rowTop[1], 1200, 540);
-  Li3.move(9960, 2520 + rowTop[2], 1200, 780);
-  Li4.move(9960, 2520 + rowTop[3], 1200, 540);
+  Li2.move(9960, 2520 + rowTop[1], 1200, 0);
+  Li3.move(9960, 2520 + rowTop[2], 1200, 0);
+  Li4.move(9960, 2520 + rowTop[3], 1200, 0);
   for (plat::ListBox* l : {&Li2, &Li3, &Li4}) {
+    // A choice here changes what is deducted: every entry stays in sight.
+    l->fitToEntries();
     white(*l);
     l->setVisible(false);
   }

@@ -623,6 +623,13 @@ void ListBox::moveByKey(int i) {
   setListIndex(i);
 }
 
+// The sunken border takes a pixel (15 twips) on each side.
+constexpr int kListBorder = 30;
+
+int ListBox::rowHeight() const { return std::max(1, static_cast<int>(fontSize() * 20 * 1.5)); }
+
+void ListBox::fitToEntries() { setHeight(std::max(1, listCount()) * rowHeight() + kListBorder); }
+
 void ListBox::setTopIndex(int i) {
   i = std::clamp(i, 0, std::max(0, listCount() - 1));
   if (i == topIndex_) return;

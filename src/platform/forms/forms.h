@@ -389,6 +389,11 @@ class ListBox : public Control {
   int topIndex() const { return topIndex_; }
   void setTopIndex(int i);
   std::string text() const;  // the selected entry, "" when none
+  // One row of the list: one and a half times its font, in twips.
+  int rowHeight() const;
+  // Sets the height to show every entry whole, with no scroll bar: for a list of a
+  // few fixed entries, filled before this is called.
+  void fitToEntries();
 
  private:
   void tell(ListEdit e, int index);

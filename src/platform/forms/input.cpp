@@ -9,11 +9,8 @@ namespace plat {
 namespace {
 
 // The rows a list box shows at once, less one: a page key moves by that much, so
-// that the entry last in view comes first. A row is one and a half times the font.
-int listPage(const ListBox& l) {
-  const int row = std::max(1, static_cast<int>(l.fontSize() * 20 * 1.5));
-  return std::max(1, l.height() / row - 1);
-}
+// that the entry last in view comes first.
+int listPage(const ListBox& l) { return std::max(1, l.height() / l.rowHeight() - 1); }
 
 // The key a character is typed with on a US keyboard layout: letters as their
 // upper-case code, digits as themselves, punctuation by its key (never by its ASCII

@@ -68,6 +68,13 @@ bool replaceFile(const std::string& path, const std::string& contents);
 // inTheWay, if given, gets its path ("<path>.tmp~").
 bool writeFileNow(const std::string& path, const std::string& contents, std::string* inTheWay = nullptr);
 
+// Opens a file the program keeps for itself in a folder (a stored path), for reading
+// and writing, creating it when missing: never through a symbolic link and never
+// waiting on the opening. -1 with errno when it fails; when what stands under the name
+// is no regular file (a folder, a link, a FIFO, a device, a socket), inTheWay, if
+// given, is set, and errno says what it is to failureReason and fileError.
+int openOwnFile(const std::string& path, bool* inTheWay = nullptr);
+
 // For tests of the replacement: called before each write step of replaceFile and of
 // a commit's files with the number of bytes written so far; returning false makes
 // that write fail.

@@ -1243,9 +1243,11 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
     std::string reason;
   };
   std::vector<Case> cases = {
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, "这不是普通文件"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+       "这是一个命名管道，不是普通文件"},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, "这是一个文件夹"},
-      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "这不是普通文件"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "这是一个设备，不是普通文件"},
       {"a socket",
        [](const std::string& p) {
          const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -1255,7 +1257,7 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
          ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
          ::close(s);
        },
-       "这不是普通文件"},
+       "这是一个套接字，不是普通文件"},
       // Its folder exists: written through, it would create a file there.
       {"a link to nothing", [](const std::string& p) { fs::create_symlink("missing", p); },
        "这是一个链接，它指向的文件不存在"},

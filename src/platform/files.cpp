@@ -792,17 +792,26 @@ void removeJournal(const std::string& journal) {
 // own bytes say so, flushed, so that no start completes it under whatever name the
 // folder keeps for it; then it goes. Each step is worth trying even when the one
 // before failed; the action has failed anyway.
-void withdrawJournal(const std::string& journal) {
-  // Only the journal this commit renamed into place is marked: nothing that came
-  // under its name since is written through or waited on.
-  const int fd = openRegular(journal, O_WRONLY | O_NOFOLLOW);
-  if (fd >= 0) {
-    const std::string mark = kJournalWithdrawn;
-    if (writeStretches(fd, mark, {Range{0, mark.size()}}, journal)) flushFile(fd, journal);
-    closeFile(fd, journal);
-  }
-  if (unlinkNative(journal)) syncFolder(journal);
+// The mark goes in through the descriptor the commit made the journal with (own), so
+// only that file is written, whatever has come under its name since; the name is
+// removed only while it holds that file. Anything else there is not this program's to
+// write or remove: it stays, and the next start finds no sound journal in it.
+void withdrawJournal(const std::string& journal, int own) {
+  const std::string mark = kJournalWithdrawn;
+  if (writeStretches(own, mark, {Range{0, mark.size()}}, journal)) flushFile(own, journal);
+  struct stat mine, there;
+  const bool stillThere = ::fstat(own, &mine) == 0 && ::lstat(journal.c_str(), &there) == 0 &&
+                          mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+  if (stillThere && unlinkNative(journal)) syncFolder(journal);
 }
+
+// A descriptor closed when it goes out of scope, whatever ends the scope.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 void writeCommit(const std::vector<Step>& steps) {
   const std::string journal = nativePath(journalPath());
@@ -822,6 +831,10 @@ void writeCommit(const std::vector<Step>& steps) {
     if (fd < 0) fail(FileOp::Write, temp, errno);
     // The reason shown is the error of the call that failed first.
     int err = writeAll(fd, encoded, temp) && flushFile(fd, temp) ? 0 : errno;
+    // The journal stays open until the commit point is durable: a withdrawal writes
+    // into this file and no other.
+    Descriptor own{err == 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1};
+    if (err == 0 && own.fd < 0) err = errno;
     if (!closeFile(fd, temp) && err == 0) err = errno;
     if (err != 0) {
       unlinkNative(temp);
@@ -834,7 +847,7 @@ void writeCommit(const std::vector<Step>& steps) {
     }
     if (!syncFolder(journal)) {
       err = errno;
-      withdrawJournal(journal);
+      withdrawJournal(journal, own.fd);
       fail(FileOp::Save, folderOf(journal), err);
     }
   }

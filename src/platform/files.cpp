@@ -58,17 +58,25 @@ std::string storedPath(const std::string& path) {
   return p;
 }
 
-// Not an errno value: the path names something that is no regular file (a FIFO, a
-// device, a socket), which the program never takes for a data file.
-constexpr int kNotAFile = -1;
-// Not an errno value either: the path is a symbolic link to nothing. Writing to it
-// would create a file wherever it points, maybe outside the data folder.
+// Not errno values: what stands under a path that is no regular file, which the
+// program never takes for a data file, said as the user can find it.
+constexpr int kNotAFile = -1;  // none of the kinds below
+// A symbolic link to nothing. Writing to it would create a file wherever it points,
+// maybe outside the data folder.
 constexpr int kDanglingLink = -2;
+constexpr int kLink = -3;  // a symbolic link, where none is followed
+constexpr int kFifo = -4;
+constexpr int kDevice = -5;
+constexpr int kSocket = -6;
 
 std::string reason(FileOp op, int err) {
   switch (err) {
     case kNotAFile: return "这不是普通文件";
     case kDanglingLink: return "这是一个链接，它指向的文件不存在";
+    case kLink: return "这是一个链接";
+    case kFifo: return "这是一个命名管道，不是普通文件";
+    case kDevice: return "这是一个设备，不是普通文件";
+    case kSocket: return "这是一个套接字，不是普通文件";
     case ENOSPC:
     case EDQUOT: return "磁盘空间不足";
     case EACCES:
@@ -265,11 +273,15 @@ bool closeFile(int fd, const std::string& native) {
   return ::close(fd) == 0 || errno == EINTR;  // after EINTR the descriptor is closed
 }
 
-// Why the program does not open what a path names for data: 0 for a regular file.
+// Why the program does not open what a path names for data: 0 for a regular file,
+// else what stands there (EISDIR for a folder).
 int notAFile(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return 0;
   if (S_ISDIR(info.st_mode)) return EISDIR;
-  return S_ISLNK(info.st_mode) ? ELOOP : kNotAFile;
+  if (S_ISLNK(info.st_mode)) return kLink;
+  if (S_ISFIFO(info.st_mode)) return kFifo;
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return kDevice;
+  return S_ISSOCK(info.st_mode) ? kSocket : kNotAFile;
 }
 
 // A symbolic link whose target is missing.
@@ -279,7 +291,7 @@ bool danglingLink(const std::string& native) {
 }
 
 // Why nothing may be written under this name: 0 for a regular file, a link to one,
-// or nothing at all; else EISDIR, ELOOP, kNotAFile or kDanglingLink.
+// or nothing at all; else what notAFile says of its target, ELOOP or kDanglingLink.
 int unwritableEntry(const std::string& native) {
   struct stat info;
   if (::stat(native.c_str(), &info) == 0) return notAFile(info);
@@ -289,8 +301,8 @@ int unwritableEntry(const std::string& native) {
 
 // Opens a data file (flags as for open(2); O_NOFOLLOW refuses a symbolic link, else
 // one is followed), never waiting on the opening: anything but a regular file (a FIFO
-// would block, a device could read without end) fails, with errno EISDIR, ELOOP or
-// kNotAFile, and a link to nothing with kDanglingLink, so that no file is created
+// would block, a device could read without end) fails, with errno what notAFile says
+// of it, and a link to nothing with kDanglingLink, so that no file is created
 // through it. The file's status goes to info when given.
 int openRegular(const std::string& native, int flags, struct stat* info = nullptr) {
   struct stat own;
@@ -305,7 +317,11 @@ int openRegular(const std::string& native, int flags, struct stat* info = nullpt
     return -1;
   }
   const int fd = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    // A link that came under the name since it was looked at.
+    if (errno == ELOOP && (flags & O_NOFOLLOW)) errno = kLink;
+    return -1;
+  }
   // Something else may have taken the file's place since it was looked at.
   const int err = ::fstat(fd, &st) != 0 ? errno : notAFile(st);
   if (err != 0) {
@@ -776,17 +792,26 @@ void removeJournal(const std::string& journal) {
 // own bytes say so, flushed, so that no start completes it under whatever name the
 // folder keeps for it; then it goes. Each step is worth trying even when the one
 // before failed; the action has failed anyway.
-void withdrawJournal(const std::string& journal) {
-  // Only the journal this commit renamed into place is marked: nothing that came
-  // under its name since is written through or waited on.
-  const int fd = openRegular(journal, O_WRONLY | O_NOFOLLOW);
-  if (fd >= 0) {
-    const std::string mark = kJournalWithdrawn;
-    if (writeStretches(fd, mark, {Range{0, mark.size()}}, journal)) flushFile(fd, journal);
-    closeFile(fd, journal);
-  }
-  if (unlinkNative(journal)) syncFolder(journal);
+// The mark goes in through the descriptor the commit made the journal with (own), so
+// only that file is written, whatever has come under its name since; the name is
+// removed only while it holds that file. Anything else there is not this program's to
+// write or remove: it stays, and the next start finds no sound journal in it.
+void withdrawJournal(const std::string& journal, int own) {
+  const std::string mark = kJournalWithdrawn;
+  if (writeStretches(own, mark, {Range{0, mark.size()}}, journal)) flushFile(own, journal);
+  struct stat mine, there;
+  const bool stillThere = ::fstat(own, &mine) == 0 && ::lstat(journal.c_str(), &there) == 0 &&
+                          mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+  if (stillThere && unlinkNative(journal)) syncFolder(journal);
 }
+
+// A descriptor closed when it goes out of scope, whatever ends the scope.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 void writeCommit(const std::vector<Step>& steps) {
   const std::string journal = nativePath(journalPath());
@@ -806,6 +831,10 @@ void writeCommit(const std::vector<Step>& steps) {
     if (fd < 0) fail(FileOp::Write, temp, errno);
     // The reason shown is the error of the call that failed first.
     int err = writeAll(fd, encoded, temp) && flushFile(fd, temp) ? 0 : errno;
+    // The journal stays open until the commit point is durable: a withdrawal writes
+    // into this file and no other.
+    Descriptor own{err == 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1};
+    if (err == 0 && own.fd < 0) err = errno;
     if (!closeFile(fd, temp) && err == 0) err = errno;
     if (err != 0) {
       unlinkNative(temp);
@@ -818,7 +847,7 @@ void writeCommit(const std::vector<Step>& steps) {
     }
     if (!syncFolder(journal)) {
       err = errno;
-      withdrawJournal(journal);
+      withdrawJournal(journal, own.fd);
       fail(FileOp::Save, folderOf(journal), err);
     }
   }
@@ -1138,6 +1167,17 @@ bool writeFileNow(const std::string& path, const std::string& contents, std::str
   // so a failure here (some file systems refuse it) does not undo the success.
   syncFolder(target);
   return true;
+}
+
+int openOwnFile(const std::string& path, bool* inTheWay) {
+  const int fd = openRegular(nativePath(path), O_RDWR | O_CREAT | O_NOFOLLOW);
+  if (fd < 0 && inTheWay) {
+    const int err = errno;
+    // The values that are no errno values all say what stands there.
+    *inTheWay = err == EISDIR || err < 0;
+    errno = err;
+  }
+  return fd;
 }
 
 void setWriteFaultHook(std::function<bool(size_t written)> hook) { faultHook() = std::move(hook); }

@@ -68,6 +68,13 @@ bool replaceFile(const std::string& path, const std::string& contents);
 // inTheWay, if given, gets its path ("<path>.tmp~").
 bool writeFileNow(const std::string& path, const std::string& contents, std::string* inTheWay = nullptr);
 
+// Opens a file the program keeps for itself in a folder (a stored path), for reading
+// and writing, creating it when missing: never through a symbolic link and never
+// waiting on the opening. -1 with errno when it fails; when what stands under the name
+// is no regular file (a folder, a link, a FIFO, a device, a socket), inTheWay, if
+// given, is set, and errno says what it is to failureReason and fileError.
+int openOwnFile(const std::string& path, bool* inTheWay = nullptr);
+
 // For tests of the replacement: called before each write step of replaceFile and of
 // a commit's files with the number of bytes written so far; returning false makes
 // that write fail.
@@ -114,9 +121,11 @@ void setReadFaultHook(std::function<int(const std::string& native)> hook);
 // Each step waits for the flush of the step before it: a flush that fails is no
 // barrier. The folder flush after 2 failing, nothing is written in place: the journal
 // is marked withdrawn in its own bytes (flushed, so that no start completes it
-// whatever the folder keeps) and removed, and the action fails as one that failed
-// before 2. A failed flush after 3 or a journal that cannot be removed ends the action
-// with the journal in place, and the next start completes it again.
+// whatever the folder keeps), through the descriptor that wrote it, and removed while
+// its name still holds it (another file that came under the name is neither written
+// nor removed), and the action fails as one that failed before 2. A failed flush
+// after 3 or a journal that cannot be removed ends the action with the journal in
+// place, and the next start completes it again.
 // The journal holds the names of the files of its own folder only, with a checksum
 // over all of it and its length. booksFile, when given, tells the names of files the
 // books can have: a journal writing any other was not written by a commit of theirs.

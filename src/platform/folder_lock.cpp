@@ -31,6 +31,7 @@ FolderLock::Result lockExclusively(int fd) {
 
 FolderLock::Result FolderLock::acquire(const std::string& folder) {
   if (held()) return Result::Acquired;
+  inTheWay_.clear();
   const std::string native = nativePath(folder);
   const int dir = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return Result::Failed;
@@ -41,8 +42,13 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
   if (r == Result::Acquired && ::faccessat(AT_FDCWD, native.c_str(), W_OK | X_OK, AT_EACCESS) != 0) r = Result::Failed;
   int file = -1;
   if (r == Result::Acquired) {
-    file = ::open(nativePath(folder + "\\" + kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    r = file < 0 ? Result::Failed : lockExclusively(file);
+    // Whatever stands under the lock file's name is never followed or waited on: a
+    // link would make the lock file wherever it points, maybe outside the folder.
+    const std::string path = folder + "\\" + kFileName;
+    bool blocked = false;
+    file = openOwnFile(path, &blocked);
+    if (file < 0 && blocked) inTheWay_ = fileError(FileOp::Open, path, errno).what();
+    r = file >= 0 ? lockExclusively(file) : blocked ? Result::InTheWay : Result::Failed;
   }
   if (r != Result::Acquired) {
     if (file >= 0) ::close(file);

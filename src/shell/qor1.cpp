@@ -1,5 +1,7 @@
 #include "shell/qor1.h"
 
+#include <string>
+
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -68,8 +70,12 @@ void Qor1::Form_Load() {
   // leaves before it reads or writes anything.
   const plat::FolderLock::Result lock = lock_.acquire(kDataFolder);
   if (lock != plat::FolderLock::Result::Acquired) {
-    app().dialogs().msgBox(lock == plat::FolderLock::Result::Busy ? kFolderInUse : kFolderUnusable,
-                           plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
+    std::string message = lock == plat::FolderLock::Result::Busy ? kFolderInUse : kFolderUnusable;
+    // What stands under the lock file's name is the user's to take away: the box
+    // names it and what it is.
+    if (lock == plat::FolderLock::Result::InTheWay)
+      message += "：\n" + lock_.inTheWay() + "。\n请将它移走后再启动程序。";
+    app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
     app().end();
     return;
   }

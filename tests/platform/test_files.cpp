@@ -1212,24 +1212,57 @@ TEST_F(FilesDamagedJournal, WhateverStandsUnderTheJournalsTemporaryNameMakesWayF
   }
 }
 
-// A commit called off after its rename marks the journal withdrawn: what has come
-// under the journal's name meanwhile (a link to a file outside) is never written
-// through.
-TEST_F(FilesDamagedJournal, AWithdrawalNeverWritesThroughALink) {
-  spit("outside", "outside the data folder");
-  auto swapped = std::make_shared<bool>(false);
-  plat::setFileCallFaultHook([swapped](plat::FileCall call, const std::string&) {
-    if (call != plat::FileCall::FolderFlush || *swapped) return 0;
-    *swapped = true;
-    fs::remove("财务数据库/commit~");
-    fs::create_symlink(fs::absolute("outside"), "财务数据库/commit~");
-    return EIO;
-  });
-  EXPECT_THROW(change(), plat::FileError);
-  plat::setFileCallFaultHook(nullptr);
-  plat::abandonBatch();
-  EXPECT_EQ(slurp("outside"), "outside the data folder");
-  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+// A commit called off after its rename marks the journal it made withdrawn, and only
+// that file: when another program has moved it away meanwhile and put something else
+// under its name (a link to a file outside, a hard link to one), the mark goes into
+// the moved journal, and what stands under the name is neither written nor removed.
+// The next start takes that for a damaged journal and keeps it aside; the file outside
+// stays byte for byte as it was.
+TEST_F(FilesDamagedJournal, AWithdrawalWritesOnlyIntoTheJournalItsCommitMade) {
+  const std::vector<EntryKind> kinds = {
+      {"a link to a file outside", "link",
+       [](const std::string& p) { fs::create_symlink(fs::absolute("outside"), p); }},
+      {"a hard link to a file outside", "file",
+       [](const std::string& p) { ASSERT_EQ(::link("outside", p.c_str()), 0); }},
+  };
+  for (const EntryKind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    spit("outside", "outside the data folder");
+    auto swapped = std::make_shared<bool>(false);
+    plat::setFileCallFaultHook([swapped, &k](plat::FileCall call, const std::string&) {
+      if (call != plat::FileCall::FolderFlush || *swapped) return 0;
+      *swapped = true;
+      fs::rename("财务数据库/commit~", "财务数据库/moved");
+      k.make("财务数据库/commit~");
+      return EIO;
+    });
+    try {
+      change();
+      ADD_FAILURE() << "the action was reported done";
+    } catch (const plat::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "无法保存“财务数据库”：读写错误");
+      EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
+    }
+    plat::setFileCallFaultHook(nullptr);
+    t.closeAll();
+    ASSERT_TRUE(*swapped);
+    EXPECT_EQ(slurp("outside"), "outside the data folder");
+    EXPECT_EQ(kindOf("财务数据库/commit~"), k.kind) << "left where it stood";
+    EXPECT_EQ(slurp("财务数据库/moved").substr(0, 17), "OSTRANA UNDONE 3\n");
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+
+    plat::InterruptedCommit found = plat::finishInterruptedCommit();
+    EXPECT_FALSE(found.completed);
+    EXPECT_TRUE(found.damaged);
+    plat::keepDamagedJournalAside(found);
+    EXPECT_EQ(kindOf("财务数据库/commit~"), "nothing");
+    EXPECT_EQ(kindOf("财务数据库/commit~.damaged"), k.kind);
+    EXPECT_EQ(slurp("outside"), "outside the data folder");
+    EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+    EXPECT_EQ(slurp("财务数据库/HG"), "old-hg");
+    fs::remove("财务数据库/commit~.damaged");
+  }
 }
 
 // A data file that is no regular file (a FIFO, a folder, a device behind a link, a
@@ -1243,9 +1276,11 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
     std::string reason;
   };
   std::vector<Case> cases = {
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, "这不是普通文件"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+       "这是一个命名管道，不是普通文件"},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, "这是一个文件夹"},
-      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "这不是普通文件"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "这是一个设备，不是普通文件"},
       {"a socket",
        [](const std::string& p) {
          const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -1255,7 +1290,7 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
          ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
          ::close(s);
        },
-       "这不是普通文件"},
+       "这是一个套接字，不是普通文件"},
       // Its folder exists: written through, it would create a file there.
       {"a link to nothing", [](const std::string& p) { fs::create_symlink("missing", p); },
        "这是一个链接，它指向的文件不存在"},

@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -87,7 +92,16 @@ TEST_F(FolderLockTest, FolderHoldsOnlyTheNamedFiles) {
   EXPECT_FALSE(plat::folderHoldsOnly("财务数据库", allowed));
 }
 
-class UnusableFolderTest : public ShellTest {};
+class UnusableFolderTest : public ShellTest {
+ protected:
+  // The names in a folder and what each is, links not followed.
+  static std::map<std::string, std::filesystem::file_type> entries(const std::string& folder) {
+    std::map<std::string, std::filesystem::file_type> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      out[e.path().filename().string()] = e.symlink_status().type();
+    return out;
+  }
+};
 
 // A file where the data folder should be: the program says so and ends.
 TEST_F(UnusableFolderTest, ProgramEndsWithAMessage) {
@@ -100,27 +114,105 @@ TEST_F(UnusableFolderTest, ProgramEndsWithAMessage) {
   EXPECT_EQ(sizeOf("财务数据库"), 12);
 }
 
-// A second copy of the program while the first one runs, the lock file taken away:
-// refused with its message before it touches anything, so the journal of the first
-// copy's commit under way stays.
-TEST_F(UnusableFolderTest, ASecondCopyIsRefusedWhenTheLockFileIsGone) {
+// What a user or another program may leave under the lock file's name that is no
+// regular file: each start is refused at once with a box that names the entry and what
+// it is, without waiting on it or following it; nothing is made or written in its
+// place or outside the data folder, and the entry stays for the user to take away.
+// Once it is gone the program starts; a second copy is still refused.
+TEST_F(UnusableFolderTest, AnEntryUnderTheLockFilesNameThatIsNoFileIsNamed) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string what, kind;
+    std::function<void(const std::string&)> make;
+  };
+  const std::string outside = fs::absolute("outside").string();
+  const Case cases[] = {
+      {"an empty folder", "这是一个文件夹", [](const std::string& p) { fs::create_directory(p); }},
+      {"a folder with a file", "这是一个文件夹",
+       [](const std::string& p) {
+         fs::create_directory(p);
+         std::ofstream(p + "/inside") << "x";
+       }},
+      {"a link to nothing outside", "这是一个链接",
+       [outside](const std::string& p) { fs::create_symlink(outside + "-made", p); }},
+      {"a link to a file outside", "这是一个链接",
+       [outside](const std::string& p) { fs::create_symlink(outside, p); }},
+      {"a link to a folder", "这是一个链接", [](const std::string& p) { fs::create_symlink("/tmp", p); }},
+      {"a FIFO", "这是一个命名管道，不是普通文件",
+       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    fs::remove_all("财务数据库");
+    writeBooks(2009, 1, 3);
+    std::ofstream("outside", std::ios::binary) << "outside the data folder";
+    fs::remove("财务数据库/.lock");
+    c.make("财务数据库/.lock");
+    const auto before = std::make_pair(entries("."), entries("财务数据库"));
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      const auto seen = withinSeconds(20, [this] {
+        dialogs.answer(plat::vbOK);
+        startProgram();
+        const auto* box = dialogs.lastMsgBox();
+        return std::string(app().ended() ? "ended: " : "went on: ") + (box ? box->prompt : "no box");
+      });
+      ASSERT_TRUE(seen) << "the start hung";
+      EXPECT_EQ(*seen, "ended: 无法使用数据文件夹“财务数据库”：\n无法打开“财务数据库\\.lock”：" + c.kind +
+                           "。\n请将它移走后再启动程序。");
+      EXPECT_EQ(fileBytes("outside"), "outside the data folder");
+      EXPECT_EQ(std::make_pair(entries("."), entries("财务数据库")), before) << "something was made or taken away";
+    }
+    fs::remove_all("财务数据库/.lock");
+    run();
+    EXPECT_EQ(shown(), "qor2");
+    EXPECT_TRUE(fs::is_regular_file("财务数据库/.lock"));
+  }
+}
+
+// A hard link to a file outside the data folder under the lock file's name is a
+// regular file: the program takes its lock on it and starts, and writes nothing into it.
+TEST_F(UnusableFolderTest, ALockFileHardLinkedOutsideIsNeverWritten) {
+  writeBooks(2009, 1, 3);
+  std::ofstream("outside", std::ios::binary) << "outside the data folder";
+  std::filesystem::remove("财务数据库/.lock");
+  ASSERT_EQ(::link("outside", "财务数据库/.lock"), 0);
+  run();
+  EXPECT_EQ(shown(), "qor2");
+  exitProgram();
+  EXPECT_EQ(fileBytes("outside"), "outside the data folder");
+}
+
+// A second copy of the program while the first one runs, the lock file taken away or
+// something else put under its name: refused with its message before it touches
+// anything, so the journal of the first copy's commit under way stays.
+TEST_F(UnusableFolderTest, ASecondCopyIsRefusedWhateverStandsUnderTheLockFilesName) {
   writeBooks(2009, 1, 3);
   run();
-  ASSERT_TRUE(plat::deleteFile("财务数据库\\.lock"));
   std::ofstream(plat::nativePath("财务数据库\\commit~.tmp~")) << "a commit under way";
-  EXPECT_EXIT(
-      {
-        ScriptedDialogs seconds;
-        seconds.answer(plat::vbOK);
-        Program second;
-        second.app().setDialogs(&seconds);
-        second.start();
-        const bool refused = second.app().ended() && seconds.lastMsgBox() &&
-                             seconds.lastMsgBox()->prompt == "数据正在被另一个程序使用" &&
-                             fileBytes("财务数据库\\commit~.tmp~") == "a commit under way";
-        std::_Exit(refused ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  const std::function<void()> puts[] = {
+      [] {},
+      [] { plat::createFolder("财务数据库\\.lock"); },
+      [] { ASSERT_EQ(::mkfifo("财务数据库/.lock", 0666), 0); },
+  };
+  for (const auto& put : puts) {
+    std::filesystem::remove_all("财务数据库/.lock");
+    put();
+    EXPECT_EXIT(
+        {
+          ScriptedDialogs seconds;
+          seconds.answer(plat::vbOK);
+          Program second;
+          second.app().setDialogs(&seconds);
+          second.start();
+          const bool refused = second.app().ended() && seconds.lastMsgBox() &&
+                               seconds.lastMsgBox()->prompt == "数据正在被另一个程序使用" &&
+                               fileBytes("财务数据库\\commit~.tmp~") == "a commit under way";
+          std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
   EXPECT_EQ(shown(), "qor2");
   EXPECT_TRUE(exists("财务数据库\\commit~.tmp~"));
 }

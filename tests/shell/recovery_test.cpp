@@ -249,7 +249,9 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
     const auto start = guardedStart();
     ASSERT_TRUE(start) << "the start hung";
     EXPECT_EQ(*start, kStartFailed + "无法打开“财务数据库\\lbfs”：" +
-                          (c.what == "a folder" ? "这是一个文件夹" : "这不是普通文件"));
+                          (c.what == "a folder"   ? "这是一个文件夹"
+                           : c.what == "a FIFO" ? "这是一个命名管道，不是普通文件"
+                                                : "这是一个设备，不是普通文件"));
     std::filesystem::remove_all("财务数据库/lbfs");
     plant("lbfs", lbfs);
   }
@@ -469,7 +471,8 @@ TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
     std::function<void(const std::string&)> make;
   };
   const Case cases[] = {
-      {"a FIFO", "这不是普通文件", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+      {"a FIFO", "这是一个命名管道，不是普通文件",
+       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
       {"a folder", "这是一个文件夹", [](const std::string& p) { std::filesystem::create_directory(p); }},
       {"a link to nothing", "这是一个链接，它指向的文件不存在",
        [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},

@@ -792,6 +792,43 @@ TEST_F(QtViewTest, ABoxLockedWhileComposingDropsTheComposition) {
   }
 }
 
+// A click on a locked box while a box that takes typing is composing: the keys go to
+// the locked box and stay there. What the input method commits at the focus change
+// (the composition's letters) is typed nowhere: the box left keeps its value and
+// shows it, and the locked box gets no keys from it.
+TEST_F(QtViewTest, ACompositionLeftByAClickIsDropped) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  form->first.setText("现金");
+  form->second.setText("库存现金");
+  form->second.setLocked(true);
+  auto* edit = widget<QLineEdit>(form->first);
+  auto* locked = widget<QLineEdit>(form->second);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_NE(locked, nullptr);
+  app.setFocus(form->ok);
+  guitest::settle();
+  const QImage left = edit->grab().toImage();
+  app.setFocus(form->first);
+  form->first.setSelStart(form->first.valueLength());
+  guitest::settle();
+  QInputMethodEvent composing(QStringLiteral("zhong"), {});
+  QApplication::sendEvent(edit, &composing);
+
+  QTest::mouseClick(locked, Qt::LeftButton);
+  ASSERT_EQ(app.focused(), &form->second);
+  log.clear();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("zhong"));
+  QApplication::sendEvent(edit, &commit);
+  guitest::settle();
+  EXPECT_EQ(app.focused(), &form->second);
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(form->first.text(), "现金");
+  EXPECT_EQ(edit->text(), QStringLiteral("现金"));
+  EXPECT_EQ(edit->grab().toImage(), left);
+}
+
 TEST_F(QtViewTest, MenuActionsRaiseTheEntrysClick) {
   QMenuBar* bar = window()->menuBar();
   ASSERT_EQ(bar->actions().size(), 1);

@@ -280,6 +280,12 @@ void noScrollBarMenus(QAbstractScrollArea* a) {
     b->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// Takes away the composition a text box's editor shows, if any.
+void dropPreedit(QWidget* w) {
+  if (auto* e = dynamic_cast<LineEditWidget*>(w)) e->dropPreedit();
+  else if (auto* e = dynamic_cast<TextEditWidget*>(w)) e->dropPreedit();
+}
+
 // A box that takes no typing (locked, or standing for a button) is read-only: it
 // shows no caret (the keys frame shows where the keys are), an arrow pointer, and no
 // input method composes into it. A password box shows the password character itself;
@@ -303,8 +309,7 @@ void applyTyping(const plat::TextBox& t, QWidget* w) {
     // A composition open in the box is dropped: the input method forgets it (what
     // one commits on the way the box no longer takes) and the box shows its value.
     if (holdsKeys) QGuiApplication::inputMethod()->reset();
-    if (auto* e = dynamic_cast<LineEditWidget*>(w)) e->dropPreedit();
-    else if (auto* e = dynamic_cast<TextEditWidget*>(w)) e->dropPreedit();
+    dropPreedit(w);
   }
   // The box holding the keys starts or stops taking input-method text at once.
   if (holdsKeys && composed != composes) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
@@ -1236,6 +1241,14 @@ bool FormWindow::onInputMethod(Control* c, QEvent* e) {
   // shows no composition and takes no text an input method sends all the same: its
   // value stays in view.
   if (!w || !w->testAttribute(Qt::WA_InputMethodEnabled)) return true;
+  if (!c->hasFocus()) {
+    // The keys have left the box while it was composing (a click elsewhere): what the
+    // input method sends it now is dropped, not typed into a box left, which would
+    // take the keys back; the box shows its value again.
+    dropPreedit(w);
+    syncEditor(*c);
+    return true;
+  }
   if (ime->commitString().isEmpty()) return false;  // composing: the editor shows it
   const QString preedit = ime->preeditString();
   const QList<QInputMethodEvent::Attribute> attrs = ime->attributes();

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -258,6 +261,14 @@ TEST_F(QtViewTest, WidgetsFollowTheModel) {
   EXPECT_EQ(widget<QPushButton>(form->ok)->palette().color(QPalette::Button), QColor(255, 0, 0));
 }
 
+// Whether a widget holding the keys tells Qt's input method that it takes its text,
+// asked as the input method asks: for that alone, or with everything else.
+bool takesInputMethodText(QObject* o, Qt::InputMethodQueries queries) {
+  QInputMethodQueryEvent query(queries);
+  QApplication::sendEvent(o, &query);
+  return query.value(Qt::ImEnabled).toBool();
+}
+
 TEST_F(QtViewTest, PasswordBoxShowsOnlyItsCharacter) {
   auto* edit = widget<QLineEdit>(form->password);
   ASSERT_NE(edit, nullptr);
@@ -272,6 +283,7 @@ TEST_F(QtViewTest, PasswordBoxShowsOnlyItsCharacter) {
   EXPECT_EQ(form->password.text(), "abcd");
   EXPECT_EQ(edit->text(), QStringLiteral("****"));
   EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_FALSE(takesInputMethodText(edit, Qt::ImEnabled));
 }
 
 TEST_F(QtViewTest, RealClickLosesTheOldFocusFirst) {
@@ -664,6 +676,157 @@ TEST_F(QtViewTest, ABoxThatOpensAListTakesNoTypingAndClicksFromTheKeys) {
   form->first.setOpensList(false);
   form->first.setLocked(false);
   EXPECT_FALSE(edit->isReadOnly());
+}
+
+// The composition a box of several lines shows where its caret is.
+QString preeditOf(QPlainTextEdit* e) { return e->textCursor().block().layout()->preeditAreaText(); }
+
+// A box that takes no typing (locked or opening a list, of one line or several) takes
+// no composition: it tells Qt's input method, and its viewport too, that it takes
+// none; a composition sent all the same shows nothing in it, and what is committed
+// reaches no handler; Enter, Esc and Space reach the window as keys. A box that takes typing composes:
+// the editor shows the composition and what is committed is typed into the model.
+TEST_F(QtViewTest, ABoxThatTakesNoTypingTakesNoComposition) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  form->logAll(form->notes);
+  enum class Typing { Takes, Locked, OpensList };
+  const struct {
+    plat::TextBox* box;
+    Typing typing;
+  } cases[] = {{&form->second, Typing::Takes}, {&form->second, Typing::Locked}, {&form->second, Typing::OpensList},
+               {&form->notes, Typing::Takes},  {&form->notes, Typing::Locked},  {&form->notes, Typing::OpensList}};
+  const std::string value = "库存现金";
+  for (const auto& c : cases) {
+    plat::TextBox& box = *c.box;
+    const bool composes = c.typing == Typing::Takes;
+    SCOPED_TRACE(box.name() + (composes ? " takes typing" : c.typing == Typing::Locked ? " locked" : " opens a list"));
+    box.setLocked(c.typing == Typing::Locked);
+    box.setOpensList(c.typing == Typing::OpensList);
+    box.setText(value);
+    app.setFocus(form->ok);
+    app.setFocus(box);
+    box.setSelStart(box.valueLength());  // the composition goes after the value
+    guitest::settle();
+    QWidget* w = view->widget(box);
+    ASSERT_EQ(QGuiApplication::focusObject(), w);
+    auto* lines = qobject_cast<QPlainTextEdit*>(w);
+    EXPECT_EQ(takesInputMethodText(w, Qt::ImEnabled), composes);
+    EXPECT_EQ(takesInputMethodText(w, Qt::ImQueryAll), composes);
+    if (lines) {
+      EXPECT_FALSE(takesInputMethodText(lines->viewport(), Qt::ImEnabled));
+    }
+
+    const QImage before = w->grab().toImage();
+    log.clear();
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QApplication::sendEvent(w, &composing);
+    EXPECT_EQ(w->grab().toImage() == before, !composes);
+    if (lines) {
+      EXPECT_EQ(preeditOf(lines), composes ? QStringLiteral("ni") : QString());
+    }
+    QInputMethodEvent nothing;
+    QApplication::sendEvent(w, &nothing);
+    EXPECT_EQ(w->grab().toImage(), before);
+
+    QInputMethodEvent commit(QStringLiteral("a b c"), {});
+    commit.setCommitString(QStringLiteral("你"));
+    QApplication::sendEvent(w, &commit);
+    if (composes) {
+      EXPECT_NE(box.text().find("你"), std::string::npos) << box.text();
+      EXPECT_EQ(std::count(log.begin(), log.end(), box.name() + ".KeyDown 229 0"), 1);
+    } else {
+      EXPECT_EQ(box.text(), value);
+      EXPECT_EQ(w->grab().toImage(), before);
+      EXPECT_EQ(log, Log{});
+    }
+    if (lines) {
+      EXPECT_EQ(preeditOf(lines), composes ? QStringLiteral("a b c") : QString());
+    }
+
+    for (const auto& [key, code] : {std::pair{Qt::Key_Return, 13}, std::pair{Qt::Key_Escape, 27},
+                                    std::pair{Qt::Key_Space, 32}}) {
+      log.clear();
+      QTest::keyClick(w, key);
+      const std::string keyDown = box.name() + ".KeyDown " + std::to_string(code) + " 0";
+      EXPECT_EQ(std::count(log.begin(), log.end(), keyDown), 1) << keyDown;
+    }
+    box.setLocked(false);
+    box.setOpensList(false);
+  }
+}
+
+// A box that stops taking typing while a composition is open in it drops it: the
+// box shows its value as before the composition, nothing is committed, and the input
+// method is told at once. Taking typing again, it composes again.
+TEST_F(QtViewTest, ABoxLockedWhileComposingDropsTheComposition) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  for (plat::TextBox* box : {&form->second, &form->notes}) {
+    SCOPED_TRACE(box->name());
+    box->setText("库存现金");
+    box->setLocked(true);
+    app.setFocus(form->ok);
+    app.setFocus(*box);
+    guitest::settle();
+    QWidget* w = view->widget(*box);
+    ASSERT_EQ(QGuiApplication::focusObject(), w);
+    const QImage locked = w->grab().toImage();
+
+    box->setLocked(false);
+    EXPECT_TRUE(takesInputMethodText(w, Qt::ImEnabled));
+    QInputMethodEvent composing(QStringLiteral("zhong"), {});
+    QApplication::sendEvent(w, &composing);
+    box->setLocked(true);
+    EXPECT_FALSE(takesInputMethodText(w, Qt::ImEnabled));
+    EXPECT_EQ(w->grab().toImage(), locked);
+    EXPECT_EQ(box->text(), "库存现金");
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
+      EXPECT_EQ(preeditOf(lines), QString());
+      box->setLocked(false);
+      QApplication::sendEvent(w, &composing);
+      EXPECT_EQ(preeditOf(lines), QStringLiteral("zhong"));
+    }
+    box->setLocked(false);
+    EXPECT_TRUE(takesInputMethodText(w, Qt::ImEnabled));
+  }
+}
+
+// A click on a locked box while a box that takes typing is composing: the keys go to
+// the locked box and stay there. What the input method commits at the focus change
+// (the composition's letters) is typed nowhere: the box left keeps its value and
+// shows it, and the locked box gets no keys from it.
+TEST_F(QtViewTest, ACompositionLeftByAClickIsDropped) {
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  form->first.setText("现金");
+  form->second.setText("库存现金");
+  form->second.setLocked(true);
+  auto* edit = widget<QLineEdit>(form->first);
+  auto* locked = widget<QLineEdit>(form->second);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_NE(locked, nullptr);
+  app.setFocus(form->ok);
+  guitest::settle();
+  const QImage left = edit->grab().toImage();
+  app.setFocus(form->first);
+  form->first.setSelStart(form->first.valueLength());
+  guitest::settle();
+  QInputMethodEvent composing(QStringLiteral("zhong"), {});
+  QApplication::sendEvent(edit, &composing);
+
+  QTest::mouseClick(locked, Qt::LeftButton);
+  ASSERT_EQ(app.focused(), &form->second);
+  log.clear();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("zhong"));
+  QApplication::sendEvent(edit, &commit);
+  guitest::settle();
+  EXPECT_EQ(app.focused(), &form->second);
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(form->first.text(), "现金");
+  EXPECT_EQ(edit->text(), QStringLiteral("现金"));
+  EXPECT_EQ(edit->grab().toImage(), left);
 }
 
 TEST_F(QtViewTest, MenuActionsRaiseTheEntrysClick) {

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,9 +89,29 @@ class KeysFramed : public Base {
   }
 };
 
+// The editor of a text box. Qt's editors tell an input method that they take its
+// text even when read-only, and then show its composition and take what it commits:
+// here the input-method attribute the view sets decides, so an input method opens
+// no composition in a box that takes no typing.
+template <class Base>
+class EditorWidget : public KeysFramed<Base> {
+ public:
+  using KeysFramed<Base>::KeysFramed;
+  using Base::inputMethodQuery;
+  QVariant inputMethodQuery(Qt::InputMethodQuery q) const override {
+    if (q == Qt::ImEnabled && !this->testAttribute(Qt::WA_InputMethodEnabled)) return false;
+    return Base::inputMethodQuery(q);
+  }
+  // Takes away the composition the editor shows, if any: its text alone is shown.
+  void dropPreedit() {
+    QInputMethodEvent none;
+    this->inputMethodEvent(&none);
+  }
+};
+
 using ListWidget = KeysFramed<QListWidget>;
-using LineEditWidget = KeysFramed<QLineEdit>;
-using TextEditWidget = KeysFramed<QPlainTextEdit>;
+using LineEditWidget = EditorWidget<QLineEdit>;
+using TextEditWidget = EditorWidget<QPlainTextEdit>;
 
 // A scroll bar whose auto-repeat can be stopped when a handler opened a dialog or
 // switched windows while the button was held.
@@ -259,22 +280,39 @@ void noScrollBarMenus(QAbstractScrollArea* a) {
     b->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// Takes away the composition a text box's editor shows, if any.
+void dropPreedit(QWidget* w) {
+  if (auto* e = dynamic_cast<LineEditWidget*>(w)) e->dropPreedit();
+  else if (auto* e = dynamic_cast<TextEditWidget*>(w)) e->dropPreedit();
+}
+
 // A box that takes no typing (locked, or standing for a button) is read-only: it
 // shows no caret (the keys frame shows where the keys are), an arrow pointer, and no
 // input method composes into it. A password box shows the password character itself;
 // the secret never reaches the widget, and no input method sees it.
 void applyTyping(const plat::TextBox& t, QWidget* w) {
   const bool readOnly = t.locked() || t.opensList();
+  const bool secret = !t.passwordChar().empty();
+  const bool composes = !secret && !readOnly;
+  const bool composed = w->testAttribute(Qt::WA_InputMethodEnabled);
+  const bool holdsKeys = QGuiApplication::focusObject() == w;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setReadOnly(readOnly);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     e->setReadOnly(readOnly);
     e->viewport()->setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
   }
-  const bool secret = !t.passwordChar().empty();
-  w->setAttribute(Qt::WA_InputMethodEnabled, !secret && !readOnly);
+  w->setAttribute(Qt::WA_InputMethodEnabled, composes);
   w->setInputMethodHints(secret ? (Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
                                 : Qt::ImhNone);
+  if (composed && !composes) {
+    // A composition open in the box is dropped: the input method forgets it (what
+    // one commits on the way the box no longer takes) and the box shows its value.
+    if (holdsKeys) QGuiApplication::inputMethod()->reset();
+    dropPreedit(w);
+  }
+  // The box holding the keys starts or stops taking input-method text at once.
+  if (holdsKeys && composed != composes) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 }  // namespace
@@ -538,7 +576,11 @@ void FormWindow::apply(Control& c, Prop p) {
       break;
     case Prop::Locked:
     case Prop::OpensList:
-      if (c.kind() == Kind::TextBox) applyTyping(static_cast<plat::TextBox&>(c), w);
+      if (c.kind() == Kind::TextBox) {
+        applyTyping(static_cast<plat::TextBox&>(c), w);
+        // A composition dropped may have hidden the selected text in the editor.
+        syncEditor(c);
+      }
       break;
     case Prop::Visible:
       w->setVisible(c.visible());
@@ -838,6 +880,10 @@ void FormWindow::focusChanged(Control* c) {
     // program's own.
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (isVisible()) w->setFocus(Qt::OtherFocusReason);
+    // Keys that come to a control taking no input-method text leave no composition
+    // open, nor its candidate window, over it: the input method drops what it holds.
+    if (QGuiApplication::focusObject() == w && !w->testAttribute(Qt::WA_InputMethodEnabled))
+      QGuiApplication::inputMethod()->reset();
   }
 }
 
@@ -1190,13 +1236,25 @@ bool FormWindow::onKey(QKeyEvent* e) {
 bool FormWindow::onInputMethod(Control* c, QEvent* e) {
   auto* ime = static_cast<QInputMethodEvent*>(e);
   if (c->kind() != Kind::TextBox) return true;
-  if (ime->commitString().isEmpty()) return false;  // composing: the editor shows it
   QWidget* w = widgetOf(*c);
+  // A box that takes no input-method text (one that takes no typing, a password box)
+  // shows no composition and takes no text an input method sends all the same: its
+  // value stays in view.
+  if (!w || !w->testAttribute(Qt::WA_InputMethodEnabled)) return true;
+  if (!c->hasFocus()) {
+    // The keys have left the box while it was composing (a click elsewhere): what the
+    // input method sends it now is dropped, not typed into a box left, which would
+    // take the keys back; the box shows its value again.
+    dropPreedit(w);
+    syncEditor(*c);
+    return true;
+  }
+  if (ime->commitString().isEmpty()) return false;  // composing: the editor shows it
   const QString preedit = ime->preeditString();
   const QList<QInputMethodEvent::Attribute> attrs = ime->attributes();
   // What the input method made is typed, character by character, into the model.
   view_.input().type(*c, ime->commitString().toStdString());
-  if (w && !preedit.isEmpty()) {
+  if (!preedit.isEmpty()) {
     QInputMethodEvent rest(preedit, attrs);
     QApplication::sendEvent(w, &rest);
   }

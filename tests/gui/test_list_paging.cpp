@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "gui/inventory_view_test.h"
+#include "gui/real_mouse.h"
 #include "platform/text.h"
 
 namespace {
@@ -29,17 +29,8 @@ void wheel(QWidget* w, int notches) {
 
 // A point of a vertical bar's trough below its thumb.
 QPoint troughBelowThumb(QScrollBar* bar) {
-  QStyleOptionSlider opt;
-  opt.initFrom(bar);
-  opt.orientation = bar->orientation();
-  opt.minimum = bar->minimum();
-  opt.maximum = bar->maximum();
-  opt.sliderPosition = bar->sliderPosition();
-  opt.sliderValue = bar->value();
-  opt.singleStep = bar->singleStep();
-  opt.pageStep = bar->pageStep();
-  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
-  const QRect addPage = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, bar);
+  const QRect thumb = guitest::barPart(bar, QStyle::SC_ScrollBarSlider);
+  const QRect addPage = guitest::barPart(bar, QStyle::SC_ScrollBarAddPage);
   EXPECT_GT(addPage.height(), 0) << "the thumb fills the trough";
   return QPoint(thumb.center().x(), addPage.center().y());
 }

@@ -34,6 +34,7 @@
 #include "gui/qt/qt_view.h"
 #include "gui/qt/qt_widgets.h"
 #include "gui/qt_test_app.h"
+#include "gui/real_mouse.h"
 #include "platform/forms/forms.h"
 #include "platform/printer.h"
 #include "support/scripted_dialogs.h"
@@ -372,6 +373,79 @@ TEST_F(QtViewTest, ARealClickThatTheBoxLeftTurnsAwayLeavesTheKeysThere) {
   QTest::keyClicks(window()->focusWidget(), "7");
   EXPECT_EQ(form->first.text(), "7");
   EXPECT_EQ(form->second.text(), "");
+}
+
+// One press is one move, with Qt's own mouse as it comes from the window system: after
+// a value that the box left refuses (it empties itself and keeps the keys, as a taken
+// number does), an arrow of a bar held past its repeat delay, its thumb dragged, and a
+// double click on a bar, a button, a check box, an option button or a list's entry all
+// end with the refusal: nothing reaches the control pressed, the slider stays where
+// the model has it, and Qt's keyboard is in the box, where typing lands.
+TEST_F(QtViewTest, APressTheBoxLeftTurnsAwayStaysTurnedAwayWhateverFollowsIt) {
+  using guitest::barPart;
+  form->first.LostFocus = [this] {
+    log.push_back("first.LostFocus");
+    if (form->first.text() != "12") return;
+    form->first.setText("");
+    form->first.setFocus();
+  };
+  form->list.addItem("甲");
+  form->list.addItem("乙");
+  auto* sb = widget<QScrollBar>(form->bar);
+  auto* lw = widget<QListWidget>(form->list);
+  auto* edit = widget<QLineEdit>(form->first);
+  const QPoint arrow = barPart(sb, QStyle::SC_ScrollBarAddLine).center();
+  const QPoint thumb = barPart(sb, QStyle::SC_ScrollBarSlider).center();
+  ASSERT_GT(barPart(sb, QStyle::SC_ScrollBarAddPage).height(), 30) << "room to drag the thumb";
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"a bar's arrow held past its repeat delay",
+       [&] {
+         guitest::realPress(sb, arrow);
+         QTest::qWait(800);  // a held arrow repeats after half a second
+         guitest::realRelease(sb, arrow);
+       }},
+      {"a bar's thumb dragged",
+       [&] {
+         guitest::realPress(sb, thumb);
+         guitest::realMove(sb, thumb + QPoint(0, 15));
+         guitest::realMove(sb, thumb + QPoint(0, 30));
+         guitest::realRelease(sb, thumb + QPoint(0, 30));
+       }},
+      {"a bar double-clicked", [&] { guitest::realDoubleClick(sb, arrow); }},
+      {"a button double-clicked", [&] { guitest::realDoubleClick(widget<QPushButton>(form->ok)); }},
+      {"a check box double-clicked", [&] { guitest::realDoubleClick(widget<QCheckBox>(form->flag)); }},
+      {"an option button double-clicked", [&] { guitest::realDoubleClick(widget<QRadioButton>(form->choice)); }},
+      {"a list's entry double-clicked",
+       [&] { guitest::realDoubleClick(lw->viewport(), lw->visualItemRect(lw->item(1)).center()); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    form->first.setText("12");
+    app.setFocus(form->first);
+    log.clear();
+    k.act();
+    EXPECT_EQ(log, (Log{"first.LostFocus", "first.Change", "first.GotFocus"}));
+    EXPECT_EQ(app.focused(), &form->first);
+    EXPECT_EQ(window()->focusWidget(), edit);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(form->bar.value(), 0);
+    EXPECT_EQ(sb->sliderPosition(), 0);
+    EXPECT_EQ(form->flag.value(), 0);
+    EXPECT_FALSE(form->choice.value());
+    EXPECT_EQ(form->list.listIndex(), -1);
+    QTest::keyClicks(window()->focusWidget(), "7");
+    EXPECT_EQ(form->first.text(), "7");
+  }
+  // A new press is a new move: the box takes what it holds, and the bar the keys.
+  log.clear();
+  guitest::realClick(sb, arrow);
+  EXPECT_EQ(log, (Log{"first.LostFocus", "bar.GotFocus", "bar.Change"}));
+  EXPECT_EQ(form->bar.value(), 1);
+  EXPECT_EQ(window()->focusWidget(), sb);
 }
 
 TEST_F(QtViewTest, RealTypingRaisesKeyEventsThenChange) {

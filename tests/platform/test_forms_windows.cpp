@@ -331,6 +331,110 @@ TEST_F(FocusTest, AClickThatTheBoxLeftTurnsAwayEndsThere) {
   EXPECT_EQ(app.focused(), &a.t2);
 }
 
+// One press is one move: a press that the box left turns away stays turned away,
+// whatever follows from it (moves with the button held, a bar's actions while it is
+// held, the release, the second press of a double click and its release), although
+// the box, emptied by its refusal, would let the keys go now. The next press is a new
+// move, and goes through.
+TEST_F(FocusTest, APressTurnedAwayStaysTurnedAwayUntilTheNextPress) {
+  Panel& a = shown("A");
+  // A taken number: refused once, the box emptied, the keys kept.
+  then(a.t1.LostFocus, [&] {
+    if (a.t1.text() != "12") return;
+    a.t1.setText("");
+    a.t1.setFocus();
+  });
+  a.t2.setText("abc def");
+  struct Case {
+    const char* what;
+    plat::Control& on;
+    std::function<void()> press, rest;
+  };
+  const Case cases[] = {
+      {"a bar's arrow held", a.sb, [&] { in.press(a.sb); },
+       [&] {
+         in.scroll(a.sb, 1);
+         in.scroll(a.sb, 2);
+         in.release(a.sb);
+         in.secondClick(a.sb);
+       }},
+      {"a button double-clicked", a.b1, [&] { in.click(a.b1); },
+       [&] {
+         in.secondClick(a.b1);
+         in.mouseUp(a.b1);
+       }},
+      {"a check box double-clicked", a.c1, [&] { in.click(a.c1); }, [&] { in.secondClick(a.c1); }},
+      {"an option double-clicked", a.o2, [&] { in.click(a.o2); }, [&] { in.secondClick(a.o2); }},
+      {"a list's entry double-clicked", a.li, [&] { in.pick(a.li, 1); },
+       [&] {
+         in.mouseMove(a.li, plat::kLeftButton);
+         in.secondClick(a.li);
+         in.mouseUp(a.li);
+       }},
+      {"a box pressed, dragged and double-clicked", a.t2, [&] { in.pressAt(a.t2, 2); },
+       [&] {
+         in.mouseMove(a.t2, plat::kLeftButton);
+         in.dragTo(a.t2, 5);
+         in.release(a.t2);
+         in.dblClickAt(a.t2, 5);
+         in.mouseUp(a.t2);
+       }},
+      {"the right button", a.t2, [&] { in.mouseDown(a.t2, plat::kRightButton); },
+       [&] {
+         in.mouseMove(a.t2, plat::kRightButton);
+         in.mouseUp(a.t2, plat::kRightButton);
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    a.sb.setValue(0);
+    a.c1.setValue(0);
+    a.o1.setValue(true);
+    a.li.setListIndex(-1);
+    a.t2.setSelStart(0);
+    a.t1.setText("12");
+    a.t1.setFocus();
+    log.take();
+    k.press();
+    EXPECT_EQ(log.take(), "A.t1.LostFocus A.t1.Change A.t1.GotFocus");
+    EXPECT_TRUE(in.turnedAway(k.on));
+    k.rest();
+    EXPECT_EQ(log.take(), "");
+    EXPECT_EQ(app.focused(), &a.t1);
+    EXPECT_EQ(a.t1.text(), "");
+    EXPECT_EQ(a.sb.value(), 0);
+    EXPECT_EQ(a.c1.value(), 0);
+    EXPECT_FALSE(a.o2.value());
+    EXPECT_EQ(a.li.listIndex(), -1);
+    EXPECT_EQ(a.t2.selLength(), 0);
+    // Typing goes into the box.
+    in.type(a.t1, "3");
+    EXPECT_EQ(a.t1.text(), "3");
+    // A new press is a new move: the box takes its value and the press goes through.
+    a.t1.setText("");
+    log.take();
+    k.press();
+    EXPECT_FALSE(in.turnedAway(k.on));
+    EXPECT_EQ(app.focused(), &k.on);
+    EXPECT_EQ(log.take().rfind("A.t1.LostFocus A." + k.on.id() + ".GotFocus", 0), 0u);
+    k.rest();
+    log.take();
+  }
+}
+
+// A bar raises no mouse events and never clicks: its press moves the keys to it, its
+// actions while held move it, and its release ends them.
+TEST_F(FocusTest, ABarPressedMovesTheKeysAndItsActionsMoveIt) {
+  Panel& a = shown("A");
+  log.take();
+  EXPECT_TRUE(in.press(a.sb));
+  EXPECT_TRUE(in.scroll(a.sb, 1));
+  EXPECT_TRUE(in.scroll(a.sb, 2));
+  EXPECT_TRUE(in.release(a.sb));
+  EXPECT_EQ(log.take(), "A.t1.LostFocus A.sb.GotFocus A.sb.Change A.sb.Change");
+  EXPECT_EQ(a.sb.value(), 2);
+}
+
 TEST_F(FocusTest, SetFocusInsideGotFocusIsQueuedToo) {
   Panel& a = shown("A");
   then(a.t2.GotFocus, [&] {

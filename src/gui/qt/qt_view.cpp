@@ -451,9 +451,6 @@ QWidget* FormWindow::createWidget(Control& c) {
       watch(sb, c);
       QObject::connect(sb, &QAbstractSlider::actionTriggered, sb, [this, &s](int a) { onScrollAction(s, a); });
       QObject::connect(sb, &QAbstractSlider::sliderReleased, sb, [this, &s] { onScrollReleased(s); });
-      QObject::connect(sb, &QAbstractSlider::sliderPressed, sb, [this, &s] {
-        if (!applying_ && !view_.repainting()) view_.input().focus(s);
-      });
       w = sb;
       break;
     }
@@ -1121,8 +1118,23 @@ bool FormWindow::onMouse(Control* c, QWidget* watched, QEvent* e) {
   const int button = buttonOf(me->button());
   plat::UserInput& in = view_.input();
 
-  // Scroll bars are worked by Qt; their actions come back through onScrollAction.
-  if (c->kind() == Kind::ScrollBar) return false;
+  // One press is one move: the second press of a double click whose first press the
+  // box left turned away goes nowhere, nor does its release (the model drops it).
+  if (e->type() == QEvent::MouseButtonDblClick && in.turnedAway(*c)) {
+    pressed_ = nullptr;
+    return true;
+  }
+
+  // Qt works a scroll bar (arrows, trough, thumb) once the model has taken the press,
+  // and its actions come back through onScrollAction; a press that the box left turns
+  // away never reaches the bar, so it neither repeats nor drags.
+  if (c->kind() == Kind::ScrollBar) {
+    if (button != plat::kLeftButton) return false;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      return !in.press(*c, shift, x, y);
+    if (e->type() == QEvent::MouseButtonRelease) in.release(*c, w->rect().contains(local.toPoint()), shift, x, y);
+    return false;
+  }
 
   if (e->type() == QEvent::MouseMove) {
     if (c->kind() == Kind::TextBox && pressed_ == c && (me->buttons() & Qt::LeftButton))
@@ -1276,14 +1288,15 @@ void FormWindow::onScrollAction(plat::ScrollBar& s, int action) {
   }
   const bool back = s.min() > s.max();
   const int target = back ? -sb->sliderPosition() : sb->sliderPosition();
-  view_.input().scroll(s, target);
+  const bool moved = view_.input().scroll(s, target);
   // The handler may have removed the bar.
   sb = static_cast<ScrollBarWidget*>(widgetOf(s));
   if (!sb) return;
-  // The slider shows what the model holds, whatever the handler did with it.
+  // The slider shows what the model holds, whatever the handler did with it; an
+  // action the model did not take (turned away, say) does not repeat.
   const bool back2 = s.min() > s.max();
   sb->setSliderPosition(back2 ? -s.value() : s.value());
-  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) || !isVisible()) sb->stopRepeat();
+  if (!moved || !(QGuiApplication::mouseButtons() & Qt::LeftButton) || !isVisible()) sb->stopRepeat();
 }
 
 void FormWindow::onScrollReleased(plat::ScrollBar& s) {

@@ -110,7 +110,10 @@ static void fire(Application& app, const Fn& handler, Args&&... args) {
 
 bool UserInput::focus(Control& c) {
   if (!usable(c) || !c.canFocus()) return false;
+  // A move is a new press; focusing the control that holds the keys (typing does) is none.
+  if (!c.hasFocus()) refused_ = nullptr;
   app_.setFocus(c, FocusBy::Mouse);
+  if (app_.turnedAway(c)) refused_ = &c;
   return true;
 }
 
@@ -137,9 +140,13 @@ bool UserInput::click(Control& c) {
 }
 
 bool UserInput::reach(Control& c, const Watch& w) {
+  // A new press is a new move: what the last one was turned away from may take one.
+  refused_ = nullptr;
   if (!c.canFocus() || c.hasFocus()) return true;
   app_.setFocus(c, FocusBy::Mouse);
-  return !w.broken() && usable(c) && !app_.turnedAway(c);
+  if (w.broken() || !usable(c)) return false;
+  if (app_.turnedAway(c)) refused_ = &c;
+  return refused_ == nullptr;
 }
 
 void UserInput::clickAction(Control& c) {
@@ -171,7 +178,7 @@ bool UserInput::dblClick(Control& c) {
 }
 
 bool UserInput::secondClick(Control& c) {
-  if (!usable(c) || app_.turnedAway(c)) return false;
+  if (!usable(c) || turnedAway(c)) return false;
   // A handler of the first click may have emptied the list or its selection.
   if (c.kind() == Kind::ListBox && static_cast<ListBox&>(c).listIndex() < 0) return false;
   c.raise(c.DblClick);
@@ -183,8 +190,14 @@ bool UserInput::press(Control& c, int shift, double x, double y) {
   if (!usable(c)) return false;
   pressed_ = &c;
   pressedSwitches_ = app_.switchCount();
-  if (mouseDown(c, kLeftButton, shift, x, y)) return true;
-  pressed_ = nullptr;
+  if (c.kind() == Kind::ScrollBar) {
+    Watch w(app_, c);
+    if (reach(c, w)) return true;
+  } else if (mouseDown(c, kLeftButton, shift, x, y)) {
+    return true;
+  }
+  // A press turned away is still held: the bar's actions until it is let go know it.
+  if (!turnedAway(c)) pressed_ = nullptr;
   return false;
 }
 
@@ -192,7 +205,8 @@ bool UserInput::release(Control& c, bool inside, int shift, double x, double y) 
   const bool pressedHere = pressed_ == &c && pressedSwitches_ == app_.switchCount();
   pressed_ = nullptr;
   // A press whose focus move the box left turned away ends there.
-  if (!usable(c) || (!pressedHere && app_.turnedAway(c))) return false;
+  if (!usable(c) || turnedAway(c)) return false;
+  if (c.kind() == Kind::ScrollBar) return true;
   Watch w(app_, c);
   fire(app_, c.MouseUp, int(kLeftButton), shift, x, y);
   // No click when the button was let go elsewhere, or when a handler switched
@@ -214,7 +228,7 @@ bool UserInput::pressAt(TextBox& t, int at, int shift, double x, double y) {
 
 void UserInput::putBackSelection(TextBox& t, int anchor, int caret) {
   // Only a box still there can have been turned away (compared by address).
-  if (!app_.turnedAway(t)) return;
+  if (!turnedAway(t)) return;
   t.moveCaret(anchor, false);
   t.moveCaret(caret, true);
 }
@@ -226,7 +240,7 @@ bool UserInput::dragTo(TextBox& t, int at) {
 }
 
 bool UserInput::dblClickAt(TextBox& t, int at) {
-  if (!usable(t) || app_.turnedAway(t)) return false;
+  if (!usable(t) || turnedAway(t)) return false;
   t.selectWord(at);
   return secondClick(t);
 }
@@ -240,13 +254,14 @@ bool UserInput::mouseDown(Control& c, int button, int shift, double x, double y)
 }
 
 bool UserInput::mouseUp(Control& c, int button, int shift, double x, double y) {
-  if (!usable(c) || app_.turnedAway(c)) return false;
+  if (!usable(c) || turnedAway(c)) return false;
   fire(app_, c.MouseUp, button, shift, x, y);
   return true;
 }
 
 bool UserInput::mouseMove(Control& c, int button, int shift, double x, double y) {
-  if (!usable(c)) return false;
+  // A move with the button held that the box left turned away is part of that press.
+  if (!usable(c) || (button != 0 && turnedAway(c))) return false;
   fire(app_, c.MouseMove, button, shift, x, y);
   return true;
 }
@@ -450,6 +465,9 @@ bool UserInput::pick(ListBox& l, int i) {
 
 bool UserInput::scroll(ScrollBar& s, int v) {
   if (!usable(s)) return false;
+  // While the bar is held (an arrow's repeat, the thumb let go), its actions belong to
+  // that press.
+  if (turnedAway(s) && pressed_ == &s && pressedSwitches_ == app_.switchCount()) return false;
   Watch w(app_, s);
   if (!reach(s, w)) return false;
   s.setValue(v);

@@ -31,6 +31,12 @@ class UserInput {
   // the box left refuses its value and keeps the keys, the click ends there: nothing
   // of it reaches the control, nor the release or second press that follow it.
   bool click(Control& c);
+  // One press is one move: a press on c that the box left turned away (a click, a
+  // press, a pick, a scroll, the mouse's focus move) stays turned away until the next
+  // press begins. Its release, the moves with its button held, a bar's actions while
+  // it is held, and the second press of the double click that follows it end there
+  // too; the view asks here before it takes a second press as a press of its own.
+  bool turnedAway(const Control& c) const { return refused_ == &c; }
   // A second click on the same control: Click, then DblClick.
   bool dblClick(Control& c);
   // The second press of a real double click, whose first press and release already
@@ -40,7 +46,9 @@ class UserInput {
   // the focus (focusable kinds) and raises MouseDown; release raises MouseUp and
   // then clicks as click() does, but only when it is let go inside the control, on
   // the control pressed last, with no window switch since the press and the control
-  // still there and usable. A label button shows itself pressed in between.
+  // still there and usable. A label button shows itself pressed in between. A scroll
+  // bar raises no mouse events and never clicks: its press only moves the focus, its
+  // actions while it is held come as scroll(), and its release ends them.
   bool press(Control& c, int shift = 0, double x = 0, double y = 0);
   bool release(Control& c, bool inside = true, int shift = 0, double x = 0, double y = 0);
   // The left button in a text box, at the character position the view found under
@@ -87,7 +95,9 @@ class UserInput {
 
   // Selects entry i of a list box as a mouse click on it (focus, Click).
   bool pick(ListBox& l, int i);
-  // Moves a scroll bar's thumb to value v (focus, Change).
+  // Moves a scroll bar's thumb to value v (focus, Change). While the bar is held after
+  // press(), this is one of its actions (an arrow's repeat, the thumb let go): one of a
+  // press turned away does nothing.
   bool scroll(ScrollBar& s, int v);
   // Clicks a menu entry (no focus change).
   bool menu(Menu& m);
@@ -116,6 +126,9 @@ class UserInput {
   // unloaded since then is harmless.
   const Control* pressed_ = nullptr;
   unsigned pressedSwitches_ = 0;
+  // The control of the last press that the box left turned away (turnedAway), by
+  // address only.
+  const Control* refused_ = nullptr;
 };
 
 }  // namespace plat

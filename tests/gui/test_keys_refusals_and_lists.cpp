@@ -66,9 +66,8 @@ TEST_F(KeysAfterListsTest, AChoiceInAPayrollPickListGivesTheKeysBackToItsBox) {
 
 // A pick list left by Tab or Esc gives Qt's keyboard back to the cell it fills: in
 // 记账凭证 a digit typed after Tab out of the account list goes into the line's code
-// cell and the voucher's day stays; in the payroll items the next Enter opens the
-// list again rather than leaving the window.
-TEST_F(KeysAfterListsTest, TabOutOfAPickListGivesTheKeysBackToItsBox) {
+// cell and the voucher's day stays.
+TEST_F(KeysAfterListsTest, TabOutOfAVoucherPickListGivesTheKeysBackToItsCell) {
   run();
   showView();
   menu("cd21");
@@ -90,8 +89,13 @@ TEST_F(KeysAfterListsTest, TabOutOfAPickListGivesTheKeysBackToItsBox) {
   QTest::keyClick(keyTarget("qor4"), Qt::Key_Escape);
   EXPECT_FALSE(widgetOf("qor4.Li2")->isVisible());
   EXPECT_EQ(keyTarget("qor4"), widgetOf("qor4.wd41"));
-  user->click("qor4.an4");
+}
 
+// In the payroll items, Tab out of a pick list gives Qt's keyboard back to its box,
+// so the next Enter opens the list again rather than leaving the window.
+TEST_F(KeysAfterListsTest, TabOutOfAPayrollPickListGivesTheKeysBackToItsBox) {
+  run();
+  showView();
   menu("cd71");
   user->key("qor7.wb29", plat::kKeyReturn);
   menu("cd722");

@@ -43,13 +43,8 @@ TEST_F(KeysAfterListsTest, AClickAfterARefusedCodeLeavesTheKeysInTheCodeBox) {
 // A click on a base in the list gives Qt's keyboard back to the base box, so Enter
 // opens the list again and never reaches the window's exit.
 TEST_F(KeysAfterListsTest, AChoiceInAPayrollPickListGivesTheKeysBackToItsBox) {
-  run();
-  showView();
-  menu("cd71");
-  user->key("qor7.wb29", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-  menu("cd722");
-  ASSERT_EQ(shown(), "qor7");
+  openPayrollItems();
+  if (HasFatalFailure()) return;
   clickOn("qor7.kc1");
   ASSERT_EQ(keyTarget("qor7"), widgetOf("qor7.Li3"));
   pickRow("qor7.Li3", 2);
@@ -94,12 +89,8 @@ TEST_F(KeysAfterListsTest, TabOutOfAVoucherPickListGivesTheKeysBackToItsCell) {
 // In the payroll items, Tab out of a pick list gives Qt's keyboard back to its box,
 // so the next Enter opens the list again rather than leaving the window.
 TEST_F(KeysAfterListsTest, TabOutOfAPayrollPickListGivesTheKeysBackToItsBox) {
-  run();
-  showView();
-  menu("cd71");
-  user->key("qor7.wb29", plat::kKeyReturn);
-  menu("cd722");
-  ASSERT_EQ(shown(), "qor7");
+  openPayrollItems();
+  if (HasFatalFailure()) return;
   for (const char* box : {"qor7.kb1", "qor7.kc1", "qor7.kd1"}) {
     SCOPED_TRACE(box);
     clickOn(box);

@@ -72,13 +72,8 @@ class ShortListTest : public InventoryViewTest {
 
 // 设置与修改表项目: the mode, base and bearer of a deduction.
 TEST_F(ShortListTest, ThePayrollDeductionListsShowAllTheirEntries) {
-  run();
-  showView();
-  menu("cd71");
-  user->key("qor7.wb29", plat::kKeyReturn);
-  ASSERT_EQ(shown(), "qor2");
-  menu("cd722");
-  ASSERT_EQ(shown(), "qor7");
+  openPayrollItems();
+  if (HasFatalFailure()) return;
   checkEach("qor7", {{"qor7.kb1", "qor7.Li2", {"比率扣除", "额定扣除"}},
                      {"qor7.kc1", "qor7.Li3", {"税前所得", "应税所得", "税后所得"}},
                      {"qor7.kd1", "qor7.Li4", {"个人承担", "企业承担"}}});

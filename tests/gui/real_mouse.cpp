@@ -31,6 +31,11 @@ void realPress(QWidget* w, QPoint at) { QTest::mousePress(windowOf(w), Qt::LeftB
 void realMove(QWidget* w, QPoint at) { QTest::mouseMove(windowOf(w), inWindow(w, at)); }
 void realRelease(QWidget* w, QPoint at) { QTest::mouseRelease(windowOf(w), Qt::LeftButton, {}, inWindow(w, at)); }
 void realClick(QWidget* w, QPoint at) { QTest::mouseClick(windowOf(w), Qt::LeftButton, {}, inWindow(w, at)); }
+void realHold(QWidget* w, QPoint at) {
+  realPress(w, at);
+  QTest::qWait(800);
+  realRelease(w, at);
+}
 void realDoubleClick(QWidget* w, QPoint at) {
   QTest::mouseDClick(windowOf(w), Qt::LeftButton, {}, inWindow(w, at));
 }

@@ -19,6 +19,8 @@ void realPress(QWidget* w, QPoint at = {});
 void realMove(QWidget* w, QPoint at);
 void realRelease(QWidget* w, QPoint at = {});
 void realClick(QWidget* w, QPoint at = {});
+// A press held past the half second after which a scroll bar's arrow repeats, then let go.
+void realHold(QWidget* w, QPoint at = {});
 // Press, release, press and release, quickly: Qt gives the widget the second press as a double click.
 void realDoubleClick(QWidget* w, QPoint at = {});
 

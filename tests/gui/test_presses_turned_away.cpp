@@ -45,12 +45,7 @@ class PressesTurnedAwayTest : public InventoryViewTest {
     const QPoint arrow = guitest::barPart(bar, QStyle::SC_ScrollBarAddLine).center();
     const QPoint thumb = guitest::barPart(bar, QStyle::SC_ScrollBarSlider).center();
     std::vector<std::pair<std::string, std::function<void()>>> presses = {
-        {"the bar's arrow held",
-         [&] {
-           guitest::realPress(bar, arrow);
-           QTest::qWait(800);  // past the half second after which an arrow repeats
-           guitest::realRelease(bar, arrow);
-         }},
+        {"the bar's arrow held", [&] { guitest::realHold(bar, arrow); }},
         {"the bar's thumb dragged",
          [&] {
            guitest::realPress(bar, thumb);

@@ -402,12 +402,7 @@ TEST_F(QtViewTest, APressTheBoxLeftTurnsAwayStaysTurnedAwayWhateverFollowsIt) {
     std::function<void()> act;
   };
   const Case cases[] = {
-      {"a bar's arrow held past its repeat delay",
-       [&] {
-         guitest::realPress(sb, arrow);
-         QTest::qWait(800);  // a held arrow repeats after half a second
-         guitest::realRelease(sb, arrow);
-       }},
+      {"a bar's arrow held past its repeat delay", [&] { guitest::realHold(sb, arrow); }},
       {"a bar's thumb dragged",
        [&] {
          guitest::realPress(sb, thumb);

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "shell/module_periods.h"
 
 bool removeUnstartedDataFolder() {
   if (!plat::folderHoldsOnly(kDataFolder, {"lbfs", plat::FolderLock::kFileName})) return false;
@@ -31,8 +32,6 @@ bool isMonthFileName(const std::string& name) {
 }  // namespace
 
 bool isBooksFileName(const std::string& name) {
-  for (const char* settings : {"lbfs", "gzfy", "lpfs", "gxfs"})
-    if (name == settings) return true;
   // A year or month as std::to_string writes it; a damaged period record can give
   // any number, and the program then writes the month files it names.
   const auto number = [](const std::string& s) {
@@ -43,14 +42,22 @@ bool isBooksFileName(const std::string& name) {
       if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     return true;
   };
-  for (const char* prefix : {"ZH", "PZ", "CB", "HG", "CHM", "CHD", "CHB", "GZC", "GX"}) {
-    const std::string p = prefix;
-    if (name.compare(0, p.size(), p) != 0) continue;
-    const size_t point = name.find('.', p.size());
-    if (point != std::string::npos && number(name.substr(p.size(), point - p.size())) && number(name.substr(point + 1)))
-      return true;
-  }
-  return false;
+  // The files each module's periods name: its settings file and its month files.
+  bool books = false;
+  forEachModulePeriods([&](const auto& periods) {
+    const std::string settings = periods.settingsPath;
+    if (name == settings.substr(settings.rfind('\\') + 1)) books = true;
+    for (const auto& file : periods.monthFiles) {
+      if (!file.prefix) continue;
+      const std::string p = file.prefix;
+      if (name.compare(0, p.size(), p) != 0) continue;
+      const size_t point = name.find('.', p.size());
+      if (point != std::string::npos && number(name.substr(p.size(), point - p.size())) &&
+          number(name.substr(point + 1)))
+        books = true;
+    }
+  });
+  return books;
 }
 
 bool monthFilesExist() {

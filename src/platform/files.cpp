@@ -130,6 +130,7 @@ bool mayChangeDisk() {
 struct Staged {
   static constexpr size_t kBlock = 4096;
   bool existed = false;  // on disk when first touched
+  int refused = 0;       // what dataFileEntry said of the name then
   bool exists = false;
   // The contents are read only when a command needs them; one that is only asked
   // whether a file exists reads nothing.
@@ -290,11 +291,18 @@ bool danglingLink(const std::string& native) {
   return ::lstat(native.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-// Why nothing may be written under this name: 0 for a regular file, a link to one,
-// or nothing at all; else what notAFile says of its target, ELOOP or kDanglingLink.
-int unwritableEntry(const std::string& native) {
+// What stands under a data file's name, one rule for every reader and writer of the
+// books: 0 for a regular file or a link to one (file, if given, set), or for nothing
+// at all (file clear); else why it is no data file, what notAFile says of it or of
+// its target, ELOOP or kDanglingLink. Such an entry is never taken for a missing file:
+// a disk gone from under a link would read as a month without records.
+int dataFileEntry(const std::string& native, bool* file = nullptr) {
+  if (file) *file = false;
   struct stat info;
-  if (::stat(native.c_str(), &info) == 0) return notAFile(info);
+  if (::stat(native.c_str(), &info) == 0) {
+    if (file) *file = S_ISREG(info.st_mode);
+    return notAFile(info);
+  }
   if (errno == ELOOP) return ELOOP;
   return errno == ENOENT && danglingLink(native) ? kDanglingLink : 0;
 }
@@ -381,16 +389,25 @@ Staged& staged(const std::string& native) {
   const auto it = b.files.find(native);
   if (it != b.files.end()) return it->second;
   Staged st;
-  struct stat info;
-  st.existed = ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  st.refused = dataFileEntry(native, &st.existed);
   st.exists = st.existed;
   b.order.push_back(native);
   return b.files.emplace(native, std::move(st)).first->second;
 }
 
-// The batch's contents of a file, read from the disk the first time they are needed.
-Staged& loaded(const std::string& native) {
+// The batch's view of a file whose contents or existence a command asks for. While
+// that view is still the disk's, an entry that is no data file there fails it as
+// `op` on the file, before anything of the action is written.
+Staged& readable(const std::string& native, FileOp op = FileOp::Open) {
   Staged& st = staged(native);
+  if (!st.loaded && st.refused != 0) fail(op, native, st.refused);
+  return st;
+}
+
+// The batch's contents of a file, read from the disk the first time they are needed;
+// op is what the command is doing to the file, for a failure to say.
+Staged& loaded(const std::string& native, FileOp op = FileOp::Open) {
+  Staged& st = readable(native, op);
   if (!st.loaded) {
     // Not loaded yet, the file is as the disk has it (or missing).
     if (st.existed && (readRefused(native) || !readWhole(native, st.bytes))) fail(FileOp::Read, native, errno);
@@ -821,7 +838,7 @@ void writeCommit(const std::vector<Step>& steps) {
   // complete the commit.
   for (const Step& st : steps) {
     if (!st.exists) continue;
-    if (const int err = unwritableEntry(st.native)) fail(FileOp::Write, st.native, err);
+    if (const int err = dataFileEntry(st.native)) fail(FileOp::Write, st.native, err);
   }
   const bool useJournal = !journal.empty() && ::stat(folderOf(journal).c_str(), &info) == 0;
   if (useJournal) {
@@ -982,7 +999,7 @@ InterruptedCommit finishInterruptedCommit() {
   for (size_t i = 0; sound && i < journalSteps.size(); ++i) {
     const JournalStep& js = journalSteps[i];
     if (!js.exists) continue;
-    int err = unwritableEntry(js.native);
+    int err = dataFileEntry(js.native);
     if (err == 0 && keepsBytesOnDisk(js) && ::lstat(js.native.c_str(), &info) != 0 && errno == ENOENT) err = ENOENT;
     if (err == 0) continue;
     if (!startsWith(bytes, kJournalMagic)) {
@@ -1038,9 +1055,11 @@ std::string nativePath(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) {
-  if (batchOpen()) return staged(nativePath(path)).exists;
-  struct stat st;
-  return statOf(path, &st) && S_ISREG(st.st_mode);
+  const std::string native = nativePath(path);
+  if (batchOpen()) return readable(native).exists;
+  bool file = false;
+  if (const int err = dataFileEntry(native, &file)) fail(FileOp::Open, path, err);
+  return file;
 }
 
 bool folderExists(const std::string& path) {
@@ -1076,7 +1095,8 @@ bool deleteFile(const std::string& path) {
     st.bytes.clear();
     return true;
   }
-  if (!fileExists(path)) return false;
+  struct stat st;
+  if (!statOf(path, &st) || !S_ISREG(st.st_mode)) return false;
   return unlinkNative(nativePath(path));
 }
 
@@ -1084,7 +1104,7 @@ bool renameFile(const std::string& from, const std::string& to) {
   // As the classic Name statement: the target must not exist yet.
   if (batchOpen()) {
     if (folderExists(to)) return false;
-    if (!staged(nativePath(from)).exists || staged(nativePath(to)).exists) return false;
+    if (!readable(nativePath(from)).exists || staged(nativePath(to)).exists) return false;
     Staged& a = loaded(nativePath(from));
     Staged& b = overwritten(nativePath(to));
     a.keepAll();
@@ -1093,6 +1113,7 @@ bool renameFile(const std::string& from, const std::string& to) {
     a.bytes.clear();
     return true;
   }
+  if (const int err = dataFileEntry(nativePath(from))) fail(FileOp::Open, from, err);
   struct stat st;
   if (!statOf(from, &st) || statOf(to, &st)) return false;
   return renameNative(nativePath(from), nativePath(to));
@@ -1104,24 +1125,30 @@ long long fileSize(const std::string& path) {
     return st.exists ? static_cast<long long>(st.bytes.size()) : -1;
   }
   struct stat st;
+  if (const int err = dataFileEntry(nativePath(path))) fail(FileOp::Open, path, err);
   if (!statOf(path, &st) || !S_ISREG(st.st_mode)) return -1;
   return static_cast<long long>(st.st_size);
 }
 
-std::vector<std::string> listFolder(const std::string& path) {
+namespace {
+
+// The names in a folder, of its files only or of every entry, as the open batch sees
+// them, sorted by code point.
+std::vector<std::string> namesIn(const std::string& path, bool filesOnly) {
   std::vector<std::string> names;
   std::error_code ec;
   fs::directory_iterator it(fs::path(nativePath(path)), ec);
   if (ec) return names;
   for (const fs::directory_entry& e : it) {
     std::error_code ec2;
-    if (e.is_regular_file(ec2)) names.push_back(e.path().filename().string());
+    if (!filesOnly || e.is_regular_file(ec2)) names.push_back(e.path().filename().string());
   }
-  // The open batch's files of this folder, as the batch sees them.
+  // The open batch's files of this folder, as the batch sees them; an entry that is
+  // no data file is as the disk has it.
   std::string folder = nativePath(path);
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   for (const auto& [native, st] : batch().files) {
-    if (folderOf(native) != folder) continue;
+    if (folderOf(native) != folder || (!st.loaded && st.refused != 0)) continue;
     const std::string name = native.substr(native.find_last_of('/') + 1);
     std::erase(names, name);
     if (st.exists) names.push_back(name);
@@ -1129,6 +1156,12 @@ std::vector<std::string> listFolder(const std::string& path) {
   std::sort(names.begin(), names.end());  // UTF-8 byte order is code point order
   return names;
 }
+
+}  // namespace
+
+std::vector<std::string> listFolder(const std::string& path) { return namesIn(path, true); }
+
+std::vector<std::string> folderEntries(const std::string& path) { return namesIn(path, false); }
 
 bool replaceFile(const std::string& path, const std::string& contents) {
   const std::string target = nativePath(path);
@@ -1328,7 +1361,7 @@ void FileTable::writeRecords(int fileNo, long firstRecord, const std::string& by
   }
   const off_t offset = recordOffset(firstRecord, f.recordLength, f.path);
   if (batchOpen()) {
-    Staged& st = loaded(nativePath(f.path));
+    Staged& st = loaded(nativePath(f.path), FileOp::Write);
     st.exists = true;
     st.writeAt(static_cast<size_t>(offset), bytes.data(), bytes.size());
     return;

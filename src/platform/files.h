@@ -41,19 +41,32 @@ std::string failureReason(FileOp op, int err);
 // The stored path as a path of this system ("\" becomes "/").
 std::string nativePath(const std::string& path);
 
+// What stands under a data file's name is read by one rule. A regular file, or a
+// symbolic link to one, is the file; nothing at all is a missing file. Anything else
+// (a folder, a FIFO, a device, a socket, a link to one of these or to nothing) is no
+// data file and never taken for a missing one: asking whether the file exists, its
+// size, or reading it (also through an open batch or an open file number) throws
+// FileError("无法打开“…”：这是一个文件夹", …), before anything of the action is
+// written.
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 bool createFolder(const std::string& path);
 // Deletes the folder with everything in it.
 bool deleteFolder(const std::string& path);
 // Deletes the file; false, and nothing done, when there is none (so a caller need not
-// ask first).
+// ask first) or what stands there is no data file (never removed by the program).
 bool deleteFile(const std::string& path);
+// False when from is missing or to is taken; throws as fileExists for what stands
+// under from.
 bool renameFile(const std::string& from, const std::string& to);
-long long fileSize(const std::string& path);  // -1 when missing
+long long fileSize(const std::string& path);  // -1 when missing; throws as fileExists
 // Names (not paths) of the files in a folder, sorted by code point; empty when the
 // folder is missing.
 std::vector<std::string> listFolder(const std::string& path);
+// Names of everything in a folder, files or not (a folder, a link, a FIFO), as
+// listFolder orders them: for a reader that must not take an entry that is no data
+// file for a missing file.
+std::vector<std::string> folderEntries(const std::string& path);
 
 // Writes the whole file through a temporary file in the same folder ("<name>.tmp~",
 // always made new: whatever stood under that name goes first, and nothing is written
@@ -225,7 +238,8 @@ class FileTable {
 
   // Record n (from 1), exactly recordLength bytes; past the end all zero bytes (a
   // partial last record is completed with zeros). Throws FileError when the number is
-  // not open, n < 1 or the read fails.
+  // not open, n < 1 or the read fails; in a batch, which reads the file by its name,
+  // also when what stands there is no data file (see fileExists).
   std::string read(int fileNo, long recordNo) const;
   // Records firstRecord to firstRecord + count - 1 in one read, each as read() gives it.
   std::string readRecords(int fileNo, long firstRecord, long count) const;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +18,7 @@
 #include "platform/files.h"
 #include "support/file_calls.h"
 #include "support/journal_bytes.h"
+#include "support/no_data_file.h"
 #include "support/power_cut.h"
 #include "support/temp_dir.h"
 #include "support/time_limit.h"
@@ -66,7 +65,6 @@ TEST_F(FilesPaths, StoredSeparatorBecomesNative) {
 
 TEST_F(FilesPaths, FolderOperations) {
   EXPECT_TRUE(plat::folderExists("财务数据库"));
-  EXPECT_FALSE(plat::fileExists("财务数据库"));
   EXPECT_FALSE(plat::folderExists("打印输出"));
   EXPECT_TRUE(plat::createFolder("打印输出"));
   EXPECT_TRUE(plat::folderExists("打印输出"));
@@ -87,7 +85,6 @@ TEST_F(FilesPaths, FileOperations) {
   EXPECT_FALSE(plat::folderExists("财务数据库\\PZ2009.3"));
   EXPECT_EQ(plat::fileSize("财务数据库\\PZ2009.3"), 3);
   EXPECT_EQ(plat::fileSize("财务数据库\\none"), -1);
-  EXPECT_EQ(plat::fileSize("财务数据库"), -1);
 
   // A rename never overwrites: the target must be free.
   spit("财务数据库/PZB", "zz");
@@ -1270,34 +1267,7 @@ TEST_F(FilesDamagedJournal, AWithdrawalWritesOnlyIntoTheJournalItsCommitMade) {
 // would write it, without waiting on it; the commit is refused before its commit point.
 // A link to a regular file is a data file as before.
 TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
-  struct Case {
-    std::string what;
-    std::function<void(const std::string&)> make;
-    std::string reason;
-  };
-  std::vector<Case> cases = {
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
-       "这是一个命名管道，不是普通文件"},
-      {"a folder", [](const std::string& p) { fs::create_directory(p); }, "这是一个文件夹"},
-      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-       "这是一个设备，不是普通文件"},
-      {"a socket",
-       [](const std::string& p) {
-         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un a{};
-         a.sun_family = AF_UNIX;
-         std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
-         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-         ::close(s);
-       },
-       "这是一个套接字，不是普通文件"},
-      // Its folder exists: written through, it would create a file there.
-      {"a link to nothing", [](const std::string& p) { fs::create_symlink("missing", p); },
-       "这是一个链接，它指向的文件不存在"},
-      {"a link to itself", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
-       "链接层数过多"},
-  };
-  for (const Case& c : cases) {
+  for (const NoDataFile& c : noDataFiles()) {
     SCOPED_TRACE(c.what);
     only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
     c.make("财务数据库/PZ");
@@ -1343,6 +1313,101 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
   t.write(1, 3, "ijkl");
   EXPECT_EQ(kindOf("财务数据库/PZ"), "link");
   EXPECT_EQ(slurp("财务数据库/pz-itself"), "abcdefghijkl");
+}
+
+// A file an action only reads, found to be no data file while the program runs (the
+// disk gone from under a link, a folder put in its place): every way of reading it
+// fails naming the file, through a number opened before it was replaced as well (as a
+// window keeps its month's files open), and nothing is written. The program never
+// takes such an entry away.
+TEST_F(FilesCommit, AnEntryThatIsNoDataFileIsNeverReadAsAMissingFile) {
+  const std::vector<std::pair<std::string, std::function<void()>>> reads = {
+      {"fileExists", [] { plat::fileExists("财务数据库\\GZ"); }},
+      {"fileSize", [] { plat::fileSize("财务数据库\\GZ"); }},
+      {"read", [this] { t.read(1, 1); }},
+      {"recordCount", [this] { t.recordCount(1); }},
+      {"renameFile", [] { plat::renameFile("财务数据库\\GZ", "财务数据库\\GZ2"); }},
+      {"write", [this] { t.write(1, 3, "wxyz"); }},
+      {"deleteFile", [] {
+         if (plat::deleteFile("财务数据库\\GZ")) throw plat::FileError("deleted");
+       }},
+  };
+  for (const NoDataFile& c : noDataFiles()) {
+    SCOPED_TRACE(c.what);
+    const auto seen = withinSeconds(10, [&] {
+      std::string seen;
+      for (const auto& [name, read] : reads) {
+        // Reads by number go through a batch only: outside one a number reads the file
+        // it opened.
+        const bool byNumber = name == "read" || name == "recordCount" || name == "write";
+        for (const bool inBatch : {true, false}) {
+          if (!inBatch && byNumber) continue;
+          only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
+          t.open(1, "财务数据库\\GZ", 4);
+          fs::rename("财务数据库/GZ", "财务数据库/moved");
+          c.make("财务数据库/GZ");
+          if (inBatch) plat::beginBatch();
+          seen += name + (inBatch ? " in a batch: " : ": ");
+          bool failed = false;
+          try {
+            read();
+            seen += "done";
+          } catch (const plat::FileError& e) {
+            seen += e.what();
+            failed = true;
+          }
+          if (inBatch && failed) plat::abandonBatch();
+          if (inBatch && !failed) plat::commitBatch();
+          t.closeAll();
+          if (slurp("财务数据库/HG") != "old-hg" || slurp("财务数据库/moved") != "abcdefgh" ||
+              names() != std::vector<std::string>{"HG", "moved"})
+            seen += " (written)";
+          if (!fs::is_symlink("财务数据库/GZ") && !fs::exists("财务数据库/GZ")) seen += " (taken away)";
+          seen += "\n";
+          fs::remove_all("财务数据库/GZ");
+        }
+      }
+      return seen;
+    });
+    ASSERT_TRUE(seen) << "hung";
+    const std::string open = "无法打开“财务数据库\\GZ”：" + c.reason;
+    EXPECT_EQ(*seen, "fileExists in a batch: " + open + "\nfileExists: " + open + "\nfileSize in a batch: " + open +
+                         "\nfileSize: " + open + "\nread in a batch: " + open + "\nrecordCount in a batch: " + open +
+                         "\nrenameFile in a batch: " + open + "\nrenameFile: " + open + "\nwrite in a batch: 无法写入“财务数据库\\GZ”：" +
+                         c.reason + "\ndeleteFile in a batch: done\ndeleteFile: done\n");
+  }
+}
+
+// The two entries every reader accepts read as before: nothing (a month not made yet
+// holds no records) and a link to a regular file, which is followed.
+TEST_F(FilesCommit, NothingOrALinkToAFileUnderADataFilesNameReadsAsBefore) {
+  only({{"HG", "old-hg"}});
+  t.open(2, "财务数据库\\HG", 4);
+  plat::beginBatch();
+  EXPECT_FALSE(plat::fileExists("财务数据库\\GZ"));
+  EXPECT_EQ(plat::fileSize("财务数据库\\GZ"), -1);
+  t.open(1, "财务数据库\\GZ", 4);
+  EXPECT_EQ(t.read(1, 1), std::string(4, '\0'));
+  EXPECT_EQ(t.recordCount(1), 0);
+  plat::abandonBatch();
+  t.closeAll();
+  EXPECT_FALSE(plat::fileExists("财务数据库\\GZ"));
+  EXPECT_EQ(plat::fileSize("财务数据库\\GZ"), -1);
+  EXPECT_EQ(names(), std::vector<std::string>{"HG"});
+
+  only({{"elsewhere", "abcdefgh"}});
+  fs::create_symlink("elsewhere", "财务数据库/GZ");
+  EXPECT_TRUE(plat::fileExists("财务数据库\\GZ"));
+  EXPECT_EQ(plat::fileSize("财务数据库\\GZ"), 8);
+  t.open(1, "财务数据库\\GZ", 4);
+  plat::beginBatch();
+  EXPECT_TRUE(plat::fileExists("财务数据库\\GZ"));
+  EXPECT_EQ(t.recordCount(1), 2);
+  EXPECT_EQ(t.read(1, 2), "efgh");
+  t.write(1, 3, "ijkl");
+  plat::commitBatch();
+  EXPECT_EQ(kindOf("财务数据库/GZ"), "link");
+  EXPECT_EQ(slurp("财务数据库/elsewhere"), "abcdefghijkl");
 }
 
 // A journal of the earlier form (no checksum, files named by path), as an upgrade may

@@ -1,0 +1,71 @@
+#include "support/no_data_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "shell/failure_message.h"
+#include "support/kill_points.h"
+
+namespace fs = std::filesystem;
+
+std::vector<NoDataFile> noDataFiles() {
+  return {
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }, "这是一个文件夹"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+       "这是一个命名管道，不是普通文件"},
+      {"a socket",
+       [](const std::string& p) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un a{};
+         a.sun_family = AF_UNIX;
+         std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+         ::close(s);
+       },
+       "这是一个套接字，不是普通文件"},
+      // Its folder exists: written through, it would create a file there.
+      {"a link to nothing", [](const std::string& p) { fs::create_symlink("missing", p); },
+       "这是一个链接，它指向的文件不存在"},
+      {"a link to a folder", [](const std::string& p) { fs::create_directory_symlink("/", p); }, "这是一个文件夹"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "这是一个设备，不是普通文件"},
+      {"a link to itself", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
+       "链接层数过多"},
+  };
+}
+
+void expectRefusedWhileReplaced(const std::string& stored, const std::function<void()>& lead,
+                                const std::function<void()>& action, const std::function<void()>& end) {
+  const std::string native = plat::nativePath(stored), away = "moved-away";
+  const DataFolder initial = dataFolder();
+  for (const NoDataFile& kind : noDataFiles()) {
+    SCOPED_TRACE(kind.what + " under " + stored);
+    restoreDataFolder(initial);
+    lead();
+    const DataFolder before = dataFolder();
+    const std::vector<std::string> entries = plat::folderEntries("财务数据库");
+    ASSERT_EQ(::rename(native.c_str(), away.c_str()), 0) << stored;
+    kind.make(native);
+    std::string box;
+    try {
+      action();
+    } catch (const plat::FileError& e) {
+      box = failureMessage(e);
+    }
+    end();
+    fs::remove_all(native);
+    ASSERT_EQ(::rename(away.c_str(), native.c_str()), 0);
+    EXPECT_EQ(box, "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n无法打开“" + stored +
+                       "”：" + kind.reason);
+    EXPECT_TRUE(dataFolder() == before) << "changed:" << differingFiles(dataFolder(), before);
+    EXPECT_EQ(plat::folderEntries("财务数据库"), entries) << "nothing made beside the books";
+  }
+  restoreDataFolder(initial);
+}

@@ -61,7 +61,9 @@ bool isBooksFileName(const std::string& name) {
 }
 
 bool monthFilesExist() {
-  for (const std::string& name : plat::listFolder(kDataFolder))
-    if (isMonthFileName(name)) return true;
+  // Asked of every entry under a month file's name: one that is no data file (the disk
+  // gone from under a link) refuses, rather than read as a month file missing.
+  for (const std::string& name : plat::folderEntries(kDataFolder))
+    if (isMonthFileName(name) && plat::fileExists(std::string(kDataFolder) + "\\" + name)) return true;
   return false;
 }

@@ -26,4 +26,6 @@ bool isBooksFileName(const std::string& name);
 // Whether the data folder holds any month file (a name such as "ZH2009.3": letters, a
 // year, a point and a month). With such files beside an lbfs that reads as "not
 // started", lbfs is damaged: the books were started, and nothing may be set up afresh.
+// Throws FileError as plat::fileExists when what stands under such a name is no data
+// file.
 bool monthFilesExist();

@@ -1,12 +1,15 @@
 // The login window: first start, the entry password, its exit, and one data folder
 // for one copy of the program.
+#include <filesystem>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "data/records.h"
 #include "platform/files.h"
+#include "shell/failure_message.h"
 #include "shell_fixture.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -18,6 +21,16 @@ class LoginTest : public ShellTest {
     r.password = pw;
     putRecord("财务数据库\\lbfs", 1, r);
   }
+  // Books of the months given whose lbfs record 1 reads "not started" (damaged), with
+  // the entry password "secret".
+  void damagedSettingsBesideMonths(int months) {
+    writeBooks(2009, 1, months);
+    auto r1 = readRecord<LbfsRecord>(kLbfsFile, 1);
+    r1.periodYear = r1.periodMonth = r1.settingValue = 0;
+    r1.password = "secret";
+    putRecord(kLbfsFile, 1, r1);
+  }
+  const std::string kLbfsFile = "财务数据库\\lbfs";
 };
 
 TEST_F(LoginTest, FirstStartMakesTheFolderAndTwoBlankPasswordRecords) {
@@ -77,12 +90,8 @@ TEST_F(LoginTest, ExitKeepsAFolderThatHoldsMoreThanTheSettings) {
 // started books. The login keeps the passwords, and 起用年月 only says that lbfs is
 // damaged: no prompt, and not a byte of the books is written.
 TEST_F(LoginTest, ADamagedSettingsFileIsNeitherBlankedNorStartedAgain) {
-  writeBooks(2009, 1, 2);
-  const std::string lbfs = "财务数据库\\lbfs";
-  auto r1 = readRecord<LbfsRecord>(lbfs, 1);
-  r1.periodYear = r1.periodMonth = r1.settingValue = 0;
-  r1.password = "secret";
-  putRecord(lbfs, 1, r1);
+  damagedSettingsBesideMonths(2);
+  const std::string lbfs = kLbfsFile;
   auto r2 = readRecord<LbfsRecord>(lbfs, 2);
   r2.password = "aud";
   putRecord(lbfs, 2, r2);
@@ -111,6 +120,31 @@ TEST_F(LoginTest, ADamagedSettingsFileIsNeitherBlankedNorStartedAgain) {
   EXPECT_EQ(dialogs.shown().size(), boxes + 1);
   EXPECT_TRUE(contents() == loggedIn) << "起用年月 wrote into the books";
   EXPECT_EQ(state().accountingYear, 0);
+}
+
+// The same lbfs beside a month file's name that holds no data file (its disk gone
+// from under a link) is not taken for books without month files: the start is
+// refused with the box naming it, and the passwords stay.
+TEST_F(LoginTest, ADamagedSettingsFileBesideAMonthFileThatIsNoDataFileRefusesTheStart) {
+  damagedSettingsBesideMonths(1);
+  const std::string lbfs = kLbfsFile;
+  for (const std::string& name : dataFiles())
+    if (name != "lbfs") plat::deleteFile("财务数据库\\" + name);
+  const std::string before = fileBytes(lbfs);
+  for (const NoDataFile& kind : noDataFiles()) {
+    SCOPED_TRACE(kind.what);
+    kind.make("财务数据库/ZH2009.1");
+    std::string box;
+    try {
+      startProgram();
+    } catch (const plat::FileError& e) {
+      box = failureMessage(e, FailedIn::Start);
+    }
+    endProgram();
+    EXPECT_EQ(box, "启动时数据文件读写失败，程序将退出。\n无法打开“财务数据库\\ZH2009.1”：" + kind.reason);
+    EXPECT_EQ(fileBytes(lbfs), before);
+    std::filesystem::remove_all("财务数据库/ZH2009.1");
+  }
 }
 
 TEST_F(LoginTest, CloseThroughTheFrameLeavesAsTheExitButton) {

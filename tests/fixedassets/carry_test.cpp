@@ -3,10 +3,13 @@
 // the whole-file replacements of the carry and the compaction when a write fails.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "assets_fixture.h"
 #include "common/helpers.h"
 #include "platform/files.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -194,6 +197,29 @@ TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
   c.command = [&] { carry(plat::vbYes); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
   EXPECT_TRUE(plat::fileExists(kGzc4));
+}
+
+// The carry only reads this month's cards: with GZC2009.3 replaced while the program
+// runs by anything that is no data file, it is refused with the box naming it, and
+// neither April's cards nor its period are written.
+TEST_F(CarryTest, AMonthFileThatIsNoDataFileRefusesTheCarry) {
+  installAssets(threeCards(), fiveCategories());
+  endProgram();
+  expectRefusedWhileReplaced(kGzc3, [&] { runUnlocked(); }, [&] { carry(plat::vbYes); }, killPointCase().end);
+}
+
+// A link to the month's file, as a disk still mounted leaves it, is the file.
+TEST_F(CarryTest, ALinkToTheMonthFileIsCarriedAsTheFile) {
+  installAssets(threeCards(), fiveCategories());
+  endProgram();
+  const std::string march = fileBytes(kGzc3);
+  std::filesystem::rename(plat::nativePath(kGzc3), "GZC2009.3 elsewhere");
+  std::filesystem::create_symlink("../GZC2009.3 elsewhere", plat::nativePath(kGzc3));
+  runUnlocked();
+  carry(plat::vbYes);
+  EXPECT_EQ(fileBytes(kGzc4), march);
+  EXPECT_EQ(state().assetMonth, 4);
+  EXPECT_TRUE(std::filesystem::is_symlink(plat::nativePath(kGzc3)));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "books_fixture.h"
 #include "common/helpers.h"
 #include "platform/files.h"
+#include "support/kill_points.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -115,6 +117,36 @@ TEST_F(BooksGeneralTest, AFailingMonthGivesTheSelectedChartBack) {
   EXPECT_EQ(m.accountingMonth, 3);
   const ZhRecord account = m.files.get<ZhRecord>(kFileZH, 2);
   EXPECT_EQ(account.openingCredit, 1500);
+}
+
+// 总分类账 reads the selected month's chart through the file the program opened at its
+// start: with ZH2009.3 replaced meanwhile by anything that is no data file, opening
+// the ledger is refused with the box naming it, rather than showing no accounts.
+TEST_F(BooksGeneralTest, AChartThatIsNoDataFileRefusesTheLedger) {
+  endProgram();
+  const auto march = [&] {
+    run();
+    chooseMonth(0, false);
+  };
+  expectRefusedWhileReplaced(kZh3, march, [&] { menu("cd42"); }, killPointCase().end);
+}
+
+// Links to regular files, as a disk still mounted leaves them, are the files: the
+// selected month's chart and a following month's give the same ledger.
+TEST_F(BooksGeneralTest, LinksToTheChartsAreReadAsTheCharts) {
+  endProgram();
+  for (const std::string& chart : {kZh3, std::string("财务数据库\\ZH2009.4")}) {
+    const std::string elsewhere = "../" + chart.substr(chart.find('\\') + 1) + " elsewhere";
+    std::filesystem::rename(plat::nativePath(chart), "财务数据库/" + elsewhere);
+    std::filesystem::create_symlink(elsewhere, plat::nativePath(chart));
+  }
+  run();
+  chooseMonth(0, false);
+  menu("cd42");
+  pick(1);
+  EXPECT_EQ(screenRows(), (Rows{monthRow(3, 31, 1000, 200, -700), yearRow(1400, 300), monthRow(4, 30, 0, 50, -750),
+                               yearRow(1400, 350), monthRow(5, 31, 20, 0, -730), yearRow(1420, 350)}));
+  EXPECT_TRUE(std::filesystem::is_symlink(plat::nativePath(kZh3)));
 }
 
 

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/folder_lock.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -445,6 +446,15 @@ TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 5);
   EXPECT_TRUE(plat::fileExists(kZh4));
   EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).periodMonth, 3);
+}
+
+// The close only reads March's statement layout: with CB2009.3 replaced while the
+// program runs by anything that is no data file, it is refused with the box naming
+// it, and no April file, posting or period is written.
+TEST_F(Qor4CloseTest, AStatementLayoutThatIsNoDataFileRefusesTheClose) {
+  marchLines();
+  endProgram();
+  expectRefusedWhileReplaced(kCb3, [&] { openClose(); }, [&] { moveOverFrame(plat::vbYes); }, killPointCase().end);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "inventory/catalogue/qor14.h"
 #include "inventory/costing/qor14_fixture.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -153,6 +154,27 @@ TEST_F(DocumentsTest, PurchaseReceiptIsSavedLineByLineAndMarksProcessingPending)
   EXPECT_EQ(user->caption("qor14.wa16"), "已有此单据号");
   EXPECT_EQ(user->text("qor14.wh4"), "");
   EXPECT_EQ(user->focusedRef(), "qor14.wh4");
+}
+
+// A document's lines take their items from the catalogue, which the document only
+// reads: with CHM2009.3 replaced while the window is open by anything that is no data
+// file, the first code typed is refused with the box naming it, and no document,
+// line or counter is written.
+TEST_F(DocumentsTest, ACatalogueThatIsNoDataFileRefusesTheDocument) {
+  month({});
+  endProgram();
+  const auto headed = [&] {
+    openScreen();
+    header(1, "5", "12", "李四");
+  };
+  const auto linesAndSave = [&] {
+    line(1, "1", {"10", "2.5", "1.5", "4.25"});
+    line(2, "10", {"3", "1.2", "", ""});
+    user->focus("qor14.wh7");
+    user->key("qor14.wh7", plat::kKeyReturn);
+    user->click("qor14.ah1");
+  };
+  expectRefusedWhileReplaced(path("CHM", 2009, 3), headed, linesAndSave, killPointCase().end);
 }
 
 TEST_F(DocumentsTest, SaleTakesDepartmentAndPlannedPriceAndCountRefusesNegativeQuantity) {

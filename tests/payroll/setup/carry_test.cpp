@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 
 namespace qor7test {
 namespace {
@@ -196,6 +197,16 @@ TEST_F(Qor7CarryTest, TheCarryIsWholeAtEveryKillPoint) {
   c.command = [&] { carry(plat::vbYes); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
   EXPECT_EQ(codeOf(kGx4, 2), codeOf(kGx3, 2));
+}
+
+// The carry only reads this month's GX: with it replaced while the program runs by
+// anything that is no data file, the carry is refused with the box naming it, and
+// neither April's file nor its period is written.
+TEST_F(Qor7CarryTest, AMonthFileThatIsNoDataFileRefusesTheCarry) {
+  startedBooks();
+  installNodes(threeNodes());
+  endProgram();
+  expectRefusedWhileReplaced(kGx3, [&] { runUnlocked(); }, [&] { carry(plat::vbYes); }, killPointCase().end);
 }
 
 }  // namespace

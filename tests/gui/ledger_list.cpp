@@ -4,12 +4,12 @@
 
 namespace guitest {
 
-std::size_t writeManyAccountBooks() {
+std::size_t writeManyAccountBooks(int vouchers) {
   bench::Size size = bench::testSize();
   size.level1 = 96;  // 96 × (1 + 5 × (1 + 4)) = 2,496 accounts
   size.level2 = 5;
   size.level3 = 4;
-  size.vouchers = 4096;
+  size.vouchers = vouchers;
   const bench::Month month = bench::makeMonth(size);
   bench::writeBooks(month);
   return month.chart.size();

@@ -14,8 +14,9 @@ namespace guitest {
 // Writes books with a chart of 2,496 accounts and a month of vouchers into the data
 // folder of the current directory, with the benchmark's generator: 打印全部 prints
 // a ledger for nearly two thousand of them, some thousands of pages and a second or
-// more of work. Returns the number of accounts in the chart.
-std::size_t writeManyAccountBooks();
+// more of work; vouchers (four lines each, up to 8,192: a month's capacity) makes it
+// longer. Returns the number of accounts in the chart.
+std::size_t writeManyAccountBooks(int vouchers = 4096);
 
 // The program on the books of the current directory with the printer and dialogs
 // given, logged in, with 明细分类账 opened from the main menu.

@@ -219,7 +219,8 @@ class BusyCursorPrintTest : public TempDirTest {};
 
 TEST_F(BusyCursorPrintTest, PrintAllShowsTheWaitCursorAndKeepsItsWindowPainted) {
   guitest::qtApp();
-  guitest::writeManyAccountBooks();
+  // A month full of vouchers: the work outlasts the wait cursor's delay on a fast machine.
+  guitest::writeManyAccountBooks(8192);
   ScriptedDialogs dialogs;
   gui::QtPrinter printer(&dialogs);
   printer.setPdfOnly(true);

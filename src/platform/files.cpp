@@ -1104,7 +1104,7 @@ bool renameFile(const std::string& from, const std::string& to) {
   // As the classic Name statement: the target must not exist yet.
   if (batchOpen()) {
     if (folderExists(to)) return false;
-    if (!readable(nativePath(from)).exists || staged(nativePath(to)).exists) return false;
+    if (!fileExists(from) || staged(nativePath(to)).exists) return false;
     Staged& a = loaded(nativePath(from));
     Staged& b = overwritten(nativePath(to));
     a.keepAll();
@@ -1113,9 +1113,8 @@ bool renameFile(const std::string& from, const std::string& to) {
     a.bytes.clear();
     return true;
   }
-  if (const int err = dataFileEntry(nativePath(from))) fail(FileOp::Open, from, err);
   struct stat st;
-  if (!statOf(from, &st) || statOf(to, &st)) return false;
+  if (!fileExists(from) || statOf(to, &st)) return false;
   return renameNative(nativePath(from), nativePath(to));
 }
 
@@ -1125,8 +1124,7 @@ long long fileSize(const std::string& path) {
     return st.exists ? static_cast<long long>(st.bytes.size()) : -1;
   }
   struct stat st;
-  if (const int err = dataFileEntry(nativePath(path))) fail(FileOp::Open, path, err);
-  if (!statOf(path, &st) || !S_ISREG(st.st_mode)) return -1;
+  if (!fileExists(path) || !statOf(path, &st) || !S_ISREG(st.st_mode)) return -1;
   return static_cast<long long>(st.st_size);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/shell_files.h"
 #include "support/journal_bytes.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 #include "support/power_cut.h"
 #include "support/time_limit.h"
 #include "shell_fixture.h"
@@ -187,18 +188,6 @@ TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideWithOneMessage) {
 // are no regular file stay as they are. A data file that is no regular file ends the
 // start with the file error naming it.
 TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
-  struct Case {
-    std::string what;
-    std::function<void(const std::string&)> make;
-  };
-  const Case cases[] = {
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
-      {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
-      {"a link to itself",
-       [](const std::string& p) { std::filesystem::create_symlink(std::filesystem::path(p).filename(), p); }},
-      {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},
-  };
   const std::string damaged =
       "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
       "它涉及的文件已无法读出。\n"
@@ -216,7 +205,7 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
       return seen + (login() ? "main window" : "no main window");
     });
   };
-  for (const Case& c : cases) {
+  for (const NoDataFile& c : noDataFiles()) {
     SCOPED_TRACE(c.what);
     endProgram();
     std::filesystem::remove_all("财务数据库/commit~.damaged");
@@ -239,8 +228,8 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
     std::filesystem::remove_all("财务数据库/ZH2009.3.tmp~");
   }
 
-  // The settings file lbfs as a FIFO, a folder, a link to /dev/zero.
-  for (const Case& c : {cases[0], cases[2], cases[1]}) {
+  // The settings file lbfs as each of them.
+  for (const NoDataFile& c : noDataFiles()) {
     SCOPED_TRACE("lbfs as " + c.what);
     endProgram();
     const std::string lbfs = fileBytes(kLbfs);
@@ -248,10 +237,7 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFileNeitherHangNorStopTheStart) {
     c.make("财务数据库/lbfs");
     const auto start = guardedStart();
     ASSERT_TRUE(start) << "the start hung";
-    EXPECT_EQ(*start, kStartFailed + "无法打开“财务数据库\\lbfs”：" +
-                          (c.what == "a folder"   ? "这是一个文件夹"
-                           : c.what == "a FIFO" ? "这是一个命名管道，不是普通文件"
-                                                : "这是一个设备，不是普通文件"));
+    EXPECT_EQ(*start, kStartFailed + "无法打开“财务数据库\\lbfs”：" + c.reason);
     std::filesystem::remove_all("财务数据库/lbfs");
     plant("lbfs", lbfs);
   }
@@ -466,19 +452,9 @@ std::string waitingQuestion(const std::string& reason) {
 // it; kept (the default), the start ends with the journal in place, and the first
 // start that finds the regular file there again completes the action.
 TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
-  struct Case {
-    std::string what, reason;
-    std::function<void(const std::string&)> make;
-  };
-  const Case cases[] = {
-      {"a FIFO", "这是一个命名管道，不是普通文件",
-       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
-      {"a folder", "这是一个文件夹", [](const std::string& p) { std::filesystem::create_directory(p); }},
-      {"a link to nothing", "这是一个链接，它指向的文件不存在",
-       [](const std::string& p) { std::filesystem::create_symlink("missing", p); }},
-      {"deleted", "文件或文件夹不存在", [](const std::string&) {}},
-  };
-  for (const Case& c : cases) {
+  std::vector<NoDataFile> cases = noDataFiles();
+  cases.push_back({"deleted", [](const std::string&) {}, "文件或文件夹不存在"});
+  for (const NoDataFile& c : cases) {
     SCOPED_TRACE(c.what);
     endProgram();
     plat::deleteFolder("财务数据库");

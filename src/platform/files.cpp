@@ -37,6 +37,24 @@ std::function<int(const std::string&)>& readFaultHook() {
   return hook;
 }
 
+std::function<int(const std::string&)>& lookUpFaultHook() {
+  static std::function<int(const std::string&)> hook;
+  return hook;
+}
+
+// The status of what a data file's name stands for (follow: through a link, as stat;
+// else as lstat); -1 with errno when the look-up fails, as a disk that does not
+// answer makes it fail in a test.
+int lookUp(const std::string& native, struct stat* info, bool follow = true) {
+  if (lookUpFaultHook()) {
+    if (const int err = lookUpFaultHook()(native)) {
+      errno = err;
+      return -1;
+    }
+  }
+  return follow ? ::stat(native.c_str(), info) : ::lstat(native.c_str(), info);
+}
+
 // True when a test makes this read of a data file fail; errno is then its error.
 bool readRefused(const std::string& native) {
   const int err = readFaultHook() ? readFaultHook()(native) : 0;
@@ -68,6 +86,9 @@ constexpr int kLink = -3;  // a symbolic link, where none is followed
 constexpr int kFifo = -4;
 constexpr int kDevice = -5;
 constexpr int kSocket = -6;
+// A file the program held open that has nothing under its name any more: moved away
+// or deleted behind the program's back, never a file without records.
+constexpr int kGone = -7;
 
 std::string reason(FileOp op, int err) {
   switch (err) {
@@ -77,10 +98,11 @@ std::string reason(FileOp op, int err) {
     case kFifo: return "这是一个命名管道，不是普通文件";
     case kDevice: return "这是一个设备，不是普通文件";
     case kSocket: return "这是一个套接字，不是普通文件";
+    case kGone: return "文件已不在原处，可能已被移走或删除";
     case ENOSPC:
     case EDQUOT: return "磁盘空间不足";
     case EACCES:
-    case EPERM: return op == FileOp::Read ? "没有读取权限" : "没有写入权限";
+    case EPERM: return op == FileOp::Read ? "没有读取权限" : op == FileOp::Open ? "权限不够" : "没有写入权限";
     case EROFS: return "磁盘只能读，不能写入";
     case EIO: return "读写错误";
     case ENOENT: return "文件或文件夹不存在";
@@ -285,49 +307,68 @@ int notAFile(const struct stat& info) {
   return S_ISSOCK(info.st_mode) ? kSocket : kNotAFile;
 }
 
-// A symbolic link whose target is missing.
-bool danglingLink(const std::string& native) {
+// What stands under a name that stat finds nothing under: 0 for nothing at all,
+// kDanglingLink for a symbolic link to nothing, else what the disk answered (or what
+// came under the name since).
+int nothingOrLink(const std::string& native) {
   struct stat info;
-  return ::lstat(native.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  if (lookUp(native, &info, false) != 0) return errno == ENOENT ? 0 : errno;
+  return S_ISLNK(info.st_mode) ? kDanglingLink : notAFile(info);
 }
 
 // What stands under a data file's name, one rule for every reader and writer of the
 // books: 0 for a regular file or a link to one (file, if given, set), or for nothing
 // at all (file clear); else why it is no data file, what notAFile says of it or of
-// its target, ELOOP or kDanglingLink. Such an entry is never taken for a missing file:
-// a disk gone from under a link would read as a month without records.
+// its target, ELOOP or kDanglingLink, or the error of a look-up the disk could not
+// answer. Only "no such file" is nothing: a disk gone from under a link, or one that
+// does not answer, would read as a month without records.
 int dataFileEntry(const std::string& native, bool* file = nullptr) {
   if (file) *file = false;
   struct stat info;
-  if (::stat(native.c_str(), &info) == 0) {
+  if (lookUp(native, &info) == 0) {
     if (file) *file = S_ISREG(info.st_mode);
     return notAFile(info);
   }
-  if (errno == ELOOP) return ELOOP;
-  return errno == ENOENT && danglingLink(native) ? kDanglingLink : 0;
+  if (errno != ENOENT) return errno;
+  return nothingOrLink(native);
 }
 
 // Opens a data file (flags as for open(2); O_NOFOLLOW refuses a symbolic link, else
 // one is followed), never waiting on the opening: anything but a regular file (a FIFO
 // would block, a device could read without end) fails, with errno what notAFile says
-// of it, and a link to nothing with kDanglingLink, so that no file is created
-// through it. The file's status goes to info when given.
+// of it, a link to nothing with kDanglingLink, and a look-up the disk does not answer
+// with its error. O_CREAT makes a new file only where nothing stands, never through a
+// link. The file's status goes to info when given.
 int openRegular(const std::string& native, int flags, struct stat* info = nullptr) {
   struct stat own;
   struct stat& st = info ? *info : own;
-  const int found = (flags & O_NOFOLLOW) ? ::lstat(native.c_str(), &st) : ::stat(native.c_str(), &st);
-  if (found == 0 && notAFile(st) != 0) {
-    errno = notAFile(st);
+  const bool follow = !(flags & O_NOFOLLOW);
+  if (lookUp(native, &st, follow) == 0) {
+    if (notAFile(st) != 0) {
+      errno = notAFile(st);
+      return -1;
+    }
+  } else if (errno != ENOENT) {
+    return -1;
+  } else if (const int err = follow ? nothingOrLink(native) : 0) {
+    errno = err;
     return -1;
   }
-  if (found != 0 && errno == ENOENT && !(flags & O_NOFOLLOW) && danglingLink(native)) {
-    errno = kDanglingLink;
-    return -1;
+  int fd = -1;
+  if (flags & O_CREAT) {
+    // Made only here and now: a link that came under the name is not written through.
+    fd = ::open(native.c_str(), flags | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) flags &= ~O_CREAT;
   }
-  const int fd = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 && !(flags & O_CREAT)) fd = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     // A link that came under the name since it was looked at.
-    if (errno == ELOOP && (flags & O_NOFOLLOW)) errno = kLink;
+    if (errno == ELOOP && !follow) {
+      errno = kLink;
+    } else if (errno == ENOENT && follow) {
+      const int err = nothingOrLink(native);
+      errno = err != 0 ? err : ENOENT;
+    }
     return -1;
   }
   // Something else may have taken the file's place since it was looked at.
@@ -383,13 +424,26 @@ bool readWhole(const std::string& native, std::string& out, int extraFlags = 0) 
   return true;
 }
 
+// Whether a file number holds the file open: it was a regular file when opened (or
+// was made by a commit since), so nothing under its name now means it has gone.
+bool held(const std::string& native) {
+  return std::any_of(tables().begin(), tables().end(), [&](const FileTable* t) { return t->holds(native); });
+}
+
+// dataFileEntry, with a file the program holds that has nothing under its name taken
+// for gone (kGone), not for a file without records.
+int booksFileEntry(const std::string& native, bool* file) {
+  const int err = dataFileEntry(native, file);
+  return err == 0 && !*file && held(native) ? kGone : err;
+}
+
 // The batch's view of a file; what is on the disk when it is first touched.
 Staged& staged(const std::string& native) {
   Batch& b = batch();
   const auto it = b.files.find(native);
   if (it != b.files.end()) return it->second;
   Staged st;
-  st.refused = dataFileEntry(native, &st.existed);
+  st.refused = booksFileEntry(native, &st.existed);
   st.exists = st.existed;
   b.order.push_back(native);
   return b.files.emplace(native, std::move(st)).first->second;
@@ -410,7 +464,9 @@ Staged& loaded(const std::string& native, FileOp op = FileOp::Open) {
   Staged& st = readable(native, op);
   if (!st.loaded) {
     // Not loaded yet, the file is as the disk has it (or missing).
-    if (st.existed && (readRefused(native) || !readWhole(native, st.bytes))) fail(FileOp::Read, native, errno);
+    // Seen there when first touched, a file with nothing under its name now has gone.
+    if (st.existed && (readRefused(native) || !readWhole(native, st.bytes)))
+      fail(FileOp::Read, native, errno == ENOENT ? kGone : errno);
     st.originalKnown = true;
     st.originalSize = st.bytes.size();
     st.loaded = true;
@@ -486,6 +542,9 @@ constexpr size_t kWriteJoin = 4096;
 struct Step {
   std::string native;
   bool exists;
+  // On the disk when the action first touched it: the commit writes it in place and
+  // never makes it anew.
+  bool existed;
   std::string bytes;
   std::vector<Range> changed;
 };
@@ -754,8 +813,9 @@ void applySteps(const std::vector<Step>& steps) {
         if (!unlinkNative(st.native) && errno != ENOENT) fail(FileOp::Delete, st.native, errno);
         continue;
       }
-      const int fd = refused(FileCall::Open, st.native) ? -1 : openRegular(st.native, O_WRONLY | O_CREAT);
-      if (fd < 0) fail(FileOp::Write, st.native, errno);
+      const int fd =
+          refused(FileCall::Open, st.native) ? -1 : openRegular(st.native, O_WRONLY | (st.existed ? 0 : O_CREAT));
+      if (fd < 0) fail(FileOp::Write, st.native, errno == ENOENT && st.existed ? kGone : errno);
       written.push_back({fd, &st.native});
       if (!writeStretches(fd, st.bytes, joined(st.changed, kWriteJoin), st.native) ||
           refused(FileCall::Truncate, st.native) || ::ftruncate(fd, static_cast<off_t>(st.bytes.size())) != 0 ||
@@ -781,7 +841,9 @@ void applySteps(const std::vector<Step>& steps) {
 // A journal's step as a step to apply: the file as it is on the disk with the
 // journal's stretches written over it, at the journal's size.
 Step completed(JournalStep&& js) {
-  Step st{std::move(js.native), js.exists, {}, {}};
+  // The start may make a file the journal writes whole; one it writes in place and that
+  // is missing makes the journal wait (finishInterruptedCommit).
+  Step st{std::move(js.native), js.exists, false, {}, {}};
   if (!st.exists) return st;
   const bool whole = js.patches.size() == 1 && js.patches[0].at == 0 && js.patches[0].bytes.size() == js.size;
   if (whole) {
@@ -834,11 +896,14 @@ void writeCommit(const std::vector<Step>& steps) {
   const std::string journal = nativePath(journalPath());
   struct stat info;
   // A file to be written that is something else on the disk (a folder, a FIFO, a
-  // device, a link to nothing) is refused before the commit point: no start could
-  // complete the commit.
+  // device, a link to nothing), or has gone since the action read it, is refused
+  // before the commit point: no start could complete the commit.
   for (const Step& st : steps) {
     if (!st.exists) continue;
-    if (const int err = dataFileEntry(st.native)) fail(FileOp::Write, st.native, err);
+    bool there = false;
+    int err = dataFileEntry(st.native, &there);
+    if (err == 0 && st.existed && !there) err = kGone;
+    if (err != 0) fail(FileOp::Write, st.native, err);
   }
   const bool useJournal = !journal.empty() && ::stat(folderOf(journal).c_str(), &info) == 0;
   if (useJournal) {
@@ -918,6 +983,8 @@ void setFileCallFaultHook(std::function<int(FileCall, const std::string&)> hook)
 
 void setReadFaultHook(std::function<int(const std::string&)> hook) { readFaultHook() = std::move(hook); }
 
+void setLookUpFaultHook(std::function<int(const std::string&)> hook) { lookUpFaultHook() = std::move(hook); }
+
 void setCommitJournal(const std::string& path, std::function<bool(const std::string&)> booksFile) {
   journalPath() = path;
   journalNames() = std::move(booksFile);
@@ -953,13 +1020,17 @@ void commitBatch() {
       changed = differences(st, kJournalJoin);
       if (changed.empty() && st.bytes.size() == st.originalSize) continue;
     }
-    steps.push_back(Step{native, st.exists, std::move(st.bytes), std::move(changed)});
+    steps.push_back(Step{native, st.exists, st.existed, std::move(st.bytes), std::move(changed)});
   }
   b.files.clear();
   b.order.clear();
   if (steps.empty()) return;
   writeCommit(steps);
-  for (FileTable* t : tables()) t->reopenMissing();
+  for (FileTable* t : tables()) {
+    for (const Step& st : steps)
+      if (!st.exists) t->letGo(st.native);
+    t->reopenMissing();
+  }
 }
 
 InterruptedCommit finishInterruptedCommit() {
@@ -971,11 +1042,17 @@ InterruptedCommit finishInterruptedCommit() {
   // name, which no commit made, would refuse every commit: an empty one goes, any
   // other is kept aside.
   const std::string temp = journal + ".tmp~";
-  if (::lstat(temp.c_str(), &info) == 0) {
+  // A look-up the disk does not answer is no missing journal: the books may wait for one.
+  if (lookUp(temp, &info, false) == 0) {
     if (!S_ISDIR(info.st_mode)) unlinkNative(temp);
     else if (::rmdir(temp.c_str()) != 0) keepAside(temp, asideName(temp));
+  } else if (errno != ENOENT) {
+    fail(FileOp::Open, temp, errno);
   }
-  if (::lstat(journal.c_str(), &info) != 0) return result;
+  if (lookUp(journal, &info, false) != 0) {
+    if (errno == ENOENT) return result;
+    fail(FileOp::Open, journal, errno);
+  }
   // Only a regular file of the folder is read as a journal. Anything else under its
   // name (a FIFO, a folder, a symbolic link, maybe to a device) was never written by
   // a commit: it is left unread, as a damaged journal.
@@ -1058,7 +1135,7 @@ bool fileExists(const std::string& path) {
   const std::string native = nativePath(path);
   if (batchOpen()) return readable(native).exists;
   bool file = false;
-  if (const int err = dataFileEntry(native, &file)) fail(FileOp::Open, path, err);
+  if (const int err = booksFileEntry(native, &file)) fail(FileOp::Open, path, err);
   return file;
 }
 
@@ -1073,9 +1150,10 @@ bool deleteFolder(const std::string& path) {
   if (!folderExists(path)) return false;
   std::error_code ec;
   fs::remove_all(fs::path(nativePath(path)), ec);
-  // Files of the folder that the open batch holds are gone with it.
+  // Files of the folder that the open batch or a file number holds are gone with it.
   std::string prefix = nativePath(path);
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  for (FileTable* t : tables()) t->letGo(prefix);
   for (auto& [native, st] : batch().files) {
     if (native.compare(0, prefix.size(), prefix) == 0) {
       st = Staged{};
@@ -1096,8 +1174,9 @@ bool deleteFile(const std::string& path) {
     return true;
   }
   struct stat st;
-  if (!statOf(path, &st) || !S_ISREG(st.st_mode)) return false;
-  return unlinkNative(nativePath(path));
+  if (!statOf(path, &st) || !S_ISREG(st.st_mode) || !unlinkNative(nativePath(path))) return false;
+  for (FileTable* t : tables()) t->letGo(nativePath(path));
+  return true;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
@@ -1114,8 +1193,9 @@ bool renameFile(const std::string& from, const std::string& to) {
     return true;
   }
   struct stat st;
-  if (!fileExists(from) || statOf(to, &st)) return false;
-  return renameNative(nativePath(from), nativePath(to));
+  if (!fileExists(from) || statOf(to, &st) || !renameNative(nativePath(from), nativePath(to))) return false;
+  for (FileTable* t : tables()) t->letGo(nativePath(from));
+  return true;
 }
 
 long long fileSize(const std::string& path) {
@@ -1245,16 +1325,34 @@ void FileTable::open(int fileNo, const std::string& path, int recordLength) {
   if (batchOpen()) {
     // A file that opening creates comes into being with the batch's commit.
     if (!folderExists(folderOf(native))) fail(FileOp::Open, path, ENOENT);
-    const int fd = openRegular(native, O_RDWR);
-    if (fd < 0 && errno != ENOENT) fail(FileOp::Open, path, errno);
-    Staged& st = staged(native);
+    Descriptor fd{openRegular(native, O_RDWR)};
+    if (fd.fd < 0 && errno != ENOENT) fail(FileOp::Open, path, errno);
+    // A file another number holds and that has gone is not made anew.
+    Staged& st = readable(native);
     if (!st.exists) overwritten(native).bytes.clear();
-    open_[fileNo] = Open{fd, path, recordLength, false};
+    open_[fileNo] = Open{fd.fd, path, recordLength, false};
+    fd.fd = -1;
     return;
   }
   const int fd = openRegular(native, O_RDWR | O_CREAT);
   if (fd < 0) fail(FileOp::Open, path, errno);
   open_[fileNo] = Open{fd, path, recordLength, false};
+}
+
+bool FileTable::holds(const std::string& native) const {
+  return std::any_of(open_.begin(), open_.end(),
+                     [&](const auto& o) { return o.second.fd >= 0 && nativePath(o.second.path) == native; });
+}
+
+void FileTable::letGo(const std::string& native) {
+  const bool folder = !native.empty() && native.back() == '/';
+  for (auto& [no, f] : open_) {
+    const std::string mine = nativePath(f.path);
+    if (f.fd < 0 || (folder ? mine.compare(0, native.size(), native) != 0 : mine != native)) continue;
+    ::close(f.fd);
+    f.fd = -1;
+    f.dirty = false;
+  }
 }
 
 void FileTable::reopenMissing() {

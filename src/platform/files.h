@@ -42,12 +42,14 @@ std::string failureReason(FileOp op, int err);
 std::string nativePath(const std::string& path);
 
 // What stands under a data file's name is read by one rule. A regular file, or a
-// symbolic link to one, is the file; nothing at all is a missing file. Anything else
-// (a folder, a FIFO, a device, a socket, a link to one of these or to nothing) is no
-// data file and never taken for a missing one: asking whether the file exists, its
-// size, or reading it (also through an open batch or an open file number) throws
-// FileError("无法打开“…”：这是一个文件夹", …), before anything of the action is
-// written.
+// symbolic link to one, is the file; nothing at all ("no such file") is a missing
+// file, unless a file number holds it (FileTable::holds): then it has gone. Anything
+// else (a folder, a FIFO, a device, a socket, a link to one of these or to nothing, a
+// look-up the disk does not answer) is no data file and never taken for a missing
+// one: asking whether the file exists, its size, or reading it (also through an open
+// batch or an open file number) throws FileError("无法打开“…”：这是一个文件夹",
+// "…：读写错误", "…：文件已不在原处，可能已被移走或删除"), before anything of the
+// action is written.
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 bool createFolder(const std::string& path);
@@ -109,6 +111,10 @@ enum class FileCall {
 // folder for FolderFlush); an answer other than 0 makes the call fail with that errno
 // value instead of running.
 void setFileCallFaultHook(std::function<int(FileCall call, const std::string& native)> hook);
+// For tests: asked before each look-up of what stands under a data file's name (its
+// stat or lstat) with its native path; an answer other than 0 makes the look-up fail
+// with that errno value, as a disk that does not answer does (EIO, ESTALE, ENOTCONN).
+void setLookUpFaultHook(std::function<int(const std::string& native)> hook);
 // For tests: asked before a data file's records or contents are read (FileTable and
 // an open batch) with its native path; an answer other than 0 makes that read fail
 // with that errno value, as a disk error does.
@@ -261,6 +267,14 @@ class FileTable {
 
   // After a commit: opens the numbers whose file came into being in it.
   void reopenMissing();
+  // Whether a number holds the file (a native path) open. A file held that has
+  // nothing under its name when an action reads or writes it has gone behind the
+  // program's back: the action fails ("文件已不在原处…") rather than reading it as a
+  // file without records or making it anew.
+  bool holds(const std::string& native) const;
+  // After the program removed or renamed the file (a native path; a folder's ending in
+  // "/": every file in it): the numbers on it let it go, holding it no longer.
+  void letGo(const std::string& native);
 
   template <class R>
   R get(int fileNo, long recordNo) const { return R::decode(read(fileNo, recordNo)); }

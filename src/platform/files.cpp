@@ -1174,7 +1174,7 @@ bool deleteFile(const std::string& path) {
     return true;
   }
   struct stat st;
-  if (!statOf(path, &st) || !S_ISREG(st.st_mode) || !unlinkNative(nativePath(path))) return false;
+  if (lookUp(nativePath(path), &st) != 0 || !S_ISREG(st.st_mode) || !unlinkNative(nativePath(path))) return false;
   for (FileTable* t : tables()) t->letGo(nativePath(path));
   return true;
 }

@@ -390,6 +390,7 @@ class FilesCommit : public FilesInTempDir {
     return slurp("财务数据库/commit~");
   }
   std::vector<std::string> names() { return plat::listFolder("财务数据库"); }
+  std::string everyRead(const std::function<void()>& spoil, const std::function<std::string()>& after);
   // The folder holding just these files (name, contents), every number closed.
   void only(const std::vector<std::pair<std::string, std::string>>& files) {
     t.closeAll();
@@ -1320,7 +1321,10 @@ TEST_F(FilesCommit, ADataFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
 // fails naming the file, through a number opened before it was replaced as well (as a
 // window keeps its month's files open), and nothing is written. The program never
 // takes such an entry away.
-TEST_F(FilesCommit, AnEntryThatIsNoDataFileIsNeverReadAsAMissingFile) {
+// Every way of reading GZ, which number 1 of t opened as a regular file, after
+// `spoil` changed what stands under its name: in a batch and out (a number reads
+// through a batch only), what each said, then what `after` says of the folder.
+std::string FilesCommit::everyRead(const std::function<void()>& spoil, const std::function<std::string()>& after) {
   const std::vector<std::pair<std::string, std::function<void()>>> reads = {
       {"fileExists", [] { plat::fileExists("财务数据库\\GZ"); }},
       {"fileSize", [] { plat::fileSize("财务数据库\\GZ"); }},
@@ -1332,50 +1336,263 @@ TEST_F(FilesCommit, AnEntryThatIsNoDataFileIsNeverReadAsAMissingFile) {
          if (plat::deleteFile("财务数据库\\GZ")) throw plat::FileError("deleted");
        }},
   };
+  std::string seen;
+  for (const auto& [name, read] : reads) {
+    const bool byNumber = name == "read" || name == "recordCount" || name == "write";
+    for (const bool inBatch : {true, false}) {
+      if (!inBatch && byNumber) continue;
+      only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
+      t.open(1, "财务数据库\\GZ", 4);
+      spoil();
+      if (inBatch) plat::beginBatch();
+      seen += name + (inBatch ? " in a batch: " : ": ");
+      bool failed = false;
+      try {
+        read();
+        seen += "done";
+      } catch (const plat::FileError& e) {
+        seen += e.what();
+        failed = true;
+      }
+      if (inBatch && failed) plat::abandonBatch();
+      if (inBatch && !failed) plat::commitBatch();
+      t.closeAll();
+      seen += after() + "\n";
+    }
+  }
+  return seen;
+}
+
+// What everyRead says when each read but a deletion refuses with `open` (and a write
+// with `write`): the deletion, which asks for no contents, does nothing.
+std::string everyReadRefused(const std::string& open, const std::string& write) {
+  return "fileExists in a batch: " + open + "\nfileExists: " + open + "\nfileSize in a batch: " + open +
+         "\nfileSize: " + open + "\nread in a batch: " + open + "\nrecordCount in a batch: " + open +
+         "\nrenameFile in a batch: " + open + "\nrenameFile: " + open + "\nwrite in a batch: " + write +
+         "\ndeleteFile in a batch: done\ndeleteFile: done\n";
+}
+
+// A file an action only reads, found to be no data file while the program runs (the
+// disk gone from under a link, a folder put in its place): every way of reading it
+// fails naming the file, through a number opened before it was replaced as well (as a
+// window keeps its month's files open), and nothing is written. The program never
+// takes such an entry away.
+TEST_F(FilesCommit, AnEntryThatIsNoDataFileIsNeverReadAsAMissingFile) {
   for (const NoDataFile& c : noDataFiles()) {
     SCOPED_TRACE(c.what);
     const auto seen = withinSeconds(10, [&] {
-      std::string seen;
-      for (const auto& [name, read] : reads) {
-        // Reads by number go through a batch only: outside one a number reads the file
-        // it opened.
-        const bool byNumber = name == "read" || name == "recordCount" || name == "write";
-        for (const bool inBatch : {true, false}) {
-          if (!inBatch && byNumber) continue;
-          only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
-          t.open(1, "财务数据库\\GZ", 4);
-          fs::rename("财务数据库/GZ", "财务数据库/moved");
-          c.make("财务数据库/GZ");
-          if (inBatch) plat::beginBatch();
-          seen += name + (inBatch ? " in a batch: " : ": ");
-          bool failed = false;
-          try {
-            read();
-            seen += "done";
-          } catch (const plat::FileError& e) {
-            seen += e.what();
-            failed = true;
-          }
-          if (inBatch && failed) plat::abandonBatch();
-          if (inBatch && !failed) plat::commitBatch();
-          t.closeAll();
-          if (slurp("财务数据库/HG") != "old-hg" || slurp("财务数据库/moved") != "abcdefgh" ||
-              names() != std::vector<std::string>{"HG", "moved"})
-            seen += " (written)";
-          if (!fs::is_symlink("财务数据库/GZ") && !fs::exists("财务数据库/GZ")) seen += " (taken away)";
-          seen += "\n";
-          fs::remove_all("财务数据库/GZ");
-        }
-      }
-      return seen;
+      return everyRead(
+          [&] {
+            fs::rename("财务数据库/GZ", "财务数据库/moved");
+            c.make("财务数据库/GZ");
+          },
+          [&] {
+            std::string said;
+            if (slurp("财务数据库/HG") != "old-hg" || slurp("财务数据库/moved") != "abcdefgh" ||
+                names() != std::vector<std::string>{"HG", "moved"})
+              said += " (written)";
+            if (!fs::is_symlink("财务数据库/GZ") && !fs::exists("财务数据库/GZ")) said += " (taken away)";
+            fs::remove_all("财务数据库/GZ");
+            return said;
+          });
     });
     ASSERT_TRUE(seen) << "hung";
-    const std::string open = "无法打开“财务数据库\\GZ”：" + c.reason;
-    EXPECT_EQ(*seen, "fileExists in a batch: " + open + "\nfileExists: " + open + "\nfileSize in a batch: " + open +
-                         "\nfileSize: " + open + "\nread in a batch: " + open + "\nrecordCount in a batch: " + open +
-                         "\nrenameFile in a batch: " + open + "\nrenameFile: " + open + "\nwrite in a batch: 无法写入“财务数据库\\GZ”：" +
-                         c.reason + "\ndeleteFile in a batch: done\ndeleteFile: done\n");
+    EXPECT_EQ(*seen, everyReadRefused("无法打开“财务数据库\\GZ”：" + c.reason, "无法写入“财务数据库\\GZ”：" + c.reason));
   }
+}
+
+// A look-up of the file that the disk does not answer (a network disk dropped, a
+// failing disk, a folder whose permissions changed) is no missing file: every read
+// refuses naming the file and the system's reason, and nothing is written or made.
+TEST_F(FilesCommit, ALookUpTheDiskDoesNotAnswerIsNeverReadAsAMissingFile) {
+  const std::pair<int, std::string> errors[] = {
+      {EIO, "读写错误"},
+      {ESTALE, "读写错误（错误号 " + std::to_string(ESTALE) + "）"},
+      {ENOTCONN, "读写错误（错误号 " + std::to_string(ENOTCONN) + "）"},
+      {EACCES, "权限不够"},
+      {ENOTDIR, "路径中有一项不是文件夹"},
+  };
+  for (const auto& [err, reason] : errors) {
+    SCOPED_TRACE(reason);
+    const std::string seen = everyRead(
+        [err = err] {
+          plat::setLookUpFaultHook([err](const std::string& native) { return native == "财务数据库/GZ" ? err : 0; });
+        },
+        [this] {
+          plat::setLookUpFaultHook(nullptr);
+          const bool asBefore = names() == std::vector<std::string>{"GZ", "HG"} && slurp("财务数据库/GZ") == "abcdefgh" &&
+                                slurp("财务数据库/HG") == "old-hg";
+          return asBefore ? std::string() : std::string(" (written)");
+        });
+    // The write refuses at its look-up too: the batch has not read the file yet.
+    const std::string write = "无法写入“财务数据库\\GZ”：" +
+                              (err == EACCES ? std::string("没有写入权限") : reason);
+    EXPECT_EQ(seen, everyReadRefused("无法打开“财务数据库\\GZ”：" + reason, write));
+  }
+  // Opening it, in a batch or not, and a commit's look before its commit point.
+  plat::setLookUpFaultHook([](const std::string& native) { return native == "财务数据库/PZ" ? EIO : 0; });
+  for (const bool inBatch : {false, true}) {
+    if (inBatch) plat::beginBatch();
+    try {
+      t.open(2, "财务数据库\\PZ", 4);
+      ADD_FAILURE() << "opened";
+    } catch (const plat::FileError& e) {
+      EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ”：读写错误");
+    }
+    if (inBatch) plat::abandonBatch();
+  }
+  plat::setLookUpFaultHook(nullptr);
+  only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+  plat::beginBatch();
+  t.open(1, "财务数据库\\ZH", 3);
+  t.write(1, 3, "new");
+  plat::setLookUpFaultHook([](const std::string& native) { return native == "财务数据库/ZH" ? ENOTCONN : 0; });
+  try {
+    plat::commitBatch();
+    ADD_FAILURE() << "committed";
+  } catch (const plat::FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "无法写入“财务数据库\\ZH”：读写错误（错误号 " + std::to_string(ENOTCONN) + "）");
+    EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
+  }
+  plat::setLookUpFaultHook(nullptr);
+  t.closeAll();
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH"})) << "no journal";
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
+  // At the start, the journal's own name looked up in vain is no missing journal.
+  plat::setLookUpFaultHook([](const std::string& native) { return native == "财务数据库/commit~" ? EIO : 0; });
+  try {
+    plat::finishInterruptedCommit();
+    ADD_FAILURE() << "taken for no journal";
+  } catch (const plat::FileError& e) {
+    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\commit~”：读写错误");
+  }
+  plat::setLookUpFaultHook(nullptr);
+}
+
+// A file a number holds (a window's month file, a settings file) that has nothing
+// under its name when an action reads or writes it has gone behind the program's
+// back: every read refuses naming it and nothing is written or made under its name.
+// A file the program itself deleted or renamed, and a name it never held, read as a
+// file without records, as before.
+TEST_F(FilesCommit, AFileANumberHoldsThatHasGoneIsNeverReadAsAMissingFile) {
+  const std::string gone = "文件已不在原处，可能已被移走或删除";
+  const std::string seen = everyRead([] { fs::rename("财务数据库/GZ", "财务数据库/moved"); },
+                                     [this] {
+                                       std::string said;
+                                       if (names() != std::vector<std::string>{"HG", "moved"}) said += " (made)";
+                                       if (slurp("财务数据库/moved") != "abcdefgh" || slurp("财务数据库/HG") != "old-hg")
+                                         said += " (written)";
+                                       return said;
+                                     });
+  EXPECT_EQ(seen, everyReadRefused("无法打开“财务数据库\\GZ”：" + gone, "无法写入“财务数据库\\GZ”：" + gone));
+
+  // Opening it again under another number does not make it anew either.
+  only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
+  t.open(1, "财务数据库\\GZ", 4);
+  fs::remove("财务数据库/GZ");
+  plat::beginBatch();
+  try {
+    t.open(2, "财务数据库\\GZ", 4);
+    ADD_FAILURE() << "opened";
+  } catch (const plat::FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "无法打开“财务数据库\\GZ”：" + gone);
+  }
+  plat::abandonBatch();
+
+  // Gone between the action's read and its commit: refused before the commit point.
+  only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
+  t.open(1, "财务数据库\\GZ", 4);
+  plat::beginBatch();
+  t.write(1, 3, "wxyz");
+  fs::rename("财务数据库/GZ", "财务数据库/moved");
+  try {
+    plat::commitBatch();
+    ADD_FAILURE() << "committed";
+  } catch (const plat::FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "无法写入“财务数据库\\GZ”：" + gone);
+    EXPECT_EQ(e.pending(), plat::FileError::Pending::Nothing);
+  }
+  t.closeAll();
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "moved"}));
+  EXPECT_EQ(slurp("财务数据库/moved"), "abcdefgh");
+
+  // The program's own deletions and renames, in a batch and out, and names never held.
+  for (const bool inBatch : {true, false}) {
+    SCOPED_TRACE(inBatch ? "in a batch" : "out of a batch");
+    only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
+    t.open(1, "财务数据库\\GZ", 4);
+    t.open(2, "财务数据库\\HG", 2);
+    if (inBatch) plat::beginBatch();
+    EXPECT_TRUE(plat::deleteFile("财务数据库\\GZ"));
+    EXPECT_TRUE(plat::renameFile("财务数据库\\HG", "财务数据库\\HG2"));
+    if (inBatch) plat::commitBatch();
+    plat::beginBatch();
+    EXPECT_FALSE(plat::fileExists("财务数据库\\GZ"));
+    EXPECT_EQ(t.recordCount(1), 0);
+    EXPECT_EQ(t.read(2, 1), std::string(2, '\0'));
+    EXPECT_FALSE(plat::fileExists("财务数据库\\CB"));
+    plat::abandonBatch();
+    t.closeAll();
+    EXPECT_EQ(names(), (std::vector<std::string>{"HG2"}));
+  }
+}
+
+// A file the commit writes in place that has gone just after the commit point is not
+// made anew from the changed stretch: the action fails as saved but not yet written,
+// and the next start waits for the file, then completes the action once it is back.
+// A file the action makes is made.
+TEST_F(FilesCommit, AFileGoneAfterTheCommitPointIsNeverMadeAnew) {
+  only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+  plat::setFileCallFaultHook([](plat::FileCall call, const std::string& native) {
+    if (call == plat::FileCall::Open && native == "财务数据库/ZH") fs::rename("财务数据库/ZH", "moved");
+    return 0;
+  });
+  try {
+    change();
+    ADD_FAILURE() << "the action was reported done";
+  } catch (const plat::FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "无法写入“财务数据库\\ZH”：文件已不在原处，可能已被移走或删除");
+    EXPECT_EQ(e.pending(), plat::FileError::Pending::ThisAction);
+  }
+  plat::setFileCallFaultHook(nullptr);
+  t.closeAll();
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "commit~"})) << "nothing made under ZH";
+  const plat::InterruptedCommit waiting = plat::finishInterruptedCommit();
+  EXPECT_EQ(waiting.waitsFor, "财务数据库\\ZH");
+  EXPECT_EQ(names(), (std::vector<std::string>{"HG", "commit~"}));
+  fs::rename("moved", "财务数据库/ZH");
+  EXPECT_TRUE(plat::finishInterruptedCommit().completed);
+  EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH"}));
+  EXPECT_EQ(slurp("财务数据库/ZH"), "old-zhnew");
+  EXPECT_EQ(slurp("财务数据库/CB"), "cb");
+}
+
+// A symbolic link to nothing that comes under a file's name between a read's own look
+// and its open is named as such, not as a missing file.
+TEST_F(FilesCommit, ALinkThatComesBetweenTheLookAndTheOpenIsNamedAsALink) {
+  only({{"GZ", "abcdefgh"}, {"HG", "old-hg"}});
+  plat::beginBatch();
+  EXPECT_TRUE(plat::fileExists("财务数据库\\GZ"));
+  // The read's look finds nothing (stat, then lstat); the link comes just after.
+  int looks = 0;
+  plat::setLookUpFaultHook([&looks](const std::string& native) {
+    if (native != "财务数据库/GZ" || ++looks > 2) return 0;
+    if (looks == 2) {
+      fs::rename("财务数据库/GZ", "moved");
+      fs::create_symlink("missing", "财务数据库/GZ");
+    }
+    return ENOENT;
+  });
+  try {
+    plat::fileSize("财务数据库\\GZ");
+    ADD_FAILURE() << "read";
+  } catch (const plat::FileError& e) {
+    EXPECT_STREQ(e.what(), "无法读取“财务数据库\\GZ”：这是一个链接，它指向的文件不存在");
+  }
+  plat::setLookUpFaultHook(nullptr);
+  plat::abandonBatch();
+  EXPECT_EQ(looks, 3);
+  EXPECT_FALSE(fs::exists("财务数据库/missing"));
 }
 
 // The two entries every reader accepts read as before: nothing (a month not made yet

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@
 #include "support/scenario.h"
 #include "support/temp_dir.h"
 
+namespace fs = std::filesystem;
 namespace {
 
 // A login window in miniature: a password box, a confirm label and an exit label
@@ -201,6 +203,21 @@ pages
   EXPECT_NE(r.output.find("\"Hello 表\""), std::string::npos) << r.output;
   // The second `pages` finds the pages forgotten.
   EXPECT_NE(r.output.find("pages: nothing printed\n"), std::string::npos) << r.output;
+}
+
+// Whatever stands in the data folder is listed: the listing shows what an action left.
+TEST_F(ScenarioTest, TheFolderListingNamesEntriesThatAreNoRegularFile) {
+  fs::create_directory("财务数据库");
+  fs::create_directory("财务数据库/sub");
+  ASSERT_EQ(::mkfifo("财务数据库/fifo", 0666), 0);
+  fs::create_symlink("missing", "财务数据库/dangling");
+  fs::create_symlink("/dev/null", "财务数据库/dev");
+  ScenarioResult r = run("start\nclick qor1.save\nfiles\n");
+  ASSERT_TRUE(r.ok) << r.message();
+  EXPECT_NE(r.output.find("files 财务数据库\n  PZ2009.3 16\n  dangling link to nothing\n  dev link to device\n"
+                          "  fifo FIFO\n  sub folder\n"),
+            std::string::npos)
+      << r.output;
 }
 
 TEST_F(ScenarioTest, PagesCompareWithARecordedFile) {

@@ -842,6 +842,26 @@ void Session::dumpRecord(const std::string& file, long n, long len) {
   }
 }
 
+// A file's size, or what else stands in the folder: an entry that is no regular file
+// is listed, never a reason to stop.
+std::string entryKind(const fs::directory_entry& e) {
+  std::error_code ec;
+  const fs::file_status target = e.status(ec);
+  std::string kind;
+  switch (target.type()) {
+    case fs::file_type::regular: return std::to_string(e.file_size(ec));
+    case fs::file_type::directory: kind = "folder"; break;
+    case fs::file_type::fifo: kind = "FIFO"; break;
+    case fs::file_type::socket: kind = "socket"; break;
+    case fs::file_type::block:
+    case fs::file_type::character: kind = "device"; break;
+    case fs::file_type::not_found: kind = "nothing"; break;
+    default: kind = "no regular file"; break;
+  }
+  if (fs::is_symlink(e.symlink_status(ec))) return "link to " + kind;
+  return kind;
+}
+
 void Session::listFiles() {
   if (!fs::is_directory(kDataFolder)) {
     out_ << "files: no data folder\n";
@@ -850,7 +870,7 @@ void Session::listFiles() {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& e : fs::directory_iterator(kDataFolder)) {
     const std::string name = e.path().filename().string();
-    rows.emplace_back(name, e.is_directory() ? "folder" : std::to_string(e.file_size()));
+    rows.emplace_back(name, entryKind(e));
   }
   std::sort(rows.begin(), rows.end());
   out_ << "files " << kDataFolder << "\n";

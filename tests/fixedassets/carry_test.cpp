@@ -205,7 +205,7 @@ TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
 TEST_F(CarryTest, AMonthFileThatIsNoDataFileRefusesTheCarry) {
   installAssets(threeCards(), fiveCategories());
   endProgram();
-  expectRefusedWhileReplaced(kGzc3, [&] { runUnlocked(); }, [&] { carry(plat::vbYes); }, killPointCase().end);
+  expectRefusedWhileUnreadable(kGzc3, [&] { runUnlocked(); }, [&] { carry(plat::vbYes); }, killPointCase().end);
 }
 
 // A link to the month's file, as a disk still mounted leaves it, is the file.

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "shell/failure_message.h"
 #include "shell_fixture.h"
+#include "support/kill_points.h"
 #include "support/no_data_file.h"
 
 namespace {
@@ -144,6 +145,32 @@ TEST_F(LoginTest, ADamagedSettingsFileBesideAMonthFileThatIsNoDataFileRefusesThe
     EXPECT_EQ(box, "启动时数据文件读写失败，程序将退出。\n无法打开“财务数据库\\ZH2009.1”：" + kind.reason);
     EXPECT_EQ(fileBytes(lbfs), before);
     std::filesystem::remove_all("财务数据库/ZH2009.1");
+  }
+}
+
+// A start whose look-up of lbfs, or of a month file it opens at the login, the disk
+// does not answer (a network disk dropped, a failing disk) is no start of new books
+// or of an empty month: it ends with the box naming the file and the reason, and
+// writes nothing.
+TEST_F(LoginTest, ALookUpTheDiskDoesNotAnswerEndsTheStartWritingNothing) {
+  writeBooks(2009, 1, 2);
+  const DataFolder before = dataFolder();
+  for (const std::string name : {"lbfs", "ZH2009.2", "GZC2009.2", "GX2009.2"}) {
+    for (const auto& [err, reason] : lookUpErrors()) {
+      SCOPED_TRACE(name + " " + reason);
+      const std::string native = "财务数据库/" + name;
+      plat::setLookUpFaultHook([&native, err = err](const std::string& n) { return n == native ? err : 0; });
+      std::string box;
+      try {
+        run();
+      } catch (const plat::FileError& e) {
+        box = failureMessage(e, FailedIn::Start);
+      }
+      plat::setLookUpFaultHook(nullptr);
+      endProgram();
+      EXPECT_EQ(box, "启动时数据文件读写失败，程序将退出。\n无法打开“财务数据库\\" + name + "”：" + reason);
+      EXPECT_TRUE(dataFolder() == before) << "changed:" << differingFiles(dataFolder(), before);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -41,29 +42,64 @@ std::vector<NoDataFile> noDataFiles() {
   };
 }
 
-void expectRefusedWhileReplaced(const std::string& stored, const std::function<void()>& lead,
-                                const std::function<void()>& action, const std::function<void()>& end) {
+std::vector<std::pair<int, std::string>> lookUpErrors() {
+  return {
+      {EIO, "读写错误"},
+      {ESTALE, "读写错误（错误号 " + std::to_string(ESTALE) + "）"},
+      {ENOTCONN, "读写错误（错误号 " + std::to_string(ENOTCONN) + "）"},
+      {EACCES, "权限不够"},
+  };
+}
+
+void expectRefusedWhileUnreadable(const std::string& stored, const std::function<void()>& lead,
+                                  const std::function<void()>& action, const std::function<void()>& end) {
   const std::string native = plat::nativePath(stored), away = "moved-away";
-  const DataFolder initial = dataFolder();
+  // What happens to the file just before the action, and how it comes back after.
+  struct Spoil {
+    std::string what, reason;
+    std::function<void()> make, undo;
+  };
+  std::vector<Spoil> spoils;
+  const auto moveAway = [native, away] { ASSERT_EQ(::rename(native.c_str(), away.c_str()), 0) << native; };
+  const auto putBack = [native, away] {
+    fs::remove_all(native);
+    ASSERT_EQ(::rename(away.c_str(), native.c_str()), 0);
+  };
   for (const NoDataFile& kind : noDataFiles()) {
-    SCOPED_TRACE(kind.what + " under " + stored);
+    spoils.push_back({kind.what, kind.reason,
+                      [=] {
+                        moveAway();
+                        kind.make(native);
+                      },
+                      putBack});
+  }
+  spoils.push_back({"nothing", "文件已不在原处，可能已被移走或删除", moveAway, putBack});
+  for (const auto& [err, reason] : lookUpErrors()) {
+    spoils.push_back({"a look-up failing with " + std::to_string(err), reason,
+                      [native, err = err] {
+                        plat::setLookUpFaultHook([=](const std::string& n) { return n == native ? err : 0; });
+                      },
+                      [] { plat::setLookUpFaultHook(nullptr); }});
+  }
+
+  const DataFolder initial = dataFolder();
+  for (const Spoil& spoil : spoils) {
+    SCOPED_TRACE(spoil.what + " under " + stored);
     restoreDataFolder(initial);
     lead();
     const DataFolder before = dataFolder();
     const std::vector<std::string> entries = plat::folderEntries("财务数据库");
-    ASSERT_EQ(::rename(native.c_str(), away.c_str()), 0) << stored;
-    kind.make(native);
+    spoil.make();
     std::string box;
     try {
       action();
     } catch (const plat::FileError& e) {
       box = failureMessage(e);
     }
+    spoil.undo();
     end();
-    fs::remove_all(native);
-    ASSERT_EQ(::rename(away.c_str(), native.c_str()), 0);
     EXPECT_EQ(box, "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n无法打开“" + stored +
-                       "”：" + kind.reason);
+                       "”：" + spoil.reason);
     EXPECT_TRUE(dataFolder() == before) << "changed:" << differingFiles(dataFolder(), before);
     EXPECT_EQ(plat::folderEntries("财务数据库"), entries) << "nothing made beside the books";
   }

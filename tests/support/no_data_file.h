@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct NoDataFile {
@@ -16,11 +17,17 @@ struct NoDataFile {
 };
 std::vector<NoDataFile> noDataFiles();
 
+// The errors of a look-up the disk does not answer (a network disk dropped, a failing
+// disk, permissions changed), with the program's reason for each.
+std::vector<std::pair<int, std::string>> lookUpErrors();
+
 // For each entry, from the data folder as it is: lead() brings a new run of the
-// program to an action; the data file `stored` ("财务数据库\GZC2009.3") is moved out
-// of the folder and the entry put under its name; action() must end with the box
-// that names the file and the entry, before anything is written; end() ends the run.
-// With the file put back, the data folder must be byte for byte as it was before the
-// action, holding nothing else. Leaves the folder as it found it.
-void expectRefusedWhileReplaced(const std::string& stored, const std::function<void()>& lead,
-                                const std::function<void()>& action, const std::function<void()>& end);
+// program to an action; then the data file `stored` ("财务数据库\GZC2009.3") is
+// moved out of the folder and each entry put under its name, or moved out with
+// nothing left under its name (a file the program holds has gone), or left in place
+// while the disk answers its look-up with each of lookUpErrors(); action() must end
+// with the box that names the file and the reason, before anything is written; end()
+// ends the run. With the file put back, the data folder must be byte for byte as it
+// was before the action, holding nothing else. Leaves the folder as it found it.
+void expectRefusedWhileUnreadable(const std::string& stored, const std::function<void()>& lead,
+                                  const std::function<void()>& action, const std::function<void()>& end);

@@ -128,7 +128,7 @@ TEST_F(BooksGeneralTest, AChartThatIsNoDataFileRefusesTheLedger) {
     run();
     chooseMonth(0, false);
   };
-  expectRefusedWhileReplaced(kZh3, march, [&] { menu("cd42"); }, killPointCase().end);
+  expectRefusedWhileUnreadable(kZh3, march, [&] { menu("cd42"); }, killPointCase().end);
 }
 
 // Links to regular files, as a disk still mounted leaves them, are the files: the

@@ -448,13 +448,18 @@ TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
   EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).periodMonth, 3);
 }
 
-// The close only reads March's statement layout: with CB2009.3 replaced while the
-// program runs by anything that is no data file, it is refused with the box naming
-// it, and no April file, posting or period is written.
-TEST_F(Qor4CloseTest, AStatementLayoutThatIsNoDataFileRefusesTheClose) {
+// The close reads March's chart, vouchers and statement layout, which the program
+// holds from the start: with one of them replaced while the program runs by anything
+// that is no data file, gone, or its look-up unanswered by the disk, the close is
+// refused with the box naming it, and no April file, posting or period is written.
+TEST_F(Qor4CloseTest, AMonthFileThatIsUnreadableRefusesTheClose) {
   marchLines();
   endProgram();
-  expectRefusedWhileReplaced(kCb3, [&] { openClose(); }, [&] { moveOverFrame(plat::vbYes); }, killPointCase().end);
+  for (const std::string& file : {kZh3, kPz3, kCb3}) {
+    SCOPED_TRACE(file);
+    expectRefusedWhileUnreadable(file, [&] { openClose(); }, [&] { moveOverFrame(plat::vbYes); },
+                                 killPointCase().end);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "accounting/vouchers/qor4_fixture.h"
 
 #include "common/helpers.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -555,6 +556,21 @@ TEST_F(Qor4EntryTest, LinesBeyondTheCountAreNotPartOfTheMonth) {
   EXPECT_EQ(pz()[2].debitAmount, 3);
   EXPECT_EQ(pz()[3].creditAmount, 3);
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
+}
+
+// A voucher's save counts its lines in lbfs, which the program holds from the start:
+// with lbfs gone while the window is open, no data file, or its look-up unanswered by
+// the disk, the save is refused with the box naming it, and no line or count is
+// written (no lbfs made anew).
+TEST_F(Qor4EntryTest, ASettingsFileThatIsUnreadableRefusesTheSave) {
+  endProgram();
+  const auto typed = [&] {
+    open();
+    begin("15");
+    line("存现", "1001", "5");
+    line("存现", "100201", "", "5");
+  };
+  expectRefusedWhileUnreadable(kLbfs, typed, [&] { save(); }, killPointCase().end);
 }
 
 TEST_F(Qor4EntryTest, AFullVoucherFileRefusesTheSave) {

@@ -174,7 +174,24 @@ TEST_F(DocumentsTest, ACatalogueThatIsNoDataFileRefusesTheDocument) {
     user->key("qor14.wh7", plat::kKeyReturn);
     user->click("qor14.ah1");
   };
-  expectRefusedWhileReplaced(path("CHM", 2009, 3), headed, linesAndSave, killPointCase().end);
+  expectRefusedWhileUnreadable(path("CHM", 2009, 3), headed, linesAndSave, killPointCase().end);
+}
+
+// The save appends the document's lines to CHD, which the program holds from the
+// start: with CHD2009.3 gone while the window is open, no data file, or its look-up
+// unanswered by the disk, the save is refused with the box naming it, and CHD2009.3
+// is not made anew with the document's lines alone.
+TEST_F(DocumentsTest, ALinesFileThatIsUnreadableRefusesTheDocument) {
+  month({});
+  endProgram();
+  const auto typed = [&] {
+    openScreen();
+    header(1, "5", "12", "李四");
+    line(1, "1", {"10", "2.5", "1.5", "4.25"});
+    user->focus("qor14.wh7");
+    user->key("qor14.wh7", plat::kKeyReturn);
+  };
+  expectRefusedWhileUnreadable(path("CHD", 2009, 3), typed, [&] { user->click("qor14.ah1"); }, killPointCase().end);
 }
 
 TEST_F(DocumentsTest, SaleTakesDepartmentAndPlannedPriceAndCountRefusesNegativeQuantity) {

@@ -206,7 +206,7 @@ TEST_F(Qor7CarryTest, AMonthFileThatIsNoDataFileRefusesTheCarry) {
   startedBooks();
   installNodes(threeNodes());
   endProgram();
-  expectRefusedWhileReplaced(kGx3, [&] { runUnlocked(); }, [&] { carry(plat::vbYes); }, killPointCase().end);
+  expectRefusedWhileUnreadable(kGx3, [&] { runUnlocked(); }, [&] { carry(plat::vbYes); }, killPointCase().end);
 }
 
 }  // namespace

@@ -1214,13 +1214,21 @@ namespace {
 // them, sorted by code point.
 std::vector<std::string> namesIn(const std::string& path, bool filesOnly) {
   std::vector<std::string> names;
+  // A folder the disk does not answer for is no empty folder: books listed as holding
+  // no month files would be taken for books never started.
+  struct stat info;
+  if (lookUp(nativePath(path), &info) != 0) {
+    if (errno == ENOENT) return names;
+    fail(FileOp::Open, path, errno);
+  }
   std::error_code ec;
   fs::directory_iterator it(fs::path(nativePath(path)), ec);
-  if (ec) return names;
-  for (const fs::directory_entry& e : it) {
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code ec2;
-    if (!filesOnly || e.is_regular_file(ec2)) names.push_back(e.path().filename().string());
+    if (!filesOnly || it->is_regular_file(ec2)) names.push_back(it->path().filename().string());
   }
+  if (ec && ec.value() != ENOENT) fail(FileOp::Open, path, ec.value());
+  if (ec) names.clear();
   // The open batch's files of this folder, as the batch sees them; an entry that is
   // no data file is as the disk has it.
   std::string folder = nativePath(path);

@@ -63,7 +63,7 @@ bool deleteFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
 long long fileSize(const std::string& path);  // -1 when missing; throws as fileExists
 // Names (not paths) of the files in a folder, sorted by code point; empty when the
-// folder is missing.
+// folder is missing. Throws FileError when the disk does not answer for the folder.
 std::vector<std::string> listFolder(const std::string& path);
 // Names of everything in a folder, files or not (a folder, a link, a FIFO), as
 // listFolder orders them: for a reader that must not take an entry that is no data

@@ -155,10 +155,12 @@ TEST_F(LoginTest, ADamagedSettingsFileBesideAMonthFileThatIsNoDataFileRefusesThe
 TEST_F(LoginTest, ALookUpTheDiskDoesNotAnswerEndsTheStartWritingNothing) {
   writeBooks(2009, 1, 2);
   const DataFolder before = dataFolder();
-  for (const std::string name : {"lbfs", "ZH2009.2", "GZC2009.2", "GX2009.2"}) {
+  // The data folder itself too: a listing it cannot give is no folder without month files.
+  for (const std::string stored :
+       {"财务数据库", "财务数据库\\lbfs", "财务数据库\\ZH2009.2", "财务数据库\\GZC2009.2", "财务数据库\\GX2009.2"}) {
     for (const auto& [err, reason] : lookUpErrors()) {
-      SCOPED_TRACE(name + " " + reason);
-      const std::string native = "财务数据库/" + name;
+      SCOPED_TRACE(stored + " " + reason);
+      const std::string native = plat::nativePath(stored);
       plat::setLookUpFaultHook([&native, err = err](const std::string& n) { return n == native ? err : 0; });
       std::string box;
       try {
@@ -168,7 +170,7 @@ TEST_F(LoginTest, ALookUpTheDiskDoesNotAnswerEndsTheStartWritingNothing) {
       }
       plat::setLookUpFaultHook(nullptr);
       endProgram();
-      EXPECT_EQ(box, "启动时数据文件读写失败，程序将退出。\n无法打开“财务数据库\\" + name + "”：" + reason);
+      EXPECT_EQ(box, "启动时数据文件读写失败，程序将退出。\n无法打开“" + stored + "”：" + reason);
       EXPECT_TRUE(dataFolder() == before) << "changed:" << differingFiles(dataFolder(), before);
     }
   }

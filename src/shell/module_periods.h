@@ -16,11 +16,14 @@
 
 // One of a module's month files: its name prefix and the count in the period record
 // that goes to 0 when the purge deletes the file (none where the record has no count
-// for it).
+// for it), and the record's counts of other entries that the file holds beside
+// those (the fixed-asset categories and departments beside the cards). The exit
+// keeps a counted month file while any of its counts counts an entry.
 template <class R>
 struct PeriodMonthFile {
   const char* prefix;
   std::int16_t R::*count;
+  std::array<std::int16_t R::*, 2> countsBeside{};
 };
 
 // A module whose period records are of type R.
@@ -40,6 +43,8 @@ struct ModulePeriods {
   std::int16_t Module1::*retentionYears;
   // The first file's count is 0 once the period's files were purged.
   std::array<PeriodMonthFile<R>, 4> monthFiles;
+  // The exit deletes none of the module's month files, counted or not (payroll).
+  bool monthFilesAlwaysKept = false;
 
   // Period record j.
   R readPeriod(const Module1& m, int j) const { return m.files.get<R>(settingsFile, j); }
@@ -58,7 +63,8 @@ inline constexpr ModulePeriods<GzfyRecord> kAssetPeriods{
     kCmdAssetMonth, "固定资产管理", kFileGzfy, kGzfyPath, CountedTable::assetPeriods,
     &GzfyRecord::latestPeriod, &GzfyRecord::password, &Module1::assetPeriod,
     &Module1::latestAssetPeriod, &Module1::assetYear, &Module1::assetRetentionYears,
-    {{{"GZC", &GzfyRecord::nextAssetRecord}}}};
+    {{{"GZC", &GzfyRecord::nextAssetRecord,
+       {&GzfyRecord::nextCategoryRecord, &GzfyRecord::nextDepartmentRecord}}}}};
 inline constexpr ModulePeriods<LpfsRecord> kInventoryPeriods{
     kCmdInventoryMonth, "进销存管理", kFileLpfs, kLpfsPath, CountedTable::inventoryPeriods,
     &LpfsRecord::latestPeriodOrPending, &LpfsRecord::password, &Module1::inventoryPeriod,
@@ -68,7 +74,8 @@ inline constexpr ModulePeriods<GxfsRecord> kPayrollPeriods{
     kCmdPayrollMonth, "工资管理", kFileGxfs, kGxfsPath, CountedTable::payrollPeriods,
     &GxfsRecord::latestPeriodOrPending, &GxfsRecord::passwordOrSignature, &Module1::payrollPeriod, &Module1::latestPayrollPeriod, &Module1::payrollYear,
     &Module1::payrollRetentionYears,
-    {{{"GX", &GxfsRecord::nextNodeRecord}}}};
+    {{{"GX", &GxfsRecord::nextNodeRecord}}},
+    true};
 
 // Calls visit with each module's ModulePeriods: accounting, fixed assets, inventory,
 // payroll.

@@ -1,11 +1,13 @@
 #include "shell/qor1.h"
 
 #include <string>
+#include <vector>
 
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "shell/missing_month_files.h"
 #include "shell/shell_files.h"
 #include "shell/startup_recovery.h"
 
@@ -79,18 +81,28 @@ void Qor1::Form_Load() {
     app().end();
     return;
   }
+  // The start's questions: ending the start, which leaves the books as they are, is
+  // what Enter does; going on is chosen.
+  const auto ask = [this](const std::string& question) {
+    return app().dialogs().msgBox(question, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2,
+                                  plat::kProgramTitle) == plat::vbYes;
+  };
   const plat::InterruptedCommit journal = recoverAfterCrash(
       {[this](const std::string& message) {
          app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
        },
-       [this](const std::string& question) {
-         // Keeping the saved action is what Enter does: giving it up is chosen.
-         return app().dialogs().msgBox(question, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2,
-                                       plat::kProgramTitle) == plat::vbYes;
-       }});
-  // The saved action waits for its file: the books stay as they are until a start
-  // finds it, and nothing else of this start may change them.
-  if (journal.waiting()) {
+       ask});
+  // A month file the books hold records in that is gone may yet come back from a
+  // copy. Asked before anything of the start is written: before lbfs is opened here
+  // (which would make it) and before the main window's load makes the month files.
+  const auto goOnDespiteMissingFiles = [&] {
+    const std::vector<MissingMonthFile> missing = missingMonthFiles();
+    return missing.empty() || ask(missingMonthFilesQuestion(missing));
+  };
+  // The saved action waits for its file, or a missing month file is to be restored:
+  // the books stay as they are until a start finds the file, and nothing else of this
+  // start may change them.
+  if (journal.waiting() || !goOnDespiteMissingFiles()) {
     lock_.release();
     app().end();
     return;

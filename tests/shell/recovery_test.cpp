@@ -495,6 +495,8 @@ TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
 // A saved action that waits for a deleted file can be given up at the start: its
 // journal is then told and kept aside as a damaged one, the files stay as the kill
 // left them, and the start goes on to the main window; the next start asks nothing.
+// The deleted chart is still counted in lbfs: the start asks about it too, after the
+// journal, and goes on with it made empty.
 TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
   const std::string journal = killedCommit(5);  // ZH2009.3 written, HG2009.3 removed
   std::filesystem::remove("财务数据库/ZH2009.3");
@@ -503,17 +505,20 @@ TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
   before.erase("lbfs");  // the start-up load writes the code length into it
   dialogs.answer(plat::vbYes);
   dialogs.answer(plat::vbOK);
+  dialogs.answer(plat::vbYes);
   run();
-  ASSERT_EQ(dialogs.shown().size(), 2u);
+  ASSERT_EQ(dialogs.shown().size(), 3u);
   EXPECT_EQ(dialogs.shown()[0].prompt, waitingQuestion("文件或文件夹不存在"));
   EXPECT_EQ(dialogs.shown()[1].prompt, kKeptAsideBox);
+  EXPECT_NE(dialogs.shown()[2].prompt.find("“财务数据库\\ZH2009.3”：财务数据库\\lbfs 记有其中 2 条记录。"),
+            std::string::npos);
   EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
   EXPECT_FALSE(exists("财务数据库\\commit~"));
   EXPECT_EQ(gone(before), std::set<std::string>{});
   EXPECT_EQ(state().accountingMonth, 3);
 
   run();
-  EXPECT_EQ(dialogs.shown().size(), 2u) << "asked again";
+  EXPECT_EQ(dialogs.shown().size(), 3u) << "asked again";
 }
 
 // A journal that still decodes but fails a check (one of the earlier form, which has

@@ -2,25 +2,45 @@
 
 #include <algorithm>
 
+void PopUpReturn::name(const plat::Form& window, plat::Control* c, plat::Control* own) {
+  const plat::Application& app = window.app();
+  control_ = c;
+  own_ = own;
+  namedFrom_ = app.focused();
+  namedAt_ = app.actionSerial();
+}
+
 void PopUpReturn::remember(const plat::Form& window, plat::Control* own) {
   plat::Control* c = window.app().focused();
-  control_ = c && &c->form() == &window ? c : nullptr;
-  own_ = own;
+  name(window, c && &c->form() == &window ? c : nullptr, own);
 }
 
-void PopUpReturn::remember(plat::Control& c, plat::Control* own) {
-  control_ = &c;
-  own_ = own;
+void PopUpReturn::remember(plat::Control& c, plat::Control* own) { name(c.form(), &c, own); }
+
+plat::Control* PopUpReturn::keysPlace(const plat::Control& popUp) const {
+  const plat::Application& app = popUp.form().app();
+  // Without the keys the pop-up has only the opener's word.
+  if (!plat::within(app.focused(), &popUp)) return control_;
+  // The opener's word is for the move it asked for: a leave rule that showed the
+  // pop-up while a click kept the keys elsewhere says nothing of a later action that
+  // gives them to it, nor an opening of one that already held them.
+  if (app.keysTakenIn() == namedAt_ && app.keysCameFrom() == namedFrom_) return control_;
+  return app.keysCameFrom();
 }
 
-bool PopUpReturn::giveBack(plat::Control& popUp, plat::Control* first, plat::Control* second) {
-  const auto& controls = popUp.form().controls();
-  // Compared by address first: an element unloaded since the pop-up opened is not followed.
-  auto here = [&](plat::Control* c) {
-    return c && c != &popUp && std::find(controls.begin(), controls.end(), c) != controls.end();
+bool PopUpReturn::giveBack(plat::Control& popUp, std::initializer_list<plat::Control*> candidates) {
+  const plat::Form& window = popUp.form();
+  const auto& controls = window.controls();
+  // Compared by address first: an element unloaded since is not followed. A hidden
+  // pop-up that handed the keys on (a list whose choice opened this one) takes none.
+  auto takes = [&](plat::Control* c) {
+    return c && std::find(controls.begin(), controls.end(), c) != controls.end() && !plat::within(c, &popUp) &&
+           window.app().focusable(*c);
   };
-  plat::Control* to = here(first) ? first : here(second) ? second : nullptr;
+  auto it = std::find_if(candidates.begin(), candidates.end(), takes);
+  plat::Control* to = it != candidates.end() ? *it : nullptr;
   control_ = own_ = nullptr;
+  namedFrom_ = nullptr;
   wentTo_ = to;
   // The keys move before the pop-up hides, so that hiding does not send them on.
   if (to) to->setFocus();
@@ -28,7 +48,7 @@ bool PopUpReturn::giveBack(plat::Control& popUp, plat::Control* first, plat::Con
   return to != nullptr;
 }
 
-bool PopUpReturn::close(plat::Control& popUp) { return giveBack(popUp, control_, own_); }
+bool PopUpReturn::close(plat::Control& popUp) { return giveBack(popUp, {keysPlace(popUp), control_, own_}); }
 
 bool PopUpReturn::closeByChoice(plat::Control& popUp, bool taken) {
   if (popUp.form().app().focusQueued()) {
@@ -38,7 +58,7 @@ bool PopUpReturn::closeByChoice(plat::Control& popUp, bool taken) {
     popUp.setVisible(false);
     return false;
   }
-  return taken ? giveBack(popUp, own_, control_) : close(popUp);
+  return taken ? giveBack(popUp, {own_, keysPlace(popUp), control_}) : close(popUp);
 }
 
 bool PopUpReturn::closeOnLeave(plat::Control& popUp, int& keyCode) {

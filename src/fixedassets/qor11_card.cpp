@@ -63,14 +63,12 @@ void Qor11::moveOn(plat::Control& next) {
 
 void Qor11::openList(plat::ListBox& list, bool firstSelected) {
   keysBackFromList_ = nullptr;
-  if (!list.visible()) {
-    // Leaving it gives the keys back to the control that held them, a choice to its
-    // own box; a list opened as the one before it was taken gives them to its own box.
-    plat::Control* from = app().focused();
-    plat::Control& own = listBox(list);
-    if (from && from->kind() == plat::Kind::ListBox) popUpReturn.remember(own, &own);
-    else popUpReturn.remember(*this, &own);
-  }
+  // Leaving it gives the keys back to the control that held them, a choice to its
+  // own box; a list opened as the one before it was taken gives them to its own box.
+  plat::Control* from = app().focused();
+  plat::Control& own = listBox(list);
+  if (from && from->kind() == plat::Kind::ListBox) popUpReturn.remember(own, &own);
+  else popUpReturn.remember(*this, &own);
   list.setVisible(true);
   // A list always opens with an entry shown chosen, so that Enter takes what is seen.
   if ((firstSelected || list.listIndex() < 0) && list.listCount() > 0) {

@@ -5,6 +5,7 @@
 
 #include "assets_fixture.h"
 #include "support/kill_points.h"
+#include "support/leave_keys.h"
 
 namespace {
 
@@ -212,6 +213,81 @@ TEST_F(CardTest, ABoxWhoseListEscClosedOpensItAgainAtTheNextArrival) {
   EXPECT_EQ(focused(), "qor11.Li2");
   user->key("qor11.Li2", plat::kKeyReturn);
   EXPECT_EQ(qor11().cardCategoryCode, 4);
+}
+
+// A pick list that a box's leave rule shows while a click takes the keys to another
+// box waits there without them. Whichever box gives it the keys next (Enter where
+// that opens it, its own box as the keys arrive, Tab or Shift+Tab onto it) has them
+// back when it is left taking nothing, and no box's text changes: the box the click
+// went to is not the one that typing would overwrite.
+TEST_F(CardTest, AListShownByALeaveRuleGivesTheKeysBackToTheBoxThatLastGaveThem) {
+  addEntries("cd511", {{4, "房屋"}, {6, "设备"}});
+  struct Case {
+    const char* what;
+    bool departments;    // with two departments 残值率 is followed by 使用部门, else by 状态
+    const char* left;    // the box whose leave rule shows the list
+    const char* typed;   // what it holds
+    const char* clicked; // the box the click gives the keys to
+    const char* list;
+    const char* giver;   // the box that gives the list the keys
+    int key, shift;      // and how: no key is a click on it, which opens its list on arrival
+  };
+  const Case cases[] = {
+      {"类别, Enter in 规格", false, "Tx4", "CA6140", "Tx2", "Li2", "Tx4", plat::kKeyReturn, 0},
+      {"类别, arriving at its box", false, "Tx4", "CA6140", "Tx2", "Li2", "Tx5", 0, 0},
+      {"类别, Tab from 备注", false, "Tx4", "CA6140", "Tx2", "Li2", "Tx16", plat::kKeyTab, 0},
+      {"状态, Enter in 残值率", false, "Tx13", "0.05", "Tx12", "Li5", "Tx13", plat::kKeyReturn, 0},
+      {"状态, arriving at its box", false, "Tx13", "0.05", "Tx12", "Li5", "Tx15", 0, 0},
+      {"状态, Shift+Tab from 保存", false, "Tx13", "0.05", "Tx12", "Li5", "an1", plat::kKeyTab, plat::kShift},
+      {"使用部门, Enter in 残值率", true, "Tx13", "0.05", "Tx2", "Li4", "Tx13", plat::kKeyReturn, 0},
+      {"使用部门, arriving at its box", true, "Tx13", "0.05", "Tx2", "Li4", "Tx14", 0, 0},
+      {"使用部门, Tab from 备注", true, "Tx13", "0.05", "Tx2", "Li4", "Tx16", plat::kKeyTab, 0},
+  };
+  const char* const boxes[] = {"Tx1", "Tx2", "Tx4", "Tx5", "Tx6", "Tx7", "Tx8", "Tx9",
+                               "Tx10", "Tx11", "Tx12", "Tx13", "Tx14", "Tx15", "Tx16"};
+  auto texts = [&] {
+    std::vector<std::string> v;
+    for (const char* b : boxes) v.push_back(text(std::string("qor11.") + b));
+    return v;
+  };
+  bool departments = false;
+  menu("cd52");
+  for (const Case& c : cases) {
+    if (c.departments && !departments) {
+      user->click("qor11.an3");
+      addEntries("cd512", {{2, "车间"}, {5, "仓库"}});
+      menu("cd52");
+      departments = true;
+    }
+    const std::string left = std::string("qor11.") + c.left, list = std::string("qor11.") + c.list,
+                      giver = std::string("qor11.") + c.giver;
+    for (const LeaveKey& leave : kLeaveKeys) {
+      SCOPED_TRACE(std::string(c.what) + ", left by " + leave.what);
+      user->click("qor11.an4");
+      user->type("qor11.Tx1", "A01");
+      user->type("qor11.Tx2", "车床");
+      user->type(left, c.typed);
+      user->click(std::string("qor11.") + c.clicked);
+      ASSERT_TRUE(user->visible(list));
+      ASSERT_EQ(focused(), std::string("qor11.") + c.clicked);
+      if (c.key == 0) {
+        user->click(giver);
+      } else {
+        user->focus(giver);
+        user->key(giver, c.key, c.shift);
+      }
+      ASSERT_EQ(focused(), list);
+      const std::vector<std::string> before = texts();
+      user->key(list, leave.key, leave.shift);
+      EXPECT_FALSE(user->visible(list));
+      EXPECT_EQ(focused(), giver);
+      EXPECT_EQ(texts(), before);
+      EXPECT_EQ(qor11().cardCategoryCode, 0);
+      EXPECT_EQ(qor11().cardDepartmentCode, 0);
+      EXPECT_EQ(qor11().cardStatus, 0);
+    }
+  }
+  EXPECT_EQ(state().nextAssetRecord, 1);
 }
 
 TEST_F(CardTest, AnIncompleteCardIsRefusedAndValuesAreRounded) {

@@ -599,6 +599,60 @@ TEST_F(FocusTest, AfterEveryActionTheKeysAreOnAControlThatShows) {
   }
 }
 
+// The control that holds the keys can tell which one held them before and in which
+// action it took them, however they came (the keys, the mouse, a leave rule sending
+// them on). A click that the box left turns away moves nothing: both stay. A control
+// unloaded since is no longer named.
+TEST_F(FocusTest, TheKeysTellWhereAndWhenTheyCame) {
+  Panel& a = shown("A");
+  a.cells.load(1).setVisible(true);
+  ASSERT_EQ(app.focused(), &a.t1);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    plat::Control* holder;
+    plat::Control* cameFrom;
+    bool moved;  // taken in an action of the act, else in one before it
+  };
+  const Case cases[] = {
+      {"Tab", [&] { in.key(a.t1, plat::kKeyTab); }, &a.t2, &a.t1, true},
+      {"a click", [&] { in.click(a.b1); }, &a.b1, &a.t2, true},
+      {"a leave rule sends them on",
+       [&] {
+         then(a.b1.LostFocus, [&] { a.t1.setFocus(); });
+         in.key(a.b1, plat::kKeyTab, plat::kShift);
+       },
+       &a.t1, &a.t2, true},
+      {"a click turned away",
+       [&] {
+         then(a.t1.LostFocus, [&] { a.t1.setFocus(); });
+         in.click(a.b1);
+       },
+       &a.t1, &a.t2, false},
+      {"from an element unloaded since",
+       [&] {
+         watch(a.t1, log);
+         in.click(a.cells[1]);
+         in.click(a.t1);
+         a.cells.unload(1);
+       },
+       &a.t1, nullptr, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const unsigned before = app.actionSerial(), takenIn = app.keysTakenIn();
+    k.act();
+    EXPECT_EQ(app.focused(), k.holder);
+    EXPECT_EQ(app.keysCameFrom(), k.cameFrom);
+    if (k.moved) {
+      EXPECT_GT(app.keysTakenIn(), before);
+      EXPECT_LE(app.keysTakenIn(), app.actionSerial());
+    } else {
+      EXPECT_EQ(app.keysTakenIn(), takenIn);
+    }
+  }
+}
+
 // A control that sends the keys away as they arrive (its GotFocus hides it) does not
 // keep the rule going round for ever.
 TEST_F(FocusTest, AControlThatRefusesTheKeysAsTheyArriveEndsTheRule) {

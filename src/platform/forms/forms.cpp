@@ -29,8 +29,10 @@ bool equalsNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-// Whether c is inside (or is) the control `outer`, through containers and, for
-// menus, parent entries.
+int charCount(const std::string& s) { return static_cast<int>(toU32(s).size()); }
+
+}  // namespace
+
 bool within(const Control* c, const Control* outer) {
   for (const Control* p = c; p; ) {
     if (p == outer) return true;
@@ -41,10 +43,6 @@ bool within(const Control* c, const Control* outer) {
   }
   return false;
 }
-
-int charCount(const std::string& s) { return static_cast<int>(toU32(s).size()); }
-
-}  // namespace
 
 const char* kindName(Kind k) {
   switch (k) {
@@ -1124,8 +1122,12 @@ Control* Application::keysHome() const {
 
 void Application::moveFocusNow(Control* to, FocusBy by) {
   Control* old = focused_;
+  Control* const oldCameFrom = cameFrom_;
+  const unsigned oldTakenIn = takenIn_;
   turnedAway_ = nullptr;
   focused_ = to;
+  cameFrom_ = old;
+  takenIn_ = actionSerial_;
   if (to) to->form().setLastFocus(to);
   if (old && old->form().view() && (!to || &old->form() != &to->form())) old->form().view()->focusChanged(nullptr);
   if (to && to->form().view()) to->form().view()->focusChanged(to);
@@ -1153,6 +1155,8 @@ void Application::moveFocusNow(Control* to, FocusBy by) {
       pendingFocus_ = nullptr;
       turnedAway_ = to;
       focused_ = old;
+      cameFrom_ = oldCameFrom;
+      takenIn_ = oldTakenIn;
       old->form().setLastFocus(old);
       if (old->form().view()) old->form().view()->focusChanged(old);
       raiseHere(old->GotFocus);
@@ -1176,6 +1180,7 @@ void Application::moveFocusNow(Control* to, FocusBy by) {
 
 void Application::controlDestroyed(Control* c) {
   if (focused_ == c) focused_ = nullptr;
+  if (cameFrom_ == c) cameFrom_ = nullptr;
   if (turnedAway_ == c) turnedAway_ = nullptr;
   if (pendingFocus_ == c) {
     pendingFocus_ = nullptr;

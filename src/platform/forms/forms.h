@@ -193,6 +193,10 @@ class Control {
   ControlView* view_ = nullptr;
 };
 
+// Whether c is inside (or is) the control `outer`, through containers and, for
+// menus, parent entries.
+bool within(const Control* c, const Control* outer);
+
 // A label: Caption keeps leading and trailing blanks. Labels are often used as
 // buttons (with a Shape behind them); they take no focus.
 class Label : public Control {
@@ -708,6 +712,13 @@ class Application {
   // window's first tab stop, so that a window never ignores the keys.
   Control* focused() const { return focused_; }
   void setFocus(Control& c, FocusBy by = FocusBy::Keys);
+  // The control that held the keys before the focused one took them (nullptr: none,
+  // or it is gone), and the action (actionSerial) in which it took them. A click that
+  // the box left turns away changes neither: the keys never moved.
+  Control* keysCameFrom() const { return cameFrom_; }
+  unsigned keysTakenIn() const { return takenIn_; }
+  // Whether c can take the keys now: a kind that takes them, shown and enabled.
+  bool focusable(const Control& c) const;
   // Whether a focus move waits to be delivered: inside a handler, one that the
   // action asked for.
   bool focusQueued() const { return hasPendingFocus_; }
@@ -763,7 +774,6 @@ class Application {
  private:
   void load(Form& f);
   void hideNow(Form& f);
-  bool focusable(const Control& c) const;
   Control* nextTabStop(const Form& f, const Control* from, const Control* leaving) const;
   void enter();
   void leave();
@@ -782,6 +792,8 @@ class Application {
   std::vector<Form*> creationOrder_;
   Form* visible_ = nullptr;
   Control* focused_ = nullptr;
+  Control* cameFrom_ = nullptr;
+  unsigned takenIn_ = 0;
   // Compared by address only.
   const Control* turnedAway_ = nullptr;
   Control* pendingFocus_ = nullptr;

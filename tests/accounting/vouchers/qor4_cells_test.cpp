@@ -2,6 +2,7 @@
 // codes with their refusals, the unit and item lists, the amounts and their one-sided
 // rule, the grid's scrolling, the 80-line limit and the pick lists.
 #include "accounting/vouchers/qor4_fixture.h"
+#include "support/leave_keys.h"
 
 namespace {
 
@@ -378,12 +379,7 @@ TEST_F(Qor4CellsTest, PickListsFillTheCellThatOpenedThem) {
 TEST_F(Qor4CellsTest, APickListLeftWithoutAChoiceGivesTheKeysToItsRowsCell) {
   setSummaries({"提现", "报销差旅费"});
   management();
-  struct Leave {
-    const char* what;
-    int key, shift;
-  };
-  const Leave leaves[] = {{"Esc", plat::kKeyEscape, 0}, {"Tab", plat::kKeyTab, 0}, {"Shift+Tab", plat::kKeyTab, plat::kShift}};
-  for (const Leave& leave : leaves) {
+  for (const LeaveKey& leave : kLeaveKeys) {
     SCOPED_TRACE(leave.what);
     // The list opened, its choice moved, and left: it hides and the cell has the keys.
     auto leaveList = [&](const std::string& list, const std::string& cell) {

@@ -10,6 +10,7 @@
 #include "inventory/catalogue/qor14.h"
 #include "inventory/costing/qor14_fixture.h"
 #include "support/kill_points.h"
+#include "support/leave_keys.h"
 #include "support/no_data_file.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -42,8 +43,13 @@ class DocumentsTest : public InventoryTest {
     menu("cd631");
     ASSERT_EQ(shown(), "qor14");
   }
-  // Type (position in the type list), day and number, then the handler.
+  // Type (position in the type list), day and number, then the handler with Enter.
   void header(int type, const std::string& day, const std::string& number, const std::string& handler) {
+    headerUpToHandler(type, day, number, handler);
+    user->key("qor14.wh5", plat::kKeyReturn);
+  }
+  // The same, the handler typed and the keys left in its box.
+  void headerUpToHandler(int type, const std::string& day, const std::string& number, const std::string& handler) {
     user->click("qor14.wh1");
     user->pick("qor14.Li2", type - 1);
     ASSERT_EQ(user->focusedRef(), "qor14.wh3");
@@ -54,7 +60,6 @@ class DocumentsTest : public InventoryTest {
     user->key("qor14.wh4", plat::kKeyReturn);
     ASSERT_EQ(user->focusedRef(), "qor14.wh5");
     user->type("qor14.wh5", handler);
-    user->key("qor14.wh5", plat::kKeyReturn);
   }
   // A line: the code into the awaited code box, then each cell with Enter.
   void line(int row, const std::string& code, const std::vector<std::string>& cells) {
@@ -571,6 +576,56 @@ TEST_F(DocumentsTest, EscClosesTheTypeAndDepartmentListsAndEnterTakesTheFirst) {
   EXPECT_EQ(user->text("qor14.wh6"), "门市部" + std::string(10, ' '));
   EXPECT_EQ(w().departmentNumber, 5);
   EXPECT_EQ(user->focusedRef(), "qor14.wa21");
+}
+
+// The department list that leaving the handler's box shows waits without the keys
+// when a click takes them to another box. Whichever box gives it the keys next (Enter
+// in the department's box, Tab from its arrow, Shift+Tab from the remark) has them
+// back when it is left taking nothing, and no box's text changes.
+TEST_F(DocumentsTest, ADepartmentListShownByLeavingTheHandlerGivesTheKeysBackToTheBoxThatLastGaveThem) {
+  month({});
+  openScreen();
+  struct Case {
+    const char* what;
+    int type;  // 销售单 takes a selling department, 领料单 an issuing one
+    const char* list;
+    const char* giver;
+    int key, shift;
+  };
+  const Case cases[] = {
+      {"销售单, Enter in 部门", 4, "qor14.Li3", "qor14.wh6", plat::kKeyReturn, 0},
+      {"销售单, Tab from the arrow", 4, "qor14.Li3", "qor14.ww2", plat::kKeyTab, 0},
+      {"销售单, Shift+Tab from 备注", 4, "qor14.Li3", "qor14.wh7", plat::kKeyTab, plat::kShift},
+      {"领料单, Enter in 部门", 6, "qor14.Li4", "qor14.wh6", plat::kKeyReturn, 0},
+      {"领料单, Tab from the arrow", 6, "qor14.Li4", "qor14.ww2", plat::kKeyTab, 0},
+      {"领料单, Shift+Tab from 备注", 6, "qor14.Li4", "qor14.wh7", plat::kKeyTab, plat::kShift},
+  };
+  auto texts = [&] {
+    std::vector<std::string> v;
+    for (const char* b : {"wh1", "wh10", "wh3", "wh4", "wh5", "wh6", "wh7"})
+      v.push_back(user->text(std::string("qor14.") + b));
+    return v;
+  };
+  for (const Case& c : cases) {
+    for (const LeaveKey& leave : kLeaveKeys) {
+      SCOPED_TRACE(std::string(c.what) + ", left by " + leave.what);
+      user->click("qor14.ah2");
+      ASSERT_FALSE(user->visible(c.list));
+      headerUpToHandler(c.type, "7", "X1", "王");
+      user->click("qor14.wh7");
+      ASSERT_TRUE(user->visible(c.list));
+      ASSERT_EQ(user->focusedRef(), "qor14.wh7");
+      user->focus(c.giver);
+      user->key(c.giver, c.key, c.shift);
+      ASSERT_EQ(user->focusedRef(), c.list);
+      const std::vector<std::string> before = texts();
+      user->key(c.list, leave.key, leave.shift);
+      EXPECT_FALSE(user->visible(c.list));
+      EXPECT_EQ(user->focusedRef(), c.giver);
+      EXPECT_EQ(texts(), before);
+      EXPECT_EQ(w().departmentNumber, 0);
+    }
+  }
 }
 
 // The department chosen stays while its list is open, however the list is opened:

@@ -6,6 +6,7 @@
 
 #include "qor7_fixture.h"
 #include "platform/text.h"
+#include "support/leave_keys.h"
 
 namespace qor7test {
 namespace {
@@ -324,12 +325,7 @@ TEST_F(Qor7ItemsTest, EscAndTabCloseThePickListsAndTheEditorTakingNothing) {
     const char *box, *list;
     int slot;
   };
-  struct Leave {
-    const char* what;
-    int key, shift;
-  };
-  for (const Leave& leave : {Leave{"Esc", plat::kKeyEscape, 0}, Leave{"Tab", plat::kKeyTab, 0},
-                             Leave{"Shift+Tab", plat::kKeyTab, plat::kShift}}) {
+  for (const LeaveKey& leave : kLeaveKeys) {
     for (const Case& c : {Case{"kb3", "Li2", 3}, Case{"kc1", "Li3", 10}, Case{"kd2", "Li4", 20}}) {
       SCOPED_TRACE(testing::Message() << c.list << " left by " << leave.what);
       const std::string shownBefore = text(c.box), flagBefore = flag(c.slot);

@@ -17,14 +17,31 @@ void openAccountingMonthFiles(Module1& m) {
   m.files.open(kFileHG, m.hgPath, HgRecord::kLength);
 }
 
-void deleteEmptyAccountingMonthFiles(const Module1& m) {
-  if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
-  if (m.nextManagementItem == 1 && m.nextManagementUnit == 1) plat::deleteFile(m.hgPath);
+bool countedMonthFileThere(const std::string& path, long storedNext) {
+  if (plat::fileExists(path)) return true;
+  if (storedNext > 1)
+    throw plat::FileError("无法打开“" + path + "”：文件不见了，但账簿中记有其中的 " + std::to_string(storedNext - 1) +
+                          " 条记录，请从备份中恢复这个文件");
+  return false;
+}
+
+bool deleteUncountedMonthFile(const std::string& path, std::initializer_list<long> nextRecords) {
+  for (const long next : nextRecords)
+    if (next > 1) return false;
+  plat::deleteFile(path);
+  return true;
+}
+
+void deleteEmptyAccountingMonthFiles(const Module1& m, const LbfsRecord& stored) {
+  deleteUncountedMonthFile(m.pzPath, {m.nextVoucherRecord, stored.nextVoucherRecord});
+  // HG counts its units and items in its own record 1.
+  deleteUncountedMonthFile(m.hgPath, {m.nextManagementItem, m.nextManagementUnit});
 }
 
 void closeAccountingMonthFiles(Module1& m) {
+  const LbfsRecord stored = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod);
   for (int n : {kFileZH, kFilePZ, kFileCB, kFileHG}) m.files.close(n);
-  deleteEmptyAccountingMonthFiles(m);
+  deleteEmptyAccountingMonthFiles(m, stored);
 }
 
 void openInventoryPeriodFiles(Module1& m) {
@@ -41,22 +58,23 @@ void openInventoryPeriodFiles(Module1& m) {
   loadInventoryCounters(m, period);
 }
 
-void deleteEmptyInventoryMonthFiles(const Module1& m) {
-  if (m.nextItemRecord == 1) plat::deleteFile(m.chmPath);
-  if (m.nextDocumentLineRecord == 1) plat::deleteFile(m.chdPath);
-  if (m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1)
-    plat::deleteFile(m.chbPath);
+void deleteEmptyInventoryMonthFiles(const Module1& m, const LpfsRecord& stored) {
+  deleteUncountedMonthFile(m.chmPath, {m.nextItemRecord, stored.nextItemRecord});
+  deleteUncountedMonthFile(m.chdPath, {m.nextDocumentLineRecord, stored.nextLineRecord});
+  // CHB counts its categories and departments in its own records.
+  deleteUncountedMonthFile(m.chbPath, {m.nextInventoryCategory, m.nextIssuingDepartment, m.nextSellingDepartment});
 }
 
 void closeInventoryMonthFiles(Module1& m) {
+  const LpfsRecord stored = m.files.get<LpfsRecord>(kFileLpfs, m.inventoryPeriod);
   for (int n : {kFileCHM, kFileCHD, kFileCHB}) m.files.close(n);
-  deleteEmptyInventoryMonthFiles(m);
+  deleteEmptyInventoryMonthFiles(m, stored);
 }
 
 std::int16_t openWalkedMonthFile(plat::FileTable& f, int fileNo, const std::string& path, int recordLength,
                                  CountedTable table, long storedNext) {
   f.close(fileNo);
-  if (!plat::fileExists(path)) return 1;
+  if (!countedMonthFileThere(path, storedNext)) return 1;
   f.open(fileNo, path, recordLength);
   return soundNextRecord(f, fileNo, table, storedNext);
 }

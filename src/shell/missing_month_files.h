@@ -1,28 +1,61 @@
-// The month files of each module's latest month that the books hold records in, as
-// the start finds them missing. The program never deletes such a file: one that is
-// gone was taken away while the program was not running, and opening it would make
-// it anew, empty, beside counts that still name its records.
+// The files the books count entries in, found missing where the program opens a
+// month: the start (each module's latest month and the settings files), the step
+// back and the month lists. The program never deletes such a file: one that is gone
+// was taken away, and opening it would make it anew, empty, beside counts that still
+// name its entries.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "shell/module_periods.h"
+
 struct MissingMonthFile {
-  std::string path;       // "财务数据库\ZH2009.3"
-  std::string countedIn;  // the settings file whose period record counts its records
-  int records;            // as counted there; 0 for a file the module keeps uncounted
+  std::string path;     // "财务数据库\ZH2009.3"
+  std::string holds;    // what it holds: "这个月的会计科目和余额"
+  std::string counted;  // where the books count it: "财务数据库\lbfs 记有其中 105 条记录"
 };
 
-// The files that the exit would have kept, by the counts of the settings files'
-// latest period records as stored (lbfs for ZH and PZ, gzfy for GZC, lpfs for CHM and
-// CHD), and the payroll's GX, which the exit never deletes, once the payroll has a
-// period; none while the books are not started. Files whose counts live in the file
-// itself (HG, CHB) or nowhere (CB) are not told from ones never made. Reads the
-// settings files as they are and makes none. Throws FileError as plat::fileExists
-// when what stands under a name is no data file.
-std::vector<MissingMonthFile> missingMonthFiles();
+// The month files of a module's period that are missing though the period record,
+// as stored, counts entries in them: a file that any of its counts counts in, the
+// payroll's file of every period (the exit never deletes it), and a file kept with
+// another's entries (CB beside the chart's accounts). Files whose counts live in the
+// file itself (HG, CHB) cannot be told from ones never made. Makes nothing. Throws
+// FileError as plat::fileExists when what stands under a name is no data file.
+template <class R>
+std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period);
 
-// What the start asks when such files are missing: each file with how many records
-// its settings file counts in it, to restore them from a copy, and whether to go on
-// with them made empty (yes) or end (no).
+// "以下数据文件不见了，但账簿中记有其中的内容：" and a line for each file with what it
+// holds and where the books count it.
+std::string missingFilesList(const std::vector<MissingMonthFile>& missing);
+// "这个文件" for one, "这些文件" for several.
+std::string theseFiles(const std::vector<MissingMonthFile>& missing);
+
+// The first month file of the module in the data folder, as a stored path; "" when
+// there is none.
+template <class R>
+std::string firstMonthFileOf(const ModulePeriods<R>& module) {
+  return firstMonthFile([&](const std::string& name) {
+    for (const auto& file : module.monthFiles)
+      if (file.prefix && isMonthFileOf(name, file.prefix)) return true;
+    return false;
+  });
+}
+
+// What ends the start before anything is written, as the box tells it; "" when
+// nothing does. lbfs missing beside month files: the books cannot be read without it.
+// A settings file whose latest period record names no month the books can have had
+// (a year before the first the books can start in or past four digits, a month
+// outside 1 to 12): the file is damaged.
+std::string unreadableBooks();
+
+// What the start finds missing: the month files of each module's latest period (the
+// ones the start-up load opens), and a settings file of fixed assets, inventory or
+// payroll missing beside month files of its module. None while the books are not
+// started.
+std::vector<MissingMonthFile> missingBooksFiles();
+
+// What the start asks when such files are missing: each file with what it holds and
+// where the books count it, to restore them from a copy, and whether to go on with
+// them made empty (yes) or end (no).
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing);

@@ -1,5 +1,6 @@
 #include "shell/qor1.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -92,17 +93,28 @@ void Qor1::Form_Load() {
          app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
        },
        ask});
-  // A month file the books hold records in that is gone may yet come back from a
-  // copy. Asked before anything of the start is written: before lbfs is opened here
-  // (which would make it) and before the main window's load makes the month files.
-  const auto goOnDespiteMissingFiles = [&] {
-    const std::vector<MissingMonthFile> missing = missingMonthFiles();
-    return missing.empty() || ask(missingMonthFilesQuestion(missing));
+  // Books that cannot be read, and a file the books count entries in that is gone,
+  // which may yet come back from a copy: told before anything of the start is
+  // written, before lbfs is opened here (which would make it) and before the main
+  // window's load makes the month files.
+  const auto goOn = [&] {
+    const std::string unreadable = unreadableBooks();
+    if (!unreadable.empty()) {
+      app().dialogs().msgBox(unreadable, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
+      return false;
+    }
+    const std::vector<MissingMonthFile> missing = missingBooksFiles();
+    if (missing.empty()) return true;
+    if (!ask(missingMonthFilesQuestion(missing))) return false;
+    // Made now, so that the question is answered once for them, however this run ends.
+    for (const MissingMonthFile& file : missing)
+      if (!plat::replaceFile(file.path, "")) throw plat::fileError(plat::FileOp::Write, file.path, errno);
+    return true;
   };
-  // The saved action waits for its file, or a missing month file is to be restored:
-  // the books stay as they are until a start finds the file, and nothing else of this
+  // The saved action waits for its file, or a missing file is to be restored: the
+  // books stay as they are until a start finds the file, and nothing else of this
   // start may change them.
-  if (journal.waiting() || !goOnDespiteMissingFiles()) {
+  if (journal.waiting() || !goOn()) {
     lock_.release();
     app().end();
     return;

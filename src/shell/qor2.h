@@ -15,6 +15,10 @@
 #include "platform/forms/forms.h"
 #include "shell/menu_command.h"
 
+struct MissingMonthFile;
+template <class R>
+struct ModulePeriods;
+
 class Qor2 : public plat::Form {
  public:
   Qor2(plat::Application& app, Module1& m);
@@ -251,6 +255,13 @@ class Qor2 : public plat::Form {
   void switchAssetMonth(const PeriodEntry& e);
   void switchInventoryMonth(const PeriodEntry& e);
   void switchPayrollMonth(const PeriodEntry& e);
+  // Whether none of a month's files that the books count entries in is missing. When
+  // one is, a box tells that `what` cannot be done, names each with what it holds, and
+  // asks to restore it from a copy before `retry`; nothing changes.
+  bool noneMissing(const std::vector<MissingMonthFile>& missing, const std::string& what, const std::string& retry);
+  // The same for the month of a module's period chosen in its list.
+  template <class R>
+  bool chosenMonthWhole(const ModulePeriods<R>& module, int period);
 
   // Opening the month files of a module and loading its counters.
   void openAccountingPeriod();

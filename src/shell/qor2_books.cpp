@@ -29,7 +29,7 @@ void Qor2::cd152_Click() {
   const std::string answer =
       plat::fixedText(app().dialogs().inputBox("输入电子账务启用年月(****.**)", "起用年月", "", true), 7);
   const double year = plat::leadingNumber(plat::mid(answer, 1, 4));
-  if (!(year > 2004 && year < 2199)) return;
+  if (!(year > kFirstStartYear - 1 && year < kLastStartYear + 1)) return;
   const double month = plat::leadingNumber(plat::mid(answer, 6, 2));
   if (!(month > 0 && month < 13)) return;
   const auto y = static_cast<std::int16_t>(plat::roundHalfEven(year));

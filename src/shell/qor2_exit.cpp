@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "shell/missing_month_files.h"
 #include "shell/qor2.h"
 #include "shell/shell_files.h"
 
@@ -23,6 +24,18 @@ void Qor2::cd80_Click() {
   const bool inventoryPassword =
       f.isOpen(kFileLpfs) && !plat::trim(f.get<LpfsRecord>(kFileLpfs, 1).password).empty();
 
+  // The open months' period records as stored: a month file they count entries in
+  // stays even when it is empty (made anew after it went), and so do the files kept
+  // with it. Under pre-processing the statements stay on the month before the chart's.
+  const auto stored = [&f](auto none, int fileNo, int period) {
+    return f.isOpen(fileNo) && period >= 1 ? f.get<decltype(none)>(fileNo, period) : none;
+  };
+  const LbfsRecord accountingMonth = stored(LbfsRecord{}, kFileLbfs, m.accountingPeriod);
+  const LbfsRecord statementsMonth =
+      m.preprocessingMode == -1 ? stored(LbfsRecord{}, kFileLbfs, m.accountingPeriod - 1) : accountingMonth;
+  const GzfyRecord assetMonth = stored(GzfyRecord{}, kFileGzfy, m.assetPeriod);
+  const LpfsRecord inventoryMonth = stored(LpfsRecord{}, kFileLpfs, m.inventoryPeriod);
+
   f.close(kFileZH);
   f.close(kFileCB);
   // Under pre-processing the open chart is the next month's, built by it.
@@ -31,23 +44,23 @@ void Qor2::cd80_Click() {
                 kFileHG, kFileGX, kFileGxfs})
     f.close(n);
 
-  // Fixed assets.
-  if (m.nextAssetCategory == 1 && m.nextAssetDepartment == 1 && m.nextAssetRecord == 1) {
-    plat::deleteFile(m.gzcPath);
-    if (m.latestAssetPeriod == 1 && !assetPassword) plat::deleteFile(kGzfyPath);
-  }
+  // Fixed assets. Their settings go with the last month file: beside other month
+  // files they name the module's months.
+  if (deleteUncountedMonthFile(m.gzcPath, {m.nextAssetCategory, m.nextAssetDepartment, m.nextAssetRecord,
+                                           assetMonth.nextCategoryRecord, assetMonth.nextDepartmentRecord,
+                                           assetMonth.nextAssetRecord}) &&
+      m.latestAssetPeriod == 1 && !assetPassword && firstMonthFileOf(kAssetPeriods).empty())
+    plat::deleteFile(kGzfyPath);
   // Accounting: at the exit a month without accounts loses its chart and statements too.
-  deleteEmptyAccountingMonthFiles(m);
-  if (m.nextAccountRecord == 1) {
-    plat::deleteFile(m.zhPath);
+  deleteEmptyAccountingMonthFiles(m, accountingMonth);
+  if (deleteUncountedMonthFile(m.zhPath, {m.nextAccountRecord, statementsMonth.nextAccountRecord}))
     plat::deleteFile(m.cbPath);
-  }
   // Inventory.
-  deleteEmptyInventoryMonthFiles(m);
+  deleteEmptyInventoryMonthFiles(m, inventoryMonth);
   const bool noLists =
       m.nextInventoryCategory == 1 && m.nextIssuingDepartment == 1 && m.nextSellingDepartment == 1;
   if (noLists && m.nextItemRecord == 1 && m.nextDocumentLineRecord == 1 && m.latestInventoryPeriod == 1 &&
-      !inventoryPassword)
+      !inventoryPassword && firstMonthFileOf(kInventoryPeriods).empty())
     plat::deleteFile(kLpfsPath);
   // Payroll files always stay.
 

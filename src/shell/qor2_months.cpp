@@ -7,9 +7,33 @@
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "shell/missing_month_files.h"
 #include "shell/module_periods.h"
 #include "shell/qor2.h"
 
+namespace {
+// A month as the month lists name it, after the module: "会计账务管理 2009年3月".
+template <class R>
+std::string monthName(const ModulePeriods<R>& module, const R& period) {
+  return std::string(module.monthListCaption) + " " + std::to_string(period.periodYear) + "年" +
+         std::to_string(period.periodMonth) + "月";
+}
+}  // namespace
+
+bool Qor2::noneMissing(const std::vector<MissingMonthFile>& missing, const std::string& what,
+                       const std::string& retry) {
+  if (missing.empty()) return true;
+  app().dialogs().msgBox(what + "：" + missingFilesList(missing) + "请从备份中恢复" + theseFiles(missing) + "后再" +
+                             retry + "。",
+                         plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
+  return false;
+}
+
+template <class R>
+bool Qor2::chosenMonthWhole(const ModulePeriods<R>& module, int period) {
+  const R chosen = module.readPeriod(m_, period);
+  return noneMissing(missingMonthFiles(module, chosen), "无法打开" + monthName(module, chosen), "选这个月");
+}
 
 void Qor2::openMonthList(MenuCommand code) {
   Module1& m = m_;
@@ -73,11 +97,12 @@ void Qor2::Li2_Click() {
 
 void Qor2::switchAccountingMonth(const PeriodEntry& e) {
   Module1& m = m_;
+  if (!chosenMonthWhole(kAccountingPeriods, e.period)) return;
   m.accountingHistoryMode = 0;
   m.continuousMonthsMode = 0;
+  closeAccountingMonthFiles(m);
   m.accountingPeriod = e.period;
   m.monthsAfterSelected = static_cast<std::int16_t>(m.latestAccountingPeriod - m.accountingPeriod);
-  closeAccountingMonthFiles(m);
   openAccountingPeriod();
   loadHgCounters(m_);
   if (m.accountingPeriod != m.latestAccountingPeriod) {
@@ -91,6 +116,7 @@ void Qor2::switchAccountingMonth(const PeriodEntry& e) {
 
 void Qor2::switchAssetMonth(const PeriodEntry& e) {
   Module1& m = m_;
+  if (!chosenMonthWhole(kAssetPeriods, e.period)) return;
   plat::FileTable& f = m.files;
   m.assetHistoryMode = 0;
   m.assetPeriod = e.period;
@@ -101,12 +127,13 @@ void Qor2::switchAssetMonth(const PeriodEntry& e) {
 
 void Qor2::switchInventoryMonth(const PeriodEntry& e) {
   Module1& m = m_;
+  if (!chosenMonthWhole(kInventoryPeriods, e.period)) return;
   plat::FileTable& f = m.files;
   m.inventoryHistoryMode = 0;
   m.continuousMonthsMode = 0;
+  closeInventoryMonthFiles(m);
   m.inventoryPeriod = e.period;
   m.monthsAfterSelected = static_cast<std::int16_t>(m.latestInventoryPeriod - m.inventoryPeriod);
-  closeInventoryMonthFiles(m);
   openInventoryPeriod();
   m.inventoryProcessingPending = f.get<LpfsRecord>(kFileLpfs, 2).latestPeriodOrPending;
   if (m.inventoryPeriod != m.latestInventoryPeriod) {
@@ -121,6 +148,7 @@ void Qor2::switchInventoryMonth(const PeriodEntry& e) {
 
 void Qor2::switchPayrollMonth(const PeriodEntry& e) {
   Module1& m = m_;
+  if (!chosenMonthWhole(kPayrollPeriods, e.period)) return;
   plat::FileTable& f = m.files;
   m.payrollHistoryMode = 0;
   m.payrollPeriod = e.period;

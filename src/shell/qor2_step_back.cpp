@@ -1,10 +1,12 @@
 // Stepping the accounting books back one month: the latest month is given up and
 // the month before it becomes the latest and selected month again.
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "data/counts.h"
 #include "data/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "shell/missing_month_files.h"
 #include "shell/qor2.h"
 
 void Qor2::stepBackBooks() {
@@ -25,6 +27,14 @@ void Qor2::stepBackBooks() {
   }
 
   const int n = m.accountingPeriod;
+  // The month before opens with the files its period record counts, or not at all.
+  const LbfsRecord before = f.get<LbfsRecord>(kFileLbfs, n - 1);
+  if (!noneMissing(missingMonthFiles(kAccountingPeriods, before),
+                   "无法返回上月 " + std::to_string(before.periodYear) + "年" + std::to_string(before.periodMonth) + "月",
+                   "返回上月"))
+    return;
+  const LbfsRecord given = f.get<LbfsRecord>(kFileLbfs, n);
+
   m.accountingPeriod = m.latestAccountingPeriod = static_cast<std::int16_t>(n - 1);
   LbfsRecord first = f.get<LbfsRecord>(kFileLbfs, 1);
   first.settingValue = static_cast<std::int16_t>(n - 1);
@@ -32,11 +42,12 @@ void Qor2::stepBackBooks() {
   f.put(kFileLbfs, 1, first);
 
   for (int no : {kFileZH, kFilePZ, kFileCB, kFileHG}) f.close(no);
-  plat::deleteFile(m.zhPath);
-  plat::deleteFile(m.cbPath);
-  plat::deleteFile(m.hgPath);
+  // Each file given up is looked up first: one the disk does not answer for refuses
+  // the step back, rather than staying behind beside the month before.
+  for (const std::string* path : {&m.zhPath, &m.cbPath, &m.hgPath})
+    if (plat::fileExists(*path)) plat::deleteFile(*path);
   // The month's voucher lines stay for the next close of the month before.
-  if (m.nextVoucherRecord == 1) plat::deleteFile(m.pzPath);
+  if (plat::fileExists(m.pzPath)) deleteUncountedMonthFile(m.pzPath, {m.nextVoucherRecord, given.nextVoucherRecord});
 
   openAccountingPeriod();
   loadHgCounters(m_);

@@ -31,39 +31,48 @@ bool isMonthFileName(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// A year or month as std::to_string writes it; a damaged period record can give any
+// number, and the program then writes the month files it names.
+bool isWrittenNumber(const std::string& s) {
+  const std::string digits = !s.empty() && s[0] == '-' ? s.substr(1) : s;
+  if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1)) return false;
+  for (const char c : digits)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool isMonthFileOf(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const size_t point = name.find('.', prefix.size());
+  return point != std::string::npos && isWrittenNumber(name.substr(prefix.size(), point - prefix.size())) &&
+         isWrittenNumber(name.substr(point + 1));
+}
+
 bool isBooksFileName(const std::string& name) {
-  // A year or month as std::to_string writes it; a damaged period record can give
-  // any number, and the program then writes the month files it names.
-  const auto number = [](const std::string& s) {
-    const std::string digits = !s.empty() && s[0] == '-' ? s.substr(1) : s;
-    if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1))
-      return false;
-    for (const char c : digits)
-      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-  };
   // The files each module's periods name: its settings file and its month files.
   bool books = false;
   forEachModulePeriods([&](const auto& periods) {
     const std::string settings = periods.settingsPath;
     if (name == settings.substr(settings.rfind('\\') + 1)) books = true;
-    for (const auto& file : periods.monthFiles) {
-      if (!file.prefix) continue;
-      const std::string p = file.prefix;
-      if (name.compare(0, p.size(), p) != 0) continue;
-      const size_t point = name.find('.', p.size());
-      if (point != std::string::npos && number(name.substr(p.size(), point - p.size())) &&
-          number(name.substr(point + 1)))
-        books = true;
-    }
+    for (const auto& file : periods.monthFiles)
+      if (file.prefix && isMonthFileOf(name, file.prefix)) books = true;
   });
   return books;
 }
 
-bool monthFilesExist() {
+std::string firstMonthFile(const std::function<bool(const std::string& name)>& of) {
   // Asked of every entry under a month file's name: one that is no data file (the disk
   // gone from under a link) refuses, rather than read as a month file missing.
-  for (const std::string& name : plat::folderEntries(kDataFolder))
-    if (isMonthFileName(name) && plat::fileExists(std::string(kDataFolder) + "\\" + name)) return true;
-  return false;
+  for (const std::string& name : plat::folderEntries(kDataFolder)) {
+    if (!isMonthFileName(name) || (of && !of(name))) continue;
+    const std::string path = std::string(kDataFolder) + "\\" + name;
+    if (plat::fileExists(path)) return path;
+  }
+  return "";
 }
+
+bool monthFilesExist() { return !firstMonthFile().empty(); }

@@ -2,6 +2,7 @@
 // the test that allows the data folder to be removed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 inline constexpr const char* kDataFolder = "财务数据库";
@@ -18,14 +19,23 @@ inline constexpr const char* kCommitJournalPath = "财务数据库\\commit~";
 // take month files with it. Returns whether the folder was removed.
 bool removeUnstartedDataFolder();
 
+// The years the books can be started in (起用年月).
+inline constexpr int kFirstStartYear = 2005;
+inline constexpr int kLastStartYear = 2198;
+
 // Whether a file of this name can be one of the books: a settings file (lbfs, gzfy,
 // lpfs, gxfs), a month file of a module ("ZH2009.3": its prefix, a year, a point and a
 // month, written as the program writes numbers).
 bool isBooksFileName(const std::string& name);
+// Whether the name is that of a month file with this prefix ("ZH2009.3" of "ZH").
+bool isMonthFileOf(const std::string& name, const std::string& prefix);
 
-// Whether the data folder holds any month file (a name such as "ZH2009.3": letters, a
-// year, a point and a month). With such files beside an lbfs that reads as "not
-// started", lbfs is damaged: the books were started, and nothing may be set up afresh.
-// Throws FileError as plat::fileExists when what stands under such a name is no data
-// file.
+// The first month file in the data folder, as listFolder orders them, as a stored
+// path: a name such as "ZH2009.3" (letters, a year, a point and a month) for which
+// `of`, when given, holds. "" when there is none. Throws FileError as plat::fileExists
+// when what stands under such a name is no data file.
+std::string firstMonthFile(const std::function<bool(const std::string& name)>& of = {});
+// Whether the data folder holds any month file. With such files beside an lbfs that
+// reads as "not started", lbfs is damaged: the books were started, and nothing may be
+// set up afresh.
 bool monthFilesExist();

@@ -23,6 +23,11 @@ void AccountingTest::installChart(const std::vector<ZhRecord>& accounts, const s
   auto r = readRecord<LbfsRecord>(kLbfs, period);
   r.nextAccountRecord = static_cast<std::int16_t>(accounts.size() + 1);
   putRecord(kLbfs, period, r);
+  // The program keeps a month's statement layout beside a chart with accounts.
+  const std::string layout = "财务数据库\\CB" + path.substr(path.rfind("ZH") + 2);
+  if (!accounts.empty() && !plat::fileExists(layout)) {
+    ASSERT_TRUE(plat::replaceFile(layout, ""));
+  }
 }
 
 void AccountingTest::installVoucherLines(const std::vector<PzRecord>& lines,

@@ -35,7 +35,9 @@ const std::string kFolder = "财务数据库\\";
 // A user who confirms every message box and cancels every input box.
 class ConfirmingDialogs : public plat::Dialogs {
  public:
-  int msgBox(const std::string&, int style, const std::string&) override {
+  std::string lastPrompt;
+  int msgBox(const std::string& prompt, int style, const std::string&) override {
+    lastPrompt = prompt;
     const int buttons = style & 7;
     return buttons == plat::vbYesNo || buttons == 3 ? plat::vbYes : plat::vbOK;
   }
@@ -516,6 +518,7 @@ TEST_F(DamagedFilesTest, EveryKindOfDataFileDamagedKeepsTheProgramRunningAndItsE
     writeFile(c.file, bytes);
     const Folder damaged = snapshot();
 
+    dialogs.lastPrompt.clear();
     bool loaded = false;
     runCommands(c.module, [&] {
       loaded = true;
@@ -525,6 +528,12 @@ TEST_F(DamagedFilesTest, EveryKindOfDataFileDamagedKeepsTheProgramRunningAndItsE
       ASSERT_NE(it, soundCounters.end());
       EXPECT_EQ(state().*c.counter, it->second) << "the counter after the start-up load";
     });
+    // A settings file whose latest period names no month the books can have had ends
+    // every start with the box that names it, before anything is written.
+    if (!loaded && dialogs.lastPrompt.rfind("设置文件“" + kFolder + c.file + "”已损坏：", 0) == 0) {
+      EXPECT_TRUE(snapshot() == damaged) << "a refused start wrote";
+      continue;
+    }
     EXPECT_TRUE(loaded) << "the main window did not come";
 
     // No file grew past what the undamaged books grow it to.

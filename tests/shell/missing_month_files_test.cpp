@@ -1,9 +1,13 @@
-// A month file of a module's latest month that the books hold records in, gone while
-// the program was not running: the start asks before it writes anything, ends with
-// the data folder as it was, or goes on with the file made empty. Files the exit
-// removed as empty, and modules never used, start without a word.
+// A file the books count entries in, gone while the program was not running or
+// behind its back: the start asks before it writes anything, ends with the data folder
+// as it was, or goes on with the file made empty, and the exit then keeps what the
+// question did not name; the step back and the month lists refuse the month and
+// change nothing. Books that cannot be read (lbfs gone, a damaged period record) end
+// the start. Files the exit removed as empty, and modules never used, start without a
+// word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,13 +28,65 @@ std::string question(const std::vector<std::string>& lines) {
   std::string files;
   for (const std::string& line : lines) files += line + "\n";
   const std::string these = lines.size() == 1 ? "这个文件" : "这些文件";
-  return "以下数据文件不见了，但账簿中记有其中的记录：\n" + files + "请从备份中恢复" + these + "后再启动程序。\n\n" +
+  return "以下数据文件不见了，但账簿中记有其中的内容：\n" + files + "请从备份中恢复" + these + "后再启动程序。\n\n" +
          "是否不恢复，继续启动？\n"
          "选“是”：程序继续启动，" + these + "建为空文件，其中的记录不再出现。\n"
          "选“否”：程序退出，不改动任何文件。";
 }
 
-class MissingMonthFilesTest : public ShellTest {};
+// The lines that name March's files.
+const std::string kZhLine = "“财务数据库\\ZH2009.3”（这个月的会计科目和余额）：财务数据库\\lbfs 记有其中 2 条记录。";
+const std::string kPzLine = "“财务数据库\\PZ2009.3”（这个月的记账凭证）：财务数据库\\lbfs 记有其中 1 条记录。";
+const std::string kCbLine =
+    "“财务数据库\\CB2009.3”（这个月的资产负债表和损益表的项目与公式）：财务数据库\\lbfs 记有“财务数据库\\ZH2009.3”中的 2 "
+    "条记录，这个文件与它们一同保存。";
+const std::string kGzcLine =
+    "“财务数据库\\GZC2009.3”（这个月的固定资产卡片、分类和使用部门）：财务数据库\\gzfy 记有其中 1 条记录。";
+const std::string kGxLine = "“财务数据库\\GX2009.3”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有其中 1 条记录。";
+
+bool isMonthFile(const std::string& name) { return name.find('.') != std::string::npos; }
+
+// Everything in the data folder but the lock file, files or not.
+std::vector<std::string> entries() {
+  std::vector<std::string> names = plat::folderEntries("财务数据库");
+  names.erase(std::remove(names.begin(), names.end(), std::string(".lock")), names.end());
+  return names;
+}
+
+class MissingMonthFilesTest : public ShellTest {
+ protected:
+  // Books of January to March 2009 in every module, each month file counted.
+  void SetUp() override {
+    ShellTest::SetUp();
+    writeBooks(2009, 1, 3);
+    books_ = dataFolder();
+  }
+  // The run ended and the books back as SetUp wrote them.
+  void freshBooks() {
+    endProgram();
+    restoreDataFolder(books_);
+  }
+  // A start on the data folder as it is, which must end at its one box, `prompt` in
+  // `style`, answered with `answer`, and leave every file as it was and make none.
+  void expectStartEndsAt(const std::string& prompt, int style, int answer) {
+    const DataFolder before = dataFolder();
+    const std::vector<std::string> names = entries();
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(answer);
+    startProgram();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const auto& box = dialogs.shown().back();
+    EXPECT_EQ(box.prompt, prompt);
+    EXPECT_EQ(box.style, style);
+    EXPECT_EQ(box.title, plat::kProgramTitle);
+    EXPECT_TRUE(app().ended());
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    EXPECT_EQ(entries(), names) << "nothing made";
+  }
+
+ private:
+  DataFolder books_;
+};
 
 // Books of January to March 2009 in every module, each month file counted; each case
 // takes files of March away (and may change the counts of March's period record
@@ -46,9 +102,9 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
   };
   const std::function<void()> asWritten = [] {};
   const Case cases[] = {
-      {"the chart", asWritten, {"ZH2009.3"}, {"“财务数据库\\ZH2009.3”：财务数据库\\lbfs 记有其中 2 条记录。"}},
-      {"the vouchers", asWritten, {"PZ2009.3"}, {"“财务数据库\\PZ2009.3”：财务数据库\\lbfs 记有其中 1 条记录。"}},
-      {"the asset cards", asWritten, {"GZC2009.3"}, {"“财务数据库\\GZC2009.3”：财务数据库\\gzfy 记有其中 1 条记录。"}},
+      {"the chart", asWritten, {"ZH2009.3"}, {kZhLine}},
+      {"the vouchers", asWritten, {"PZ2009.3"}, {kPzLine}},
+      {"the asset cards", asWritten, {"GZC2009.3"}, {kGzcLine}},
       {"asset categories and no card",
        [] {
          auto g = readRecord<GzfyRecord>(kGzfy, 3);
@@ -57,11 +113,11 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
          putRecord(kGzfy, 3, g);
        },
        {"GZC2009.3"},
-       {"“财务数据库\\GZC2009.3”：财务数据库\\gzfy 记有其中 3 条记录。"}},
+       {"“财务数据库\\GZC2009.3”（这个月的固定资产卡片、分类和使用部门）：财务数据库\\gzfy 记有其中 3 条记录。"}},
       {"the inventory catalogue and documents", asWritten, {"CHM2009.3", "CHD2009.3"},
-       {"“财务数据库\\CHM2009.3”：财务数据库\\lpfs 记有其中 1 条记录。",
-        "“财务数据库\\CHD2009.3”：财务数据库\\lpfs 记有其中 1 条记录。"}},
-      {"the payroll", asWritten, {"GX2009.3"}, {"“财务数据库\\GX2009.3”：财务数据库\\gxfs 记有其中 1 条记录。"}},
+       {"“财务数据库\\CHM2009.3”（这个月的存货目录）：财务数据库\\lpfs 记有其中 1 条记录。",
+        "“财务数据库\\CHD2009.3”（这个月的出入库单据）：财务数据库\\lpfs 记有其中 1 条记录。"}},
+      {"the payroll", asWritten, {"GX2009.3"}, {kGxLine}},
       {"the payroll before its first node",
        [] {
          auto x = readRecord<GxfsRecord>(kGxfs, 3);
@@ -69,44 +125,35 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
          putRecord(kGxfs, 3, x);
        },
        {"GX2009.3"},
-       {"“财务数据库\\GX2009.3”：财务数据库\\gxfs 记有这个月的工资，其中存有工资项目设置。"}},
+       {"“财务数据库\\GX2009.3”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有这个月，这个文件自月初起存有内容。"}},
+      {"the statement layout beside the chart's accounts", asWritten, {"CB2009.3"}, {kCbLine}},
+      {"the settings of the other modules, beside their month files", asWritten, {"gxfs", "gzfy", "lpfs"},
+       {"“财务数据库\\gzfy”（固定资产各月的账期与记数和管理员密码）：数据文件夹中有它记的月份文件“财务数据库\\GZC2009.1”等。",
+        "“财务数据库\\lpfs”（进销存各月的账期与记数和管理员密码）：数据文件夹中有它记的月份文件“财务数据库\\CHB2009.1”等。",
+        "“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）：数据文件夹中有它记的月份文件“财务数据库\\GX2009.1”等。"}},
       {"several modules at once", asWritten, {"ZH2009.3", "PZ2009.3", "GZC2009.3", "GX2009.3"},
-       {"“财务数据库\\ZH2009.3”：财务数据库\\lbfs 记有其中 2 条记录。",
-        "“财务数据库\\PZ2009.3”：财务数据库\\lbfs 记有其中 1 条记录。",
-        "“财务数据库\\GZC2009.3”：财务数据库\\gzfy 记有其中 1 条记录。",
-        "“财务数据库\\GX2009.3”：财务数据库\\gxfs 记有其中 1 条记录。"}},
+       {kZhLine, kPzLine, kGzcLine, kGxLine}},
   };
-  writeBooks(2009, 1, 3);
-  const DataFolder books = dataFolder();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    endProgram();
-    restoreDataFolder(books);
+    freshBooks();
     c.change();
     for (const std::string& name : c.gone) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + name));
-    const DataFolder before = dataFolder();
-
-    const size_t from = dialogs.shown().size();
-    dialogs.answer(plat::vbNo);
-    startProgram();
-    ASSERT_EQ(dialogs.shown().size(), from + 1);
-    const auto& box = dialogs.shown().back();
-    EXPECT_EQ(box.prompt, question(c.lines));
-    EXPECT_EQ(box.style, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2);
-    EXPECT_EQ(box.title, plat::kProgramTitle);
-    EXPECT_TRUE(app().ended());
-    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    expectStartEndsAt(question(c.lines), plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
 
     endProgram();
+    const size_t from = dialogs.shown().size();
     dialogs.answer(plat::vbYes);
     run();
-    EXPECT_EQ(dialogs.shown().size(), from + 2);
+    EXPECT_EQ(dialogs.shown().size(), from + 1);
     EXPECT_EQ(dialogs.shown().back().prompt, question(c.lines));
     EXPECT_EQ(state().accountingMonth, 3);
     EXPECT_EQ(state().assetMonth, 3);
     EXPECT_EQ(state().inventoryMonth, 3);
     EXPECT_EQ(state().payrollMonth, 3);
-    for (const std::string& name : c.gone) EXPECT_EQ(sizeOf("财务数据库\\" + name), 0) << name;
+    // Month files are made empty; settings files get the module's first period anew.
+    for (const std::string& name : c.gone)
+      EXPECT_EQ(sizeOf("财务数据库\\" + name) == 0, isMonthFile(name)) << name;
   }
 }
 
@@ -140,9 +187,9 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
        [] {
          writeBooks(2009, 1, 3);
          plat::deleteFile(kGzfy);
-         plat::deleteFile("财务数据库\\GZC2009.3");
+         for (int month = 1; month <= 3; ++month) plat::deleteFile("财务数据库\\GZC2009." + std::to_string(month));
        },
-       {"gzfy", "GZC2009.3"}},
+       {"gzfy", "GZC2009.1", "GZC2009.2", "GZC2009.3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +201,193 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
     run();
     EXPECT_EQ(dialogs.shown().size(), from);
     EXPECT_NE(state().accountingMonth, 0);
+  }
+}
+
+// Books that cannot be read end the start with a box that names the file, before
+// anything is written: lbfs gone beside month files (made anew it would start the
+// books afresh over them), and a settings file whose latest period record names no
+// month the books can have had, which is damaged, not a month file gone.
+TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
+  const std::string restore = "\n请从备份中恢复这个文件后再启动程序。程序将退出，不改动任何文件。";
+  struct Case {
+    std::string what;
+    std::function<void()> spoil;
+    std::string box;
+  };
+  const auto latest = [](const std::string& path, auto record, int year, int month) {
+    record.periodYear = static_cast<std::int16_t>(year);
+    record.periodMonth = static_cast<std::int16_t>(month);
+    putRecord(path, 3, record);
+  };
+  const Case cases[] = {
+      {"lbfs gone", [] { ASSERT_TRUE(plat::deleteFile(kLbfs)); },
+       "设置文件“财务数据库\\lbfs”不见了，但数据文件夹中有账簿的月份文件（“财务数据库\\CB2009.1”等）。\n"
+       "没有这个文件，账簿无法读出。" + restore},
+      {"lbfs before the first year", [&] { latest(kLbfs, readRecord<LbfsRecord>(kLbfs, 3), 1949, 3); },
+       "设置文件“财务数据库\\lbfs”已损坏：它记的最后一个账期是 1949年3月，账簿中不会有这个月份。" + restore},
+      {"gzfy with a year of 256", [&] { latest(kGzfy, readRecord<GzfyRecord>(kGzfy, 3), 256, 3); },
+       "设置文件“财务数据库\\gzfy”已损坏：它记的最后一个账期是 256年3月，账簿中不会有这个月份。" + restore},
+      {"lpfs with month 13", [&] { latest("财务数据库\\lpfs", readRecord<LpfsRecord>("财务数据库\\lpfs", 3), 2009, 13); },
+       "设置文件“财务数据库\\lpfs”已损坏：它记的最后一个账期是 2009年13月，账簿中不会有这个月份。" + restore},
+      {"gxfs with no year and no month", [&] { latest(kGxfs, readRecord<GxfsRecord>(kGxfs, 3), 0, 0); },
+       "设置文件“财务数据库\\gxfs”已损坏：它记的最后一个账期是 0年0月，账簿中不会有这个月份。" + restore},
+      {"gxfs past four digits", [&] { latest(kGxfs, readRecord<GxfsRecord>(kGxfs, 3), 10000, 3); },
+       "设置文件“财务数据库\\gxfs”已损坏：它记的最后一个账期是 10000年3月，账簿中不会有这个月份。" + restore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshBooks();
+    c.spoil();
+    expectStartEndsAt(c.box, plat::vbOKOnly + plat::vbExclamation, plat::vbOK);
+  }
+  // Months the books can reach from the last year they can start in are no damage.
+  freshBooks();
+  latest(kGzfy, readRecord<GzfyRecord>(kGzfy, 3), 2199, 1);
+  ASSERT_TRUE(plat::replaceFile("财务数据库\\GZC2199.1", recordBytes("财务数据库\\GZC2009.3", GzcRecord::kLength, 1)));
+  run();
+  EXPECT_EQ(state().assetYear, 2199);
+}
+
+// Answered Yes, the start makes the named files empty, and the exit keeps them and
+// everything beside them, though they are empty: the month's statement layout beside
+// a chart made empty, the files whose entries the books still count, and a settings
+// file beside its module's month files. The next start asks nothing.
+TEST_F(MissingMonthFilesTest, AfterYesTheExitLosesNothingAndTheQuestionIsNotAskedAgain) {
+  struct Case {
+    std::string what;
+    std::vector<std::string> gone, kept;
+  };
+  const std::vector<std::string> everyModule = {"ZH2009.3",  "PZ2009.3",  "GZC2009.3",
+                                                "CHM2009.3", "CHD2009.3", "GX2009.3"};
+  const Case cases[] = {
+      {"the chart", {"ZH2009.3"}, {"ZH2009.3"}},
+      {"a file of every module", everyModule, everyModule},
+      // The month's asset file goes with it: the settings made anew start there, and
+      // the exit deletes the empty month file, not the settings of the earlier months.
+      {"the fixed-asset settings", {"gzfy", "GZC2009.3"}, {"gzfy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshBooks();
+    for (const std::string& name : c.gone) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + name));
+    const std::string layout = fileBytes("财务数据库\\CB2009.3");
+    dialogs.answer(plat::vbYes);
+    run();
+    exitProgram();
+    EXPECT_EQ(fileBytes("财务数据库\\CB2009.3"), layout);
+    for (const std::string& name : c.kept) EXPECT_TRUE(exists("财务数据库\\" + name)) << name;
+    endProgram();
+    const size_t from = dialogs.shown().size();
+    run();
+    EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
+  }
+}
+
+// Opening a month whose file the books count entries in, while that file is gone (ZH,
+// PZ, CB, GZC, CHM, GX; an earlier month, the latest one again, the month before in
+// the step back): refused with a box that names the file, nothing made or written,
+// the window still in its month. With the file there, the same move goes on.
+TEST_F(MissingMonthFilesTest, AMonthWhoseCountedFileIsGoneIsNotOpened) {
+  const auto retry = [](const std::string& head, const std::string& line, const std::string& then) {
+    return head + "：以下数据文件不见了，但账簿中记有其中的内容：\n" + line + "\n请从备份中恢复这个文件后再" + then + "。";
+  };
+  const auto chosen = [&](const std::string& module, int month, const std::string& line) {
+    return retry("无法打开" + module + " 2009年" + std::to_string(month) + "月", line, "选这个月");
+  };
+  struct Case {
+    std::string gone;
+    std::string menu;    // the month list, or "" for the step back
+    int entry;           // the month picked from it
+    std::string box;
+    std::int16_t Module1::*period;
+    std::int16_t before, after;  // the module's period then, and after the move that goes on
+    std::function<void()> lead = [] {};
+  };
+  const Case cases[] = {
+      {"ZH2009.1", "cd46", 0,
+       chosen("会计账务管理", 1, "“财务数据库\\ZH2009.1”（这个月的会计科目和余额）：财务数据库\\lbfs 记有其中 2 条记录。"),
+       &Module1::accountingPeriod, 3, 1},
+      {"PZ2009.2", "cd46", 1,
+       chosen("会计账务管理", 2, "“财务数据库\\PZ2009.2”（这个月的记账凭证）：财务数据库\\lbfs 记有其中 1 条记录。"),
+       &Module1::accountingPeriod, 3, 2},
+      {"CB2009.1", "cd46", 0,
+       chosen("会计账务管理", 1,
+              "“财务数据库\\CB2009.1”（这个月的资产负债表和损益表的项目与公式）：财务数据库\\lbfs 记有“财务数据库\\ZH2009.1”"
+              "中的 2 条记录，这个文件与它们一同保存。"),
+       &Module1::accountingPeriod, 3, 1},
+      {"GZC2009.1", "cd553", 0,
+       chosen("固定资产管理", 1,
+              "“财务数据库\\GZC2009.1”（这个月的固定资产卡片、分类和使用部门）：财务数据库\\gzfy 记有其中 1 条记录。"),
+       &Module1::assetPeriod, 3, 1},
+      {"CHM2009.1", "cd617", 0,
+       chosen("进销存管理", 1, "“财务数据库\\CHM2009.1”（这个月的存货目录）：财务数据库\\lpfs 记有其中 1 条记录。"),
+       &Module1::inventoryPeriod, 3, 1},
+      {"GX2009.1", "cd734", 0,
+       chosen("工资管理", 1, "“财务数据库\\GX2009.1”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有其中 1 条记录。"),
+       &Module1::payrollPeriod, 3, 1},
+      // Moved away while an earlier month was shown, the latest month's file is not
+      // made anew when the latest month is chosen again.
+      {"ZH2009.3", "cd46", 2, chosen("会计账务管理", 3, kZhLine), &Module1::accountingPeriod, 1, 3,
+       [this] {
+         user->answer(plat::vbNo);
+         user->menu("qor2.cd46");
+         user->pick("qor2.Li2", 0);
+       }},
+      {"GX2009.3", "cd734", 2, chosen("工资管理", 3, kGxLine), &Module1::payrollPeriod, 1, 3,
+       [this] {
+         user->menu("qor2.cd734");
+         user->pick("qor2.Li2", 0);
+       }},
+      {"ZH2009.2", "", 0,
+       retry("无法返回上月 2009年2月", "“财务数据库\\ZH2009.2”（这个月的会计科目和余额）：财务数据库\\lbfs 记有其中 2 条记录。",
+             "返回上月"),
+       &Module1::accountingPeriod, 3, 2},
+  };
+  // The step back or the pick; refused, the box is answered.
+  const auto move = [&](const Case& c, bool refused) {
+    if (c.menu.empty()) {
+      user->menu("qor2.cd12");
+      user->answer(plat::vbYes);  // 要返回上月吗？
+      if (refused) user->answer(plat::vbOK);
+      user->key("qor2.ww1", plat::kKeyReturn);
+    } else {
+      if (refused) user->answer(plat::vbOK);
+      user->menu("qor2." + c.menu);
+      user->pick("qor2.Li2", c.entry);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gone);
+    for (const bool gone : {true, false}) {
+      freshBooks();
+      run();
+      state().assetPasswordAccepted = state().inventoryPasswordAccepted = state().payrollPasswordAccepted = -1;
+      c.lead();
+      const std::string path = "财务数据库\\" + c.gone;
+      if (!gone) {
+        // The same move on whole books: an earlier month asks about the ledgers.
+        if (c.after < c.before && c.period != &Module1::assetPeriod && c.period != &Module1::payrollPeriod &&
+            !c.menu.empty())
+          user->answer(plat::vbNo);
+        move(c, false);
+        EXPECT_EQ(state().*c.period, c.after);
+        continue;
+      }
+      ASSERT_TRUE(plat::deleteFile(path));
+      const DataFolder before = dataFolder();
+      const std::vector<std::string> names = entries();
+      const size_t from = dialogs.shown().size();
+      move(c, true);
+      ASSERT_EQ(dialogs.shown().size(), from + (c.menu.empty() ? 2 : 1));
+      EXPECT_EQ(dialogs.shown().back().prompt, c.box);
+      EXPECT_EQ(dialogs.shown().back().style, plat::vbOKOnly + plat::vbExclamation);
+      EXPECT_EQ(state().*c.period, c.before);
+      EXPECT_FALSE(user->visible("qor2.fm2"));
+      EXPECT_EQ(shown(), "qor2");
+      EXPECT_EQ(differingFiles(before, dataFolder()), "");
+      EXPECT_EQ(entries(), names) << "nothing made";
+    }
   }
 }
 

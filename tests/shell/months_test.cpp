@@ -125,9 +125,13 @@ TEST_F(MonthsTest, AnswerNoOrADecemberLeavesTheLedgersToTheMonth) {
 
 TEST_F(MonthsTest, LeavingAnEmptyAccountingMonthDeletesItsVoucherAndManagementFiles) {
   books(2009, 1, 3);
-  // The latest month has no voucher lines and no units or items.
+  // The latest month has no voucher lines (as lbfs counts them too) and no units or
+  // items.
   state().nextVoucherRecord = 1;
   state().nextManagementUnit = 1;
+  auto r3 = readRecord<LbfsRecord>("财务数据库\\lbfs", 3);
+  r3.nextVoucherRecord = 1;
+  putRecord("财务数据库\\lbfs", 3, r3);
   user->menu("qor2.cd46");
   user->answer(plat::vbNo);
   user->pick("qor2.Li2", 0);
@@ -224,9 +228,12 @@ TEST_F(MonthsTest, InventoryMonthSwitchesWithItsPendingFlag) {
   auto r2 = readRecord<LpfsRecord>("财务数据库\\lpfs", 2);
   r2.latestPeriodOrPending = -1;  // processing pending in the latest month
   putRecord("财务数据库\\lpfs", 2, r2);
-  // The month left is empty in every list.
+  // The month left is empty in every list, and lpfs counts no item and no line in it.
   state().nextItemRecord = state().nextDocumentLineRecord = 1;
   state().nextInventoryCategory = state().nextIssuingDepartment = state().nextSellingDepartment = 1;
+  auto r4 = readRecord<LpfsRecord>("财务数据库\\lpfs", 4);
+  r4.nextItemRecord = r4.nextLineRecord = 1;
+  putRecord("财务数据库\\lpfs", 4, r4);
   user->menu("qor2.cd617");
   EXPECT_EQ(user->caption("qor2.La2"), "进销存管理");
   user->answer(plat::vbYes);

@@ -510,7 +510,7 @@ TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
   ASSERT_EQ(dialogs.shown().size(), 3u);
   EXPECT_EQ(dialogs.shown()[0].prompt, waitingQuestion("文件或文件夹不存在"));
   EXPECT_EQ(dialogs.shown()[1].prompt, kKeptAsideBox);
-  EXPECT_NE(dialogs.shown()[2].prompt.find("“财务数据库\\ZH2009.3”：财务数据库\\lbfs 记有其中 2 条记录。"),
+  EXPECT_NE(dialogs.shown()[2].prompt.find("“财务数据库\\ZH2009.3”（这个月的会计科目和余额）：财务数据库\\lbfs 记有其中 2 条记录。"),
             std::string::npos);
   EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
   EXPECT_FALSE(exists("财务数据库\\commit~"));

@@ -109,8 +109,9 @@ TEST_F(StartupTest, StoredSettingsAndCountsAreLoaded) {
 
 TEST_F(StartupTest, ModulesWithoutAPeriodStartAtTheAccountingMonth) {
   writeBooks(2011, 5, 2);
-  plat::deleteFile("财务数据库\\gzfy");
-  plat::deleteFile("财务数据库\\gxfs");
+  // Fixed assets and payroll never used: no settings file and no month file.
+  for (const char* name : {"gzfy", "gxfs", "GZC2011.5", "GZC2011.6", "GX2011.5", "GX2011.6"})
+    ASSERT_TRUE(plat::deleteFile(std::string("财务数据库\\") + name)) << name;
   run();
   EXPECT_EQ(state().assetYear, 2011);
   EXPECT_EQ(state().assetMonth, 6);

@@ -1,8 +1,11 @@
 // Stepping the accounting books back one month, and the exit of the program.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "data/records.h"
 #include "platform/files.h"
+#include "shell/failure_message.h"
 #include "shell_fixture.h"
 #include "support/kill_points.h"
 
@@ -82,6 +85,9 @@ TEST_F(StepBackTest, LatestMonthIsGivenUpAndTheMonthBeforeReopened) {
 TEST_F(StepBackTest, AMonthWithoutVoucherLinesLosesAllFourFiles) {
   books(2);
   state().nextVoucherRecord = 1;
+  auto r2 = lbfs(2);
+  r2.nextVoucherRecord = 1;
+  putRecord("财务数据库\\lbfs", 2, r2);
   stepBack("", plat::vbYes);  // blank password: Enter in the empty box passes
   for (const char* p : {"ZH", "PZ", "CB", "HG"}) EXPECT_FALSE(exists(std::string("财务数据库\\") + p + "2009.2")) << p;
   EXPECT_EQ(state().accountingPeriod, 1);
@@ -119,6 +125,32 @@ TEST_F(StepBackTest, ExitOfTheFrameAbandonsIt) {
   user->click("qor2.an1");
   EXPECT_FALSE(user->visible("qor2.fm1"));
   EXPECT_EQ(lbfs(1).settingValue, 2);
+}
+
+// A file the step back gives up whose look-up the disk does not answer is not left
+// behind beside the month before: the step back is refused naming it, and the books
+// stay on the latest month.
+TEST_F(StepBackTest, ALookUpTheDiskDoesNotAnswerRefusesIt) {
+  writeBooks(2009, 1, 3);
+  for (const char* prefix : {"ZH", "CB", "HG", "PZ"}) {
+    const std::string stored = std::string("财务数据库\\") + prefix + "2009.3";
+    SCOPED_TRACE(stored);
+    run();
+    const DataFolder before = dataFolder();
+    const std::string native = plat::nativePath(stored);
+    plat::setLookUpFaultHook([&native](const std::string& n) { return n == native ? EIO : 0; });
+    std::string box;
+    try {
+      stepBack("", plat::vbYes);
+    } catch (const plat::FileError& e) {
+      box = failureMessage(e);
+    }
+    plat::setLookUpFaultHook(nullptr);
+    endProgram();
+    EXPECT_EQ(box, "数据文件读写失败，本次操作未保存，数据文件仍是操作前的样子。程序将退出。\n无法打开“" + stored +
+                       "”：读写错误");
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+  }
 }
 
 // ---- exit ----
@@ -231,6 +263,12 @@ TEST_F(ExitTest, EachEmptyListOfTheMonthGoesOnItsOwn) {
   // Accounts but no voucher lines; items but no document lines.
   state().nextVoucherRecord = 1;
   state().nextDocumentLineRecord = 1;
+  auto l = readRecord<LbfsRecord>("财务数据库\\lbfs", 1);
+  l.nextVoucherRecord = 1;
+  putRecord("财务数据库\\lbfs", 1, l);
+  auto p = readRecord<LpfsRecord>("财务数据库\\lpfs", 1);
+  p.nextLineRecord = 1;
+  putRecord("财务数据库\\lpfs", 1, p);
   exitProgram();
   EXPECT_FALSE(exists("财务数据库\\PZ2009.1"));
   EXPECT_FALSE(exists("财务数据库\\CHD2009.1"));

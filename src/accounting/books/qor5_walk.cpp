@@ -232,7 +232,8 @@ void Qor5::walkMonths(WalkFile file, bool acrossYearEnd, const std::function<voi
       m.accountingYear = period.periodYear;
       m.accountingMonth = period.periodMonth;
       if (!acrossYearEnd && m.accountingMonth == 1) break;
-      // A month whose file is missing has nothing to add; no empty file is made for it.
+      // A month whose file is missing while lbfs counts nothing in it has nothing to add;
+      // no empty file is made for it.
       if (chart) {
         f.close(kFileZH);
         openMonthFile(kFileZH, "ZH", ZhRecord::kLength, CountedTable::accounts, period.nextAccountRecord,

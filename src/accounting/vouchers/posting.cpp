@@ -7,6 +7,7 @@
 #include "accounting/rollup.h"
 #include "accounting/vouchers/month_files.h"
 #include "common/account_names.h"
+#include "common/period_files.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -43,7 +44,7 @@ std::vector<PzRecord> loadVoucherLines(Module1& m) {
 
 std::vector<PzRecord> loadVoucherFile(const std::string& path, long count) {
   std::vector<PzRecord> lines;
-  if (count < 1 || !plat::fileExists(path)) return lines;
+  if (count < 1 || !countedMonthFileThere(path, count + 1)) return lines;
   const std::vector<std::string> records = readRecordFile(path, PzRecord::kLength);
   for (long r = 1; r <= count; ++r) {
     const size_t i = static_cast<size_t>(r - 1);

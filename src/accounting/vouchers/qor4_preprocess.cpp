@@ -5,6 +5,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "common/period_files.h"
 #include "common/record_field.h"
 #include "data/counts.h"
 #include "platform/files.h"
@@ -14,9 +15,9 @@ void Qor4::runPreprocessing() {
   plat::FileTable& f = m.files;
   const long n = m.accountingPeriod;
 
-  const bool noLines = m.nextVoucherRecord == 1;
+  const long storedLines = f.get<LbfsRecord>(kFileLbfs, n).nextVoucherRecord;
   f.close(kFilePZ);
-  if (noLines) plat::deleteFile(m.pzPath);
+  deleteUncountedMonthFile(m.pzPath, {m.nextVoucherRecord, storedLines});
 
   setNextMonth();
   const std::string nextZh = periodFileName("ZH", nextYear, nextMonth);
@@ -39,6 +40,8 @@ void Qor4::runPreprocessing() {
   m.accountingMonth = nextMonth;
   m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
   m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
+  // Lines entered in advance in an earlier run are the books' once lbfs counts them.
+  countedMonthFileThere(m.pzPath, m.nextVoucherRecord);
   f.open(kFileZH, m.zhPath, ZhRecord::kLength);
   f.open(kFilePZ, m.pzPath, PzRecord::kLength);
   // The lines entered in advance in an earlier run, counted against their file.

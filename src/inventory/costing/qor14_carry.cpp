@@ -134,14 +134,14 @@ void Qor14::carryMonth() {
   if (!plat::replaceFile(nextChmPath, chm)) throw plat::fileError(plat::FileOp::Write, nextChmPath, errno);
   if (!plat::replaceFile(nextChbPath, chb)) throw plat::fileError(plat::FileOp::Write, nextChbPath, errno);
 
+  // The month is left while the period still names it: its own record counts its files.
+  closeInventoryMonthFiles(m_);
   m_.inventoryPeriod = m_.latestInventoryPeriod = static_cast<std::int16_t>(m_.inventoryPeriod + 1);
   enterCarriedPeriod<LpfsRecord>(f, kFileLpfs, m_.inventoryPeriod, next,
                                  &LpfsRecord::latestPeriodOrPending, [this](LpfsRecord& r) {
                                    r.nextItemRecord = m_.nextItemRecord;
                                    r.nextLineRecord = 0;
                                  });
-
-  closeInventoryMonthFiles(m_);
   openInventoryPeriodFiles(m_);
   runInventoryProcessing();
 

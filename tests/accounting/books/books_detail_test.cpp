@@ -9,6 +9,7 @@
 #include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -279,17 +280,35 @@ TEST_F(BooksWalkTest, ASelectedMonthWithoutLinesGetsItsFileBack) {
   EXPECT_EQ(state().nextVoucherRecord, 1);
 }
 
-TEST_F(BooksWalkTest, AMissingMonthFileAddsNothingAndIsNotMade) {
+// A walked month without its voucher file adds nothing and gets no file, while lbfs
+// counts no line in it; with lines counted the file was taken away, and the ledger is
+// refused naming it, the books as they were.
+TEST_F(BooksWalkTest, AMissingMonthFileAddsNothingUnlessTheBooksCountLinesInIt) {
   plat::deleteFile(kPz4);
-  auto april = readRecord<LbfsRecord>(kLbfs, 2);
-  april.nextVoucherRecord = 3;  // a count that the missing file does not hold
-  putRecord(kLbfs, 2, april);
-  run();
-  chooseMonth(0, true);
-  menu("cd44");
-  pick(0);
-  EXPECT_EQ(screenRows().size(), 7u);
-  EXPECT_FALSE(plat::fileExists(kPz4));
+  for (const std::int16_t count : {0, 1, 3}) {
+    SCOPED_TRACE(count);
+    auto april = readRecord<LbfsRecord>(kLbfs, 2);
+    april.nextVoucherRecord = count;
+    putRecord(kLbfs, 2, april);
+    run();
+    chooseMonth(0, true);
+    menu("cd44");
+    if (count <= 1) {
+      pick(0);
+      EXPECT_EQ(screenRows().size(), 7u);
+    } else {
+      const DataFolder before = dataFolder();
+      try {
+        pick(0);
+        ADD_FAILURE() << "the ledger went on";
+      } catch (const plat::FileError& e) {
+        EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
+      }
+      EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    }
+    EXPECT_FALSE(plat::fileExists(kPz4));
+    endProgram();
+  }
 }
 
 TEST_F(BooksWalkTest, AFailingMonthGivesTheSelectedMonthBack) {

@@ -91,13 +91,34 @@ TEST_F(BooksGeneralTest, AMonthWithoutTheAccountAddsNoRows) {
   EXPECT_EQ(screenRows(), expected);
   endProgram();
 
-  // April's chart missing altogether: the same, and no empty chart is left behind.
+  // April's chart missing altogether while lbfs counts no account in it: the same, and
+  // no empty chart is left behind.
   plat::deleteFile(kZh4);
+  auto period = readRecord<LbfsRecord>(kLbfs, 2);
+  period.nextAccountRecord = 0;
+  putRecord(kLbfs, 2, period);
   run();
   chooseMonth(0, false);
   menu("cd42");
   pick(1);
   EXPECT_EQ(screenRows(), expected);
+  EXPECT_FALSE(plat::fileExists(kZh4));
+  EXPECT_EQ(state().files.path(kFileZH), kZh3);
+  endProgram();
+
+  // With its accounts counted the chart was taken away: the ledger is refused naming
+  // it, and the selected month's chart comes back.
+  period.nextAccountRecord = 3;
+  putRecord(kLbfs, 2, period);
+  run();
+  chooseMonth(0, false);
+  menu("cd42");
+  try {
+    pick(1);
+    ADD_FAILURE() << "the ledger went on";
+  } catch (const plat::FileError& e) {
+    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\ZH2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
+  }
   EXPECT_FALSE(plat::fileExists(kZh4));
   EXPECT_EQ(state().files.path(kFileZH), kZh3);
 }

@@ -352,6 +352,26 @@ TEST_F(Qor4CloseTest, VouchersEnteredInAdvanceArePostedIntoTheNewMonth) {
   EXPECT_EQ(pz(kPz4)[0].dateOrderLink, 1);
 }
 
+// Lines entered in advance that lbfs counts in April, their file gone: the close would
+// build April without them and open an empty voucher file in their place. It is
+// refused naming the file, and the books stay on March as they were.
+TEST_F(Qor4CloseTest, VouchersEnteredInAdvanceWhoseFileIsGoneRefuseTheClose) {
+  marchLines();
+  auto period2 = lbfs(2);
+  period2.nextVoucherRecord = 3;
+  putRecord(kLbfs, 2, period2);
+  openClose();
+  const DataFolder before = dataFolder();
+  try {
+    moveOverFrame(plat::vbYes);
+    ADD_FAILURE() << "the close went on";
+  } catch (const plat::FileError& e) {
+    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
+  }
+  EXPECT_EQ(differingFiles(before, dataFolder()), "");
+  EXPECT_FALSE(plat::fileExists(kPz4));
+}
+
 TEST_F(Qor4CloseTest, LinesNoLeafTakesStopTheClose) {
   installVoucherLines({voucherLine("1002", 5, 0), voucherLine("1001", 0, 5)});
   const std::string lbfsBefore = fileBytes(kLbfs);

@@ -55,6 +55,26 @@ TEST_F(Qor4PreprocessTest, AKilledRunLeavesNoChartBuiltInAdvance) {
   EXPECT_EQ(readChart(kZh4)[0].closingDebit, 525);
 }
 
+// Lines entered in advance in an earlier run that lbfs counts, their file gone since:
+// pre-processing would work on an empty voucher file made in its place. It is refused
+// naming the file, and nothing is built or written.
+TEST_F(Qor4PreprocessTest, LinesEnteredInAdvanceWhoseFileIsGoneRefuseIt) {
+  auto april = readRecord<LbfsRecord>(kLbfs, 2);
+  april.nextVoucherRecord = 4;
+  putRecord(kLbfs, 2, april);
+  run();
+  const DataFolder before = dataFolder();
+  try {
+    preprocess();
+    ADD_FAILURE() << "pre-processing went on";
+  } catch (const plat::FileError& e) {
+    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 3 条记录，请从备份中恢复这个文件");
+  }
+  EXPECT_EQ(differingFiles(before, dataFolder()), "");
+  EXPECT_FALSE(plat::fileExists(kZh4));
+  EXPECT_FALSE(plat::fileExists(kPz4));
+}
+
 TEST_F(Qor4PreprocessTest, TheNextMonthIsWorkedOnWithoutANewPeriod) {
   const std::string lbfs1 = recordBytes(kLbfs, LbfsRecord::kLength, 1);
   run();

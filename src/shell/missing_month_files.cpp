@@ -90,9 +90,8 @@ std::string unreadableBooks() {
   forEachModulePeriods([&](const auto& module) {
     const auto period = latestPeriod(module);
     if (!damaged.empty() || !period || !namesNoMonth(*period)) return;
-    damaged = std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " +
-              std::to_string(period->periodYear) + "年" + std::to_string(period->periodMonth) +
-              "月，账簿中不会有这个月份。" + restore;
+    damaged = std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(*period) +
+              "，账簿中不会有这个月份。" + restore;
   });
   return damaged;
 }

@@ -25,6 +25,12 @@ struct MissingMonthFile {
 template <class R>
 std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period);
 
+// A period's month as the boxes name it: "2009年3月".
+template <class R>
+std::string monthText(const R& period) {
+  return std::to_string(period.periodYear) + "年" + std::to_string(period.periodMonth) + "月";
+}
+
 // "以下数据文件不见了，但账簿中记有其中的内容：" and a line for each file with what it
 // holds and where the books count it.
 std::string missingFilesList(const std::vector<MissingMonthFile>& missing);

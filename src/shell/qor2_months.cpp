@@ -11,15 +11,6 @@
 #include "shell/module_periods.h"
 #include "shell/qor2.h"
 
-namespace {
-// A month as the month lists name it, after the module: "会计账务管理 2009年3月".
-template <class R>
-std::string monthName(const ModulePeriods<R>& module, const R& period) {
-  return std::string(module.monthListCaption) + " " + std::to_string(period.periodYear) + "年" +
-         std::to_string(period.periodMonth) + "月";
-}
-}  // namespace
-
 bool Qor2::noneMissing(const std::vector<MissingMonthFile>& missing, const std::string& what,
                        const std::string& retry) {
   if (missing.empty()) return true;
@@ -32,7 +23,8 @@ bool Qor2::noneMissing(const std::vector<MissingMonthFile>& missing, const std::
 template <class R>
 bool Qor2::chosenMonthWhole(const ModulePeriods<R>& module, int period) {
   const R chosen = module.readPeriod(m_, period);
-  return noneMissing(missingMonthFiles(module, chosen), "无法打开" + monthName(module, chosen), "选这个月");
+  return noneMissing(missingMonthFiles(module, chosen),
+                     "无法打开" + std::string(module.monthListCaption) + " " + monthText(chosen), "选这个月");
 }
 
 void Qor2::openMonthList(MenuCommand code) {

@@ -29,9 +29,7 @@ void Qor2::stepBackBooks() {
   const int n = m.accountingPeriod;
   // The month before opens with the files its period record counts, or not at all.
   const LbfsRecord before = f.get<LbfsRecord>(kFileLbfs, n - 1);
-  if (!noneMissing(missingMonthFiles(kAccountingPeriods, before),
-                   "无法返回上月 " + std::to_string(before.periodYear) + "年" + std::to_string(before.periodMonth) + "月",
-                   "返回上月"))
+  if (!noneMissing(missingMonthFiles(kAccountingPeriods, before), "无法返回上月 " + monthText(before), "返回上月"))
     return;
   const LbfsRecord given = f.get<LbfsRecord>(kFileLbfs, n);
 

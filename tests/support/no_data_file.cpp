@@ -51,6 +51,15 @@ std::vector<std::pair<int, std::string>> lookUpErrors() {
   };
 }
 
+std::string fileErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const plat::FileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
 void expectRefusedWhileUnreadable(const std::string& stored, const std::function<void()>& lead,
                                   const std::function<void()>& action, const std::function<void()>& end) {
   const std::string native = plat::nativePath(stored), away = "moved-away";

@@ -21,6 +21,9 @@ std::vector<NoDataFile> noDataFiles();
 // disk, permissions changed), with the program's reason for each.
 std::vector<std::pair<int, std::string>> lookUpErrors();
 
+// What the FileError that ends the action says; "" when the action ends without one.
+std::string fileErrorOf(const std::function<void()>& action);
+
 // For each entry, from the data folder as it is: lead() brings a new run of the
 // program to an action; then the data file `stored` ("财务数据库\GZC2009.3") is
 // moved out of the folder and each entry put under its name, or moved out with

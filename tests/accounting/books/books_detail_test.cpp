@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -298,12 +299,8 @@ TEST_F(BooksWalkTest, AMissingMonthFileAddsNothingUnlessTheBooksCountLinesInIt) 
       EXPECT_EQ(screenRows().size(), 7u);
     } else {
       const DataFolder before = dataFolder();
-      try {
-        pick(0);
-        ADD_FAILURE() << "the ledger went on";
-      } catch (const plat::FileError& e) {
-        EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
-      }
+      EXPECT_EQ(fileErrorOf([&] { pick(0); }),
+                "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
       EXPECT_EQ(differingFiles(before, dataFolder()), "");
     }
     EXPECT_FALSE(plat::fileExists(kPz4));

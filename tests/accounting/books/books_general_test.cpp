@@ -113,12 +113,8 @@ TEST_F(BooksGeneralTest, AMonthWithoutTheAccountAddsNoRows) {
   run();
   chooseMonth(0, false);
   menu("cd42");
-  try {
-    pick(1);
-    ADD_FAILURE() << "the ledger went on";
-  } catch (const plat::FileError& e) {
-    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\ZH2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
-  }
+  EXPECT_EQ(fileErrorOf([&] { pick(1); }),
+            "无法打开“财务数据库\\ZH2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
   EXPECT_FALSE(plat::fileExists(kZh4));
   EXPECT_EQ(state().files.path(kFileZH), kZh3);
 }

@@ -362,12 +362,8 @@ TEST_F(Qor4CloseTest, VouchersEnteredInAdvanceWhoseFileIsGoneRefuseTheClose) {
   putRecord(kLbfs, 2, period2);
   openClose();
   const DataFolder before = dataFolder();
-  try {
-    moveOverFrame(plat::vbYes);
-    ADD_FAILURE() << "the close went on";
-  } catch (const plat::FileError& e) {
-    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
-  }
+  EXPECT_EQ(fileErrorOf([&] { moveOverFrame(plat::vbYes); }),
+            "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");
   EXPECT_EQ(differingFiles(before, dataFolder()), "");
   EXPECT_FALSE(plat::fileExists(kPz4));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "support/kill_points.h"
+#include "support/no_data_file.h"
 
 namespace {
 
@@ -64,12 +65,8 @@ TEST_F(Qor4PreprocessTest, LinesEnteredInAdvanceWhoseFileIsGoneRefuseIt) {
   putRecord(kLbfs, 2, april);
   run();
   const DataFolder before = dataFolder();
-  try {
-    preprocess();
-    ADD_FAILURE() << "pre-processing went on";
-  } catch (const plat::FileError& e) {
-    EXPECT_STREQ(e.what(), "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 3 条记录，请从备份中恢复这个文件");
-  }
+  EXPECT_EQ(fileErrorOf([&] { preprocess(); }),
+            "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 3 条记录，请从备份中恢复这个文件");
   EXPECT_EQ(differingFiles(before, dataFolder()), "");
   EXPECT_FALSE(plat::fileExists(kZh4));
   EXPECT_FALSE(plat::fileExists(kPz4));

@@ -1,6 +1,7 @@
 #include "shell/missing_month_files.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "common/helpers.h"
 #include "data/counts.h"
@@ -28,6 +29,61 @@ template <class R>
 bool namesNoMonth(const R& period) {
   return period.periodYear < kFirstStartYear || period.periodYear > 9999 || period.periodMonth < 1 ||
          period.periodMonth > 12;
+}
+
+constexpr const char* kRestoreAndStart = "请从备份中恢复这个文件后再启动程序。\n";
+
+// What the start has written before its box, "" when nothing: the action saved
+// before the last stop, which it completed. A copy of the folder taken now holds it.
+std::string writtenByThisStart(const plat::InterruptedCommit& journal) {
+  if (!journal.completed) return "";
+  std::string files;
+  for (const std::string& name : journal.files) files += (files.empty() ? "" : "、") + name;
+  return "程序上次停止前保存的最后一个操作已由本次启动完成，它涉及的文件：" + files + "。\n";
+}
+
+// What ending the start leaves: nothing changed, or nothing beyond that action.
+const char* changesNothing(const plat::InterruptedCommit& journal) {
+  return journal.completed ? "不再改动任何文件" : "不改动任何文件";
+}
+
+// How a settings file that gives no period falls short, as the box tells it after
+// the file's name.
+template <class R>
+std::string noPeriodIn(const ModulePeriods<R>& module) {
+  const long long size = plat::fileSize(module.settingsPath);
+  if (size < 0) return "不见了";
+  if (size == 0) return "是空的";
+  if (size < R::kLength) return "只有 " + std::to_string(size) + " 字节，不足一条记录";
+  return "中没有账期记录";
+}
+
+// The first month file in the data folder that the settings file is needed for, ""
+// when there is none: of any module for lbfs (without it no month of the books can
+// be read), of its own module for the others.
+template <class R>
+std::string monthFileNeeding(const ModulePeriods<R>& module) {
+  if constexpr (std::is_same_v<R, LbfsRecord>) return firstMonthFile();
+  else return firstMonthFileOf(module);
+}
+
+// The box for a settings file that gives no period beside such a month file: what it
+// holds, that what it is needed for cannot be read, and, for a module, how to start
+// the module afresh without a copy (its month files out of the data folder first, as
+// the start takes a module without them for one never used).
+template <class R>
+std::string settingsNeededBox(const ModulePeriods<R>& module, const std::string& month) {
+  constexpr bool books = std::is_same_v<R, LbfsRecord>;
+  const std::string whose = books ? "账簿" : module.monthListCaption;
+  std::string box = std::string("设置文件“") + module.settingsPath + "”（" + module.settingsHold + "）" +
+                    noPeriodIn(module) + "，但数据文件夹中有" + whose + "的月份文件（“" + month + "”等）。\n" +
+                    "没有这个文件，" + whose + (books ? "" : "的各月") + "无法读出。\n" + kRestoreAndStart;
+  if (books) return box;
+  std::string prefixes;
+  for (const auto& file : module.monthFiles)
+    if (file.prefix) prefixes += (prefixes.empty() ? "" : "、") + std::string(file.prefix);
+  return box + "没有备份而要重新开始" + whose + "，须先将它的月份文件（文件名以 " + prefixes +
+         " 开头）移出数据文件夹。\n";
 }
 
 }  // namespace
@@ -76,50 +132,41 @@ std::string theseFiles(const std::vector<MissingMonthFile>& missing) {
   return missing.size() == 1 ? "这个文件" : "这些文件";
 }
 
-std::string unreadableBooks() {
-  const std::string restore = "\n请从备份中恢复这个文件后再启动程序。程序将退出，不改动任何文件。";
-  if (!plat::fileExists(kLbfsPath)) {
-    // Books never started have no month file; beside month files lbfs was taken away,
-    // and made anew it would start the books afresh over them.
-    const std::string month = firstMonthFile();
-    if (month.empty()) return "";
-    return std::string("设置文件“") + kLbfsPath + "”不见了，但数据文件夹中有账簿的月份文件（“" + month +
-           "”等）。\n没有这个文件，账簿无法读出。" + restore;
-  }
-  std::string damaged;
+std::string unreadableBooks(const plat::InterruptedCommit& journal) {
+  std::string box;
   forEachModulePeriods([&](const auto& module) {
+    if (!box.empty()) return;
     const auto period = latestPeriod(module);
-    if (!damaged.empty() || !period || !namesNoMonth(*period)) return;
-    damaged = std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(*period) +
-              "，账簿中不会有这个月份。" + restore;
+    if (!period) {
+      // Books never started and a module never used have no month file to need it.
+      const std::string month = monthFileNeeding(module);
+      if (!month.empty()) box = settingsNeededBox(module, month);
+    } else if (namesNoMonth(*period)) {
+      box = std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(*period) +
+            "，账簿中不会有这个月份。\n" + kRestoreAndStart;
+    }
   });
-  return damaged;
+  if (box.empty()) return "";
+  return box + writtenByThisStart(journal) + "程序将退出，" + changesNothing(journal) + "。";
 }
 
 std::vector<MissingMonthFile> missingBooksFiles() {
   std::vector<MissingMonthFile> missing;
-  // Books not started open no month file of any module.
+  // Books not started open no month file of any module, whatever periods the other
+  // settings files name.
   if (!latestPeriod(kAccountingPeriods)) return missing;
   forEachModulePeriods([&](const auto& module) {
-    if (const auto period = latestPeriod(module)) {
+    if (const auto period = latestPeriod(module))
       for (MissingMonthFile& file : missingMonthFiles(module, *period)) missing.push_back(std::move(file));
-      return;
-    }
-    // Without its settings file a module used before would start again at the
-    // accounting month, its months left unlisted. A module never used has no month
-    // file.
-    if (plat::fileExists(module.settingsPath)) return;
-    const std::string month = firstMonthFileOf(module);
-    if (!month.empty())
-      missing.push_back({module.settingsPath, module.settingsHold, "数据文件夹中有它记的月份文件“" + month + "”等"});
   });
   return missing;
 }
 
-std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing) {
+std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
+                                      const plat::InterruptedCommit& journal) {
   const std::string these = theseFiles(missing);
-  return missingFilesList(missing) + "请从备份中恢复" + these + "后再启动程序。\n\n" +
-         "是否不恢复，继续启动？\n"
+  return missingFilesList(missing) + "请从备份中恢复" + these + "后再启动程序。\n" + writtenByThisStart(journal) +
+         "\n是否不恢复，继续启动？\n"
          "选“是”：程序继续启动，" + these + "建为空文件，其中的记录不再出现。\n"
-         "选“否”：程序退出，不改动任何文件。";
+         "选“否”：程序退出，" + changesNothing(journal) + "。";
 }

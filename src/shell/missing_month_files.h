@@ -1,6 +1,6 @@
 // The files the books count entries in, found missing where the program opens a
-// month: the start (each module's latest month and the settings files), the step
-// back and the month lists. The program never deletes such a file: one that is gone
+// month: the start (each module's latest month, and the settings files the month
+// files need), the step back and the month lists. The program never deletes such a file: one that is gone
 // was taken away, and opening it would make it anew, empty, beside counts that still
 // name its entries.
 #pragma once
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "shell/module_periods.h"
 
 struct MissingMonthFile {
@@ -49,19 +50,23 @@ std::string firstMonthFileOf(const ModulePeriods<R>& module) {
 }
 
 // What ends the start before anything is written, as the box tells it; "" when
-// nothing does. lbfs missing beside month files: the books cannot be read without it.
-// A settings file whose latest period record names no month the books can have had
+// nothing does. A settings file that gives no period (missing, empty, shorter than
+// one record, or holding no period record) beside month files it is needed for:
+// lbfs beside month files of any module, gzfy, lpfs and gxfs beside their own
+// module's. Made anew it would start the books or the module afresh over them. A
+// settings file whose latest period record names no month the books can have had
 // (a year before the first the books can start in or past four digits, a month
-// outside 1 to 12): the file is damaged.
-std::string unreadableBooks();
+// outside 1 to 12): the file is damaged. The box says what the start has written
+// before it (the journal it completed).
+std::string unreadableBooks(const plat::InterruptedCommit& journal);
 
 // What the start finds missing: the month files of each module's latest period (the
-// ones the start-up load opens), and a settings file of fixed assets, inventory or
-// payroll missing beside month files of its module. None while the books are not
-// started.
+// ones the start-up load opens). None while the books are not started.
 std::vector<MissingMonthFile> missingBooksFiles();
 
 // What the start asks when such files are missing: each file with what it holds and
-// where the books count it, to restore them from a copy, and whether to go on with
-// them made empty (yes) or end (no).
-std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing);
+// where the books count it, to restore them from a copy, what the start has written
+// before it asks (the journal it completed), and whether to go on with them made
+// empty (yes) or end (no).
+std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
+                                      const plat::InterruptedCommit& journal);

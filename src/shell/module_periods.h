@@ -48,7 +48,7 @@ struct ModulePeriods {
   const char* monthListCaption;
   int settingsFile;
   const char* settingsPath;
-  const char* settingsHold;  // what the settings file holds, as the start's question tells it
+  const char* settingsHold;  // what the settings file holds, as the start's box tells it
   CountedTable periodsTable;
   // In record 1: the count of periods, which the latest one is, and the password.
   std::int16_t R::*latestPeriodField;

@@ -94,18 +94,19 @@ void Qor1::Form_Load() {
        },
        ask});
   // Books that cannot be read, and a file the books count entries in that is gone,
-  // which may yet come back from a copy: told before anything of the start is
-  // written, before lbfs is opened here (which would make it) and before the main
-  // window's load makes the month files.
+  // which may yet come back from a copy: told before anything else of the start is
+  // written (only the journal completed above comes first, and the boxes say so),
+  // before lbfs is opened here (which would make it) and before the main window's
+  // load makes the month files and the settings files.
   const auto goOn = [&] {
-    const std::string unreadable = unreadableBooks();
+    const std::string unreadable = unreadableBooks(journal);
     if (!unreadable.empty()) {
       app().dialogs().msgBox(unreadable, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
       return false;
     }
     const std::vector<MissingMonthFile> missing = missingBooksFiles();
     if (missing.empty()) return true;
-    if (!ask(missingMonthFilesQuestion(missing))) return false;
+    if (!ask(missingMonthFilesQuestion(missing, journal))) return false;
     // Made now, so that the question is answered once for them, however this run ends.
     for (const MissingMonthFile& file : missing)
       if (!plat::replaceFile(file.path, "")) throw plat::fileError(plat::FileOp::Write, file.path, errno);

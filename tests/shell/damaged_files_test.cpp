@@ -307,7 +307,13 @@ void DamagedFilesTest::writeFixture() {
   card.departmentEntryCode = 1;
   card.setText(card.departmentEntryName, "生产车间");
   putRecord(gzc, 1, card);
+  // The first periods of fixed assets and inventory, at the accounting month, as the
+  // start gives modules never used before (the exit deleted their settings files).
   auto g = readRecord<GzfyRecord>(gzfy, 1);
+  g.periodYear = 2009;
+  g.periodMonth = 3;
+  g.setText(g.password, "");
+  g.latestPeriod = 1;
   g.nextAssetRecord = g.nextCategoryRecord = g.nextDepartmentRecord = 2;
   putRecord(gzfy, 1, g);
 
@@ -343,6 +349,10 @@ void DamagedFilesTest::writeFixture() {
     putRecord(chd, i, d);
   }
   auto l = readRecord<LpfsRecord>(lpfs, 1);
+  l.periodYear = 2009;
+  l.periodMonth = 3;
+  l.setText(l.password, "");
+  l.latestPeriodOrPending = 1;
   l.nextItemRecord = l.nextLineRecord = 3;
   putRecord(lpfs, 1, l);
   auto pending = readRecord<LpfsRecord>(lpfs, 2);
@@ -528,9 +538,11 @@ TEST_F(DamagedFilesTest, EveryKindOfDataFileDamagedKeepsTheProgramRunningAndItsE
       ASSERT_NE(it, soundCounters.end());
       EXPECT_EQ(state().*c.counter, it->second) << "the counter after the start-up load";
     });
-    // A settings file whose latest period names no month the books can have had ends
-    // every start with the box that names it, before anything is written.
-    if (!loaded && dialogs.lastPrompt.rfind("设置文件“" + kFolder + c.file + "”已损坏：", 0) == 0) {
+    // A settings file that gives no period beside its module's month files (cut
+    // within its only record), or whose latest period names no month the books can
+    // have had, ends every start with the box that names it, before anything is
+    // written.
+    if (!loaded && dialogs.lastPrompt.rfind("设置文件“" + kFolder + c.file + "”", 0) == 0) {
       EXPECT_TRUE(snapshot() == damaged) << "a refused start wrote";
       continue;
     }

@@ -73,23 +73,22 @@ TEST_F(LoginTest, ExitKeepsTheFolderOfStartedBooks) {
   EXPECT_EQ(dataFiles(), before);
 }
 
-// An lbfs that reads as "not started" beside month files (damaged or cut short)
-// must not take the month files with it.
+// A month file that comes into the folder of books never started while the login
+// window is shown (copied in from elsewhere) is not taken with the folder by its exit.
 TEST_F(LoginTest, ExitKeepsAFolderThatHoldsMoreThanTheSettings) {
-  startedBooks();
-  plat::deleteFile("财务数据库\\lbfs");
-  writeRecord("财务数据库\\lbfs", 144, 1, std::string(144, '\0'));
-  const auto before = dataFiles();
   startProgram();
+  writeRecord("财务数据库\\ZH2009.3", 98, 1, std::string(98, 'x'));
+  const auto before = dataFiles();
   user->click("qor1.an2");
   EXPECT_TRUE(app().ended());
   EXPECT_EQ(dataFiles(), before);
-  EXPECT_EQ(sizeOf("财务数据库\\ZH2009.3"), 105 * 98);
 }
 
 // A damaged lbfs: record 1 reads "not started" while the folder holds the months of
-// started books. The login keeps the passwords, and 起用年月 only says that lbfs is
-// damaged: no prompt, and not a byte of the books is written.
+// started books. The start ends at the box that names lbfs, before the login window
+// could blank its passwords. Months that come into the folder while a start of books
+// never started is shown (copied in from elsewhere) make 起用年月 only say that lbfs
+// is damaged: no prompt, and not a byte of the books is written.
 TEST_F(LoginTest, ADamagedSettingsFileIsNeitherBlankedNorStartedAgain) {
   damagedSettingsBesideMonths(2);
   const std::string lbfs = kLbfsFile;
@@ -104,22 +103,32 @@ TEST_F(LoginTest, ADamagedSettingsFileIsNeitherBlankedNorStartedAgain) {
   };
   const auto before = contents();
 
+  dialogs.answer(plat::vbOK);
   startProgram();
-  EXPECT_TRUE(contents() == before) << "the login window wrote into the books";
-  EXPECT_FALSE(login(""));
-  ASSERT_TRUE(login("secret"));
-  const auto loggedIn = contents();
-  EXPECT_EQ(loggedIn.at("lbfs").substr(28, 6), "secret");
-  EXPECT_EQ(loggedIn.at("lbfs").substr(144 + 28, 6), "aud   ");
-  EXPECT_TRUE(loggedIn.at("ZH2009.1") == before.at("ZH2009.1"));
+  EXPECT_TRUE(app().ended());
+  EXPECT_EQ(dialogs.lastMsgBox()->prompt.rfind("设置文件“财务数据库\\lbfs”", 0), 0u);
+  EXPECT_TRUE(contents() == before) << "the start wrote into the books";
 
+  for (const auto& [name, bytes] : before) {
+    if (name != "lbfs") {
+      ASSERT_TRUE(plat::deleteFile("财务数据库\\" + name));
+    }
+  }
+  startProgram();
+  ASSERT_TRUE(login());
+  for (const auto& [name, bytes] : before) {
+    if (name != "lbfs") {
+      ASSERT_TRUE(plat::replaceFile("财务数据库\\" + name, bytes));
+    }
+  }
+  const auto copiedIn = contents();
   const size_t boxes = dialogs.shown().size();
   user->answer(plat::vbOK);
   user->menu("qor2.cd152");  // an input box here would fail the test
   user->expectMsgBox(Qor2::kLbfsDamaged, "起用年月");
   EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbOKOnly + plat::vbExclamation);
   EXPECT_EQ(dialogs.shown().size(), boxes + 1);
-  EXPECT_TRUE(contents() == loggedIn) << "起用年月 wrote into the books";
+  EXPECT_TRUE(contents() == copiedIn) << "起用年月 wrote into the books";
   EXPECT_EQ(state().accountingYear, 0);
 }
 

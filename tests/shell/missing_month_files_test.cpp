@@ -2,9 +2,9 @@
 // behind its back: the start asks before it writes anything, ends with the data folder
 // as it was, or goes on with the file made empty, and the exit then keeps what the
 // question did not name; the step back and the month lists refuse the month and
-// change nothing. Books that cannot be read (lbfs gone, a damaged period record) end
-// the start. Files the exit removed as empty, and modules never used, start without a
-// word.
+// change nothing. Books that cannot be read (a settings file that gives no period
+// beside month files that need it, a damaged period record) end the start. Files the
+// exit removed as empty, and books or modules never used, start without a word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,9 @@
 
 #include "data/records.h"
 #include "platform/files.h"
+#include "shell/shell_files.h"
 #include "shell_fixture.h"
+#include "support/journal_bytes.h"
 #include "support/kill_points.h"
 
 namespace {
@@ -43,8 +45,6 @@ const std::string kCbLine =
 const std::string kGzcLine =
     "“财务数据库\\GZC2009.3”（这个月的固定资产卡片、分类和使用部门）：财务数据库\\gzfy 记有其中 1 条记录。";
 const std::string kGxLine = "“财务数据库\\GX2009.3”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有其中 1 条记录。";
-
-bool isMonthFile(const std::string& name) { return name.find('.') != std::string::npos; }
 
 // Everything in the data folder but the lock file, files or not.
 std::vector<std::string> entries() {
@@ -127,10 +127,6 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
        {"GX2009.3"},
        {"“财务数据库\\GX2009.3”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有这个月，这个文件自月初起存有内容。"}},
       {"the statement layout beside the chart's accounts", asWritten, {"CB2009.3"}, {kCbLine}},
-      {"the settings of the other modules, beside their month files", asWritten, {"gxfs", "gzfy", "lpfs"},
-       {"“财务数据库\\gzfy”（固定资产各月的账期与记数和管理员密码）：数据文件夹中有它记的月份文件“财务数据库\\GZC2009.1”等。",
-        "“财务数据库\\lpfs”（进销存各月的账期与记数和管理员密码）：数据文件夹中有它记的月份文件“财务数据库\\CHB2009.1”等。",
-        "“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）：数据文件夹中有它记的月份文件“财务数据库\\GX2009.1”等。"}},
       {"several modules at once", asWritten, {"ZH2009.3", "PZ2009.3", "GZC2009.3", "GX2009.3"},
        {kZhLine, kPzLine, kGzcLine, kGxLine}},
   };
@@ -151,20 +147,24 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
     EXPECT_EQ(state().assetMonth, 3);
     EXPECT_EQ(state().inventoryMonth, 3);
     EXPECT_EQ(state().payrollMonth, 3);
-    // Month files are made empty; settings files get the module's first period anew.
-    for (const std::string& name : c.gone)
-      EXPECT_EQ(sizeOf("财务数据库\\" + name) == 0, isMonthFile(name)) << name;
+    for (const std::string& name : c.gone) EXPECT_EQ(sizeOf("财务数据库\\" + name), 0) << name;
   }
 }
 
 // Files that the books count no record in start as before, without a question: the
-// month files the exit deleted as empty, a module never used, and a settings file
-// missing, which the start-up load makes anew.
+// month files the exit deleted as empty, and a settings file that gives no period
+// where no month file needs it (books never started, a module never used), which the
+// start-up load makes anew. Every module is then at the accounting month.
 TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuestion) {
   struct Case {
     std::string what;
     std::function<void()> books;
     std::vector<std::string> absent;  // files of the month missing at the start
+    int month = 3;                    // of every module, after the start
+  };
+  const auto writeBooksWithout = [](const std::string& prefix) {
+    writeBooks(2009, 1, 3);
+    for (int month = 1; month <= 3; ++month) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + prefix + "2009." + std::to_string(month)));
   };
   const Case cases[] = {
       // The exit deletes the first month's empty voucher file, the modules' empty
@@ -184,12 +184,30 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
        },
        {"PZ2009.3"}},
       {"fixed assets never used",
-       [] {
-         writeBooks(2009, 1, 3);
-         plat::deleteFile(kGzfy);
-         for (int month = 1; month <= 3; ++month) plat::deleteFile("财务数据库\\GZC2009." + std::to_string(month));
+       [&] {
+         writeBooksWithout("GZC");
+         ASSERT_TRUE(plat::deleteFile(kGzfy));
        },
        {"gzfy", "GZC2009.1", "GZC2009.2", "GZC2009.3"}},
+      {"books never started, lbfs empty",
+       [] {
+         plat::createFolder("财务数据库");
+         ASSERT_TRUE(plat::replaceFile(kLbfs, ""));
+       },
+       {},
+       0},
+      {"books just started, the fixed assets' settings empty",
+       [this] {
+         startedBooks();
+         ASSERT_TRUE(plat::replaceFile(kGzfy, ""));
+       },
+       {"GZC2009.3"}},
+      {"payroll never used, its settings cut short",
+       [&] {
+         writeBooksWithout("GX");
+         ASSERT_TRUE(plat::replaceFile(kGxfs, fileBytes(kGxfs).substr(0, 40)));
+       },
+       {"GX2009.1", "GX2009.2", "GX2009.3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -200,16 +218,67 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
     const size_t from = dialogs.shown().size();
     run();
     EXPECT_EQ(dialogs.shown().size(), from);
-    EXPECT_NE(state().accountingMonth, 0);
+    EXPECT_EQ(shown(), "qor2");
+    for (const auto month : {&Module1::accountingMonth, &Module1::assetMonth, &Module1::inventoryMonth,
+                             &Module1::payrollMonth})
+      EXPECT_EQ(state().*month, c.month);
   }
 }
 
 // Books that cannot be read end the start with a box that names the file, before
-// anything is written: lbfs gone beside month files (made anew it would start the
-// books afresh over them), and a settings file whose latest period record names no
-// month the books can have had, which is damaged, not a month file gone.
+// anything is written: a settings file that gives no period (gone, empty, shorter than
+// one record, or without a period record) beside month files it is needed for (lbfs
+// beside any module's, gzfy, lpfs and gxfs beside their own module's), which made
+// anew would start the books or the module afresh over them; and a settings file
+// whose latest period record names no month the books can have had, which is
+// damaged, not a month file gone.
 TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
-  const std::string restore = "\n请从备份中恢复这个文件后再启动程序。程序将退出，不改动任何文件。";
+  const std::string restore = "\n请从备份中恢复这个文件后再启动程序。\n";
+  const std::string end = "程序将退出，不改动任何文件。";
+  // How a settings file gives no period, as the box says it.
+  struct Spoiled {
+    std::string how;
+    std::function<void(const std::string& path)> spoil;
+  };
+  const Spoiled spoiled[] = {
+      {"不见了", [](const std::string& path) { ASSERT_TRUE(plat::deleteFile(path)); }},
+      {"是空的", [](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, "")); }},
+      {"只有 10 字节，不足一条记录",
+       [](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, fileBytes(path).substr(0, 10))); }},
+      {"中没有账期记录",
+       [](const std::string& path) {
+         ASSERT_TRUE(plat::replaceFile(path, std::string(static_cast<size_t>(sizeOf(path)), '\0')));
+       }},
+  };
+  // Each settings file: the box around how it gives no period.
+  struct Settings {
+    std::string path, head, tail;
+  };
+  const Settings settings[] = {
+      {kLbfs, "设置文件“财务数据库\\lbfs”（单位名称、会计各月的账期与记数、凭证类别和密码）",
+       "，但数据文件夹中有账簿的月份文件（“财务数据库\\CB2009.1”等）。\n没有这个文件，账簿无法读出。" + restore + end},
+      {kGzfy, "设置文件“财务数据库\\gzfy”（固定资产各月的账期与记数和管理员密码）",
+       "，但数据文件夹中有固定资产管理的月份文件（“财务数据库\\GZC2009.1”等）。\n"
+       "没有这个文件，固定资产管理的各月无法读出。" + restore +
+           "没有备份而要重新开始固定资产管理，须先将它的月份文件（文件名以 GZC 开头）移出数据文件夹。\n" + end},
+      {"财务数据库\\lpfs", "设置文件“财务数据库\\lpfs”（进销存各月的账期与记数和管理员密码）",
+       "，但数据文件夹中有进销存管理的月份文件（“财务数据库\\CHB2009.1”等）。\n"
+       "没有这个文件，进销存管理的各月无法读出。" + restore +
+           "没有备份而要重新开始进销存管理，须先将它的月份文件（文件名以 CHM、CHD、CHB 开头）移出数据文件夹。\n" + end},
+      {kGxfs, "设置文件“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）",
+       "，但数据文件夹中有工资管理的月份文件（“财务数据库\\GX2009.1”等）。\n"
+       "没有这个文件，工资管理的各月无法读出。" + restore +
+           "没有备份而要重新开始工资管理，须先将它的月份文件（文件名以 GX 开头）移出数据文件夹。\n" + end},
+  };
+  for (const Settings& file : settings) {
+    for (const Spoiled& state : spoiled) {
+      SCOPED_TRACE(file.path + state.how);
+      freshBooks();
+      state.spoil(file.path);
+      expectStartEndsAt(file.head + state.how + file.tail, plat::vbOKOnly + plat::vbExclamation, plat::vbOK);
+    }
+  }
+
   struct Case {
     std::string what;
     std::function<void()> spoil;
@@ -220,20 +289,20 @@ TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
     record.periodMonth = static_cast<std::int16_t>(month);
     putRecord(path, 3, record);
   };
+  const auto damaged = [&](const std::string& path, const std::string& month) {
+    return "设置文件“" + path + "”已损坏：它记的最后一个账期是 " + month + "，账簿中不会有这个月份。" + restore + end;
+  };
   const Case cases[] = {
-      {"lbfs gone", [] { ASSERT_TRUE(plat::deleteFile(kLbfs)); },
-       "设置文件“财务数据库\\lbfs”不见了，但数据文件夹中有账簿的月份文件（“财务数据库\\CB2009.1”等）。\n"
-       "没有这个文件，账簿无法读出。" + restore},
       {"lbfs before the first year", [&] { latest(kLbfs, readRecord<LbfsRecord>(kLbfs, 3), 1949, 3); },
-       "设置文件“财务数据库\\lbfs”已损坏：它记的最后一个账期是 1949年3月，账簿中不会有这个月份。" + restore},
+       damaged(kLbfs, "1949年3月")},
       {"gzfy with a year of 256", [&] { latest(kGzfy, readRecord<GzfyRecord>(kGzfy, 3), 256, 3); },
-       "设置文件“财务数据库\\gzfy”已损坏：它记的最后一个账期是 256年3月，账簿中不会有这个月份。" + restore},
+       damaged(kGzfy, "256年3月")},
       {"lpfs with month 13", [&] { latest("财务数据库\\lpfs", readRecord<LpfsRecord>("财务数据库\\lpfs", 3), 2009, 13); },
-       "设置文件“财务数据库\\lpfs”已损坏：它记的最后一个账期是 2009年13月，账簿中不会有这个月份。" + restore},
+       damaged("财务数据库\\lpfs", "2009年13月")},
       {"gxfs with no year and no month", [&] { latest(kGxfs, readRecord<GxfsRecord>(kGxfs, 3), 0, 0); },
-       "设置文件“财务数据库\\gxfs”已损坏：它记的最后一个账期是 0年0月，账簿中不会有这个月份。" + restore},
+       damaged(kGxfs, "0年0月")},
       {"gxfs past four digits", [&] { latest(kGxfs, readRecord<GxfsRecord>(kGxfs, 3), 10000, 3); },
-       "设置文件“财务数据库\\gxfs”已损坏：它记的最后一个账期是 10000年3月，账簿中不会有这个月份。" + restore},
+       damaged(kGxfs, "10000年3月")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -249,23 +318,73 @@ TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
   EXPECT_EQ(state().assetYear, 2199);
 }
 
+// A start that completed the action saved before the last stop (a voucher save
+// killed once its journal was in place) has written before it asks or refuses: the
+// box says so and names the action's files, and ending there changes nothing
+// further. A copy of the folder taken then holds the save.
+TEST_F(MissingMonthFilesTest, AStartThatCompletedTheLastActionSaysSoInItsBox) {
+  const std::string completed = "程序上次停止前保存的最后一个操作已由本次启动完成，它涉及的文件：PZ2009.3、lbfs。\n";
+  struct Case {
+    std::string gone;
+    std::string box;
+    int style, answer;
+  };
+  const Case cases[] = {
+      {"CB2009.3",
+       "以下数据文件不见了，但账簿中记有其中的内容：\n" + kCbLine + "\n请从备份中恢复这个文件后再启动程序。\n" + completed +
+           "\n是否不恢复，继续启动？\n"
+           "选“是”：程序继续启动，这个文件建为空文件，其中的记录不再出现。\n"
+           "选“否”：程序退出，不再改动任何文件。",
+       plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo},
+      {"gzfy",
+       "设置文件“财务数据库\\gzfy”（固定资产各月的账期与记数和管理员密码）不见了，但数据文件夹中有固定资产管理的月份文件（"
+       "“财务数据库\\GZC2009.1”等）。\n没有这个文件，固定资产管理的各月无法读出。\n请从备份中恢复这个文件后再启动程序。\n"
+       "没有备份而要重新开始固定资产管理，须先将它的月份文件（文件名以 GZC 开头）移出数据文件夹。\n" +
+           completed + "程序将退出，不再改动任何文件。",
+       plat::vbOKOnly + plat::vbExclamation, plat::vbOK},
+  };
+  const std::string pzPath = "财务数据库\\PZ2009.3";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gone);
+    freshBooks();
+    // The save: March's voucher file gains a second line, and lbfs counts it.
+    const std::string pz = fileBytes(pzPath) + recordBytes(pzPath, PzRecord::kLength, 1);
+    auto march = readRecord<LbfsRecord>(kLbfs, 3);
+    march.nextVoucherRecord = 3;
+    std::string lbfs = fileBytes(kLbfs);
+    lbfs.replace(2 * LbfsRecord::kLength, LbfsRecord::kLength, march.encode());
+    ASSERT_TRUE(plat::replaceFile(
+        kCommitJournalPath,
+        journalOf({writeStep("PZ2009.3", pz.size(), {{0, pz}}), writeStep("lbfs", lbfs.size(), {{0, lbfs}})})));
+    ASSERT_TRUE(plat::deleteFile("财务数据库\\" + c.gone));
+    DataFolder expected = dataFolder();
+    expected.erase("commit~");
+    expected["PZ2009.3"] = pz;
+    expected["lbfs"] = lbfs;
+
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(c.answer);
+    startProgram();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_EQ(dialogs.shown().back().prompt, c.box);
+    EXPECT_EQ(dialogs.shown().back().style, c.style);
+    EXPECT_TRUE(app().ended());
+    EXPECT_EQ(differingFiles(expected, dataFolder()), "");
+  }
+}
+
 // Answered Yes, the start makes the named files empty, and the exit keeps them and
 // everything beside them, though they are empty: the month's statement layout beside
-// a chart made empty, the files whose entries the books still count, and a settings
-// file beside its module's month files. The next start asks nothing.
+// a chart made empty, and the files whose entries the books still count. The next
+// start asks nothing.
 TEST_F(MissingMonthFilesTest, AfterYesTheExitLosesNothingAndTheQuestionIsNotAskedAgain) {
   struct Case {
     std::string what;
-    std::vector<std::string> gone, kept;
+    std::vector<std::string> gone;
   };
-  const std::vector<std::string> everyModule = {"ZH2009.3",  "PZ2009.3",  "GZC2009.3",
-                                                "CHM2009.3", "CHD2009.3", "GX2009.3"};
   const Case cases[] = {
-      {"the chart", {"ZH2009.3"}, {"ZH2009.3"}},
-      {"a file of every module", everyModule, everyModule},
-      // The month's asset file goes with it: the settings made anew start there, and
-      // the exit deletes the empty month file, not the settings of the earlier months.
-      {"the fixed-asset settings", {"gzfy", "GZC2009.3"}, {"gzfy"}},
+      {"the chart", {"ZH2009.3"}},
+      {"a file of every module", {"ZH2009.3", "PZ2009.3", "GZC2009.3", "CHM2009.3", "CHD2009.3", "GX2009.3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -276,7 +395,7 @@ TEST_F(MissingMonthFilesTest, AfterYesTheExitLosesNothingAndTheQuestionIsNotAske
     run();
     exitProgram();
     EXPECT_EQ(fileBytes("财务数据库\\CB2009.3"), layout);
-    for (const std::string& name : c.kept) EXPECT_TRUE(exists("财务数据库\\" + name)) << name;
+    for (const std::string& name : c.gone) EXPECT_TRUE(exists("财务数据库\\" + name)) << name;
     endProgram();
     const size_t from = dialogs.shown().size();
     run();

@@ -150,9 +150,11 @@ TEST_F(RecoveryTest, OnlyAMonthThatLbfsDoesNotNameLosesItsFiles) {
     first.settingValue = static_cast<std::int16_t>(c.latest);
     first.reverseCarryBlocked = static_cast<std::int16_t>(c.stepBackMark);
     putRecord(kLbfs, 1, first);
-    auto before = folder();
+    const auto before = folder();
+    // lbfs naming no period beside month files: the start ends at its box, after the
+    // recovery.
+    if (c.latest == 0) dialogs.answer(plat::vbOK);
     startProgram();
-    before.erase("lbfs");  // the login window blanks the passwords of books not started
     EXPECT_EQ(gone(before), c.gone);
   }
 }

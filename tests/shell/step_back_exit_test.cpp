@@ -298,14 +298,14 @@ TEST_F(ExitTest, BooksNeverStartedLeaveNoFolder) {
   EXPECT_FALSE(plat::folderExists("财务数据库"));
 }
 
-// An lbfs that reads as "not started" while the folder holds months (damaged, or
-// cut short) must not take the months with it.
+// Months that come into the folder of books never started while the program runs
+// (copied in from elsewhere) are not taken with the folder by the exit.
 TEST_F(ExitTest, AFolderWithMoreThanTheSettingsIsKept) {
-  writeBooks(2009, 1, 2);
-  writeRecord("财务数据库\\lbfs", 144, 1, std::string(144, '\0'));
   startProgram();
   ASSERT_TRUE(login());
   EXPECT_EQ(qor2().booksState, 99);
+  writeRecord("财务数据库\\ZH2009.1", 98, 1, std::string(98, 'x'));
+  writeRecord("财务数据库\\ZH2009.2", 98, 1, std::string(98, 'x'));
   const auto files = dataFiles();
   exitProgram();
   EXPECT_TRUE(app().ended());

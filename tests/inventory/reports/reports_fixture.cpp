@@ -121,7 +121,13 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   }
 
   t.open(4, "财务数据库\\lpfs", LpfsRecord::kLength);
+  // The module's first period, at the accounting month, as the start gives a module
+  // never used before (the exit after 起用年月 deleted its settings file).
   LpfsRecord p = t.get<LpfsRecord>(4, 1);
+  p.periodYear = 2009;
+  p.periodMonth = 3;
+  p.setText(p.password, "");
+  p.latestPeriodOrPending = 1;
   p.nextItemRecord = static_cast<std::int16_t>(items.size() + 1);
   p.nextLineRecord = static_cast<std::int16_t>(lines.size() + 1);
   t.put(4, 1, p);

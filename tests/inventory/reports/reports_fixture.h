@@ -2,7 +2,7 @@
 // the program's own 起用年月 (March 2009), then the inventory month written between
 // runs with the record codecs as data processing leaves it (catalogue with order
 // links and totals record, document lines with unit costs and code and date links,
-// category and department records, the lpfs counts), and qor15 opened through the
+// category and department records, the lpfs period with its counts), and qor15 opened through the
 // main menu as a user does.
 #pragma once
 

@@ -77,7 +77,7 @@ std::string settingsNeededBox(const ModulePeriods<R>& module, const std::string&
   const std::string whose = books ? "账簿" : module.monthListCaption;
   std::string box = std::string("设置文件“") + module.settingsPath + "”（" + module.settingsHold + "）" +
                     noPeriodIn(module) + "，但数据文件夹中有" + whose + "的月份文件（“" + month + "”等）。\n" +
-                    "没有这个文件，" + whose + (books ? "" : "的各月") + "无法读出。\n" + kRestoreAndStart;
+                    "没有这个文件中的账期记录，" + whose + (books ? "" : "的各月") + "无法读出。\n" + kRestoreAndStart;
   if (books) return box;
   std::string prefixes;
   for (const auto& file : module.monthFiles)

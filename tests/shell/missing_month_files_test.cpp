@@ -256,18 +256,18 @@ TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
   };
   const Settings settings[] = {
       {kLbfs, "设置文件“财务数据库\\lbfs”（单位名称、会计各月的账期与记数、凭证类别和密码）",
-       "，但数据文件夹中有账簿的月份文件（“财务数据库\\CB2009.1”等）。\n没有这个文件，账簿无法读出。" + restore + end},
+       "，但数据文件夹中有账簿的月份文件（“财务数据库\\CB2009.1”等）。\n没有这个文件中的账期记录，账簿无法读出。" + restore + end},
       {kGzfy, "设置文件“财务数据库\\gzfy”（固定资产各月的账期与记数和管理员密码）",
        "，但数据文件夹中有固定资产管理的月份文件（“财务数据库\\GZC2009.1”等）。\n"
-       "没有这个文件，固定资产管理的各月无法读出。" + restore +
+       "没有这个文件中的账期记录，固定资产管理的各月无法读出。" + restore +
            "没有备份而要重新开始固定资产管理，须先将它的月份文件（文件名以 GZC 开头）移出数据文件夹。\n" + end},
       {"财务数据库\\lpfs", "设置文件“财务数据库\\lpfs”（进销存各月的账期与记数和管理员密码）",
        "，但数据文件夹中有进销存管理的月份文件（“财务数据库\\CHB2009.1”等）。\n"
-       "没有这个文件，进销存管理的各月无法读出。" + restore +
+       "没有这个文件中的账期记录，进销存管理的各月无法读出。" + restore +
            "没有备份而要重新开始进销存管理，须先将它的月份文件（文件名以 CHM、CHD、CHB 开头）移出数据文件夹。\n" + end},
       {kGxfs, "设置文件“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）",
        "，但数据文件夹中有工资管理的月份文件（“财务数据库\\GX2009.1”等）。\n"
-       "没有这个文件，工资管理的各月无法读出。" + restore +
+       "没有这个文件中的账期记录，工资管理的各月无法读出。" + restore +
            "没有备份而要重新开始工资管理，须先将它的月份文件（文件名以 GX 开头）移出数据文件夹。\n" + end},
   };
   for (const Settings& file : settings) {
@@ -338,7 +338,7 @@ TEST_F(MissingMonthFilesTest, AStartThatCompletedTheLastActionSaysSoInItsBox) {
        plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo},
       {"gzfy",
        "设置文件“财务数据库\\gzfy”（固定资产各月的账期与记数和管理员密码）不见了，但数据文件夹中有固定资产管理的月份文件（"
-       "“财务数据库\\GZC2009.1”等）。\n没有这个文件，固定资产管理的各月无法读出。\n请从备份中恢复这个文件后再启动程序。\n"
+       "“财务数据库\\GZC2009.1”等）。\n没有这个文件中的账期记录，固定资产管理的各月无法读出。\n请从备份中恢复这个文件后再启动程序。\n"
        "没有备份而要重新开始固定资产管理，须先将它的月份文件（文件名以 GZC 开头）移出数据文件夹。\n" +
            completed + "程序将退出，不再改动任何文件。",
        plat::vbOKOnly + plat::vbExclamation, plat::vbOK},

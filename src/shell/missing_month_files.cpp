@@ -6,6 +6,7 @@
 #include "common/helpers.h"
 #include "data/counts.h"
 #include "platform/files.h"
+#include "shell/startup_recovery.h"
 
 namespace {
 
@@ -32,15 +33,6 @@ bool namesNoMonth(const R& period) {
 }
 
 constexpr const char* kRestoreAndStart = "请从备份中恢复这个文件后再启动程序。\n";
-
-// What the start has written before its box, "" when nothing: the action saved
-// before the last stop, which it completed. A copy of the folder taken now holds it.
-std::string writtenByThisStart(const plat::InterruptedCommit& journal) {
-  if (!journal.completed) return "";
-  std::string files;
-  for (const std::string& name : journal.files) files += (files.empty() ? "" : "、") + name;
-  return "程序上次停止前保存的最后一个操作已由本次启动完成，它涉及的文件：" + files + "。\n";
-}
 
 // What ending the start leaves: nothing changed, or nothing beyond that action.
 const char* changesNothing(const plat::InterruptedCommit& journal) {
@@ -147,7 +139,7 @@ std::string unreadableBooks(const plat::InterruptedCommit& journal) {
     }
   });
   if (box.empty()) return "";
-  return box + writtenByThisStart(journal) + "程序将退出，" + changesNothing(journal) + "。";
+  return box + completedJournalNote(journal) + "程序将退出，" + changesNothing(journal) + "。";
 }
 
 std::vector<MissingMonthFile> missingBooksFiles() {
@@ -165,7 +157,7 @@ std::vector<MissingMonthFile> missingBooksFiles() {
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
                                       const plat::InterruptedCommit& journal) {
   const std::string these = theseFiles(missing);
-  return missingFilesList(missing) + "请从备份中恢复" + these + "后再启动程序。\n" + writtenByThisStart(journal) +
+  return missingFilesList(missing) + "请从备份中恢复" + these + "后再启动程序。\n" + completedJournalNote(journal) +
          "\n是否不恢复，继续启动？\n"
          "选“是”：程序继续启动，" + these + "建为空文件，其中的记录不再出现。\n"
          "选“否”：程序退出，" + changesNothing(journal) + "。";

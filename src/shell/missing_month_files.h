@@ -1,8 +1,8 @@
 // The files the books count entries in, found missing where the program opens a
 // month: the start (each module's latest month, and the settings files the month
-// files need), the step back and the month lists. The program never deletes such a file: one that is gone
-// was taken away, and opening it would make it anew, empty, beside counts that still
-// name its entries.
+// files need), the step back and the month lists. The program never deletes such a
+// file: one that is gone was taken away, and opening it would make it anew, empty,
+// beside counts that still name its entries.
 #pragma once
 
 #include <string>

@@ -83,9 +83,17 @@ plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts) {
   return journal;
 }
 
-std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
+namespace {
+// The file names a journal was read for, as the boxes list them: "ZH2009.3、HG2009.3".
+std::string journalFiles(const plat::InterruptedCommit& journal) {
   std::string files;
   for (const std::string& name : journal.files) files += (files.empty() ? "" : "、") + name;
+  return files;
+}
+}  // namespace
+
+std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
+  const std::string files = journalFiles(journal);
   // The journal's damage may come after some of its writes in place: the files can
   // hold part of the action.
   return "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n" +
@@ -100,4 +108,9 @@ std::string waitingJournalQuestion(const plat::InterruptedCommit& journal) {
          "是否现在放弃这个操作？\n"
          "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
          "选“否”：保留它，程序退出。";
+}
+
+std::string completedJournalNote(const plat::InterruptedCommit& journal) {
+  if (!journal.completed) return "";
+  return "程序上次停止前保存的最后一个操作已由本次启动完成，它涉及的文件：" + journalFiles(journal) + "。\n";
 }

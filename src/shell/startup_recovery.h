@@ -37,3 +37,7 @@ std::string damagedJournalMessage(const plat::InterruptedCommit& journal);
 // file it waits for and why it cannot be written, that the first start to find that
 // file there as a regular file completes it, and whether to give it up now.
 std::string waitingJournalQuestion(const plat::InterruptedCommit& journal);
+// What a later box of the start tells of a journal it completed, "" for any other:
+// the action saved before the last stop is now in the files it names, so a copy of
+// the folder taken then holds it. A line of its own.
+std::string completedJournalNote(const plat::InterruptedCommit& journal);

@@ -164,7 +164,8 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
   };
   const auto writeBooksWithout = [](const std::string& prefix) {
     writeBooks(2009, 1, 3);
-    for (int month = 1; month <= 3; ++month) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + prefix + "2009." + std::to_string(month)));
+    for (int month = 1; month <= 3; ++month)
+      ASSERT_TRUE(plat::deleteFile("财务数据库\\" + prefix + "2009." + std::to_string(month)));
   };
   const Case cases[] = {
       // The exit deletes the first month's empty voucher file, the modules' empty

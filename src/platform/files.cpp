@@ -736,31 +736,35 @@ bool decodeJournal(const std::string& j, const std::string& journal, std::vector
   return sealed && in.end - in.at == kEndSize && j.compare(in.at, kEndSize, kJournalEnd) == 0;
 }
 
-// A file grows only by bytes the journal holds: its new size is at most its size on
-// the disk, or the end of the journal's last stretch of it. A file that is not there
-// as a regular file says nothing of the journal's sizes.
-bool sizesHeld(const std::vector<JournalStep>& steps) {
-  for (const JournalStep& st : steps) {
-    if (!st.exists) continue;
-    struct stat info;
-    if (::stat(st.native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    const auto onDisk = static_cast<unsigned long long>(info.st_size);
-    const unsigned long long held = st.patches.empty() ? 0 : st.patches.back().at + st.patches.back().bytes.size();
-    if (st.size > std::max(onDisk, held)) return false;
-  }
-  return true;
-}
-
-// Whether completing a journal's step keeps bytes of its file as they are on the disk:
-// its stretches leave part of the file's new size to the file (it is written in
-// place), rather than giving all of it (a file the commit created or wrote whole).
-bool keepsBytesOnDisk(const JournalStep& js) {
-  unsigned long long covered = 0;  // the stretches come in order and apart
+// How much of a file a journal's step needs from the disk: the end of the last stretch
+// of the new contents that its stretches leave to the file as it is there (written in
+// place); 0 when they give all of it (a file the commit created or wrote whole). A
+// commit leaves only bytes that were on the disk before it and that it does not cut
+// away, and writing in place never makes a file shorter than that: a file shorter
+// now has lost bytes since (emptied, cut short, a copy of another size put back).
+unsigned long long bytesLeftToDisk(const JournalStep& js) {
+  unsigned long long covered = 0, needed = 0;  // the stretches come in order and apart
   for (const Patch& p : js.patches) {
-    if (p.at > covered) return true;
+    if (p.at > covered) needed = p.at;
     covered = p.at + p.bytes.size();
   }
-  return covered < js.size;
+  return covered < js.size ? js.size : needed;
+}
+
+// Why a journal's step cannot be written into its file as it is now, "" when it can: a
+// file that is no data file, or one written in place that is missing or has lost
+// bytes the step leaves to it (completing the step over it would fill them with
+// zeros).
+std::string notWritable(const JournalStep& js) {
+  if (const int err = dataFileEntry(js.native)) return reason(FileOp::Write, err);
+  const unsigned long long needed = bytesLeftToDisk(js);
+  if (needed == 0) return "";
+  struct stat info;
+  if (::stat(js.native.c_str(), &info) != 0) return reason(FileOp::Write, errno);
+  const auto size = static_cast<unsigned long long>(info.st_size);
+  if (size >= needed) return "";
+  return size == 0 ? "文件是空的，其中这个操作没有改动的内容已不在"
+                   : "文件只有 " + std::to_string(size) + " 字节，其中这个操作没有改动的内容已不全";
 }
 
 // Writes the stretches of bytes at their places; the fault hooks, when set, are asked
@@ -842,7 +846,8 @@ void applySteps(const std::vector<Step>& steps) {
 // journal's stretches written over it, at the journal's size.
 Step completed(JournalStep&& js) {
   // The start may make a file the journal writes whole; one it writes in place and that
-  // is missing makes the journal wait (finishInterruptedCommit).
+  // is missing or shorter than the bytes left to it makes the journal wait
+  // (finishInterruptedCommit).
   Step st{std::move(js.native), js.exists, false, {}, {}};
   if (!st.exists) return st;
   const bool whole = js.patches.size() == 1 && js.patches[0].at == 0 && js.patches[0].bytes.size() == js.size;
@@ -1068,22 +1073,21 @@ InterruptedCommit finishInterruptedCommit() {
     return result;
   }
   std::vector<JournalStep> journalSteps;
-  bool sound = decodeJournal(bytes, journal, journalSteps, result.files) && sizesHeld(journalSteps);
+  bool sound = decodeJournal(bytes, journal, journalSteps, result.files);
   // What a data file has become since says nothing of a sound journal: it waits until
-  // the file is a regular file again, and until a file it writes in place is back
-  // (completing it without the file's own bytes would fill them with zeros). A
-  // journal of the earlier forms has no checksum to show that it is sound.
+  // the file is a regular file again, and until a file it writes in place holds the
+  // bytes it leaves to it again (restored from a copy, say). A journal of the earlier
+  // forms has no checksum to show that it is sound: one that would wait is damaged.
   for (size_t i = 0; sound && i < journalSteps.size(); ++i) {
     const JournalStep& js = journalSteps[i];
     if (!js.exists) continue;
-    int err = dataFileEntry(js.native);
-    if (err == 0 && keepsBytesOnDisk(js) && ::lstat(js.native.c_str(), &info) != 0 && errno == ENOENT) err = ENOENT;
-    if (err == 0) continue;
+    const std::string why = notWritable(js);
+    if (why.empty()) continue;
     if (!startsWith(bytes, kJournalMagic)) {
       sound = false;
     } else {
       result.waitsFor = storedPath(js.native);
-      result.waitReason = reason(FileOp::Write, err);
+      result.waitReason = why;
       return result;
     }
   }

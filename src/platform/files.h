@@ -163,9 +163,8 @@ bool batchOpen();
 // What the start-up made of a journal left in place.
 struct InterruptedCommit {
   bool completed = false;  // a sound journal was written into the files
-  // A journal that fails a check (its checksum or length, a size or stretch beyond
-  // what the files and the journal hold, a file written that is no file of the
-  // books) is never applied: the files are left as they are, with whatever of the
+  // A journal that fails a check (its checksum or length, a stretch beyond the size
+  // it gives, a file written that is no file of the books) is never applied: the files are left as they are, with whatever of the
   // action the interrupted commit had written in place. The journal stays under its
   // own name until keepDamagedJournalAside, which the start calls once the user has
   // been told: a start that stops before finds it again.
@@ -173,9 +172,10 @@ struct InterruptedCommit {
   // A sound journal (it passes every check, its checksum among them) that names a
   // file to be written that is no regular file now (a folder, a FIFO, a link to
   // nothing), or a file it writes in place (its stretches leave part of the file as
-  // it is on the disk) that is missing, waits for a start that finds a regular file
-  // there: nothing is written, the journal stays, and these say which file
-  // (its stored path) and why it cannot be written ("文件或文件夹不存在").
+  // it is on the disk) that is missing or shorter than the part left to it (emptied,
+  // cut short), waits for a start that finds a regular file there that holds that
+  // part: nothing is written, the journal stays, and these say which file (its
+  // stored path) and why it cannot be written ("文件或文件夹不存在", "文件是空的，…").
   std::string waitsFor, waitReason;
   std::vector<std::string> files;  // the plain file names a damaged journal could be read for
   std::string keptAs;              // the stored path it is (to be) kept under
@@ -186,8 +186,9 @@ struct InterruptedCommit {
 // completes a commit whose journal is in place (the journal's stretches written over
 // the files as they are, whatever of them the interrupted commit had written); a
 // withdrawn journal is removed. Journals of the earlier forms (without checksum) are
-// completed when they pass every other check and find every file they write; they
-// cannot vouch for themselves, so they never wait: one that would is damaged.
+// completed when they pass every other check and find every file they write with
+// the bytes they leave to it; they cannot vouch for themselves, so they never wait:
+// one that would is damaged.
 // Anything but a regular file under the journal's name (a FIFO, a folder, a symbolic
 // link) is left unread as a damaged journal.
 // Throws FileError when the disk fails it; the journal then stays for the next start

@@ -88,22 +88,23 @@ void Qor1::Form_Load() {
     return app().dialogs().msgBox(question, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2,
                                   plat::kProgramTitle) == plat::vbYes;
   };
-  const plat::InterruptedCommit journal = recoverAfterCrash(
+  const plat::InterruptedCommit journal = finishLastAction(
       {[this](const std::string& message) {
          app().dialogs().msgBox(message, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
        },
        ask});
   // Books that cannot be read, and a file the books count entries in that is gone,
   // which may yet come back from a copy: told before anything else of the start is
-  // written (only the journal completed above comes first, and the boxes say so),
-  // before lbfs is opened here (which would make it) and before the main window's
-  // load makes the month files and the settings files.
+  // written or removed (only the journal completed above comes first, and the boxes
+  // say so), before lbfs is opened here (which would make it) and before the main
+  // window's load makes the month files and the settings files.
   const auto goOn = [&] {
     const std::string unreadable = unreadableBooks(journal);
     if (!unreadable.empty()) {
       app().dialogs().msgBox(unreadable, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
       return false;
     }
+    removeHalfDoneWork();
     const std::vector<MissingMonthFile> missing = missingBooksFiles();
     if (missing.empty()) return true;
     if (!ask(missingMonthFilesQuestion(missing, journal))) return false;

@@ -23,11 +23,12 @@ void removeInterruptedReplacements() {
   }
 }
 
-// The close writes the next month's ZH, CB and HG, and only then names the month in
-// lbfs (its period record and the latest period in one replacement); pre-processing
-// builds the next month's ZH without naming it. So the month after the latest one
-// has files of its own only while such a run is going on.
-void removeUncommittedNextMonth() {
+// Pre-processing builds the next month's ZH without naming the month in lbfs, and
+// the exit removes it; a run that ended without its exit leaves it. The close writes
+// the next month's ZH, CB and HG in the commit that names the month: a CB or HG of
+// the month after the latest one is no leftover, and the start has refused books
+// where one holds anything (lbfs is older than it) before this runs.
+void removePreprocessedNextChart() {
   if (!plat::fileExists(kLbfsPath)) return;
   plat::FileTable f;
   f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
@@ -53,17 +54,14 @@ void removeUncommittedNextMonth() {
     }
   }
   f.close(kFileLbfs);
-  for (const char* prefix : {"ZH", "CB", "HG"}) {
-    const std::string path = periodFileName(prefix, year, month);
-    plat::deleteFile(path);
-  }
+  plat::deleteFile(periodFileName("ZH", year, month));
 }
 
 }  // namespace
 
-plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts) {
-  // First the commit a kill interrupted after its journal was in place: it is whole
-  // in the journal, and completing it may name the very month checked below.
+plat::InterruptedCommit finishLastAction(const RecoveryPrompts& prompts) {
+  // The commit a kill interrupted after its journal was in place: it is whole in the
+  // journal, and completing it may name the very month the start checks next.
   plat::InterruptedCommit journal = plat::finishInterruptedCommit();
   // Until its file is back no start can complete it; the books need not stay shut
   // for it, if the user would rather give the action up.
@@ -78,9 +76,12 @@ plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts) {
     prompts.tell(damagedJournalMessage(journal));
     plat::keepDamagedJournalAside(journal);
   }
-  removeInterruptedReplacements();
-  removeUncommittedNextMonth();
   return journal;
+}
+
+void removeHalfDoneWork() {
+  removeInterruptedReplacements();
+  removePreprocessedNextChart();
 }
 
 namespace {
@@ -104,7 +105,7 @@ std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
 std::string waitingJournalQuestion(const plat::InterruptedCommit& journal) {
   return "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n无法写入“" + journal.waitsFor + "”：" +
          journal.waitReason + "。\n" +
-         "这个文件恢复为普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
+         "这个文件恢复为完整的普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
          "是否现在放弃这个操作？\n"
          "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
          "选“否”：保留它，程序退出。";

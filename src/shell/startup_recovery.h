@@ -14,20 +14,22 @@ struct RecoveryPrompts {
   std::function<bool(const std::string& question)> ask;
 };
 
-// Every start-up recovery step, run once at start-up with the data folder locked and
-// before any data file is opened: a commit whose journal is in place is completed
-// (plat::finishInterruptedCommit); then the temporary files of an interrupted file
-// replacement ("*.tmp~") go, and so do the next accounting month's ZH, CB and HG
-// written by a close or a pre-processing that never committed (lbfs does not list
-// that month yet). A month lbfs lists is never touched, nor a voucher file (lines
-// entered in advance under pre-processing stay). Returns what became of a journal in
-// place; a damaged one was kept aside unapplied once `tell` had returned with its
-// message (damagedJournalMessage), which comes before any later step can fail.
-// A sound journal that waits for a file asks whether to give it up
-// (waitingJournalQuestion): given up, it is told and kept aside as a damaged one and
-// the start goes on; kept, nothing else is done and the journal returned still
-// waits, and the start ends.
-plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts);
+// The first start-up recovery step, run once at start-up with the data folder locked
+// and before any data file is opened: a commit whose journal is in place is completed
+// (plat::finishInterruptedCommit). Returns what became of the journal; a damaged one
+// was kept aside unapplied once `tell` had returned with its message
+// (damagedJournalMessage), which comes before any later step can fail. A sound
+// journal that waits for a file asks whether to give it up (waitingJournalQuestion):
+// given up, it is told and kept aside as a damaged one and the start goes on; kept,
+// nothing else is done and the journal returned still waits, and the start ends.
+plat::InterruptedCommit finishLastAction(const RecoveryPrompts& prompts);
+
+// The start-up recovery's removals, once the start has found the books readable: the
+// temporary files of an interrupted file replacement ("*.tmp~") go, and so does the
+// next accounting month's ZH that a pre-processing left (lbfs does not list that
+// month: the run that built it ended without its exit). A month lbfs lists is never
+// touched, nor a voucher file (lines entered in advance under pre-processing stay).
+void removeHalfDoneWork();
 
 // What the start tells the user of a damaged journal: the last action before the stop
 // was not completed and may be partly written, the files it touched, and to check the
@@ -35,7 +37,7 @@ plat::InterruptedCommit recoverAfterCrash(const RecoveryPrompts& prompts);
 std::string damagedJournalMessage(const plat::InterruptedCommit& journal);
 // What the start asks of a sound journal that waits: the last action is saved, which
 // file it waits for and why it cannot be written, that the first start to find that
-// file there as a regular file completes it, and whether to give it up now.
+// file there whole, as a regular file, completes it, and whether to give it up now.
 std::string waitingJournalQuestion(const plat::InterruptedCommit& journal);
 // What a later box of the start tells of a journal it completed, "" for any other:
 // the action saved before the last stop is now in the files it names, so a copy of

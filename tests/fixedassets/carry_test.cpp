@@ -35,6 +35,34 @@ struct FaultHook {
   ~FaultHook() { plat::setWriteFaultHook(nullptr); }
 };
 
+// A carry killed once its journal is in place, then gzfy emptied or cut short of the
+// bytes the carry leaves to it (a copy cut short, a file system that lost it): each
+// start writes nothing into gzfy and keeps the journal, asking as for a file gone;
+// with gzfy back from the copy the next start completes the carry, and the books are
+// as a carry that was never killed leaves them.
+TEST_F(CarryTest, ACarryKilledAfterItsJournalWaitsForGzfyWhole) {
+  installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
+  const DataFolder initial = dataFolder();
+  struct Case {
+    size_t keep;  // bytes of gzfy left
+    std::string reason;
+  };
+  const Case cases[] = {
+      {0, "文件是空的，其中这个操作没有改动的内容已不在"},
+      {40, "文件只有 40 字节，其中这个操作没有改动的内容已不全"},  // within its record
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    restoreDataFolder(initial);
+    expectAKilledActionWaitsForItsFileWhole([this] { runUnlocked(); },
+                                            [this] {
+                                              user->answer(plat::vbYes);
+                                              menu("cd515");
+                                            },
+                                            kGzfy, c.keep, c.reason);
+  }
+}
+
 TEST_F(CarryTest, NoChangesNothing) {
   installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
   runUnlocked();

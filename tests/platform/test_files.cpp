@@ -894,37 +894,56 @@ TEST_F(FilesDamagedJournal, ASoundJournalIsCompleted) {
 }
 
 // A sound journal needs the bytes its stretches leave to a file it writes in place:
-// with that file deleted, each start finds it waiting for that file, named with the
-// reason, and nothing is applied; once the file is back the journal is completed.
-// A file the journal gives whole (one the commit created or wrote without reading it)
-// is made whether it is there or not.
-TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAMissingFileItWritesInPlace) {
+// with that file deleted, emptied or cut short of them, each start finds it waiting
+// for that file, named with the reason, and nothing is applied or written; once the
+// file is back whole the journal is completed. A file the journal gives whole (one
+// the commit created or wrote without reading it) is made whether it is there or not.
+TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAFileItWritesInPlaceThatLostItsBytes) {
   struct Case {
     std::string what;
     std::vector<std::string> steps;
-    std::string zh;  // once completed
+    std::string zh;      // once completed
+    std::string before;  // ZH while the journal waits, "-" for none
+    std::string reason;
+  };
+  const std::string gone = "文件或文件夹不存在";
+  const std::string emptied = "文件是空的，其中这个操作没有改动的内容已不在";
+  const auto cutTo = [](int bytes) {
+    return "文件只有 " + std::to_string(bytes) + " 字节，其中这个操作没有改动的内容已不全";
   };
   const Case cases[] = {
-      {"a stretch after the old bytes", kSoundSteps, "old-zhnew"},
-      {"a stretch at the start", {writeStep("ZH", 6, {{0, "new"}}), removeStep("HG")}, "new-zh"},
-      {"cut shorter with no stretch", {writeStep("ZH", 3, {}), removeStep("HG")}, "old"},
+      {"a stretch after the old bytes", kSoundSteps, "old-zhnew", "-", gone},
+      {"a stretch at the start", {writeStep("ZH", 6, {{0, "new"}}), removeStep("HG")}, "new-zh", "-", gone},
+      {"cut shorter with no stretch", {writeStep("ZH", 3, {}), removeStep("HG")}, "old", "-", gone},
+      {"emptied", kSoundSteps, "old-zhnew", "", emptied},
+      {"cut within the bytes left", kSoundSteps, "old-zhnew", "old", cutTo(3)},
+      {"cut by the last byte left", kSoundSteps, "old-zhnew", "old-z", cutTo(5)},
+      {"cut before a stretch at the end", {writeStep("ZH", 9, {{0, "NE"}, {6, "new"}})}, "NEd-zhnew", "NEd-", cutTo(4)},
+      {"a size beyond the file", {writeStep("ZH", 12, {{0, "x"}})}, std::string("xld-zh") + std::string(6, 'y'),
+       "old-zh", cutTo(6)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string journal = journalOf(c.steps);
     only({{"HG", "old-hg"}, {"commit~", journal}});
+    if (c.before != "-") spit("财务数据库/ZH", c.before);
+    const auto held = names();
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));
       const plat::InterruptedCommit found = plat::finishInterruptedCommit();
       EXPECT_FALSE(found.completed || found.damaged);
       EXPECT_EQ(found.waitsFor, "财务数据库\\ZH");
-      EXPECT_EQ(found.waitReason, "文件或文件夹不存在");
-      EXPECT_EQ(names(), (std::vector<std::string>{"HG", "commit~"}));
+      EXPECT_EQ(found.waitReason, c.reason);
+      EXPECT_EQ(names(), held);
       EXPECT_EQ(slurp("财务数据库/commit~"), journal);
+      if (c.before != "-") {
+        EXPECT_EQ(slurp("财务数据库/ZH"), c.before) << "nothing written into it";
+      }
     }
-    spit("财务数据库/ZH", "old-zh");
+    // Back from a copy.
+    spit("财务数据库/ZH", c.what == "a size beyond the file" ? "old-zh" + std::string(6, 'y') : "old-zh");
     EXPECT_TRUE(plat::finishInterruptedCommit().completed);
-    EXPECT_EQ(names(), (std::vector<std::string>{"ZH"}));
+    EXPECT_FALSE(fs::exists("财务数据库/commit~"));
     EXPECT_EQ(slurp("财务数据库/ZH"), c.zh);
   }
 
@@ -934,10 +953,10 @@ TEST_F(FilesDamagedJournal, ASoundJournalWaitsForAMissingFileItWritesInPlace) {
   EXPECT_EQ(slurp("财务数据库/CB"), "cb");
 }
 
-// Only a journal that passes every check may wait for a missing file: one of the
-// earlier form (no checksum to vouch for it), one whose sizes do not fit a file that
-// is there, and one naming a file the books never hold are damaged, told as such and
-// kept aside, whatever file is missing beside them. A waiting journal given up is a
+// Only a journal that passes every check may wait for a file: one of the earlier form
+// (no checksum to vouch for it), beside a missing file or one short of the bytes it
+// leaves to it, and one naming a file the books never hold are damaged, told as such
+// and kept aside, whatever file is missing beside them. A waiting journal given up is a
 // damaged one: kept aside, the files as they are.
 TEST_F(FilesDamagedJournal, OnlyASoundJournalWaitsAndOneGivenUpIsKeptAside) {
   plat::setCommitJournal("财务数据库\\commit~",
@@ -950,7 +969,8 @@ TEST_F(FilesDamagedJournal, OnlyASoundJournalWaitsAndOneGivenUpIsKeptAside) {
   const Case cases[] = {
       {"the earlier form", earlierJournalOf({writeStep("财务数据库/ZH", 9, {{6, "new"}}), removeStep("财务数据库/HG")}),
        {"ZH", "HG"}},
-      {"a size beyond a file that is there", journalOf({zhInPlace, writeStep("CB", 50, {{0, "x"}})}), {"ZH", "CB"}},
+      {"the earlier form beside a file short of its bytes",
+       earlierJournalOf({writeStep("财务数据库/CB", 50, {{0, "x"}})}), {"CB"}},
       {"a file the books never hold", journalOf({zhInPlace, writeStep("notes.txt", 3, {{0, "abc"}})}),
        {"ZH", "notes.txt"}},
   };
@@ -997,6 +1017,11 @@ TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
   };
   std::string flipped = sound;
   flipped[flipped.find("new")] = 'N';
+  // A journal whose checksum no longer matches what it holds.
+  const auto unsealed = [](std::string journal) {
+    journal.back() = static_cast<char>(journal.back() ^ 1);
+    return journal;
+  };
   const Case cases[] = {
       {"a byte of the data changed", flipped, both},
       {"cut by a byte", sound.substr(0, sound.size() - 1), both},
@@ -1008,9 +1033,9 @@ TEST_F(FilesDamagedJournal, AJournalDamagedInAnyFieldIsKeptAsideUnapplied) {
       {"an offset near 2^64", journalOf({writeStep("ZH", 9, {{~0ULL - 1, "new"}})}), {"ZH"}},
       {"a stretch past the size", journalOf({writeStep("ZH", 9, {{7, "new"}})}), {"ZH"}},
       {"stretches out of order", journalOf({writeStep("ZH", 9, {{6, "new"}, {0, "old"}})}), {"ZH"}},
-      {"a size with bit 30 set", journalOf({writeStep("ZH", (1ULL << 30) | 9, {{6, "new"}})}), {"ZH"}},
-      {"a size with bit 40 set", journalOf({writeStep("ZH", (1ULL << 40) | 9, {{6, "new"}})}), {"ZH"}},
-      {"a size near 2^64", journalOf({writeStep("ZH", ~0ULL, {{6, "new"}})}), {"ZH"}},
+      {"a size with bit 30 set", unsealed(journalOf({writeStep("ZH", (1ULL << 30) | 9, {{6, "new"}})})), {"ZH"}},
+      {"a size with bit 40 set", unsealed(journalOf({writeStep("ZH", (1ULL << 40) | 9, {{6, "new"}})})), {"ZH"}},
+      {"a size near 2^64", unsealed(journalOf({writeStep("ZH", ~0ULL, {{6, "new"}})})), {"ZH"}},
       {"a name with ..", journalOf({writeStep("../escaped-file", 3, {{0, "bad"}}), kSoundSteps[1]}), {}},
       {"the name ..", journalOf({kSoundSteps[0], removeStep("..")}), {"ZH"}},
       {"a name with /", journalOf({writeStep("sub/ZH", 3, {{0, "bad"}})}), {}},

@@ -110,52 +110,45 @@ TEST_F(RecoveryTest, TemporaryFilesOfAnInterruptedReplacementGoAtStartUp) {
   EXPECT_EQ(state().accountingMonth, 3);
 }
 
-// The next month after the latest one that lbfs names is April: its ZH, CB and HG are
-// a close's or a pre-processing's work that never committed; April's voucher file
-// holds lines entered in advance and stays.
-TEST_F(RecoveryTest, TheNextMonthsFilesThatLbfsDoesNotNameGoAtStartUp) {
-  for (const char* name : {"ZH2009.4", "CB2009.4", "HG2009.4", "PZ2009.4"}) plant(name, std::string(98, 'a'));
-  plant("ZH2009.5", std::string(98, 'b'));  // not the next month: left alone
-  auto before = folder();
-  before.erase("lbfs");  // the start-up load writes the code length into it
-  run();
-  EXPECT_EQ(gone(before), (std::set<std::string>{"CB2009.4", "HG2009.4", "ZH2009.4"}));
-  EXPECT_EQ(state().accountingMonth, 3);
-  EXPECT_EQ(state().nextAccountRecord, 3);
-}
-
-// A month lbfs names is never touched: neither under a period count that reads
-// smaller than the periods it holds (a damaged lbfs), nor when the books are not
-// started. After a step back the month given up is no longer named (lbfs keeps its
-// old record until the next close, with the step back marked in record 1): a step
-// back killed before it deleted that month's files has them removed.
-TEST_F(RecoveryTest, OnlyAMonthThatLbfsDoesNotNameLosesItsFiles) {
+// The chart of the month after the latest one that lbfs names is a pre-processing's,
+// left by a run that ended without its exit: it goes at the start, before the login
+// window takes a key; the voucher lines entered in advance stay. After a step back
+// (lbfs keeps the month given up in the record after the latest, with the step back
+// marked in record 1, and the step back removed that month's ZH, CB and HG) the month
+// given up is the next one again.
+TEST_F(RecoveryTest, ThePreprocessingsChartOfTheNextMonthGoesAtStartUp) {
   struct Case {
     const char* what;
-    int latest;
-    int stepBackMark;
-    std::set<std::string> gone;
+    std::function<void()> books;
+    std::string month;  // the next month, whose chart and voucher lines are there
+    int latest;         // the accounting month after the start
   };
   const Case cases[] = {
-      {"count smaller than the periods held", 2, 0, {}},
-      {"books not started", 0, 0, {}},
-      {"stepped back from March", 2, -1, {"CB2009.3", "HG2009.3", "ZH2009.3"}},
+      {"April after March", [] {}, "2009.4", 3},
+      {"March after a step back from it",
+       [] {
+         auto first = readRecord<LbfsRecord>(kLbfs, 1);
+         first.settingValue = 2;
+         first.reverseCarryBlocked = -1;
+         putRecord(kLbfs, 1, first);
+         for (const char* name : {"ZH2009.3", "CB2009.3", "HG2009.3"}) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + std::string(name)));
+       },
+       "2009.3", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     endProgram();
     plat::deleteFolder("财务数据库");
     writeBooks(2009, 1, 3);
-    auto first = readRecord<LbfsRecord>(kLbfs, 1);
-    first.settingValue = static_cast<std::int16_t>(c.latest);
-    first.reverseCarryBlocked = static_cast<std::int16_t>(c.stepBackMark);
-    putRecord(kLbfs, 1, first);
-    const auto before = folder();
-    // lbfs naming no period beside month files: the start ends at its box, after the
-    // recovery.
-    if (c.latest == 0) dialogs.answer(plat::vbOK);
-    startProgram();
-    EXPECT_EQ(gone(before), c.gone);
+    c.books();
+    plant("ZH" + c.month, std::string(98, 'a'));
+    if (!exists("财务数据库\\PZ" + c.month)) plant("PZ" + c.month, std::string(98, 'a'));
+    auto before = folder();
+    before.erase("lbfs");  // the start-up load writes the code length into it
+    startProgram();  // before the login: the login window's start-up
+    EXPECT_EQ(gone(before), std::set<std::string>{"ZH" + c.month});
+    ASSERT_TRUE(login());
+    EXPECT_EQ(state().accountingMonth, c.latest);
   }
 }
 
@@ -442,20 +435,26 @@ TEST_F(RecoveryTest, ADamagedJournalIsKeptAsideOnlyOnceItsBoxIsAnswered) {
 std::string waitingQuestion(const std::string& reason) {
   return "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n"
          "无法写入“财务数据库\\ZH2009.3”：" + reason + "。\n"
-         "这个文件恢复为普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
+         "这个文件恢复为完整的普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
          "是否现在放弃这个操作？\n"
          "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
          "选“否”：保留它，程序退出。";
 }
 
 // A sound journal whose file to write has become a FIFO, a folder or a link to nothing,
-// or whose file written in place has been deleted, is no damaged journal: each start
+// or whose file written in place has been deleted, emptied or cut short of the bytes
+// the journal leaves to it, is no damaged journal: each start
 // asks whether to give the saved action up, naming the file and what is wrong with
 // it; kept (the default), the start ends with the journal in place, and the first
 // start that finds the regular file there again completes the action.
 TEST_F(RecoveryTest, ASoundJournalWaitsUntilItsFileIsARegularFileAgain) {
   std::vector<NoDataFile> cases = noDataFiles();
   cases.push_back({"deleted", [](const std::string&) {}, "文件或文件夹不存在"});
+  cases.push_back({"emptied", [](const std::string& native) { std::ofstream(native, std::ios::binary).flush(); },
+                   "文件是空的，其中这个操作没有改动的内容已不在"});
+  cases.push_back({"cut short",
+                   [](const std::string& native) { std::ofstream(native, std::ios::binary) << std::string(100, 'z'); },
+                   "文件只有 100 字节，其中这个操作没有改动的内容已不全"});
   for (const NoDataFile& c : cases) {
     SCOPED_TRACE(c.what);
     endProgram();
@@ -524,9 +523,9 @@ TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
 }
 
 // A journal that still decodes but fails a check (one of the earlier form, which has
-// no checksum, one whose sizes do not fit a file that is there, one naming a file the
-// books never hold) never waits, whatever file it names is missing: the start tells it
-// as damaged, keeps it aside and goes on.
+// no checksum, beside a file missing or short of the bytes it leaves to it, one naming
+// a file the books never hold) never waits: the start tells it as damaged, keeps it
+// aside and goes on.
 TEST_F(RecoveryTest, ADamagedJournalThatStillDecodesNeverLocksTheStart) {
   const std::string zh = fileBytes("财务数据库\\ZH2009.3");
   const std::string inPlace = writeStep("PZ2009.4", 9, {{6, "new"}});  // a file never there
@@ -535,8 +534,8 @@ TEST_F(RecoveryTest, ADamagedJournalThatStillDecodesNeverLocksTheStart) {
   };
   const Case cases[] = {
       {"the earlier form", earlierJournalOf({writeStep("财务数据库/PZ2009.4", 9, {{6, "new"}})}), "PZ2009.4"},
-      {"a size beyond a file that is there",
-       journalOf({inPlace, writeStep("ZH2009.3", zh.size() + 100, {{0, "x"}})}), "PZ2009.4、ZH2009.3"},
+      {"the earlier form beside a file short of its bytes",
+       earlierJournalOf({writeStep("财务数据库/ZH2009.3", zh.size() + 100, {{0, "x"}})}), "ZH2009.3"},
       {"a file the books never hold", journalOf({inPlace, writeStep("notes.txt", 3, {{0, "abc"}})}),
        "PZ2009.4、notes.txt"},
   };

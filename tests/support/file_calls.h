@@ -17,6 +17,9 @@ FileCalls callsOf(const std::function<void()>& step);
 // From now on the k-th call (from 0) fails with EIO, and every other one goes through.
 // plat::setFileCallFaultHook(nullptr) ends it.
 void failCall(size_t k);
+// From now on the k-th call (from 0) kills the program (plat::Killed) before it runs.
+// plat::setFileCallFaultHook(nullptr) ends it.
+void killAtCall(size_t k);
 // The index of the first call after the commit point of the first commit among calls:
 // the folder flush right after the journal's rename. calls.size() when there is none.
 size_t firstCallAfterTheCommitPoint(const FileCalls& calls);

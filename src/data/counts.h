@@ -30,6 +30,9 @@ enum class CountedTable {
   payrollNodes,                                           // GX
 };
 
+// The entries the file holds of the table: up to the last record that holds one.
+std::int16_t entriesHeld(const plat::FileTable& f, int fileNo, CountedTable table);
+
 // A count as stored (the number of entries). A count that is negative or larger than
 // the open file fileNo holds records is taken as what the file holds: the entries up
 // to the last record that holds one of the table (records after it are empty).

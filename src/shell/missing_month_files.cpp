@@ -6,21 +6,42 @@
 #include "common/helpers.h"
 #include "data/counts.h"
 #include "platform/files.h"
+#include "shell/shell_files.h"
 #include "shell/startup_recovery.h"
 
 namespace {
 
-// The module's latest period record, the one the start-up load selects, as stored;
-// none when the settings file is missing or names no period.
+// What the start reads of a module's settings file, as stored.
 template <class R>
-std::optional<R> latestPeriod(const ModulePeriods<R>& module) {
-  if (!plat::fileExists(module.settingsPath)) return std::nullopt;
+struct SettingsRead {
+  long long size = -1;  // bytes; -1 when the file is missing
+  long stored = 0;      // the count of periods in record 1
+  long records = 0;     // whole records
+  long periodsHeld = 0; // up to the last record that holds a period
+  // The latest period record, the one the start-up load selects by the sound count;
+  // none when the file names no period.
+  std::optional<R> latest;
+};
+
+template <class R>
+SettingsRead<R> readSettings(const ModulePeriods<R>& module) {
+  SettingsRead<R> read;
+  read.size = plat::fileSize(module.settingsPath);
+  if (read.size < 0) return read;
   plat::FileTable f;
   f.open(module.settingsFile, module.settingsPath, R::kLength);
-  const R first = f.get<R>(module.settingsFile, 1);
-  const long latest = soundCount(f, module.settingsFile, module.periodsTable, first.*module.latestPeriodField);
-  if (latest == 0) return std::nullopt;
-  return f.get<R>(module.settingsFile, latest);
+  read.stored = f.get<R>(module.settingsFile, 1).*module.latestPeriodField;
+  read.records = f.recordCount(module.settingsFile);
+  read.periodsHeld = entriesHeld(f, module.settingsFile, module.periodsTable);
+  const long latest = soundCount(f, module.settingsFile, module.periodsTable, read.stored);
+  if (latest > 0) read.latest = f.get<R>(module.settingsFile, latest);
+  return read;
+}
+
+// The module's latest period record, as readSettings gives it.
+template <class R>
+std::optional<R> latestPeriod(const ModulePeriods<R>& module) {
+  return readSettings(module).latest;
 }
 
 // A period no books can have had: before the first year they can start in, past the
@@ -39,14 +60,28 @@ const char* changesNothing(const plat::InterruptedCommit& journal) {
   return journal.completed ? "不再改动任何文件" : "不改动任何文件";
 }
 
+// A settings file as the start's boxes begin: its name and what it holds.
+template <class R>
+std::string settingsFileHead(const ModulePeriods<R>& module) {
+  return std::string("设置文件“") + module.settingsPath + "”（" + module.settingsHold + "）";
+}
+
+// Whose month files a settings file names, as the boxes say it: the books' for lbfs,
+// the module's for the others.
+template <class R>
+std::string whoseMonths(const ModulePeriods<R>& module) {
+  return std::is_same_v<R, LbfsRecord> ? "账簿" : module.monthListCaption;
+}
+
 // How a settings file that gives no period falls short, as the box tells it after
 // the file's name.
 template <class R>
-std::string noPeriodIn(const ModulePeriods<R>& module) {
-  const long long size = plat::fileSize(module.settingsPath);
-  if (size < 0) return "不见了";
-  if (size == 0) return "是空的";
-  if (size < R::kLength) return "只有 " + std::to_string(size) + " 字节，不足一条记录";
+std::string noPeriodIn(const SettingsRead<R>& settings) {
+  if (settings.size < 0) return "不见了";
+  if (settings.size == 0) return "是空的";
+  if (settings.size < R::kLength) return "只有 " + std::to_string(settings.size) + " 字节，不足一条记录";
+  if (settings.periodsHeld > 0)
+    return "记的账期数是 0，其中却有 " + std::to_string(settings.periodsHeld) + " 条账期记录";
   return "中没有账期记录";
 }
 
@@ -64,18 +99,81 @@ std::string monthFileNeeding(const ModulePeriods<R>& module) {
 // the module afresh without a copy (its month files out of the data folder first, as
 // the start takes a module without them for one never used).
 template <class R>
-std::string settingsNeededBox(const ModulePeriods<R>& module, const std::string& month) {
+std::string settingsNeededBox(const ModulePeriods<R>& module, const SettingsRead<R>& settings,
+                              const std::string& month) {
   constexpr bool books = std::is_same_v<R, LbfsRecord>;
-  const std::string whose = books ? "账簿" : module.monthListCaption;
-  std::string box = std::string("设置文件“") + module.settingsPath + "”（" + module.settingsHold + "）" +
-                    noPeriodIn(module) + "，但数据文件夹中有" + whose + "的月份文件（“" + month + "”等）。\n" +
-                    "没有这个文件中的账期记录，" + whose + (books ? "" : "的各月") + "无法读出。\n" + kRestoreAndStart;
+  const std::string whose = whoseMonths(module);
+  std::string box = settingsFileHead(module) + noPeriodIn(settings) + "，但数据文件夹中有" + whose + "的月份文件（“" +
+                    month + "”等）。\n" + "没有这个文件中的账期记录，" + whose + (books ? "" : "的各月") + "无法读出。\n" +
+                    kRestoreAndStart;
   if (books) return box;
   std::string prefixes;
   for (const auto& file : module.monthFiles)
     if (file.prefix) prefixes += (prefixes.empty() ? "" : "、") + std::string(file.prefix);
   return box + "没有备份而要重新开始" + whose + "，须先将它的月份文件（文件名以 " + prefixes +
          " 开头）移出数据文件夹。\n";
+}
+
+// The newest month after the latest period in which the data folder holds a month file
+// of the module beyond what the program leaves there ahead of its periods (see
+// PeriodMonthFile::monthsAhead), with the first such file of that month as a stored
+// path; none when there is none. Files of 0 bytes hold nothing and do not count.
+struct LaterMonth {
+  int year = 0, month = 0;
+  std::string path;
+};
+template <class R>
+std::optional<LaterMonth> monthFilesAfter(const ModulePeriods<R>& module, const R& latest) {
+  const auto index = [](long year, long month) { return year * 12 + month; };
+  const long last = index(latest.periodYear, latest.periodMonth);
+  std::optional<LaterMonth> newest;
+  for (const std::string& name : plat::folderEntries(kDataFolder)) {
+    for (const auto& file : module.monthFiles) {
+      if (file.prefix == nullptr) continue;
+      const auto ym = monthOfFile(name, file.prefix);
+      if (!ym) continue;
+      const long at = index(ym->first, ym->second);
+      if (at <= last || at - last <= file.monthsAhead) continue;
+      if (newest && at <= index(newest->year, newest->month)) continue;
+      const std::string path = std::string(kDataFolder) + "\\" + name;
+      if (plat::fileSize(path) > 0) newest = LaterMonth{ym->first, ym->second, path};
+    }
+  }
+  return newest;
+}
+
+// The box for a settings file behind the month files beside it: cut short after
+// record 1, or an older copy of it beside the month files of a later month. Started
+// on it, the module would go back to the periods it holds and write the later
+// months anew; only a copy at least as new as the month files gives them back.
+template <class R>
+std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string& how) {
+  const std::string whose = whoseMonths(module);
+  return settingsFileHead(module) + how + "。\n按这个文件启动，" + whose + "较新的月份将丢失或被改写。\n" +
+         "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + whose + "的月份文件。\n";
+}
+
+// Why the module's books cannot be read, as its box tells it; "" when they can.
+template <class R>
+std::string settingsFault(const ModulePeriods<R>& module) {
+  const SettingsRead<R> settings = readSettings(module);
+  if (!settings.latest) {
+    // Books never started and a module never used have no month file to need it.
+    const std::string month = monthFileNeeding(module);
+    return month.empty() ? "" : settingsNeededBox(module, settings, month);
+  }
+  const R& latest = *settings.latest;
+  if (namesNoMonth(latest))
+    return std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(latest) + "，账簿中不会有这个月份。\n" + kRestoreAndStart;
+  if (settings.stored > settings.records)
+    return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，却只存有 " +
+                                         std::to_string(settings.records) + " 条完整的记录，后面的账期记录已不在其中");
+  if (const auto later = monthFilesAfter(module, latest))
+    return settingsBehindBox(module, "记的最后一个账期是 " + monthText(latest) + "，但数据文件夹中有" +
+                                         whoseMonths(module) + " " + std::to_string(later->year) + "年" +
+                                         std::to_string(later->month) + "月 的月份文件（“" + later->path +
+                                         "”等），这个文件比它们旧");
+  return "";
 }
 
 }  // namespace
@@ -127,16 +225,7 @@ std::string theseFiles(const std::vector<MissingMonthFile>& missing) {
 std::string unreadableBooks(const plat::InterruptedCommit& journal) {
   std::string box;
   forEachModulePeriods([&](const auto& module) {
-    if (!box.empty()) return;
-    const auto period = latestPeriod(module);
-    if (!period) {
-      // Books never started and a module never used have no month file to need it.
-      const std::string month = monthFileNeeding(module);
-      if (!month.empty()) box = settingsNeededBox(module, month);
-    } else if (namesNoMonth(*period)) {
-      box = std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(*period) +
-            "，账簿中不会有这个月份。\n" + kRestoreAndStart;
-    }
+    if (box.empty()) box = settingsFault(module);
   });
   if (box.empty()) return "";
   return box + completedJournalNote(journal) + "程序将退出，" + changesNothing(journal) + "。";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "data/counts.h"
@@ -21,7 +22,11 @@
 // those (the fixed-asset categories and departments beside the cards). The exit
 // keeps a counted month file while any of its counts counts an entry, and a file
 // kept with another's entries (the statement layout with the chart's accounts) while
-// keptWith counts one. What it holds, as the messages that name it tell.
+// keptWith counts one. What it holds, as the messages that name it tell. The months
+// after the latest period the program can leave it in (monthsAhead): the next
+// month's chart that pre-processing builds, voucher lines entered in advance; a
+// month file of a later month that holds anything beyond these means the settings
+// file is older than the month files.
 template <class R>
 struct PeriodMonthFile {
   const char* prefix;
@@ -29,7 +34,9 @@ struct PeriodMonthFile {
   std::array<std::int16_t R::*, 2> countsBeside{};
   const char* holds = "";
   std::int16_t R::*keptWith = nullptr;
+  int monthsAhead = 0;
 };
+inline constexpr int kAnyMonthAhead = std::numeric_limits<int>::max();
 
 // The records a period record counts in one of its month files, as stored: the most
 // that any of the file's counts names, as entries of its tables share records.
@@ -71,8 +78,8 @@ inline constexpr ModulePeriods<LbfsRecord> kAccountingPeriods{
     kCmdAccountingMonth, "会计账务管理", kFileLbfs, kLbfsPath, "单位名称、会计各月的账期与记数、凭证类别和密码",
     CountedTable::accountingPeriods, &LbfsRecord::settingValue, &LbfsRecord::password, &Module1::accountingPeriod,
     &Module1::latestAccountingPeriod, &Module1::accountingYear, &Module1::accountingRetentionYears,
-    {{{"ZH", &LbfsRecord::nextAccountRecord, {}, "这个月的会计科目和余额"},
-      {"PZ", &LbfsRecord::nextVoucherRecord, {}, "这个月的记账凭证"},
+    {{{"ZH", &LbfsRecord::nextAccountRecord, {}, "这个月的会计科目和余额", nullptr, 1},
+      {"PZ", &LbfsRecord::nextVoucherRecord, {}, "这个月的记账凭证", nullptr, kAnyMonthAhead},
       {"CB", nullptr, {}, "这个月的资产负债表和损益表的项目与公式", &LbfsRecord::nextAccountRecord},
       {"HG", nullptr, {}, "这个月的应收应付管理单位和费用损益管理项目"}}}};
 inline constexpr ModulePeriods<GzfyRecord> kAssetPeriods{

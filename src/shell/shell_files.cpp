@@ -52,6 +52,16 @@ bool isMonthFileOf(const std::string& name, const std::string& prefix) {
          isWrittenNumber(name.substr(point + 1));
 }
 
+std::optional<std::pair<int, int>> monthOfFile(const std::string& name, const std::string& prefix) {
+  if (!isMonthFileOf(name, prefix)) return std::nullopt;
+  const size_t point = name.find('.', prefix.size());
+  // Up to ten digits each: read wide, then only a month of the calendar counts.
+  const long long year = std::stoll(name.substr(prefix.size(), point - prefix.size()));
+  const long long month = std::stoll(name.substr(point + 1));
+  if (month < 1 || month > 12 || year < 0 || year > 99999) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(year), static_cast<int>(month)};
+}
+
 bool isBooksFileName(const std::string& name) {
   // The files each module's periods name: its settings file and its month files.
   bool books = false;
@@ -70,7 +80,7 @@ std::string firstMonthFile(const std::function<bool(const std::string& name)>& o
   for (const std::string& name : plat::folderEntries(kDataFolder)) {
     if (!isMonthFileName(name) || (of && !of(name))) continue;
     const std::string path = std::string(kDataFolder) + "\\" + name;
-    if (plat::fileExists(path)) return path;
+    if (plat::fileSize(path) > 0) return path;
   }
   return "";
 }

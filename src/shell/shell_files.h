@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 inline constexpr const char* kDataFolder = "财务数据库";
 inline constexpr const char* kLbfsPath = "财务数据库\\lbfs";
@@ -30,12 +32,19 @@ bool isBooksFileName(const std::string& name);
 // Whether the name is that of a month file with this prefix ("ZH2009.3" of "ZH").
 bool isMonthFileOf(const std::string& name, const std::string& prefix);
 
-// The first month file in the data folder, as listFolder orders them, as a stored
-// path: a name such as "ZH2009.3" (letters, a year, a point and a month) for which
-// `of`, when given, holds. "" when there is none. Throws FileError as plat::fileExists
-// when what stands under such a name is no data file.
+// The year and month a month file's name with this prefix gives ("ZH2009.3" of "ZH":
+// 2009 and 3); none when the name is no such month file or its month is outside 1
+// to 12.
+std::optional<std::pair<int, int>> monthOfFile(const std::string& name, const std::string& prefix);
+
+// The first month file in the data folder that holds anything, as listFolder orders
+// them, as a stored path: a name such as "ZH2009.3" (letters, a year, a point and a
+// month) for which `of`, when given, holds. A month file of 0 bytes holds nothing (a
+// month opened and never written, left by a kill or a power cut): it needs no
+// settings file and keeps none. "" when there is none. Throws FileError as
+// plat::fileExists when what stands under such a name is no data file.
 std::string firstMonthFile(const std::function<bool(const std::string& name)>& of = {});
-// Whether the data folder holds any month file. With such files beside an lbfs that
-// reads as "not started", lbfs is damaged: the books were started, and nothing may be
-// set up afresh.
+// Whether the data folder holds any month file that holds anything. With such files
+// beside an lbfs that reads as "not started", lbfs is damaged: the books were
+// started, and nothing may be set up afresh.
 bool monthFilesExist();

@@ -3,8 +3,9 @@
 // as it was, or goes on with the file made empty, and the exit then keeps what the
 // question did not name; the step back and the month lists refuse the month and
 // change nothing. Books that cannot be read (a settings file that gives no period
-// beside month files that need it, a damaged period record) end the start. Files the
-// exit removed as empty, and books or modules never used, start without a word.
+// beside month files that need it, one behind them, a damaged period record) end the
+// start. Files the exit removed as empty, month files of 0 bytes, and books or
+// modules never used, start without a word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,18 @@ std::vector<std::string> entries() {
   std::vector<std::string> names = plat::folderEntries("财务数据库");
   names.erase(std::remove(names.begin(), names.end(), std::string(".lock")), names.end());
   return names;
+}
+
+// Record 1's count of periods made 0, the period records left as they are.
+void zeroCount(const std::string& path) {
+  const auto zero = [&path](auto first, auto count) {
+    first.*count = 0;
+    putRecord(path, 1, first);
+  };
+  if (path == kLbfs) zero(readRecord<LbfsRecord>(path, 1), &LbfsRecord::settingValue);
+  else if (path == kGzfy) zero(readRecord<GzfyRecord>(path, 1), &GzfyRecord::latestPeriod);
+  else if (path == kGxfs) zero(readRecord<GxfsRecord>(path, 1), &GxfsRecord::latestPeriodOrPending);
+  else zero(readRecord<LpfsRecord>(path, 1), &LpfsRecord::latestPeriodOrPending);
 }
 
 class MissingMonthFilesTest : public ShellTest {
@@ -209,6 +222,34 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
          ASSERT_TRUE(plat::replaceFile(kGxfs, fileBytes(kGxfs).substr(0, 40)));
        },
        {"GX2009.1", "GX2009.2", "GX2009.3"}},
+      // Month files of 0 bytes hold nothing: a kill or a power cut after a module's
+      // first load leaves them beside a settings file that never got its period.
+      {"fixed assets whose month files are all empty, gzfy gone",
+       [] {
+         writeBooks(2009, 1, 3);
+         for (int month = 1; month <= 3; ++month)
+           ASSERT_TRUE(plat::replaceFile("财务数据库\\GZC2009." + std::to_string(month), ""));
+         ASSERT_TRUE(plat::deleteFile(kGzfy));
+       },
+       {"gzfy"}},
+      {"payroll whose month file is empty, gxfs empty",
+       [this] {
+         startedBooks();
+         ASSERT_TRUE(plat::replaceFile(kGxfs, ""));
+         ASSERT_TRUE(plat::replaceFile("财务数据库\\GX2009.3", ""));
+       },
+       {}},
+      {"books whose month files are all empty, lbfs empty",
+       [] {
+         writeBooks(2009, 1, 3);
+         for (const std::string& name : dataFiles()) {
+           if (name != "gzfy" && name != "lpfs" && name != "gxfs") {
+             ASSERT_TRUE(plat::replaceFile("财务数据库\\" + name, ""));
+           }
+         }
+       },
+       {},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,13 +267,87 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
   }
 }
 
+// A settings file behind the month files beside it ends the start with a box that
+// names it, before anything is written, made or removed: cut short after its first
+// record (at a record's end or within one), so that its count of periods is above the
+// whole records it holds, or an older copy put back beside the month files of a
+// month after the latest one it names (beyond the next month's chart that
+// pre-processing builds and voucher lines entered in advance, which the older lbfs
+// case leaves beside it). Started on it, the module would go back to the months it
+// holds and write the later ones anew.
+TEST_F(MissingMonthFilesTest, ASettingsFileBehindItsMonthFilesEndsTheStartBeforeAnythingIsRemoved) {
+  struct Settings {
+    std::string path, holds, whose, march;  // march: the month file the older copy's box names
+    int length;
+    std::function<void()> older;  // the copy from before the carry or close into March
+  };
+  // Period 3 given up: the count at 2 and record 3 naming no month.
+  const auto olderCopy = [](const std::string& path, auto first, auto third, std::int16_t decltype(first)::*count) {
+    first.*count = 2;
+    putRecord(path, 1, first);
+    third.periodYear = 0;
+    third.periodMonth = 0;
+    putRecord(path, 3, third);
+  };
+  const std::string lpfs = "财务数据库\\lpfs";
+  const Settings settings[] = {
+      {kLbfs, "单位名称、会计各月的账期与记数、凭证类别和密码", "账簿", "CB2009.3", LbfsRecord::kLength,
+       [&] {
+         olderCopy(kLbfs, readRecord<LbfsRecord>(kLbfs, 1), readRecord<LbfsRecord>(kLbfs, 3), &LbfsRecord::settingValue);
+       }},
+      {kGzfy, "固定资产各月的账期与记数和管理员密码", "固定资产管理", "GZC2009.3", GzfyRecord::kLength,
+       [&] {
+         olderCopy(kGzfy, readRecord<GzfyRecord>(kGzfy, 1), readRecord<GzfyRecord>(kGzfy, 3), &GzfyRecord::latestPeriod);
+       }},
+      {lpfs, "进销存各月的账期与记数和管理员密码", "进销存管理", "CHB2009.3", LpfsRecord::kLength,
+       [&] {
+         olderCopy(lpfs, readRecord<LpfsRecord>(lpfs, 1), readRecord<LpfsRecord>(lpfs, 3),
+                   &LpfsRecord::latestPeriodOrPending);
+       }},
+      {kGxfs, "工资各月的账期与记数和管理员密码", "工资管理", "GX2009.3", GxfsRecord::kLength,
+       [&] {
+         olderCopy(kGxfs, readRecord<GxfsRecord>(kGxfs, 1), readRecord<GxfsRecord>(kGxfs, 3),
+                   &GxfsRecord::latestPeriodOrPending);
+       }},
+  };
+  for (const Settings& file : settings) {
+    const std::string head = "设置文件“" + file.path + "”（" + file.holds + "）";
+    const std::string tail = "。\n按这个文件启动，" + file.whose + "较新的月份将丢失或被改写。\n" +
+                             "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + file.whose +
+                             "的月份文件。\n程序将退出，不改动任何文件。";
+    const std::string cut = head + "记有 3 个账期，却只存有 2 条完整的记录，后面的账期记录已不在其中" + tail;
+    struct Case {
+      std::string what;
+      std::function<void()> spoil;
+      std::string box;
+    };
+    const auto cutTo = [&](size_t bytes) {
+      return [&, bytes] { ASSERT_TRUE(plat::replaceFile(file.path, fileBytes(file.path).substr(0, bytes))); };
+    };
+    const size_t record = static_cast<size_t>(file.length);
+    const Case cases[] = {
+        {"cut by its last period record", cutTo(2 * record), cut},
+        {"cut within its last period record", cutTo(2 * record + record / 2), cut},
+        {"an older copy", file.older,
+         head + "记的最后一个账期是 2009年2月，但数据文件夹中有" + file.whose + " 2009年3月 的月份文件（“财务数据库\\" +
+             file.march + "”等），这个文件比它们旧" + tail},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(file.path + ": " + c.what);
+      freshBooks();
+      c.spoil();
+      expectStartEndsAt(c.box, plat::vbOKOnly + plat::vbExclamation, plat::vbOK);
+    }
+  }
+}
+
 // Books that cannot be read end the start with a box that names the file, before
 // anything is written: a settings file that gives no period (gone, empty, shorter than
-// one record, or without a period record) beside month files it is needed for (lbfs
-// beside any module's, gzfy, lpfs and gxfs beside their own module's), which made
-// anew would start the books or the module afresh over them; and a settings file
-// whose latest period record names no month the books can have had, which is
-// damaged, not a month file gone.
+// one record, without a period record, or counting none beside its period records)
+// beside month files it is needed for (lbfs beside any module's, gzfy, lpfs and gxfs
+// beside their own module's), which made anew would start the books or the module
+// afresh over them; and a settings file whose latest period record names no month
+// the books can have had, which is damaged, not a month file gone.
 TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
   const std::string restore = "\n请从备份中恢复这个文件后再启动程序。\n";
   const std::string end = "程序将退出，不改动任何文件。";
@@ -250,6 +365,7 @@ TEST_F(MissingMonthFilesTest, BooksThatCannotBeReadEndTheStartNamingTheFile) {
        [](const std::string& path) {
          ASSERT_TRUE(plat::replaceFile(path, std::string(static_cast<size_t>(sizeOf(path)), '\0')));
        }},
+      {"记的账期数是 0，其中却有 3 条账期记录", zeroCount},
   };
   // Each settings file: the box around how it gives no period.
   struct Settings {

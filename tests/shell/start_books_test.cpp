@@ -431,4 +431,26 @@ TEST_F(StartBooksTest, ModulesWithAPeriodKeepItAndGetNoTemplate) {
   EXPECT_FALSE(exists("财务数据库\\GX2009.3"));
 }
 
+// What the program writes when the books begin, killed at any of its writes, leaves
+// books that the next start takes without a box: 起用年月, the exit of books just
+// started (which removes the settings files of the modules never used and the month
+// files left empty), and the start after it, which gives those modules their first
+// period (their first use).
+TEST_F(StartBooksTest, TheBeginningOfTheBooksIsWholeAtEveryKillPoint) {
+  endProgram();
+  KillPointCase c = killPointCase();
+  c.lead = [&] { run(); };
+  c.command = [&] { startBooks("2009.3"); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+
+  c.command = [&] { exitProgram(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_FALSE(exists("财务数据库\\gzfy"));
+
+  c.lead = [&] { startProgram(); };
+  c.command = [&] { ASSERT_TRUE(login()); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
+  EXPECT_TRUE(exists("财务数据库\\gzfy"));
+}
+
 }  // namespace

@@ -135,6 +135,9 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   p2.latestPeriodOrPending = 0;
   t.put(4, 2, p2);
   for (const FollowingMonth& f : following) {
+    // The carries into the following months made the last of them the latest.
+    p.latestPeriodOrPending = static_cast<std::int16_t>(std::max<int>(p.latestPeriodOrPending, f.period));
+    t.put(4, 1, p);
     writeLines(t, 5, periodFileName("CHD", f.year, f.month), f.lines, f.month);
     LpfsRecord q = t.get<LpfsRecord>(4, f.period);
     q.periodYear = static_cast<std::int16_t>(f.year);
@@ -151,6 +154,15 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
   }
   t.closeAll();
   run();
+  if (!following.empty()) chooseMarch();
+}
+
+void ReportsTest::chooseMarch() {
+  program->state().inventoryPasswordAccepted = -1;
+  user->answer(plat::vbNo);  // 存货明细账是否连续查询打印此后月份？
+  user->menu("qor2.cd617");
+  user->pick("qor2.Li2", 0);
+  ASSERT_EQ(program->state().inventoryPeriod, 1);
 }
 
 void ReportsTest::changeLpfs(int r, const std::function<void(LpfsRecord&)>& change) {

@@ -52,7 +52,8 @@ struct FollowingMonth {
 
 class ReportsTest : public ProgramRunsTest {
  protected:
-  // Written by openMonth along with the selected month (March 2009, period 1).
+  // Written by openMonth along with the selected month (March 2009, period 1), which
+  // openMonth then chooses from the month list.
   std::vector<FollowingMonth> following;
 
   // Starts the books (first run), writes the month and runs the program again. Items
@@ -63,6 +64,9 @@ class ReportsTest : public ProgramRunsTest {
                  const std::vector<std::pair<int, std::string>>& selling = {},
                  const std::vector<std::pair<int, std::string>>& issuing = {},
                  const std::vector<std::pair<ChmFigure, double>>& totals = {});
+  // Chooses March, period 1, from the inventory month list, as a user looks back
+  // from a later latest month (the continuous months asked about are left off).
+  void chooseMarch();
   // Changes lpfs record r between runs (a period's counts, the latest period).
   void changeLpfs(int r, const std::function<void(LpfsRecord&)>& change);
   // Unlocked as the module password would, then the menu entry of command.

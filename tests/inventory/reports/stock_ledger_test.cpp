@@ -175,14 +175,16 @@ TEST_F(StockLedgerTest, ContinuesThroughFollowingMonthsUntilJanuary) {
 
 // The walk reads the following months' line files and leaves every file of the folder
 // byte for byte as it found it: April's count says none while its file holds a line
-// (a save interrupted before its count), May has no file, June an empty one.
+// (a save interrupted before its count), May has no file, June an empty one; July is
+// the latest month.
 TEST_F(StockLedgerTest, TheWalkLeavesEveryFileAsItFoundIt) {
-  following = {{2, 2009, 4, {{1, 3, "Q1", "A001", 5, 2}}}, {3, 2009, 5, {}}, {4, 2009, 6, {}}};
+  following = {{2, 2009, 4, {{1, 3, "Q1", "A001", 5, 2}}}, {3, 2009, 5, {}}, {4, 2009, 6, {}}, {5, 2009, 7, {}}};
   openMonth(kItems, {{4, 5, "S1", "A001", 9, 4, 0, 5}});
   endProgram();
   changeLpfs(2, [](LpfsRecord& april) { april.nextLineRecord = 1; });
   plat::deleteFile(periodFileName("CHD", 2009, 5));
   run();
+  chooseMarch();
   Module1& m = program->state();
   open(646);
   m.continuousMonthsMode = 66;

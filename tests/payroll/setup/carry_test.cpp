@@ -116,7 +116,9 @@ TEST_F(Qor7CarryTest, DecemberCarriesIntoJanuaryAndRaisesEveryAge) {
 TEST_F(Qor7CarryTest, ANextMonthFileThatExistsKeepsWhatTheCarryDoesNotSet) {
   startedBooks();
   installNodes(threeNodes());
-  // April already has a file of 90 records with marks and reserved bytes.
+  runUnlocked();
+  // April already has a file of 90 records with marks and reserved bytes, come while
+  // the program runs (a start refuses one beside a gxfs whose latest month is March).
   for (int n = 1; n <= 90; ++n) {
     GxRecord r = GxRecord::decode(std::string(GxRecord::kLength, '\x01'));
     r.setText(r.nodeCode, "99");
@@ -124,7 +126,6 @@ TEST_F(Qor7CarryTest, ANextMonthFileThatExistsKeepsWhatTheCarryDoesNotSet) {
     putRecord(kGx4, n, r);
   }
   const std::string april = fileBytes(kGx4);
-  runUnlocked();
   carry(plat::vbYes);
   ASSERT_EQ(sizeOf(kGx4), 90LL * GxRecord::kLength);
   for (int n = 1; n <= 81; ++n) EXPECT_EQ(slotPart(kGx4, n), slotPart(kGx3, n)) << n;

@@ -1,5 +1,6 @@
 // Stepping the accounting books back one month: the latest month is given up and
 // the month before it becomes the latest and selected month again.
+#include "accounting/statements/year_start_capture.h"
 #include "common/helpers.h"
 #include "common/period_files.h"
 #include "data/counts.h"
@@ -38,6 +39,8 @@ void Qor2::stepBackBooks() {
   first.settingValue = static_cast<std::int16_t>(n - 1);
   first.reverseCarryBlocked = -1;
   f.put(kFileLbfs, 1, first);
+  // January's statements go with its CB below, the captured year-start column too.
+  if (given.periodMonth == 1) rearmYearStartCapture(f);
 
   for (int no : {kFileZH, kFilePZ, kFileCB, kFileHG}) f.close(no);
   // Each file given up is looked up first: one the disk does not answer for refuses

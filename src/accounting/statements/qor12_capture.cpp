@@ -1,30 +1,31 @@
-// The year-start column taken over once a year: opening the balance sheet in a
-// December arms the capture (lbfs record 11 := 0), and the first opening in the
-// following January fills every formula row that has no stored year-start amount
-// from the January opening balances, stores the column in CB and marks the year as
-// captured (11). Only the one field of lbfs record 11 is changed; the record's other
-// roles keep their bytes. A past month chosen from the month list does neither.
+// The year-start column taken over once a year (accounting/statements/
+// year_start_capture.h): opening the balance sheet in a December arms the capture
+// (lbfs record 11 := 0), and the first opening in the following January fills every
+// formula row that has no stored year-start amount from the January opening balances,
+// stores the column in CB and marks the year as captured (11). A past month chosen
+// from the month list does neither.
 #include "accounting/statements/qor12.h"
+#include "accounting/statements/year_start_capture.h"
 #include "common/helpers.h"
 
-namespace {
-
-constexpr long kCaptureRecord = 11;
-constexpr std::int16_t kArmed = 0, kCaptured = 11;
-
-}  // namespace
+void rearmYearStartCapture(plat::FileTable& files) {
+  LbfsRecord capture = files.get<LbfsRecord>(kFileLbfs, kYearStartCaptureRecord);
+  if (capture.settingValue != kYearStartCaptured) return;
+  capture.settingValue = kYearStartArmed;
+  files.put(kFileLbfs, kYearStartCaptureRecord, capture);
+}
 
 void Qor12::yearStartStep() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
   // A past month is read-only: it neither arms nor captures.
   if (m.accountingHistoryMode == -1) return;
-  LbfsRecord capture = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
+  LbfsRecord capture = f.get<LbfsRecord>(kFileLbfs, kYearStartCaptureRecord);
   if (m.accountingMonth == 12) {
-    capture.settingValue = kArmed;
-    f.put(kFileLbfs, kCaptureRecord, capture);
+    capture.settingValue = kYearStartArmed;
+    f.put(kFileLbfs, kYearStartCaptureRecord, capture);
   }
-  if (m.accountingMonth != 1 || capture.settingValue != kArmed) return;
+  if (m.accountingMonth != 1 || capture.settingValue != kYearStartArmed) return;
 
   // Rows 6 and 22 are stored as positive deductions; a captured amount comes in
   // with the account's (credit) sign.
@@ -46,7 +47,7 @@ void Qor12::yearStartStep() {
     f.put(kFileCB, n, row);
   }
 
-  capture = f.get<LbfsRecord>(kFileLbfs, kCaptureRecord);
-  capture.settingValue = kCaptured;
-  f.put(kFileLbfs, kCaptureRecord, capture);
+  capture = f.get<LbfsRecord>(kFileLbfs, kYearStartCaptureRecord);
+  capture.settingValue = kYearStartCaptured;
+  f.put(kFileLbfs, kYearStartCaptureRecord, capture);
 }

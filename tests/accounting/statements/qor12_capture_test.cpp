@@ -46,6 +46,17 @@ std::vector<std::string> withYearStarts(std::vector<std::string> records,
 
 class YearStartCaptureTest : public FinancialStatementTest {
  protected:
+  // The month-end close from December through its own window.
+  void closeIntoJanuary() {
+    menu("cd16");
+    enter("qor2.ww1", "");
+    ASSERT_EQ(shown(), "qor4");
+    user->answer(plat::vbYes);
+    user->mouseMove("qor4.fm2");
+    ASSERT_EQ(shown(), "qor2");
+    ASSERT_EQ(state().accountingYear, 2010);
+    ASSERT_EQ(state().accountingMonth, 1);
+  }
   void clearBox(const std::string& ref) {
     user->retype(ref, "");
     user->key(ref, plat::kKeyDelete);
@@ -205,16 +216,8 @@ TEST_F(YearStartCaptureTest, DecemberArmsAndTheCloseLeadsIntoACapturingJanuary) 
             spliced(lbfsBefore, kSettingValue, int16Bytes(0)));
   user->click("qor12.an1");
 
-  // The month-end close through its own window; January's template starts with no
-  // year-start amounts.
-  menu("cd16");
-  enter("qor2.ww1", "");
-  ASSERT_EQ(shown(), "qor4");
-  user->answer(plat::vbYes);
-  user->mouseMove("qor4.fm2");
-  ASSERT_EQ(shown(), "qor2");
-  ASSERT_EQ(state().accountingYear, 2010);
-  ASSERT_EQ(state().accountingMonth, 1);
+  // January's template starts with no year-start amounts.
+  closeIntoJanuary();
   ASSERT_EQ(readRecord<CbRecord>(cbJan, 2).leftYearStart, 0);
   const auto janBefore = cbRecords(cbJan);
 
@@ -236,6 +239,43 @@ TEST_F(YearStartCaptureTest, DecemberArmsAndTheCloseLeadsIntoACapturingJanuary) 
   EXPECT_EQ(user->text("qor12.wb3(5)"), "800");
 }
 
+// The step back from a January gives up January's CB, which held the captured
+// column: the close into January again and the first opening of its balance sheet
+// fill the column again, as the first time did, without the balance sheet opened in
+// December in between.
+TEST_F(YearStartCaptureTest, TheStepBackFromJanuaryGivesTheCaptureBack) {
+  startedWithCompany("2009.12");
+  const std::string cbJan = "财务数据库\\CB2010.1";
+  installChart({balances(account("1001", "库存现金"), 1000, 0, 1000, 0),
+                balances(account("1601", "固定资产"), 10000, 0, 10000, 0),
+                balances(account("1602", "累计折旧"), 0, 2500, 0, 2500),
+                balances(account("4001", "实收资本"), 0, 8500, 0, 8500)},
+               "财务数据库\\ZH2009.12");
+  run();
+  closeIntoJanuary();
+  const auto janBefore = cbRecords(cbJan);
+  const auto captured = withYearStarts(janBefore, {{2, 1000}, {21, 10000}, {22, 2500}}, {{30, 8500}});
+  openBalanceSheet();
+  ASSERT_TRUE(cbRecords(cbJan) == captured) << "the first capture";
+  user->click("qor12.an1");
+  ASSERT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 11);
+
+  // 反结转至上月, with the blank audit password.
+  menu("cd12");
+  user->answer(plat::vbYes);
+  user->key("qor2.ww1", plat::kKeyReturn);
+  ASSERT_EQ(state().accountingMonth, 12);
+  EXPECT_FALSE(plat::fileExists(cbJan));
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 0);
+
+  closeIntoJanuary();
+  EXPECT_TRUE(cbRecords(cbJan) == janBefore) << "the close clears January's year-start column";
+  openBalanceSheet();
+  EXPECT_TRUE(cbRecords(cbJan) == captured) << "captured again";
+  EXPECT_EQ(user->text("qor12.wb3(21)"), "10000");
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 11).settingValue, 11);
+}
+
 // A past month is read-only for the statements: opening the balance sheet of a past
 // December neither re-arms the capture nor writes its template, so the January that
 // follows captures nothing.
@@ -252,12 +292,7 @@ TEST_F(YearStartCaptureTest, APastDecemberNeitherArmsNorWrites) {
   }
   run();
   // The close into January, without opening the balance sheet in December.
-  menu("cd16");
-  enter("qor2.ww1", "");
-  ASSERT_EQ(shown(), "qor4");
-  user->answer(plat::vbYes);
-  user->mouseMove("qor4.fm2");
-  ASSERT_EQ(state().accountingMonth, 1);
+  closeIntoJanuary();
   openBalanceSheet();
   EXPECT_EQ(user->text("qor12.wb3(2)"), "");  // state 11: no capture
   user->click("qor12.an1");

@@ -17,7 +17,7 @@ struct SettingsRead {
   long long size = -1;  // bytes; -1 when the file is missing
   long stored = 0;      // the count of periods in record 1
   long records = 0;     // whole records
-  long periodsHeld = 0; // up to the last record that holds a period
+  long periodsHeld = 0;  // up to the last record that holds a period
   // The latest period record, the one the start-up load selects by the sound count;
   // none when the file names no period.
   std::optional<R> latest;
@@ -164,7 +164,8 @@ std::string settingsFault(const ModulePeriods<R>& module) {
   }
   const R& latest = *settings.latest;
   if (namesNoMonth(latest))
-    return std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(latest) + "，账簿中不会有这个月份。\n" + kRestoreAndStart;
+    return std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(latest) +
+           "，账簿中不会有这个月份。\n" + kRestoreAndStart;
   if (settings.stored > settings.records)
     return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，却只存有 " +
                                          std::to_string(settings.records) + " 条完整的记录，后面的账期记录已不在其中");

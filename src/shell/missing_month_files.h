@@ -49,15 +49,20 @@ std::string firstMonthFileOf(const ModulePeriods<R>& module) {
   });
 }
 
-// What ends the start before anything is written, as the box tells it; "" when
-// nothing does. A settings file that gives no period (missing, empty, shorter than
-// one record, or holding no period record) beside month files it is needed for:
-// lbfs beside month files of any module, gzfy, lpfs and gxfs beside their own
-// module's. Made anew it would start the books or the module afresh over them. A
-// settings file whose latest period record names no month the books can have had
-// (a year before the first the books can start in or past four digits, a month
-// outside 1 to 12): the file is damaged. The box says what the start has written
-// before it (the journal it completed).
+// What ends the start before anything is written or removed, as the box tells it; ""
+// when nothing does. A settings file that gives no period (missing, empty, shorter
+// than one record, holding no period record, or counting none) beside month files it
+// is needed for: lbfs beside month files of any module, gzfy, lpfs and gxfs beside
+// their own module's. Made anew it would start the books or the module afresh over
+// them. A settings file whose latest period record names no month the books can have
+// had (a year before the first the books can start in or past four digits, a month
+// outside 1 to 12): the file is damaged. A settings file behind its month files:
+// counting more periods than the whole records it holds (cut short), or whose latest
+// period is older than a month file of its module (an older copy; the program's own
+// files ahead of the latest period do not count, see PeriodMonthFile::monthsAhead).
+// Started on it, the module would go back to the months it holds and write the later
+// ones anew. Month files of 0 bytes hold nothing and need no settings file. The box
+// says what the start has written before it (the journal it completed).
 std::string unreadableBooks(const plat::InterruptedCommit& journal);
 
 // What the start finds missing: the month files of each module's latest period (the

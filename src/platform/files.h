@@ -164,10 +164,11 @@ bool batchOpen();
 struct InterruptedCommit {
   bool completed = false;  // a sound journal was written into the files
   // A journal that fails a check (its checksum or length, a stretch beyond the size
-  // it gives, a file written that is no file of the books) is never applied: the files are left as they are, with whatever of the
-  // action the interrupted commit had written in place. The journal stays under its
-  // own name until keepDamagedJournalAside, which the start calls once the user has
-  // been told: a start that stops before finds it again.
+  // it gives, a file written that is no file of the books) is never applied: the
+  // files are left as they are, with whatever of the action the interrupted commit
+  // had written in place. The journal stays under its own name until
+  // keepDamagedJournalAside, which the start calls once the user has been told: a
+  // start that stops before finds it again.
   bool damaged = false;
   // A sound journal (it passes every check, its checksum among them) that names a
   // file to be written that is no regular file now (a folder, a FIFO, a link to

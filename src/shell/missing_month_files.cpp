@@ -171,9 +171,8 @@ std::string settingsFault(const ModulePeriods<R>& module) {
                                          std::to_string(settings.records) + " 条完整的记录，后面的账期记录已不在其中");
   if (const auto later = monthFilesAfter(module, latest))
     return settingsBehindBox(module, "记的最后一个账期是 " + monthText(latest) + "，但数据文件夹中有" +
-                                         whoseMonths(module) + " " + std::to_string(later->year) + "年" +
-                                         std::to_string(later->month) + "月 的月份文件（“" + later->path +
-                                         "”等），这个文件比它们旧");
+                                         whoseMonths(module) + " " + monthText(later->year, later->month) +
+                                         " 的月份文件（“" + later->path + "”等），这个文件比它们旧");
   return "";
 }
 

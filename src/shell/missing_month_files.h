@@ -26,10 +26,14 @@ struct MissingMonthFile {
 template <class R>
 std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period);
 
-// A period's month as the boxes name it: "2009年3月".
+// A month as the boxes name it: "2009年3月".
+inline std::string monthText(int year, int month) {
+  return std::to_string(year) + "年" + std::to_string(month) + "月";
+}
+// A period's month as the boxes name it.
 template <class R>
 std::string monthText(const R& period) {
-  return std::to_string(period.periodYear) + "年" + std::to_string(period.periodMonth) + "月";
+  return monthText(period.periodYear, period.periodMonth);
 }
 
 // "以下数据文件不见了，但账簿中记有其中的内容：" and a line for each file with what it

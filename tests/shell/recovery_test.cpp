@@ -131,7 +131,8 @@ TEST_F(RecoveryTest, ThePreprocessingsChartOfTheNextMonthGoesAtStartUp) {
          first.settingValue = 2;
          first.reverseCarryBlocked = -1;
          putRecord(kLbfs, 1, first);
-         for (const char* name : {"ZH2009.3", "CB2009.3", "HG2009.3"}) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + std::string(name)));
+         for (const char* name : {"ZH2009.3", "CB2009.3", "HG2009.3"})
+           ASSERT_TRUE(plat::deleteFile("财务数据库\\" + std::string(name)));
        },
        "2009.3", 2},
   };

@@ -17,8 +17,18 @@ void openAccountingMonthFiles(Module1& m) {
   m.files.open(kFileHG, m.hgPath, HgRecord::kLength);
 }
 
-bool countedMonthFileThere(const std::string& path, long storedNext) {
-  if (plat::fileExists(path)) return true;
+namespace {
+[[noreturn]] void refuseCountFault(const std::string& path, const CountFault& fault) {
+  throw plat::FileError("无法打开“" + path + "”：账簿中记有其中的 " + std::to_string(fault.counted) + " 条记录，" +
+                        countFaultText(fault) + "，请从备份中恢复这个文件");
+}
+}  // namespace
+
+bool countedMonthFileThere(const std::string& path, long storedNext, int recordLength, CountedTable table) {
+  if (plat::fileExists(path)) {
+    if (const auto fault = countFaultOf(path, recordLength, {{table, storedNext}})) refuseCountFault(path, *fault);
+    return true;
+  }
   if (storedNext > 1)
     throw plat::FileError("无法打开“" + path + "”：文件不见了，但账簿中记有其中的 " + std::to_string(storedNext - 1) +
                           " 条记录，请从备份中恢复这个文件");
@@ -74,7 +84,7 @@ void closeInventoryMonthFiles(Module1& m) {
 std::int16_t openWalkedMonthFile(plat::FileTable& f, int fileNo, const std::string& path, int recordLength,
                                  CountedTable table, long storedNext) {
   f.close(fileNo);
-  if (!countedMonthFileThere(path, storedNext)) return 1;
+  if (!countedMonthFileThere(path, storedNext, recordLength, table)) return 1;
   f.open(fileNo, path, recordLength);
   return soundNextRecord(f, fileNo, table, storedNext);
 }

@@ -22,9 +22,11 @@ struct LpfsRecord;
 // Whether the month file is there. Missing while storedNext (a next-record counter as
 // the period record stores it; 0 or 1 count none) counts records in it, it throws
 // FileError naming it: "无法打开“财务数据库\PZ2009.4”：文件不见了，但账簿中记有其中的
-// 8 条记录，请从备份中恢复这个文件". A look-up the disk does not answer throws as
-// plat::fileExists.
-bool countedMonthFileThere(const std::string& path, long storedNext);
+// 8 条记录，请从备份中恢复这个文件". There, but holding fewer whole records than that
+// count or an entry of the table past it (see countFault), it throws as well: "无法打开
+// “财务数据库\PZ2009.4”：账簿中记有其中的 8 条记录，文件中只有 3 条完整的记录，请从备份中
+// 恢复这个文件". A look-up the disk does not answer throws as plat::fileExists.
+bool countedMonthFileThere(const std::string& path, long storedNext, int recordLength, CountedTable table);
 
 // Deletes a month file the month leaves empty: only when none of the next-record
 // counters, as the program holds them and as the period record stores them, counts
@@ -65,7 +67,8 @@ void closeInventoryMonthFiles(Module1& m);
 // the file is there, and gives the number of its next record: the stored counter made
 // sound against the file. A month without its file reads as one without records (1)
 // and the number stays closed, unless the stored counter counts records in it: then
-// the walk is refused as countedMonthFileThere says. Leaving the month is closing the
+// the walk is refused as countedMonthFileThere says, as it is for a file that does
+// not hold what the counter counts. Leaving the month is closing the
 // number.
 std::int16_t openWalkedMonthFile(plat::FileTable& f, int fileNo, const std::string& path, int recordLength,
                                  CountedTable table, long storedNext);

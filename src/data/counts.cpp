@@ -132,3 +132,82 @@ void loadChbCounters(Module1& m) {
 void loadPayrollCounters(Module1& m, const GxfsRecord& period) {
   m.nextPayrollNode = soundNextRecord(m.files, kFileGX, CountedTable::payrollNodes, period.nextNodeRecord);
 }
+
+std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const std::vector<StoredCount>& counts) {
+  const long whole = f.recordCount(fileNo);
+  const auto size = [&] { return static_cast<long long>(whole) * f.recordLength(fileNo); };
+  long counted = 0;
+  for (const StoredCount& c : counts) counted = std::max(counted, c.storedNext - 1);
+  // A partial record past the whole ones is part of the count's last record.
+  if (counted > whole) return CountFault{counted, whole, false, plat::fileSize(f.path(fileNo))};
+  // Past its count only where the record right after it holds an entry: a deletion
+  // that moves the later entries up blanks that record and leaves the old ones after
+  // it, out of the count; an entry written after the count was taken stands there.
+  for (const StoredCount& c : counts) {
+    if (c.storedNext < 1 || c.storedNext > whole || !holdsEntry(c.table, f.read(fileNo, c.storedNext))) continue;
+    return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, size()};
+  }
+  return std::nullopt;
+}
+
+std::optional<CountFault> countFaultOf(const std::string& path, int recordLength,
+                                       const std::vector<StoredCount>& counts) {
+  if (!plat::fileExists(path)) return std::nullopt;
+  plat::FileTable f;
+  constexpr int kChecked = 1;
+  f.open(kChecked, path, recordLength);
+  return countFault(f, kChecked, counts);
+}
+
+std::string countFaultText(const CountFault& fault) {
+  if (fault.past) return "文件中却有 " + std::to_string(fault.holds) + " 条记录";
+  if (fault.size == 0) return "文件是空的";
+  return "文件中只有 " + std::to_string(fault.holds) + " 条完整的记录";
+}
+
+std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable table) {
+  return static_cast<std::int16_t>(entriesHeld(f, fileNo, table) + 1);
+}
+
+namespace {
+// The fields of record 1 that count a file's own tables, with their tables.
+template <class R>
+struct OwnCount {
+  CountedTable table;
+  std::int16_t R::*next;
+};
+constexpr OwnCount<HgRecord> kHgCounts[] = {{CountedTable::managementUnits, &HgRecord::nextUnitRecord},
+                                            {CountedTable::managementItems, &HgRecord::nextItemRecord}};
+constexpr OwnCount<ChbRecord> kChbCounts[] = {
+    {CountedTable::itemCategories, &ChbRecord::nextCategoryRecord},
+    {CountedTable::issuingDepartments, &ChbRecord::nextIssuingDeptRecord},
+    {CountedTable::sellingDepartments, &ChbRecord::nextSellingDeptRecord}};
+
+template <class R, size_t N>
+std::vector<StoredCount> ownCountsOf(const plat::FileTable& f, int fileNo, const OwnCount<R> (&fields)[N]) {
+  const R head = f.get<R>(fileNo, 1);
+  std::vector<StoredCount> counts;
+  for (const OwnCount<R>& c : fields) counts.push_back({c.table, head.*c.next});
+  return counts;
+}
+
+template <class R, size_t N>
+void countOwnEntriesOf(plat::FileTable& f, int fileNo, const OwnCount<R> (&fields)[N]) {
+  R head = f.get<R>(fileNo, 1);
+  // A count never written stays so while its table holds nothing.
+  for (const OwnCount<R>& c : fields)
+    if (head.*c.next >= 1 || entriesHeld(f, fileNo, c.table) > 0) head.*c.next = nextRecordHeld(f, fileNo, c.table);
+  f.put(fileNo, 1, head);
+}
+}  // namespace
+
+std::vector<StoredCount> ownCounts(const plat::FileTable& f, int fileNo, const std::string& prefix) {
+  if (prefix == "HG") return ownCountsOf(f, fileNo, kHgCounts);
+  if (prefix == "CHB") return ownCountsOf(f, fileNo, kChbCounts);
+  return {};
+}
+
+void countOwnEntries(plat::FileTable& f, int fileNo, const std::string& prefix) {
+  if (prefix == "HG") countOwnEntriesOf(f, fileNo, kHgCounts);
+  else if (prefix == "CHB") countOwnEntriesOf(f, fileNo, kChbCounts);
+}

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -54,6 +56,46 @@ template <class R>
 R linkedRecord(const plat::FileTable& f, int fileNo, long link) {
   return link >= 1 ? f.get<R>(fileNo, link) : R::decode(std::string(static_cast<size_t>(R::kLength), '\0'));
 }
+
+// A count the books keep of a file's table: its next-record counter as stored (the
+// number of entries + 1). A stored 0 or less is no count: the record holding it was
+// never written (a period before its first save, a file's own head record never
+// written).
+struct StoredCount {
+  CountedTable table;
+  long storedNext;
+};
+
+// How a file disagrees with the counts the books keep of it: it holds fewer whole
+// records than a count names (emptied, cut at or within a record), or an entry of a
+// table in the record right after that table's count (an older copy of the file that
+// counts; the deletions that leave entries further on blank that record). Compared
+// before a month is used, as the file would otherwise be read as holding only what is
+// left, or have its uncounted entries written over.
+struct CountFault {
+  long counted;  // the entries the books count
+  long holds;    // the whole records the file holds (short), or the table's entries (past)
+  bool past;
+  long long size;  // the file's bytes
+};
+// The first fault of an open file against the counts, none when it agrees.
+std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const std::vector<StoredCount>& counts);
+// The same for a file by its path and record length; none when the file is missing
+// (see countedMonthFileThere for that). Opens nothing under the program's numbers.
+std::optional<CountFault> countFaultOf(const std::string& path, int recordLength,
+                                       const std::vector<StoredCount>& counts);
+// What the file holds against its count, as the messages say it after the count:
+// "文件是空的", "文件中只有 3 条完整的记录", "文件中却有 6 条记录".
+std::string countFaultText(const CountFault& fault);
+// The next-record counter that counts what the file holds of the table: its entries up
+// to the last record that holds one.
+std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable table);
+
+// The counts a month file keeps of its own tables in its record 1 (HG: units and items;
+// CHB: categories, issuing and selling departments), as stored; none for other files.
+std::vector<StoredCount> ownCounts(const plat::FileTable& f, int fileNo, const std::string& prefix);
+// Sets them to what the file holds (nextRecordHeld).
+void countOwnEntries(plat::FileTable& f, int fileNo, const std::string& prefix);
 
 struct Module1;
 struct LbfsRecord;

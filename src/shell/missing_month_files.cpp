@@ -1,5 +1,8 @@
 #include "shell/missing_month_files.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <optional>
 #include <type_traits>
 
@@ -21,6 +24,7 @@ struct SettingsRead {
   // The latest period record, the one the start-up load selects by the sound count;
   // none when the file names no period.
   std::optional<R> latest;
+  long latestNo = 0;
 };
 
 template <class R>
@@ -35,6 +39,7 @@ SettingsRead<R> readSettings(const ModulePeriods<R>& module) {
   read.periodsHeld = entriesHeld(f, module.settingsFile, module.periodsTable);
   const long latest = soundCount(f, module.settingsFile, module.periodsTable, read.stored);
   if (latest > 0) read.latest = f.get<R>(module.settingsFile, latest);
+  read.latestNo = latest;
   return read;
 }
 
@@ -178,17 +183,55 @@ std::string settingsFault(const ModulePeriods<R>& module) {
 
 }  // namespace
 
+namespace {
+
+// A month file made anew where the start goes on without the one that was there: empty,
+// and the statement layout with one record that holds nothing, so that it is no
+// longer a layout emptied beside the chart's accounts.
 template <class R>
-std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period) {
+void makeMonthFileAnew(const PeriodMonthFile<R>& file, const std::string& path) {
+  const std::string contents =
+      file.keptWith ? std::string(static_cast<size_t>(file.recordLength), '\0') : std::string();
+  if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
+}
+
+// Makes the books count what the month file of period periodNo holds (made anew when
+// gone): its period record's counts and its own (HG, CHB) become the entries it holds,
+// so that nothing past them is written over and the start asks no more of it.
+template <class R>
+void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const PeriodMonthFile<R>& file,
+                           const std::string& path, bool gone, bool layoutEmpty) {
+  if (gone || layoutEmpty) makeMonthFileAnew(file, path);
+  constexpr int kHeld = 1, kSettings = 2;
+  plat::FileTable f;
+  f.open(kHeld, path, file.recordLength);
+  countOwnEntries(f, kHeld, file.prefix);
+  if (file.count == nullptr) return;
+  f.open(kSettings, module.settingsPath, R::kLength);
+  R period = f.get<R>(kSettings, periodNo);
+  std::array<std::int16_t R::*, 3> fields{file.count, file.countsBeside[0], file.countsBeside[1]};
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i] == nullptr || period.*fields[i] < 1) continue;
+    period.*fields[i] = nextRecordHeld(f, kHeld, file.tables[i]);
+  }
+  f.put(kSettings, periodNo, period);
+}
+
+}  // namespace
+
+template <class R>
+std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo) {
   std::vector<MissingMonthFile> missing;
   const std::string settings = module.settingsPath;
   const auto path = [&](const char* prefix) { return periodFileName(prefix, period.periodYear, period.periodMonth); };
+  const auto counting = [&](long records) { return settings + " 记有其中 " + std::to_string(records) + " 条记录"; };
   for (const auto& file : module.monthFiles) {
     if (file.prefix == nullptr) continue;
+    const std::string name = path(file.prefix);
     std::string counted;
     const int records = countedRecords(period, file);
     if (records > 0) {
-      counted = settings + " 记有其中 " + std::to_string(records) + " 条记录";
+      counted = counting(records);
     } else if (file.count != nullptr && module.monthFilesAlwaysKept) {
       // The payroll's file holds its item settings from the month's start, before it
       // counts any record.
@@ -200,21 +243,62 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
           counted = settings + " 记有“" + path(with.prefix) + "”中的 " + std::to_string(period.*file.keptWith - 1) +
                     " 条记录，这个文件与它们一同保存";
     }
-    if (!counted.empty() && !plat::fileExists(path(file.prefix)))
-      missing.push_back({path(file.prefix), file.holds, counted});
+    const auto named = [&](std::string counts, std::string found, bool gone, bool layoutEmpty) {
+      MissingMonthFile entry{name, file.holds, std::move(counts), std::move(found), {}};
+      if (periodNo > 0)
+        entry.countHeld = [&module, periodNo, file, name, gone, layoutEmpty] {
+          countWhatTheFileHolds(module, periodNo, file, name, gone, layoutEmpty);
+        };
+      missing.push_back(std::move(entry));
+    };
+    const long long size = plat::fileSize(name);
+    if (size < 0) {
+      if (!counted.empty()) named(counted, "", true, false);
+      continue;
+    }
+    // Whatever the file holds of a layout, it is kept for the chart's accounts: one
+    // without a whole record lost it.
+    if (file.keptWith != nullptr) {
+      if (!counted.empty() && size < file.recordLength)
+        named(counted, size == 0 ? "文件是空的" : "文件中没有一条完整的记录", false, true);
+      continue;
+    }
+    // Empty, a file the books count nothing in holds all it should (the payroll's file
+    // before its first record among them); HG and CHB count theirs in the file itself.
+    if (size == 0 && records == 0) continue;
+    plat::FileTable f;
+    constexpr int kChecked = 1;
+    f.open(kChecked, name, file.recordLength);
+    if (const auto fault = countFault(f, kChecked, periodCounts(period, file))) {
+      named(counting(fault->counted), countFaultText(*fault), false, false);
+    } else if (const auto own = countFault(f, kChecked, ownCounts(f, kChecked, file.prefix))) {
+      named("这个文件的第 1 条记录记有其中 " + std::to_string(own->counted) + " 条记录", countFaultText(*own), false,
+            false);
+    }
   }
   return missing;
 }
 
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LbfsRecord>&, const LbfsRecord&);
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GzfyRecord>&, const GzfyRecord&);
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LpfsRecord>&, const LpfsRecord&);
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GxfsRecord>&, const GxfsRecord&);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LbfsRecord>&, const LbfsRecord&, int);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GzfyRecord>&, const GzfyRecord&, int);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LpfsRecord>&, const LpfsRecord&, int);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GxfsRecord>&, const GxfsRecord&, int);
+
+namespace {
+bool allGone(const std::vector<MissingMonthFile>& missing) {
+  return std::all_of(missing.begin(), missing.end(), [](const MissingMonthFile& f) { return f.found.empty(); });
+}
+}  // namespace
 
 std::string missingFilesList(const std::vector<MissingMonthFile>& missing) {
-  std::string list = "以下数据文件不见了，但账簿中记有其中的内容：\n";
-  for (const MissingMonthFile& file : missing)
-    list += "“" + file.path + "”（" + file.holds + "）：" + file.counted + "。\n";
+  // Files gone alone are told as before; beside others each line says what it found.
+  const bool gone = allGone(missing);
+  std::string list = gone ? "以下数据文件不见了，但账簿中记有其中的内容：\n" : "以下数据文件与账簿中的记数不符：\n";
+  for (const MissingMonthFile& file : missing) {
+    list += "“" + file.path + "”（" + file.holds + "）：" + file.counted;
+    if (!gone) list += "，" + (file.found.empty() ? std::string("文件不见了") : file.found);
+    list += "。\n";
+  }
   return list;
 }
 
@@ -237,8 +321,10 @@ std::vector<MissingMonthFile> missingBooksFiles() {
   // settings files name.
   if (!latestPeriod(kAccountingPeriods)) return missing;
   forEachModulePeriods([&](const auto& module) {
-    if (const auto period = latestPeriod(module))
-      for (MissingMonthFile& file : missingMonthFiles(module, *period)) missing.push_back(std::move(file));
+    const auto settings = readSettings(module);
+    if (settings.latest)
+      for (MissingMonthFile& file : missingMonthFiles(module, *settings.latest, static_cast<int>(settings.latestNo)))
+        missing.push_back(std::move(file));
   });
   return missing;
 }
@@ -246,8 +332,18 @@ std::vector<MissingMonthFile> missingBooksFiles() {
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
                                       const plat::InterruptedCommit& journal) {
   const std::string these = theseFiles(missing);
+  const bool anyGone = std::any_of(missing.begin(), missing.end(), [](const MissingMonthFile& f) { return f.found.empty(); });
+  const std::string yes = allGone(missing)
+                              ? these + "建为空文件，其中的记录不再出现"
+                              : std::string("账簿从此按") + these + "现在存有的记录记数" +
+                                    (anyGone ? "，不见了的建为空文件" : "") + "，其中没有的记录不再出现";
   return missingFilesList(missing) + "请从备份中恢复" + these + "后再启动程序。\n" + completedJournalNote(journal) +
          "\n是否不恢复，继续启动？\n"
-         "选“是”：程序继续启动，" + these + "建为空文件，其中的记录不再出现。\n"
+         "选“是”：程序继续启动，" + yes + "。\n"
          "选“否”：程序退出，" + changesNothing(journal) + "。";
+}
+
+void countWhatTheFilesHold(const std::vector<MissingMonthFile>& missing) {
+  for (const MissingMonthFile& file : missing)
+    if (file.countHeld) file.countHeld();
 }

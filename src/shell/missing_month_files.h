@@ -5,6 +5,7 @@
 // beside counts that still name its entries.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,30 @@ struct MissingMonthFile {
   std::string path;     // "财务数据库\ZH2009.3"
   std::string holds;    // what it holds: "这个月的会计科目和余额"
   std::string counted;  // where the books count it: "财务数据库\lbfs 记有其中 105 条记录"
+  // What the file holds against that count: "" when it is gone, "文件是空的", "文件中只有
+  // 52 条完整的记录", "文件中却有 6 条记录" (see countFaultText).
+  std::string found;
+  // Makes the books count what the file holds from now on (made anew when gone), where
+  // the start goes on with it; empty where the month is only refused.
+  std::function<void()> countHeld;
 };
 
-// The month files of a module's period that are missing though the period record,
-// as stored, counts entries in them: a file that any of its counts counts in, the
-// payroll's file of every period (the exit never deletes it), and a file kept with
-// another's entries (CB beside the chart's accounts). Files whose counts live in the
-// file itself (HG, CHB) cannot be told from ones never made. Makes nothing. Throws
-// FileError as plat::fileExists when what stands under a name is no data file.
+// The month files of a module's period that do not hold what the books count in them,
+// so that opening the month would read them as holding only what is left, or write
+// over what they hold past their counts. Gone though the period record, as stored,
+// counts entries in them: a file that any of its counts counts in, the payroll's file
+// of every period (the exit never deletes it), and a file kept with another's entries
+// (CB beside the chart's accounts). There, holding fewer whole records than a count of
+// the period record or of their own record 1 (HG, CHB) names (emptied, cut at or
+// within a record), or an entry past its table's count (a settings file put back
+// from earlier in the month); the statement layout without a whole record beside the
+// chart's accounts. A file of 0 bytes that the books count nothing in holds nothing;
+// HG and CHB emptied cannot be told from ones never written. Makes nothing. With the
+// period's number (the start), each file named can make the books count what it
+// holds (MissingMonthFile::countHeld). Throws FileError as plat::fileExists when what
+// stands under a name is no data file.
 template <class R>
-std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period);
+std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo = 0);
 
 // A month as the boxes name it: "2009年3月".
 inline std::string monthText(int year, int month) {
@@ -37,7 +52,8 @@ std::string monthText(const R& period) {
 }
 
 // "以下数据文件不见了，但账簿中记有其中的内容：" and a line for each file with what it
-// holds and where the books count it.
+// holds and where the books count it; beside files that are there, "以下数据文件与账簿中
+// 的记数不符：" and each line also says what the file holds against its count.
 std::string missingFilesList(const std::vector<MissingMonthFile>& missing);
 // "这个文件" for one, "这些文件" for several.
 std::string theseFiles(const std::vector<MissingMonthFile>& missing);
@@ -69,13 +85,17 @@ std::string firstMonthFileOf(const ModulePeriods<R>& module) {
 // says what the start has written before it (the journal it completed).
 std::string unreadableBooks(const plat::InterruptedCommit& journal);
 
-// What the start finds missing: the month files of each module's latest period (the
-// ones the start-up load opens). None while the books are not started.
+// What the start finds missing or not holding what the books count: the month files of
+// each module's latest period (the ones the start-up load opens). None while the
+// books are not started.
 std::vector<MissingMonthFile> missingBooksFiles();
 
-// What the start asks when such files are missing: each file with what it holds and
-// where the books count it, to restore them from a copy, what the start has written
-// before it asks (the journal it completed), and whether to go on with them made
-// empty (yes) or end (no).
+// What the start asks of such files: each file with what it holds and where the books
+// count it, to restore them from a copy, what the start has written before it asks
+// (the journal it completed), and whether to go on with what they hold, gone ones
+// made empty (yes), or end (no).
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
                                       const plat::InterruptedCommit& journal);
+// After yes: the books count what each file holds from now on (countHeld), so that the
+// start does not ask again.
+void countWhatTheFilesHold(const std::vector<MissingMonthFile>& missing);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "data/counts.h"
 #include "data/module1.h"
@@ -22,7 +23,9 @@
 // those (the fixed-asset categories and departments beside the cards). The exit
 // keeps a counted month file while any of its counts counts an entry, and a file
 // kept with another's entries (the statement layout with the chart's accounts) while
-// keptWith counts one. What it holds, as the messages that name it tell. The months
+// keptWith counts one. Its record length and the tables its counts count (HG and CHB
+// keep theirs in their own record 1, see ownCounts). What it holds, as the messages
+// that name it tell. The months
 // after the latest period the program can leave it in (monthsAhead): the next
 // month's chart that pre-processing builds, voucher lines entered in advance; a
 // month file of a later month that holds anything beyond these means the settings
@@ -30,22 +33,35 @@
 template <class R>
 struct PeriodMonthFile {
   const char* prefix;
+  int recordLength;
   std::int16_t R::*count;
   std::array<std::int16_t R::*, 2> countsBeside{};
+  // The tables that count and countsBeside count, in their order.
+  std::array<CountedTable, 3> tables{};
   const char* holds = "";
   std::int16_t R::*keptWith = nullptr;
   int monthsAhead = 0;
 };
 inline constexpr int kAnyMonthAhead = std::numeric_limits<int>::max();
 
+// The counts a period record keeps of one of its month files, as stored, each with
+// its table; none for a file that keeps its own (HG, CHB) or none.
+template <class R>
+std::vector<StoredCount> periodCounts(const R& period, const PeriodMonthFile<R>& file) {
+  std::vector<StoredCount> counts;
+  if (file.count) counts.push_back({file.tables[0], period.*file.count});
+  for (size_t i = 0; i < file.countsBeside.size(); ++i)
+    if (file.countsBeside[i] != nullptr) counts.push_back({file.tables[i + 1], period.*file.countsBeside[i]});
+  return counts;
+}
+
 // The records a period record counts in one of its month files, as stored: the most
 // that any of the file's counts names, as entries of its tables share records.
 template <class R>
 int countedRecords(const R& period, const PeriodMonthFile<R>& file) {
-  int records = file.count ? period.*file.count - 1 : 0;
-  for (std::int16_t R::*beside : file.countsBeside)
-    if (beside != nullptr) records = std::max(records, period.*beside - 1);
-  return std::max(records, 0);
+  long records = 0;
+  for (const StoredCount& c : periodCounts(period, file)) records = std::max(records, c.storedNext - 1);
+  return static_cast<int>(records);
 }
 
 // A module whose period records are of type R.
@@ -78,30 +94,40 @@ inline constexpr ModulePeriods<LbfsRecord> kAccountingPeriods{
     kCmdAccountingMonth, "会计账务管理", kFileLbfs, kLbfsPath, "单位名称、会计各月的账期与记数、凭证类别和密码",
     CountedTable::accountingPeriods, &LbfsRecord::settingValue, &LbfsRecord::password, &Module1::accountingPeriod,
     &Module1::latestAccountingPeriod, &Module1::accountingYear, &Module1::accountingRetentionYears,
-    {{{"ZH", &LbfsRecord::nextAccountRecord, {}, "这个月的会计科目和余额", nullptr, 1},
-      {"PZ", &LbfsRecord::nextVoucherRecord, {}, "这个月的记账凭证", nullptr, kAnyMonthAhead},
-      {"CB", nullptr, {}, "这个月的资产负债表和损益表的项目与公式", &LbfsRecord::nextAccountRecord},
-      {"HG", nullptr, {}, "这个月的应收应付管理单位和费用损益管理项目"}}}};
+    {{{.prefix = "ZH", .recordLength = ZhRecord::kLength, .count = &LbfsRecord::nextAccountRecord,
+       .tables = {CountedTable::accounts}, .holds = "这个月的会计科目和余额", .monthsAhead = 1},
+      {.prefix = "PZ", .recordLength = PzRecord::kLength, .count = &LbfsRecord::nextVoucherRecord,
+       .tables = {CountedTable::voucherLines}, .holds = "这个月的记账凭证", .monthsAhead = kAnyMonthAhead},
+      {.prefix = "CB", .recordLength = CbRecord::kLength, .count = nullptr,
+       .holds = "这个月的资产负债表和损益表的项目与公式", .keptWith = &LbfsRecord::nextAccountRecord},
+      {.prefix = "HG", .recordLength = HgRecord::kLength, .count = nullptr,
+       .holds = "这个月的应收应付管理单位和费用损益管理项目"}}}};
 inline constexpr ModulePeriods<GzfyRecord> kAssetPeriods{
     kCmdAssetMonth, "固定资产管理", kFileGzfy, kGzfyPath, "固定资产各月的账期与记数和管理员密码",
     CountedTable::assetPeriods, &GzfyRecord::latestPeriod, &GzfyRecord::password, &Module1::assetPeriod,
     &Module1::latestAssetPeriod, &Module1::assetYear, &Module1::assetRetentionYears,
-    {{{"GZC", &GzfyRecord::nextAssetRecord, {&GzfyRecord::nextCategoryRecord, &GzfyRecord::nextDepartmentRecord},
-       "这个月的固定资产卡片、分类和使用部门"}}}};
+    {{{.prefix = "GZC", .recordLength = GzcRecord::kLength, .count = &GzfyRecord::nextAssetRecord,
+       .countsBeside = {&GzfyRecord::nextCategoryRecord, &GzfyRecord::nextDepartmentRecord},
+       .tables = {CountedTable::assetCards, CountedTable::assetCategories, CountedTable::assetDepartments},
+       .holds = "这个月的固定资产卡片、分类和使用部门"}}}};
 inline constexpr ModulePeriods<LpfsRecord> kInventoryPeriods{
     kCmdInventoryMonth, "进销存管理", kFileLpfs, kLpfsPath, "进销存各月的账期与记数和管理员密码",
     CountedTable::inventoryPeriods, &LpfsRecord::latestPeriodOrPending, &LpfsRecord::password,
     &Module1::inventoryPeriod, &Module1::latestInventoryPeriod, &Module1::inventoryYear,
     &Module1::inventoryRetentionYears,
-    {{{"CHM", &LpfsRecord::nextItemRecord, {}, "这个月的存货目录"},
-      {"CHD", &LpfsRecord::nextLineRecord, {}, "这个月的出入库单据"},
-      {"CHB", nullptr, {}, "这个月的存货分类和领用、销售部门"}}}};
+    {{{.prefix = "CHM", .recordLength = ChmRecord::kLength, .count = &LpfsRecord::nextItemRecord,
+       .tables = {CountedTable::catalogueItems}, .holds = "这个月的存货目录"},
+      {.prefix = "CHD", .recordLength = ChdRecord::kLength, .count = &LpfsRecord::nextLineRecord,
+       .tables = {CountedTable::documentLines}, .holds = "这个月的出入库单据"},
+      {.prefix = "CHB", .recordLength = ChbRecord::kLength, .count = nullptr,
+       .holds = "这个月的存货分类和领用、销售部门"}}}};
 inline constexpr ModulePeriods<GxfsRecord> kPayrollPeriods{
     kCmdPayrollMonth, "工资管理", kFileGxfs, kGxfsPath, "工资各月的账期与记数和管理员密码",
     CountedTable::payrollPeriods, &GxfsRecord::latestPeriodOrPending, &GxfsRecord::passwordOrSignature,
     &Module1::payrollPeriod, &Module1::latestPayrollPeriod, &Module1::payrollYear,
     &Module1::payrollRetentionYears,
-    {{{"GX", &GxfsRecord::nextNodeRecord, {}, "这个月的工资和工资项目设置"}}},
+    {{{.prefix = "GX", .recordLength = GxRecord::kLength, .count = &GxfsRecord::nextNodeRecord,
+       .tables = {CountedTable::payrollNodes}, .holds = "这个月的工资和工资项目设置"}}},
     true};
 
 // Calls visit with each module's ModulePeriods: accounting, fixed assets, inventory,

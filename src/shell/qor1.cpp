@@ -108,9 +108,8 @@ void Qor1::Form_Load() {
     const std::vector<MissingMonthFile> missing = missingBooksFiles();
     if (missing.empty()) return true;
     if (!ask(missingMonthFilesQuestion(missing, journal))) return false;
-    // Made now, so that the question is answered once for them, however this run ends.
-    for (const MissingMonthFile& file : missing)
-      if (!plat::replaceFile(file.path, "")) throw plat::fileError(plat::FileOp::Write, file.path, errno);
+    // Counted now, so that the question is answered once for them, however this run ends.
+    countWhatTheFilesHold(missing);
     return true;
   };
   // The saved action waits for its file, or a missing file is to be restored: the

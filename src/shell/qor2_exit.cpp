@@ -10,6 +10,20 @@
 #include "shell/shell_files.h"
 
 
+namespace {
+// Whether a statement layout holds anything but blanks and zeros; one not there holds
+// nothing.
+bool holdsAnything(const std::string& cbPath) {
+  if (!plat::fileExists(cbPath)) return false;
+  plat::FileTable f;
+  constexpr int kLayout = 1;
+  f.open(kLayout, cbPath, CbRecord::kLength);
+  if (f.recordCount(kLayout) == 0) return false;
+  const std::string bytes = f.readRecords(kLayout, 1, f.recordCount(kLayout));
+  return bytes.find_first_not_of(std::string("\0 ", 2)) != std::string::npos;
+}
+}  // namespace
+
 void Qor2::cd80_Click() {
   Module1& m = m_;
   plat::FileTable& f = m.files;
@@ -51,9 +65,12 @@ void Qor2::cd80_Click() {
                                            assetMonth.nextAssetRecord}) &&
       m.latestAssetPeriod == 1 && !assetPassword && firstMonthFileOf(kAssetPeriods).empty())
     plat::deleteFile(kGzfyPath);
-  // Accounting: at the exit a month without accounts loses its chart and statements too.
+  // Accounting: at the exit a month without accounts loses its chart and statements too,
+  // unless the statements hold a layout (the chart went and the start went on without
+  // it): the layout is no empty file.
   deleteEmptyAccountingMonthFiles(m, accountingMonth);
-  if (deleteUncountedMonthFile(m.zhPath, {m.nextAccountRecord, statementsMonth.nextAccountRecord}))
+  if (deleteUncountedMonthFile(m.zhPath, {m.nextAccountRecord, statementsMonth.nextAccountRecord}) &&
+      !holdsAnything(m.cbPath))
     plat::deleteFile(m.cbPath);
   // Inventory.
   deleteEmptyInventoryMonthFiles(m, inventoryMonth);

@@ -23,10 +23,11 @@ void AccountingTest::installChart(const std::vector<ZhRecord>& accounts, const s
   auto r = readRecord<LbfsRecord>(kLbfs, period);
   r.nextAccountRecord = static_cast<std::int16_t>(accounts.size() + 1);
   putRecord(kLbfs, period, r);
-  // The program keeps a month's statement layout beside a chart with accounts.
+  // The program keeps a month's statement layout beside a chart with accounts: here one
+  // without items.
   const std::string layout = "财务数据库\\CB" + path.substr(path.rfind("ZH") + 2);
   if (!accounts.empty() && !plat::fileExists(layout)) {
-    ASSERT_TRUE(plat::replaceFile(layout, ""));
+    ASSERT_TRUE(plat::replaceFile(layout, std::string(CbRecord::kLength, '\0')));
   }
 }
 

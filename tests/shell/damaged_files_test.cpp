@@ -36,8 +36,10 @@ const std::string kFolder = "财务数据库\\";
 class ConfirmingDialogs : public plat::Dialogs {
  public:
   std::string lastPrompt;
+  std::vector<std::string> prompts;
   int msgBox(const std::string& prompt, int style, const std::string&) override {
     lastPrompt = prompt;
+    prompts.push_back(prompt);
     const int buttons = style & 7;
     return buttons == plat::vbYesNo || buttons == 3 ? plat::vbYes : plat::vbOK;
   }
@@ -529,6 +531,7 @@ TEST_F(DamagedFilesTest, EveryKindOfDataFileDamagedKeepsTheProgramRunningAndItsE
     const Folder damaged = snapshot();
 
     dialogs.lastPrompt.clear();
+    dialogs.prompts.clear();
     bool loaded = false;
     runCommands(c.module, [&] {
       loaded = true;
@@ -567,6 +570,14 @@ TEST_F(DamagedFilesTest, EveryKindOfDataFileDamagedKeepsTheProgramRunningAndItsE
         kept = keysOfFile(name, before);
       }
       if (kept.empty()) continue;
+      // Yes to the start's question on a month file that holds no whole entry went on
+      // with the month empty: the exit removes it and, where it is the module's only
+      // month, the module's settings file, as for a module never used.
+      const bool emptiedAtTheStart =
+          !after.count(c.file) && std::any_of(dialogs.prompts.begin(), dialogs.prompts.end(), [&](const std::string& p) {
+            return p.rfind("以下数据文件与账簿中的记数不符：\n“" + kFolder + c.file + "”", 0) == 0;
+          });
+      if (!after.count(name) && emptiedAtTheStart) continue;
       if (!after.count(name)) {
         ADD_FAILURE() << name << " is gone";
         continue;

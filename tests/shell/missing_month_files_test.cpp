@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/records.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "shell/shell_files.h"
 #include "shell_fixture.h"
 #include "support/journal_bytes.h"
@@ -160,7 +162,10 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
     EXPECT_EQ(state().assetMonth, 3);
     EXPECT_EQ(state().inventoryMonth, 3);
     EXPECT_EQ(state().payrollMonth, 3);
-    for (const std::string& name : c.gone) EXPECT_EQ(sizeOf("财务数据库\\" + name), 0) << name;
+    // Made anew: empty, the statement layout with one record that holds nothing.
+    for (const std::string& name : c.gone)
+      EXPECT_EQ(fileBytes("财务数据库\\" + name), name == "CB2009.3" ? std::string(CbRecord::kLength, '\0') : "")
+          << name;
   }
 }
 
@@ -490,11 +495,11 @@ TEST_F(MissingMonthFilesTest, AStartThatCompletedTheLastActionSaysSoInItsBox) {
   }
 }
 
-// Answered Yes, the start makes the named files empty, and the exit keeps them and
-// everything beside them, though they are empty: the month's statement layout beside
-// a chart made empty, and the files whose entries the books still count. The next
-// start asks nothing.
-TEST_F(MissingMonthFilesTest, AfterYesTheExitLosesNothingAndTheQuestionIsNotAskedAgain) {
+// Answered Yes, the start makes the named files empty and the books count nothing in
+// them from then on: the exit removes the ones it removes when empty, keeps the
+// month's statement layout beside the chart made empty, and the next start asks
+// nothing.
+TEST_F(MissingMonthFilesTest, AfterYesTheBooksCountWhatIsLeftAndTheQuestionIsNotAskedAgain) {
   struct Case {
     std::string what;
     std::vector<std::string> gone;
@@ -510,13 +515,196 @@ TEST_F(MissingMonthFilesTest, AfterYesTheExitLosesNothingAndTheQuestionIsNotAske
     const std::string layout = fileBytes("财务数据库\\CB2009.3");
     dialogs.answer(plat::vbYes);
     run();
+    EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 3).nextAccountRecord, 1);
     exitProgram();
     EXPECT_EQ(fileBytes("财务数据库\\CB2009.3"), layout);
-    for (const std::string& name : c.gone) EXPECT_TRUE(exists("财务数据库\\" + name)) << name;
+    for (const std::string& name : c.gone)
+      EXPECT_TRUE(!exists("财务数据库\\" + name) || sizeOf("财务数据库\\" + name) == 0) << name;
     endProgram();
     const size_t from = dialogs.shown().size();
     run();
     EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
+    EXPECT_EQ(shown(), "qor2");
+  }
+}
+
+// A month file that is there but does not hold what the books count in it: emptied,
+// cut within a record, or holding entries past its count (a settings file put back
+// from earlier in the month). The start names it in its question, with what the
+// books count and what it holds; No (the default) ends with every file as it was;
+// Yes goes on, the books count what the file holds, and the next start asks nothing.
+// Each table the books count, in its month file.
+struct CountedFileCase {
+  std::string what;
+  std::string file;  // of March
+  int length;
+  std::function<void(const std::string& path)> spoil;
+  std::string line;  // after the file's name and what it holds
+  std::function<int()> countAfterYes;
+  int held;
+};
+
+std::vector<CountedFileCase> countedFileCases(int month) {
+  const std::string m = std::to_string(month);
+  const auto emptied = [](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, "")); };
+  const auto cutWithin = [](int length) {
+    return [length](const std::string& path) {
+      const std::string bytes = fileBytes(path);
+      ASSERT_TRUE(plat::replaceFile(path, bytes.substr(0, bytes.size() - static_cast<size_t>(length) / 2)));
+    };
+  };
+  const auto lbfs = [month](std::int16_t LbfsRecord::*count) {
+    return [month, count] { return static_cast<int>(readRecord<LbfsRecord>(kLbfs, month).*count); };
+  };
+  const auto gzfy = [month](std::int16_t GzfyRecord::*count) {
+    return [month, count] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, month).*count); };
+  };
+  const std::string lpfs = "财务数据库\\lpfs";
+  const std::string hg = "财务数据库\\HG2009." + m, chb = "财务数据库\\CHB2009." + m;
+  return {
+      {"the chart emptied", "ZH", ZhRecord::kLength, emptied, "财务数据库\\lbfs 记有其中 2 条记录，文件是空的",
+       lbfs(&LbfsRecord::nextAccountRecord), 1},
+      {"the chart cut within its last account", "ZH", ZhRecord::kLength, cutWithin(ZhRecord::kLength),
+       "财务数据库\\lbfs 记有其中 2 条记录，文件中只有 1 条完整的记录", lbfs(&LbfsRecord::nextAccountRecord), 2},
+      {"the chart with an account past its count", "ZH", ZhRecord::kLength,
+       [](const std::string& path) {
+         ZhRecord a;
+         a.accountCode = "1122";
+         a.accountName = "应收账款";
+         putRecord(path, 3, a);
+       },
+       "财务数据库\\lbfs 记有其中 2 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextAccountRecord), 4},
+      {"voucher lines cut within the first", "PZ", PzRecord::kLength, cutWithin(PzRecord::kLength),
+       "财务数据库\\lbfs 记有其中 1 条记录，文件中只有 0 条完整的记录", lbfs(&LbfsRecord::nextVoucherRecord), 1},
+      {"voucher lines past their count", "PZ", PzRecord::kLength,
+       [](const std::string& path) {
+         for (int r : {2, 3}) writeRecord(path, PzRecord::kLength, r, recordBytes(path, PzRecord::kLength, 1));
+       },
+       "财务数据库\\lbfs 记有其中 1 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextVoucherRecord), 4},
+      {"the statement layout emptied beside the chart", "CB", CbRecord::kLength, emptied,
+       "财务数据库\\lbfs 记有“财务数据库\\ZH2009." + m + "”中的 2 条记录，这个文件与它们一同保存，文件是空的",
+       [] { return 0; }, 0},
+      {"units past the count in their own file", "HG", HgRecord::kLength,
+       [](const std::string& path) {
+         HgRecord unit;
+         unit.unitCode = "0002";
+         putRecord(path, 2, unit);
+       },
+       "这个文件的第 1 条记录记有其中 1 条记录，文件中却有 2 条记录",
+       [hg] { return static_cast<int>(readRecord<HgRecord>(hg, 1).nextUnitRecord); }, 3},
+      {"asset cards emptied", "GZC", GzcRecord::kLength, emptied, "财务数据库\\gzfy 记有其中 1 条记录，文件是空的",
+       gzfy(&GzfyRecord::nextAssetRecord), 1},
+      {"an asset card past its count", "GZC", GzcRecord::kLength,
+       [](const std::string& path) {
+         GzcRecord card;
+         card.assetCode = "A0002";
+         putRecord(path, 2, card);
+       },
+       "财务数据库\\gzfy 记有其中 1 条记录，文件中却有 2 条记录", gzfy(&GzfyRecord::nextAssetRecord), 3},
+      {"the catalogue emptied", "CHM", ChmRecord::kLength, emptied, "财务数据库\\lpfs 记有其中 1 条记录，文件是空的",
+       [lpfs, month] { return static_cast<int>(readRecord<LpfsRecord>(lpfs, month).nextItemRecord); }, 1},
+      {"a document line past its count", "CHD", ChdRecord::kLength,
+       [](const std::string& path) {
+         ChdRecord line;
+         line.documentType = 1;
+         putRecord(path, 2, line);
+       },
+       "财务数据库\\lpfs 记有其中 1 条记录，文件中却有 2 条记录",
+       [lpfs, month] { return static_cast<int>(readRecord<LpfsRecord>(lpfs, month).nextLineRecord); }, 3},
+      {"a category past the count in its own file", "CHB", ChbRecord::kLength,
+       [](const std::string& path) {
+         ChbRecord list = readRecord<ChbRecord>(path, 2);
+         list.categoryNumber = 2;
+         list.categoryName = "辅料";
+         putRecord(path, 2, list);
+       },
+       "这个文件的第 1 条记录记有其中 1 条记录，文件中却有 2 条记录",
+       [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 3},
+      {"payroll cut within its record", "GX", GxRecord::kLength, cutWithin(GxRecord::kLength),
+       "财务数据库\\gxfs 记有其中 1 条记录，文件中只有 0 条完整的记录",
+       [month] { return static_cast<int>(readRecord<GxfsRecord>(kGxfs, month).nextNodeRecord); }, 1},
+  };
+}
+
+TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedForAtTheStart) {
+  const auto question = [](const std::string& line) {
+    return "以下数据文件与账簿中的记数不符：\n" + line + "。\n请从备份中恢复这个文件后再启动程序。\n\n"
+           "是否不恢复，继续启动？\n"
+           "选“是”：程序继续启动，账簿从此按这个文件现在存有的记录记数，其中没有的记录不再出现。\n"
+           "选“否”：程序退出，不改动任何文件。";
+  };
+  const std::map<std::string, std::string> holds = {
+      {"ZH", "这个月的会计科目和余额"}, {"PZ", "这个月的记账凭证"},
+      {"CB", "这个月的资产负债表和损益表的项目与公式"}, {"HG", "这个月的应收应付管理单位和费用损益管理项目"},
+      {"GZC", "这个月的固定资产卡片、分类和使用部门"}, {"CHM", "这个月的存货目录"},
+      {"CHD", "这个月的出入库单据"}, {"CHB", "这个月的存货分类和领用、销售部门"},
+      {"GX", "这个月的工资和工资项目设置"}};
+  for (const CountedFileCase& c : countedFileCases(3)) {
+    SCOPED_TRACE(c.what);
+    freshBooks();
+    const std::string path = "财务数据库\\" + c.file + "2009.3";
+    c.spoil(path);
+    const std::string asked = question("“" + path + "”（" + holds.at(c.file) + "）：" + c.line);
+    expectStartEndsAt(asked, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
+
+    endProgram();
+    const std::string held = fileBytes(path);
+    size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbYes);
+    run();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_EQ(dialogs.shown().back().prompt, asked);
+    EXPECT_EQ(shown(), "qor2");
+    EXPECT_EQ(c.countAfterYes(), c.held);
+    // The file's records are as they were, but for the counts HG and CHB keep in their
+    // record 1.
+    const size_t counts = c.file == "HG" || c.file == "CHB" ? static_cast<size_t>(c.length) : 0;
+    if (c.file == "CB") EXPECT_EQ(fileBytes(path), std::string(CbRecord::kLength, '\0'));
+    else EXPECT_EQ(fileBytes(path).substr(counts), held.substr(counts));
+
+    endProgram();
+    from = dialogs.shown().size();
+    run();
+    EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
+    EXPECT_EQ(shown(), "qor2");
+  }
+}
+
+// The same files of an earlier month, chosen from the month list: refused with a box
+// that names the file, nothing written, the window still in its month.
+TEST_F(MissingMonthFilesTest, AnEarlierMonthWhoseFileDoesNotHoldWhatTheBooksCountIsNotOpened) {
+  const std::map<std::string, std::pair<std::string, std::string>> lists = {
+      {"ZH", {"cd46", "会计账务管理"}}, {"PZ", {"cd46", "会计账务管理"}}, {"CB", {"cd46", "会计账务管理"}},
+      {"GZC", {"cd553", "固定资产管理"}}, {"CHM", {"cd617", "进销存管理"}}, {"CHD", {"cd617", "进销存管理"}},
+      {"GX", {"cd734", "工资管理"}}};
+  for (const CountedFileCase& c : countedFileCases(1)) {
+    const auto list = lists.find(c.file);
+    if (list == lists.end()) continue;  // counted in the file itself: the start-up load reads its count
+    SCOPED_TRACE(c.what);
+    freshBooks();
+    const std::string path = "财务数据库\\" + c.file + "2009.1";
+    c.spoil(path);
+    run();
+    state().assetPasswordAccepted = state().inventoryPasswordAccepted = state().payrollPasswordAccepted = -1;
+    const DataFolder before = dataFolder();
+    const std::vector<std::string> names = entries();
+    const size_t from = dialogs.shown().size();
+    user->answer(plat::vbOK);
+    user->menu("qor2." + list->second.first);
+    user->pick("qor2.Li2", 0);
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const std::string box = dialogs.shown().back().prompt;
+    EXPECT_EQ(box.substr(0, box.find('\n')),
+              "无法打开" + list->second.second + " 2009年1月：以下数据文件与账簿中的记数不符：");
+    EXPECT_NE(box.find("“" + path + "”"), std::string::npos) << box;
+    EXPECT_NE(box.find(c.line + "。\n请从备份中恢复这个文件后再选这个月。"), std::string::npos) << box;
+    EXPECT_EQ(dialogs.shown().back().style, plat::vbOKOnly + plat::vbExclamation);
+    EXPECT_EQ(state().accountingPeriod, 3);
+    EXPECT_EQ(state().assetPeriod, 3);
+    EXPECT_EQ(state().inventoryPeriod, 3);
+    EXPECT_EQ(state().payrollPeriod, 3);
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    EXPECT_EQ(entries(), names) << "nothing made";
   }
 }
 

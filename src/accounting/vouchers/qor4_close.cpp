@@ -184,7 +184,7 @@ bool Qor4::closeUnbookable() {
   setNextMonth();
   const long advance = m.files.get<LbfsRecord>(kFileLbfs, m.accountingPeriod + 1).nextVoucherRecord;
   const std::string nextPz = periodFileName("PZ", nextYear, nextMonth);
-  if (advance > 1 && countedMonthFileThere(nextPz, advance)) {
+  if (advance > 1 && countedMonthFileThere(nextPz, advance, PzRecord::kLength, CountedTable::voucherLines)) {
     plat::FileTable table;
     table.open(1, nextPz, PzRecord::kLength);
     forEachLine(table, 1, advance - 1, look);

@@ -41,7 +41,7 @@ void Qor4::runPreprocessing() {
   m.zhPath = periodFileName("ZH", m.accountingYear, m.accountingMonth);
   m.pzPath = periodFileName("PZ", m.accountingYear, m.accountingMonth);
   // Lines entered in advance in an earlier run are the books' once lbfs counts them.
-  countedMonthFileThere(m.pzPath, m.nextVoucherRecord);
+  countedMonthFileThere(m.pzPath, m.nextVoucherRecord, PzRecord::kLength, CountedTable::voucherLines);
   f.open(kFileZH, m.zhPath, ZhRecord::kLength);
   f.open(kFilePZ, m.pzPath, PzRecord::kLength);
   // The lines entered in advance in an earlier run, counted against their file.

@@ -537,25 +537,32 @@ TEST_F(Qor4EntryTest, TheMonthBoxTakesTheWorkingMonthOrTheOneBefore) {
   EXPECT_EQ(pz()[1].voucherMonth, 2);
 }
 
-// A save interrupted before lbfs counted its lines leaves them beyond the count: they
-// are no voucher of the month, and the next save writes over them.
-TEST_F(Qor4EntryTest, LinesBeyondTheCountAreNotPartOfTheMonth) {
+// Lines past lbfs's count (lbfs put back from a copy made before the last voucher) are
+// named at the start; going on, they are the month's, and the next voucher is written
+// after them, never over them.
+TEST_F(Qor4EntryTest, LinesPastTheCountAreNamedAndNeverWrittenOver) {
   auto a = voucherLine("1001", 9, 0), b = voucherLine("2202", 0, 9);
-  auto half = voucherLine("1001", 77, 0);
-  half.voucherNumber = 2;
+  auto later = voucherLine("1001", 77, 0);
+  later.voucherNumber = 2;
   installVoucherLines({a, b});
-  putRecord(kPz3, 3, half);
-  putRecord(kPz3, 4, half);
+  putRecord(kPz3, 3, later);
+  putRecord(kPz3, 4, later);
+  dialogs.answer(plat::vbYes);
   open();
-  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    1"}));
-  begin("6", "2");
+  ASSERT_FALSE(dialogs.shown().empty());
+  const std::string asked = dialogs.shown().back().prompt;
+  EXPECT_NE(asked.find("财务数据库\\lbfs 记有其中 2 条记录，文件中却有 4 条记录"), std::string::npos) << asked;
+  EXPECT_EQ(listEntries("qor4.Li1"), (Strings{"    1", "    2"}));
+  begin("6", "3");
   line("a", "1001", "3");
   line("b", "2202", "", "3");
   save();
-  ASSERT_EQ(pz().size(), 4u);
-  EXPECT_EQ(pz()[2].debitAmount, 3);
-  EXPECT_EQ(pz()[3].creditAmount, 3);
-  EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
+  ASSERT_EQ(pz().size(), 6u);
+  EXPECT_EQ(pz()[2].debitAmount, 77);
+  EXPECT_EQ(pz()[3].debitAmount, 77);
+  EXPECT_EQ(pz()[4].debitAmount, 3);
+  EXPECT_EQ(pz()[5].voucherNumber, 3);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 7);
 }
 
 // A voucher's save counts its lines in lbfs, which the program holds from the start:

@@ -181,7 +181,9 @@ TEST_F(StockLedgerTest, TheWalkLeavesEveryFileAsItFoundIt) {
   following = {{2, 2009, 4, {{1, 3, "Q1", "A001", 5, 2}}}, {3, 2009, 5, {}}, {4, 2009, 6, {}}, {5, 2009, 7, {}}};
   openMonth(kItems, {{4, 5, "S1", "A001", 9, 4, 0, 5}});
   endProgram();
+  // April counts no line, its file keeps a record that holds none.
   changeLpfs(2, [](LpfsRecord& april) { april.nextLineRecord = 1; });
+  ASSERT_TRUE(plat::replaceFile(periodFileName("CHD", 2009, 4), std::string(ChdRecord::kLength, '\0')));
   plat::deleteFile(periodFileName("CHD", 2009, 5));
   run();
   chooseMarch();

@@ -70,6 +70,12 @@ void WageTablesTest::writeMonth(const std::vector<Node>& nodes, const Names* nam
     r.amount(GxAmount::netPay) = n.net;
     t.put(1, rec, r);
   }
+  // The nodes of a month written before are gone from this one.
+  for (long rec = static_cast<long>(nodes.size()) + 1; rec <= t.recordCount(1); ++rec) {
+    GxRecord r = t.get<GxRecord>(1, rec);
+    r.setText(r.nodeCode, "");
+    t.put(1, rec, r);
+  }
   t.open(2, kGxfs, GxfsRecord::kLength);
   GxfsRecord f = t.get<GxfsRecord>(2, period);
   f.periodYear = static_cast<std::int16_t>(year);

@@ -158,6 +158,37 @@ std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string&
          "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + whose + "的月份文件。\n";
 }
 
+// The records a settings file that names a period always keeps beyond its period
+// records, as the box tells their loss; "" when it holds them. lbfs: record 2 (the
+// start-up load writes it before the books can have a period) and the records its
+// voucher categories (from record 1 on) and common summaries (from record 2 on)
+// fill, as records 1 and 2 count them. lpfs and gxfs: record 2 with the pending
+// flag, which the program writes only once it sets the flag, so that only a record 2
+// cut within tells its loss. Started without them, the start would write them back
+// blank.
+template <class R>
+std::string keptRecordsCut(const ModulePeriods<R>& module, const SettingsRead<R>& settings) {
+  const std::string holds = "却只存有 " + std::to_string(settings.records) + " 条完整的记录";
+  if constexpr (std::is_same_v<R, LbfsRecord>) {
+    if (settings.records < 2)
+      return "只存有 " + std::to_string(settings.records) +
+             " 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）";
+    plat::FileTable f;
+    f.open(module.settingsFile, module.settingsPath, R::kLength);
+    const long categories = f.get<R>(module.settingsFile, 1).nextListRecord - 1;
+    if (categories > settings.records)
+      return "记有 " + std::to_string(categories) + " 个凭证类别，" + holds;
+    const long summaries = f.get<R>(module.settingsFile, 2).nextListRecord - 2;
+    if (summaries + 1 > settings.records)
+      return "记有 " + std::to_string(summaries) + " 条常用摘要（从第 2 条记录起），" + holds;
+  } else if constexpr (!std::is_same_v<R, GzfyRecord>) {
+    if (settings.records < 2 && settings.size > R::kLength)
+      return "只存有 " + std::to_string(settings.records) + " 条完整的记录，第 2 条记录（" +
+             (std::is_same_v<R, LpfsRecord> ? "进销存数据处理" : "工资计算") + "的待处理标记）已不完整";
+  }
+  return "";
+}
+
 // Why the module's books cannot be read, as its box tells it; "" when they can.
 template <class R>
 std::string settingsFault(const ModulePeriods<R>& module) {
@@ -174,6 +205,7 @@ std::string settingsFault(const ModulePeriods<R>& module) {
   if (settings.stored > settings.records)
     return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，却只存有 " +
                                          std::to_string(settings.records) + " 条完整的记录，后面的账期记录已不在其中");
+  if (const std::string cut = keptRecordsCut(module, settings); !cut.empty()) return settingsBehindBox(module, cut);
   if (const auto later = monthFilesAfter(module, latest))
     return settingsBehindBox(module, "记的最后一个账期是 " + monthText(latest) + "，但数据文件夹中有" +
                                          whoseMonths(module) + " " + monthText(later->year, later->month) +

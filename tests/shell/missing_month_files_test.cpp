@@ -346,6 +346,98 @@ TEST_F(MissingMonthFilesTest, ASettingsFileBehindItsMonthFilesEndsTheStartBefore
   }
 }
 
+// A settings file cut below a record the program always keeps in it beside its period
+// records ends the start with the box that names it, before anything is written:
+// lbfs below record 2 (the audit password, the common-summary count, the code length)
+// or below the records its voucher categories and common summaries fill, lpfs and
+// gxfs within record 2 (the pending flag). Started on it, the start would write the
+// record back blank.
+TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
+  const std::string lpfs = "财务数据库\\lpfs";
+  struct Case {
+    std::string what, path;
+    std::function<void()> books;  // books in their first month, as the case has them
+    size_t bytes;                 // the file cut to
+    std::string how;              // what the box says after the file's name
+  };
+  const auto firstMonth = [&](const std::function<void()>& more) {
+    return [&, more] {
+      endProgram();
+      plat::deleteFolder("财务数据库");
+      writeBooks(2009, 3, 1);
+      auto audit = readRecord<LbfsRecord>(kLbfs, 2);
+      audit.setText(audit.password, "123456");
+      audit.categoryName = "付款";
+      putRecord(kLbfs, 2, audit);
+      auto first = readRecord<LbfsRecord>(kLbfs, 1);
+      first.categoryName = "收款";
+      first.nextListRecord = 3;
+      putRecord(kLbfs, 1, first);
+      more();
+    };
+  };
+  // The module's pending flag set in record 2 of its settings file.
+  const auto pendingSet = [&](const std::string& path, auto none) {
+    return firstMonth([path] {
+      auto flag = readRecord<decltype(none)>(path, 2);
+      flag.latestPeriodOrPending = -1;
+      putRecord(path, 2, flag);
+    });
+  };
+  const size_t lbfsRecord = LbfsRecord::kLength;
+  const Case cases[] = {
+      {"lbfs without record 2", kLbfs, firstMonth([] {}), lbfsRecord,
+       "只存有 1 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）"},
+      {"lbfs below its third voucher category", kLbfs,
+       firstMonth([&] {
+         auto first = readRecord<LbfsRecord>(kLbfs, 1);
+         first.nextListRecord = 4;
+         putRecord(kLbfs, 1, first);
+         auto third = readRecord<LbfsRecord>(kLbfs, 3);
+         third.categoryName = "转账";
+         putRecord(kLbfs, 3, third);
+       }),
+       2 * lbfsRecord + 10, "记有 3 个凭证类别，却只存有 2 条完整的记录"},
+      {"lbfs below its common summaries", kLbfs,
+       firstMonth([&] {
+         for (int r = 2; r <= 4; ++r) {
+           auto summary = readRecord<LbfsRecord>(kLbfs, r);
+           summary.companyOrSummary = "摘要" + std::to_string(r);
+           if (r == 2) summary.nextListRecord = 5;
+           putRecord(kLbfs, r, summary);
+         }
+       }),
+       3 * lbfsRecord, "记有 3 条常用摘要（从第 2 条记录起），却只存有 3 条完整的记录"},
+      {"lpfs within its pending flag", lpfs, pendingSet(lpfs, LpfsRecord{}), LpfsRecord::kLength + 5,
+       "只存有 1 条完整的记录，第 2 条记录（进销存数据处理的待处理标记）已不完整"},
+      {"gxfs within its pending flag", kGxfs, pendingSet(kGxfs, GxfsRecord{}), GxfsRecord::kLength + 5,
+       "只存有 1 条完整的记录，第 2 条记录（工资计算的待处理标记）已不完整"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.books();
+    // Whole, the books start with the audit password in place.
+    run();
+    EXPECT_EQ(shown(), "qor2");
+    EXPECT_EQ(plat::trim(readRecord<LbfsRecord>(kLbfs, 2).password), "123456");
+    endProgram();
+    c.books();
+    ASSERT_TRUE(plat::replaceFile(c.path, fileBytes(c.path).substr(0, c.bytes)));
+    const DataFolder before = dataFolder();
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbOK);
+    startProgram();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const std::string box = dialogs.shown().back().prompt;
+    EXPECT_EQ(box.rfind("设置文件“" + c.path + "”（", 0), 0u) << box;
+    EXPECT_NE(box.find("）" + c.how + "。\n"), std::string::npos) << box;
+    EXPECT_EQ(box.substr(box.rfind('\n') + 1), "程序将退出，不改动任何文件。");
+    EXPECT_EQ(dialogs.shown().back().style, plat::vbOKOnly + plat::vbExclamation);
+    EXPECT_TRUE(app().ended());
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+  }
+}
+
 // Books that cannot be read end the start with a box that names the file, before
 // anything is written: a settings file that gives no period (gone, empty, shorter than
 // one record, without a period record, or counting none beside its period records)

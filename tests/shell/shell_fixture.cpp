@@ -186,5 +186,7 @@ void writeBooks(int year, int month, int periods) {
     node.slotName = "基本工资";
     mem.put(monthFile("GX", ym), 1, node);
   }
+  // The start-up load writes lbfs record 2 before the books can have a period.
+  if (periods < 2) mem.put(lbfs, 2, mem.get<LbfsRecord>(lbfs, 2));
   mem.writeAll();
 }

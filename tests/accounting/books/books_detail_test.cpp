@@ -308,6 +308,50 @@ TEST_F(BooksWalkTest, AMissingMonthFileAddsNothingUnlessTheBooksCountLinesInIt) 
   }
 }
 
+// A walked month's voucher file that does not hold what lbfs counts in it (cut within
+// its last line, or a line right after the count) refuses the walk naming it, and
+// leaves every file as it was.
+TEST_F(BooksWalkTest, AWalkedMonthFileThatDoesNotHoldItsCountIsRefused) {
+  const std::string pz5 = "财务数据库\\PZ2009.5";
+  const std::string whole = fileBytes(pz5);
+  const long lines = static_cast<long>(whole.size()) / PzRecord::kLength;
+  const LbfsRecord may = readRecord<LbfsRecord>(kLbfs, 3);
+  ASSERT_EQ(lines, 2);
+  ASSERT_EQ(may.nextVoucherRecord, lines + 1);
+  const std::string head = "无法打开“" + pz5 + "”：账簿中记有其中的 ";
+  struct Case {
+    std::string what;
+    std::function<void()> spoil;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"cut within its last line",
+       [&] { ASSERT_TRUE(plat::replaceFile(pz5, whole.substr(0, whole.size() - PzRecord::kLength / 2))); },
+       head + std::to_string(lines) + " 条记录，文件中只有 " + std::to_string(lines - 1) +
+           " 条完整的记录，请从备份中恢复这个文件"},
+      {"a line past the count",
+       [&] {
+         auto fewer = may;
+         fewer.nextVoucherRecord = static_cast<std::int16_t>(lines);
+         putRecord(kLbfs, 3, fewer);
+       },
+       head + std::to_string(lines - 1) + " 条记录，文件中却有 " + std::to_string(lines) + " 条记录，请从备份中恢复这个文件"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(plat::replaceFile(pz5, whole));
+    putRecord(kLbfs, 3, may);
+    run();
+    chooseMonth(0, true);  // May's files are no longer held
+    c.spoil();
+    menu("cd44");
+    const DataFolder before = dataFolder();
+    EXPECT_EQ(fileErrorOf([&] { pick(0); }), c.error);
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    endProgram();
+  }
+}
+
 TEST_F(BooksWalkTest, AFailingMonthGivesTheSelectedMonthBack) {
   // April's voucher file cannot be opened: it is the running program (busy for writing).
   plat::deleteFile(kPz4);

@@ -53,6 +53,13 @@ class Qor4CorrectionTest : public Qor4Test {
     installManagement({unit("01", "华东公司", 0)}, 1, 0);
   }
   std::string record(int n) { return recordBytes(kPz3, PzRecord::kLength, n); }
+  // The window opened on the vouchers, the second one chosen and its deletion's
+  // question answered ahead.
+  void chooseTheSecondToDelete() {
+    open();
+    user->pick("qor4.Li1", 1);
+    user->answer(plat::vbYes);
+  }
 };
 
 // Choosing a stored voucher opens it over what is being entered, so the keys only
@@ -458,6 +465,19 @@ TEST_F(Qor4CorrectionTest, AFailedCorrectionLeavesTheFileAsItWas) {
   EXPECT_EQ(pz()[1].creditAmount, 100);
 }
 
+// A deletion killed at any of its writes: the books are as before it or as after, and
+// the start asks nothing of the lines it blanked within the count.
+TEST_F(Qor4CorrectionTest, ADeletionIsWholeAtEveryKillPoint) {
+  threeVouchers();
+  endProgram();
+  KillPointCase c = killPointCase();
+  c.lead = [&] { chooseTheSecondToDelete(); };
+  c.command = [&] { user->click("qor4.an5"); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 1);
+  EXPECT_EQ(pz().size(), 7u);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 8);
+}
+
 // Leaving after a deletion and a correction compacts PZ, writes the numbers and the
 // count to lbfs and posts into ZH: killed at any of its writes, the books are as
 // before leaving or as after.
@@ -466,9 +486,7 @@ TEST_F(Qor4CorrectionTest, LeavingAfterADeletionAndACorrectionIsWholeAtEveryKill
   endProgram();
   KillPointCase c = killPointCase();
   c.lead = [&] {
-    open();
-    user->pick("qor4.Li1", 1);
-    user->answer(plat::vbYes);
+    chooseTheSecondToDelete();
     user->click("qor4.an5");
     user->pick("qor4.Li1", 0);
     user->retype("qor4.wb3", "9");

@@ -565,6 +565,24 @@ TEST_F(Qor4EntryTest, LinesPastTheCountAreNamedAndNeverWrittenOver) {
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 7);
 }
 
+// A new voucher's save killed at any of its writes: the books are as before it or as
+// after, and the start asks nothing of its lines or its count.
+TEST_F(Qor4EntryTest, ASaveIsWholeAtEveryKillPoint) {
+  installVoucherLines({voucherLine("1001", 9, 0), voucherLine("2202", 0, 9)});
+  endProgram();
+  KillPointCase c = killPointCase();
+  c.lead = [&] {
+    open();
+    begin("6", "2");
+    line("a", "1001", "3");
+    line("b", "2202", "", "3");
+  };
+  c.command = [&] { save(); };
+  EXPECT_GT(expectWholeAtEveryKillPoint(c), 1);
+  EXPECT_EQ(pz().size(), 4u);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 5);
+}
+
 // A voucher's save counts its lines in lbfs, which the program holds from the start:
 // with lbfs gone while the window is open, no data file, or its look-up unanswered by
 // the disk, the save is refused with the box naming it, and no line or count is

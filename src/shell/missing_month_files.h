@@ -65,8 +65,11 @@ std::string firstMonthFileOf(const ModulePeriods<R>& module) {
 // period is older than a month file of its module (an older copy; the program's own
 // files ahead of the latest period do not count, see PeriodMonthFile::monthsAhead).
 // Started on it, the module would go back to the months it holds and write the later
-// ones anew. Month files of 0 bytes hold nothing and need no settings file. The box
-// says what the start has written before it (the journal it completed).
+// ones anew. Its box states what the start found, not how it came about, and where
+// the later month is the one right after the latest period, that with that month's
+// files out of the data folder the module starts at its latest period, to carry it
+// again. Month files of 0 bytes hold nothing and need no settings file. The box says
+// what the start has written before it (the journal it completed).
 std::string unreadableBooks(const plat::InterruptedCommit& journal);
 
 // What the start finds missing: the month files of each module's latest period (the

@@ -1,5 +1,6 @@
 #include "shell/missing_month_files.h"
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -275,4 +276,28 @@ std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missi
          "\n是否不恢复，继续启动？\n"
          "选“是”：程序继续启动，" + these + "建为空文件，其中的记录不再出现。\n"
          "选“否”：程序退出，" + changesNothing(journal) + "。";
+}
+
+std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names) {
+  std::vector<std::string> paths;
+  forEachModulePeriods([&](const auto& module) {
+    // A settings file or month file the disk does not answer for leaves the module's
+    // files where they are: the start's own reading of them tells why, after the box
+    // of the journal, which must come first.
+    try {
+      const auto latest = latestPeriod(module);
+      if (!latest || namesNoMonth(*latest)) return;
+      for (const std::string& name : names) {
+        for (const auto& file : module.monthFiles) {
+          const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
+          const std::string path = std::string(kDataFolder) + "\\" + name;
+          if (ym && monthIndex(ym->first, ym->second) > monthIndex(*latest) && plat::fileExists(path))
+            paths.push_back(path);
+        }
+      }
+    } catch (const plat::FileError&) {
+    }
+  });
+  std::sort(paths.begin(), paths.end());  // as the folder lists them
+  return paths;
 }

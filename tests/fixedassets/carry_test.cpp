@@ -63,6 +63,17 @@ TEST_F(CarryTest, ACarryKilledAfterItsJournalWaitsForGzfyWhole) {
   }
 }
 
+// A carry killed once its journal is in place, the journal then damaged: April's
+// cards that gzfy does not name yet go aside with the journal, each start goes on with
+// the books on March or April, and from March the carry done again gives the books of
+// a carry never killed.
+TEST_F(CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole) {
+  installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([this] { runUnlocked(); }, [this] { carry(plat::vbYes); },
+                                                  "GZC2009.4、gzfy"),
+            0);
+}
+
 TEST_F(CarryTest, NoChangesNothing) {
   installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
   runUnlocked();

@@ -53,6 +53,18 @@ class ProgramRunsTest : public TempDirTest {
   void expectAKilledActionWaitsForItsFileWhole(const std::function<void()>& lead, const std::function<void()>& action,
                                                const std::string& stored, size_t keep, const std::string& reason);
 
+  // From the files as they are: lead() brings a new run to an action that makes the
+  // next month or gives the latest one up (a carry, a close, the step back), whose
+  // journal names the files `touched` ("GZC2009.4、gzfy"). The action is killed at
+  // each change to the disk after its journal is in place, and the journal then fails
+  // its checksum. Each start must tell the damaged journal in one box, with the month
+  // files it names beyond their module's latest period gone aside byte for byte under
+  // "<name>.damaged", and go on with the books as a start leaves them before the
+  // action or after it; from before, the action done again must give the books of a
+  // run never killed. Returns how many of those starts set files aside.
+  int expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead, const std::function<void()>& action,
+                                            const std::string& touched);
+
   plat::RecordingPrinter printer;
   ScriptedDialogs dialogs;
   std::unique_ptr<Program> program;

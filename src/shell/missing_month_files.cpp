@@ -102,6 +102,13 @@ std::string monthFileNeeding(const ModulePeriods<R>& module) {
   else return firstMonthFileOf(module);
 }
 
+// What cannot be read without a settings file's period records, as the boxes say it:
+// the books for lbfs, the module's months for the others.
+template <class R>
+std::string unreadableMonths(const ModulePeriods<R>& module) {
+  return whoseMonths(module) + (std::is_same_v<R, LbfsRecord> ? "" : "的各月");
+}
+
 // The box for a settings file that gives no period beside such a month file: what it
 // holds, that what it is needed for cannot be read, and, for a module, how to start
 // the module afresh without a copy (its month files out of the data folder first, as
@@ -112,7 +119,7 @@ std::string settingsNeededBox(const ModulePeriods<R>& module, const SettingsRead
   constexpr bool books = std::is_same_v<R, LbfsRecord>;
   const std::string whose = whoseMonths(module);
   std::string box = settingsFileHead(module) + noPeriodIn(settings) + "，但数据文件夹中有" + whose + "的月份文件（“" +
-                    month + "”等）。\n" + "没有这个文件中的账期记录，" + whose + (books ? "" : "的各月") + "无法读出。\n" +
+                    month + "”等）。\n" + "没有这个文件中的账期记录，" + unreadableMonths(module) + "无法读出。\n" +
                     kRestoreAndStart;
   if (books) return box;
   std::string prefixes;
@@ -300,4 +307,18 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
   });
   std::sort(paths.begin(), paths.end());  // as the folder lists them
   return paths;
+}
+
+std::string unreadableWithout(const std::string& path) {
+  std::string what;
+  forEachModulePeriods([&](const auto& module) {
+    if (path != module.settingsPath) return;
+    // One that is no data file ends the start as well, on its first read.
+    try {
+      if (settingsFault(module).empty()) return;
+    } catch (const plat::FileError&) {
+    }
+    what = unreadableMonths(module);
+  });
+  return what;
 }

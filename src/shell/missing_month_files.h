@@ -80,6 +80,11 @@ std::string unreadableBooks(const plat::InterruptedCommit& journal);
 // module whose settings file gives no period or cannot be read.
 std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names);
 
+// What the start cannot read while this file (a stored path) is as it is, as the
+// boxes say it ("账簿", "固定资产管理的各月"): the books or the module whose settings file
+// it is, when that ends the start (see unreadableBooks); "" for any other file.
+std::string unreadableWithout(const std::string& path);
+
 // What the start finds missing: the month files of each module's latest period (the
 // ones the start-up load opens). None while the books are not started.
 std::vector<MissingMonthFile> missingBooksFiles();

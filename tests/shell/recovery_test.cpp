@@ -519,6 +519,57 @@ TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
   EXPECT_EQ(dialogs.shown().size(), 3u) << "asked again";
 }
 
+// A sound journal that waits for gzfy, emptied or made a folder, beside the asset
+// months that cannot be read without it: giving the action up would not let the start
+// go on, so each start only says so, with 确定, and ends with the journal kept; the
+// first start with gzfy back completes the action.
+TEST_F(RecoveryTest, AJournalWaitingForASettingsFileTheBooksNeedIsNotOfferedToBeGivenUp) {
+  const std::string gzfy = fileBytes("财务数据库\\gzfy");
+  const std::string journal = journalOf({writeStep("gzfy", gzfy.size(), {{0, "x"}})});
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"emptied", [] { plant("gzfy", ""); }, "文件是空的，其中这个操作没有改动的内容已不在"},
+      {"a folder",
+       [] {
+         std::filesystem::remove("财务数据库/gzfy");
+         std::filesystem::create_directory("财务数据库/gzfy");
+       },
+       "这是一个文件夹"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    c.spoil();
+    plant("commit~", journal);
+    for (int start = 1; start <= 2; ++start) {
+      const size_t from = dialogs.shown().size();
+      dialogs.answer(plat::vbOK);
+      startProgram();
+      ASSERT_EQ(dialogs.shown().size(), from + 1);
+      const auto& box = dialogs.shown().back();
+      EXPECT_EQ(box.prompt,
+                "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n"
+                "无法写入“财务数据库\\gzfy”：" + c.reason + "。\n"
+                "没有这个文件，固定资产管理的各月无法读出，放弃这个操作也不能继续启动。\n"
+                "请从备份中恢复这个文件：它恢复为完整的普通文件后，第一次启动将完成这个操作。\n"
+                "程序将退出，不改动任何文件。");
+      EXPECT_EQ(box.style, plat::vbOKOnly + plat::vbExclamation);
+      EXPECT_TRUE(app().ended());
+      endProgram();
+      EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal);
+    }
+    std::filesystem::remove_all("财务数据库/gzfy");
+    plant("gzfy", gzfy);
+    run();
+    EXPECT_FALSE(exists("财务数据库\\commit~"));
+    EXPECT_EQ(fileBytes("财务数据库\\gzfy"), "x" + gzfy.substr(1));
+  }
+}
+
 // A journal that still decodes but fails a check (one of the earlier form, which has
 // no checksum, beside a file missing or short of the bytes it leaves to it, one naming
 // a file the books never hold) never waits: the start tells it as damaged, keeps it

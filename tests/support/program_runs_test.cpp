@@ -71,7 +71,8 @@ DataFolder ProgramRunsTest::stoppedBeforeLeaving(const std::function<void()>& co
 void ProgramRunsTest::expectAKilledActionWaitsForItsFileWhole(const std::function<void()>& lead,
                                                               const std::function<void()>& action,
                                                               const std::string& stored, size_t keep,
-                                                              const std::string& reason) {
+                                                              const std::string& reason,
+                                                              const std::string& unreadable) {
   const DataFolder initial = dataFolder();
   lead();
   const FileCalls calls = callsOf(action);
@@ -97,17 +98,19 @@ void ProgramRunsTest::expectAKilledActionWaitsForItsFileWhole(const std::functio
 
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
-    dialogs.answer(plat::vbNo);
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbOK);
     startProgram();
-    const ScriptedDialogs::Shown* box = dialogs.lastMsgBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->prompt,
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const ScriptedDialogs::Shown& box = dialogs.shown().back();
+    EXPECT_EQ(box.prompt,
               "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n"
               "无法写入“" + stored + "”：" + reason + "。\n"
-              "这个文件恢复为完整的普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
-              "是否现在放弃这个操作？\n"
-              "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
-              "选“否”：保留它，程序退出。");
+              "没有这个文件，" + unreadable + "无法读出，放弃这个操作也不能继续启动。\n"
+              "请从备份中恢复这个文件：它恢复为完整的普通文件后，第一次启动将完成这个操作。\n"
+              "程序将退出，不改动任何文件。");
+    EXPECT_EQ(box.style, plat::vbOKOnly + plat::vbExclamation);
+    EXPECT_EQ(box.title, plat::kProgramTitle);
     EXPECT_TRUE(app().ended());
     endProgram();
     EXPECT_EQ(differingFiles(waiting, dataFolder()), "") << "nothing written, the journal kept";

@@ -45,13 +45,16 @@ class ProgramRunsTest : public TempDirTest {
   DataFolder stoppedBeforeLeaving(const std::function<void()>& command, const std::function<void()>& leave);
 
   // From the files as they are: lead() brings a new run to an action that writes the
-  // data file `stored` in place. The action is killed once its journal is in place,
-  // and `stored` is then cut to `keep` bytes (0: emptied). Each start must ask about
-  // the saved action, naming the file and `reason`, and end with nothing written;
-  // once the file is back as it was, a start must complete the action, giving the
-  // books a run of the action that was never killed gives. Leaves those books.
+  // settings file `stored` in place. The action is killed once its journal is in
+  // place, and `stored` is then cut to `keep` bytes (0: emptied). Each start must tell
+  // in one box with 确定 only that the saved action waits for the file, naming it and
+  // `reason`, and that without it `unreadable` cannot be read ("账簿"), and end with
+  // nothing written and the journal kept; once the file is back as it was, a start
+  // must complete the action, giving the books a run of the action that was never
+  // killed gives. Leaves those books.
   void expectAKilledActionWaitsForItsFileWhole(const std::function<void()>& lead, const std::function<void()>& action,
-                                               const std::string& stored, size_t keep, const std::string& reason);
+                                               const std::string& stored, size_t keep, const std::string& reason,
+                                               const std::string& unreadable);
 
   // From the files as they are: lead() brings a new run to an action that makes the
   // next month or gives the latest one up (a carry, a close, the step back), whose

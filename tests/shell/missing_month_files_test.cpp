@@ -339,7 +339,8 @@ TEST_F(MissingMonthFilesTest, ASettingsFileBehindItsMonthFilesEndsTheStartBefore
         {"a copy from before March", [&] { file.older(2); },
          marchAfter("2009年2月", file.march) + "没有这样的备份，也可将 2009年3月 的" + these + "移出数据文件夹：" + file.whose +
              "将从 2009年2月 开始，2009年2月 结转至下月须重新做一次。\n" + end},
-        {"a copy from before February", [&] { file.older(1); }, marchAfter("2009年1月", file.march + file.nextChart) + end},
+        {"a copy from before February", [&] { file.older(1); },
+         marchAfter("2009年1月", file.march + file.nextChart) + end},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(file.path + ": " + c.what);

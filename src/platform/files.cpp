@@ -952,7 +952,8 @@ void writeCommit(const std::vector<Step>& steps) {
   }
 }
 
-// The first name of its own beside a damaged journal that nothing stands under.
+// The first name of its own beside a damaged journal (or a file that goes aside with
+// it) that nothing stands under.
 std::string asideName(const std::string& journal) {
   std::string aside = journal + ".damaged";
   struct stat info;
@@ -960,9 +961,9 @@ std::string asideName(const std::string& journal) {
   return aside;
 }
 
-// Keeps a damaged journal under the name `aside` beside it, or under the next free
-// one when something has come under that name since; returns the name. Never over
-// another file: that may be an earlier damaged journal.
+// Keeps a damaged journal (or a file that goes with it) under the name `aside` beside
+// it, or under the next free one when something has come under that name since;
+// returns the name. Never over another file: that may be an earlier damaged journal.
 std::string keepAside(const std::string& journal, std::string aside) {
   struct stat info;
   if (::lstat(aside.c_str(), &info) == 0) aside = asideName(journal);
@@ -971,6 +972,20 @@ std::string keepAside(const std::string& journal, std::string aside) {
   // under its own name, which the next start tells again and keeps aside.
   syncFolder(journal);
   return aside;
+}
+
+// An entry the disk lost outside the open batch (a folder removed, a file kept aside):
+// the batch and the file numbers take it for missing from now on. `native` is a
+// file's path, or a folder's ending in '/' for everything in it.
+void lostOutsideTheBatch(const std::string& native) {
+  for (FileTable* t : tables()) t->letGo(native);
+  const bool folder = !native.empty() && native.back() == '/';
+  for (auto& [path, st] : batch().files) {
+    if (folder ? path.compare(0, native.size(), native) == 0 : path == native) {
+      st = Staged{};
+      st.loaded = st.originalKnown = true;
+    }
+  }
 }
 
 }  // namespace
@@ -1120,8 +1135,17 @@ void giveUpWaitingJournal(InterruptedCommit& journal) {
   journal.keptAs = storedPath(asideName(nativePath(journalPath())));
 }
 
+void putAsideWithJournal(InterruptedCommit& journal, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) journal.filesAside.push_back({path, storedPath(asideName(nativePath(path)))});
+}
+
 void keepDamagedJournalAside(InterruptedCommit& journal) {
   if (!journal.damaged || journal.keptAs.empty()) return;
+  // Renamed on the disk at once, as the journal is; the start may have looked them up.
+  for (InterruptedCommit::FileAside& file : journal.filesAside) {
+    file.keptAs = storedPath(keepAside(nativePath(file.path), nativePath(file.keptAs)));
+    lostOutsideTheBatch(nativePath(file.path));
+  }
   journal.keptAs = storedPath(keepAside(nativePath(journalPath()), nativePath(journal.keptAs)));
 }
 
@@ -1157,13 +1181,7 @@ bool deleteFolder(const std::string& path) {
   // Files of the folder that the open batch or a file number holds are gone with it.
   std::string prefix = nativePath(path);
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-  for (FileTable* t : tables()) t->letGo(prefix);
-  for (auto& [native, st] : batch().files) {
-    if (native.compare(0, prefix.size(), prefix) == 0) {
-      st = Staged{};
-      st.loaded = st.originalKnown = true;
-    }
-  }
+  lostOutsideTheBatch(prefix);
   return !ec;
 }
 

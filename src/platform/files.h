@@ -180,6 +180,12 @@ struct InterruptedCommit {
   std::string waitsFor, waitReason;
   std::vector<std::string> files;  // the plain file names a damaged journal could be read for
   std::string keptAs;              // the stored path it is (to be) kept under
+  // Data files that go aside with a damaged journal (putAsideWithJournal): each stored
+  // path with the stored path it is (to be) kept under.
+  struct FileAside {
+    std::string path, keptAs;
+  };
+  std::vector<FileAside> filesAside;
   bool waiting() const { return !waitsFor.empty(); }
 };
 // At start-up: removes an unfinished journal's temporary file (a folder under its
@@ -198,10 +204,17 @@ InterruptedCommit finishInterruptedCommit();
 // Gives up a journal that waits: it is then a damaged journal, to be told and kept
 // aside as one (keepDamagedJournalAside); the files stay as they are.
 void giveUpWaitingJournal(InterruptedCommit& journal);
-// Renames a damaged journal that finishInterruptedCommit found to journal.keptAs (or
-// the next free name, which keptAs then gives, when something has come under that
-// one), and flushes the folder as it can. Does nothing for a journal not damaged.
-// Throws FileError when the rename fails; the journal then stays for the next start.
+// Names data files (stored paths) that are to go aside with a damaged journal, each
+// under the first free name beside it of "<name>.damaged", "<name>.damaged2", ...,
+// which journal.filesAside then gives. Nothing is renamed yet.
+void putAsideWithJournal(InterruptedCommit& journal, const std::vector<std::string>& paths);
+// Renames the files of journal.filesAside and then a damaged journal that
+// finishInterruptedCommit found to their keptAs (or the next free name, which keptAs
+// then gives, when something has come under that one), never over another file and
+// never deleting one, and flushes the folder as it can. The journal goes last: a
+// start stopped before finds it again, naming what is still under its name. Does
+// nothing for a journal not damaged. Throws FileError when a rename fails; the
+// journal then stays for the next start.
 void keepDamagedJournalAside(InterruptedCommit& journal);
 // The checksum a journal ends with, over its bytes before it; for tests that build
 // journals.

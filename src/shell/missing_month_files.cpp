@@ -49,6 +49,13 @@ std::optional<R> latestPeriod(const ModulePeriods<R>& module) {
   return readSettings(module).latest;
 }
 
+// A month as one number, so that months compare and count across years.
+long monthIndex(long year, long month) { return year * 12 + month; }
+template <class R>
+long monthIndex(const R& period) {
+  return monthIndex(period.periodYear, period.periodMonth);
+}
+
 // A period no books can have had: before the first year they can start in, past the
 // four digits 起用年月 takes, or a month outside the year. Only a damaged settings file
 // names one.
@@ -99,6 +106,13 @@ std::string monthFileNeeding(const ModulePeriods<R>& module) {
   else return firstMonthFileOf(module);
 }
 
+// What cannot be read without a settings file's period records, as the boxes say it:
+// the books for lbfs, the module's months for the others.
+template <class R>
+std::string unreadableMonths(const ModulePeriods<R>& module) {
+  return whoseMonths(module) + (std::is_same_v<R, LbfsRecord> ? "" : "的各月");
+}
+
 // The box for a settings file that gives no period beside such a month file: what it
 // holds, that what it is needed for cannot be read, and, for a module, how to start
 // the module afresh without a copy (its month files out of the data folder first, as
@@ -109,7 +123,7 @@ std::string settingsNeededBox(const ModulePeriods<R>& module, const SettingsRead
   constexpr bool books = std::is_same_v<R, LbfsRecord>;
   const std::string whose = whoseMonths(module);
   std::string box = settingsFileHead(module) + noPeriodIn(settings) + "，但数据文件夹中有" + whose + "的月份文件（“" +
-                    month + "”等）。\n" + "没有这个文件中的账期记录，" + whose + (books ? "" : "的各月") + "无法读出。\n" +
+                    month + "”等）。\n" + "没有这个文件中的账期记录，" + unreadableMonths(module) + "无法读出。\n" +
                     kRestoreAndStart;
   if (books) return box;
   std::string prefixes;
@@ -119,43 +133,53 @@ std::string settingsNeededBox(const ModulePeriods<R>& module, const SettingsRead
          " 开头）移出数据文件夹。\n";
 }
 
-// The newest month after the latest period in which the data folder holds a month file
+// The newest month after the latest period in which the data folder holds month files
 // of the module beyond what the program leaves there ahead of its periods (see
-// PeriodMonthFile::monthsAhead), with the first such file of that month as a stored
-// path; none when there is none. Files of 0 bytes hold nothing and do not count.
+// PeriodMonthFile::monthsAhead), with those files of that month as stored paths; none
+// when there is none. Files of 0 bytes hold nothing and do not count.
 struct LaterMonth {
   int year = 0, month = 0;
-  std::string path;
+  std::vector<std::string> paths;
 };
 template <class R>
 std::optional<LaterMonth> monthFilesAfter(const ModulePeriods<R>& module, const R& latest) {
-  const auto index = [](long year, long month) { return year * 12 + month; };
-  const long last = index(latest.periodYear, latest.periodMonth);
+  const long last = monthIndex(latest);
   std::optional<LaterMonth> newest;
   for (const std::string& name : plat::folderEntries(kDataFolder)) {
     for (const auto& file : module.monthFiles) {
       if (file.prefix == nullptr) continue;
       const auto ym = monthOfFile(name, file.prefix);
       if (!ym) continue;
-      const long at = index(ym->first, ym->second);
+      const long at = monthIndex(ym->first, ym->second);
       if (at <= last || at - last <= file.monthsAhead) continue;
-      if (newest && at <= index(newest->year, newest->month)) continue;
+      if (newest && at < monthIndex(newest->year, newest->month)) continue;
       const std::string path = std::string(kDataFolder) + "\\" + name;
-      if (plat::fileSize(path) > 0) newest = LaterMonth{ym->first, ym->second, path};
+      if (plat::fileSize(path) <= 0) continue;
+      if (!newest || at > monthIndex(newest->year, newest->month)) newest = LaterMonth{ym->first, ym->second, {}};
+      newest->paths.push_back(path);
     }
   }
   return newest;
 }
 
-// The box for a settings file behind the month files beside it: cut short after
-// record 1, or an older copy of it beside the month files of a later month. Started
-// on it, the module would go back to the periods it holds and write the later
-// months anew; only a copy at least as new as the month files gives them back.
+// "“财务数据库\CB2009.3”、“财务数据库\HG2009.3”"
+std::string quotedPaths(const std::vector<std::string>& paths) {
+  std::string list;
+  for (const std::string& path : paths) list += (list.empty() ? "“" : "、“") + path + "”";
+  return list;
+}
+
+// The box for a settings file behind the month files beside it: what it holds (facts
+// the start sees, not how they came about), then a copy at least as new as the month
+// files to restore it from, and `wayOut`, a way on without one where there is. Started
+// on it, the module would go back to the periods it holds and write the later months
+// anew.
 template <class R>
-std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string& how) {
+std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string& facts,
+                              const std::string& wayOut = "") {
   const std::string whose = whoseMonths(module);
-  return settingsFileHead(module) + how + "。\n按这个文件启动，" + whose + "较新的月份将丢失或被改写。\n" +
-         "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + whose + "的月份文件。\n";
+  return settingsFileHead(module) + facts + "。\n按这个文件启动，" + whose + "较新的月份将丢失或被改写。\n" +
+         "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + whose + "的月份文件。\n" + wayOut;
 }
 
 // The records a settings file that names a period always keeps beyond its period
@@ -168,10 +192,10 @@ std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string&
 // blank.
 template <class R>
 std::string keptRecordsCut(const ModulePeriods<R>& module, const SettingsRead<R>& settings) {
-  const std::string holds = "却只存有 " + std::to_string(settings.records) + " 条完整的记录";
+  const std::string holds = "但其中只有 " + std::to_string(settings.records) + " 条完整的记录";
   if constexpr (std::is_same_v<R, LbfsRecord>) {
     if (settings.records < 2)
-      return "只存有 " + std::to_string(settings.records) +
+      return "只有 " + std::to_string(settings.records) +
              " 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）";
     plat::FileTable f;
     f.open(module.settingsFile, module.settingsPath, R::kLength);
@@ -183,7 +207,7 @@ std::string keptRecordsCut(const ModulePeriods<R>& module, const SettingsRead<R>
       return "记有 " + std::to_string(summaries) + " 条常用摘要（从第 2 条记录起），" + holds;
   } else if constexpr (!std::is_same_v<R, GzfyRecord>) {
     if (settings.records < 2 && settings.size > R::kLength)
-      return "只存有 " + std::to_string(settings.records) + " 条完整的记录，第 2 条记录（" +
+      return "只有 " + std::to_string(settings.records) + " 条完整的记录，第 2 条记录（" +
              (std::is_same_v<R, LpfsRecord> ? "进销存数据处理" : "工资计算") + "的待处理标记）已不完整";
   }
   return "";
@@ -203,14 +227,22 @@ std::string settingsFault(const ModulePeriods<R>& module) {
     return std::string("设置文件“") + module.settingsPath + "”已损坏：它记的最后一个账期是 " + monthText(latest) +
            "，账簿中不会有这个月份。\n" + kRestoreAndStart;
   if (settings.stored > settings.records)
-    return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，却只存有 " +
-                                         std::to_string(settings.records) + " 条完整的记录，后面的账期记录已不在其中");
+    return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，但其中只有 " +
+                                         std::to_string(settings.records) + " 条完整的记录");
   if (const std::string cut = keptRecordsCut(module, settings); !cut.empty()) return settingsBehindBox(module, cut);
-  if (const auto later = monthFilesAfter(module, latest))
-    return settingsBehindBox(module, "记的最后一个账期是 " + monthText(latest) + "，但数据文件夹中有" +
-                                         whoseMonths(module) + " " + monthText(later->year, later->month) +
-                                         " 的月份文件（“" + later->path + "”等），这个文件比它们旧");
-  return "";
+  const auto later = monthFilesAfter(module, latest);
+  if (!later) return "";
+  const std::string whose = whoseMonths(module);
+  const std::string month = monthText(later->year, later->month);
+  const std::string facts = "记的最后一个账期是 " + monthText(latest) + "，而数据文件夹中" + whose + " " + month +
+                            " 的月份文件存有数据：" + quotedPaths(later->paths);
+  // The month right after the latest is the one a close or carry of the latest makes:
+  // without those files the module is at its latest period, before that step.
+  if (monthIndex(later->year, later->month) != monthIndex(latest) + 1) return settingsBehindBox(module, facts);
+  const std::string these = later->paths.size() == 1 ? "这个文件" : "这些文件";
+  return settingsBehindBox(module, facts,
+                           "没有这样的备份，也可将 " + month + " 的" + these + "移出数据文件夹：" + whose + "将从 " +
+                               monthText(latest) + " 开始，" + monthText(latest) + " 结转至下月须重新做一次。\n");
 }
 
 }  // namespace
@@ -378,4 +410,44 @@ std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missi
 void countWhatTheFilesHold(const std::vector<MissingMonthFile>& missing) {
   for (const MissingMonthFile& file : missing)
     if (file.countHeld) file.countHeld();
+}
+
+std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names) {
+  std::vector<std::string> paths;
+  forEachModulePeriods([&](const auto& module) {
+    // A settings file or month file the disk does not answer for leaves the module's
+    // files where they are: the start's own reading of them tells why, after the box
+    // of the journal, which must come first.
+    try {
+      const auto latest = latestPeriod(module);
+      if (!latest || namesNoMonth(*latest)) return;
+      for (const std::string& name : names) {
+        for (const auto& file : module.monthFiles) {
+          // Voucher lines entered in advance are the books' beyond their latest month.
+          if (file.monthsAhead == kAnyMonthAhead) continue;
+          const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
+          const std::string path = std::string(kDataFolder) + "\\" + name;
+          if (ym && monthIndex(ym->first, ym->second) > monthIndex(*latest) && plat::fileExists(path))
+            paths.push_back(path);
+        }
+      }
+    } catch (const plat::FileError&) {
+    }
+  });
+  std::sort(paths.begin(), paths.end());  // as the folder lists them
+  return paths;
+}
+
+std::string unreadableWithout(const std::string& path) {
+  std::string what;
+  forEachModulePeriods([&](const auto& module) {
+    if (path != module.settingsPath) return;
+    // One that is no data file ends the start as well, on its first read.
+    try {
+      if (settingsFault(module).empty()) return;
+    } catch (const plat::FileError&) {
+    }
+    what = unreadableMonths(module);
+  });
+  return what;
 }

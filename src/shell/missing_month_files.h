@@ -81,9 +81,25 @@ std::string firstMonthFileOf(const ModulePeriods<R>& module) {
 // period is older than a month file of its module (an older copy; the program's own
 // files ahead of the latest period do not count, see PeriodMonthFile::monthsAhead).
 // Started on it, the module would go back to the months it holds and write the later
-// ones anew. Month files of 0 bytes hold nothing and need no settings file. The box
-// says what the start has written before it (the journal it completed).
+// ones anew. Its box states what the start found, not how it came about, and where
+// the later month is the one right after the latest period, that with that month's
+// files out of the data folder the module starts at its latest period, to carry it
+// again. Month files of 0 bytes hold nothing and need no settings file. The box says
+// what the start has written before it (the journal it completed).
 std::string unreadableBooks(const plat::InterruptedCommit& journal);
+
+// The month files among a journal's file names (plain names, "ZH2009.4") that stand in
+// the data folder in a month after the latest period their module's settings file
+// names, as stored paths in name order: with the journal lost they are the
+// half-written part of its action (the next month a close or carry was making, the month a step back was
+// giving up), which the books as their settings files give them never had. None of a
+// module whose settings file gives no period or cannot be read.
+std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names);
+
+// What the start cannot read while this file (a stored path) is as it is, as the
+// boxes say it ("账簿", "固定资产管理的各月"): the books or the module whose settings file
+// it is, when that ends the start (see unreadableBooks); "" for any other file.
+std::string unreadableWithout(const std::string& path);
 
 // What the start finds missing or not holding what the books count: the month files of
 // each module's latest period (the ones the start-up load opens). None while the

@@ -8,6 +8,7 @@
 #include "data/module1.h"
 #include "data/records.h"
 #include "platform/files.h"
+#include "shell/missing_month_files.h"
 #include "shell/shell_files.h"
 
 namespace {
@@ -64,15 +65,24 @@ plat::InterruptedCommit finishLastAction(const RecoveryPrompts& prompts) {
   // journal, and completing it may name the very month the start checks next.
   plat::InterruptedCommit journal = plat::finishInterruptedCommit();
   // Until its file is back no start can complete it; the books need not stay shut
-  // for it, if the user would rather give the action up.
+  // for it, if the user would rather give the action up. Where the start ends without
+  // that file anyway, giving up would only lose the action: it waits.
   if (journal.waiting()) {
+    const std::string unreadable = unreadableWithout(journal.waitsFor);
+    if (!unreadable.empty()) {
+      prompts.tell(waitingJournalMessage(journal, unreadable));
+      return journal;
+    }
     if (!prompts.ask(waitingJournalQuestion(journal))) return journal;
     plat::giveUpWaitingJournal(journal);
   }
   // Told before anything else can fail, and kept aside only once the box is answered:
   // a start that ends or is killed before finds the journal under its own name again
-  // and tells it again, rather than leaving it aside without a word.
+  // and tells it again, rather than leaving it aside without a word. The month files
+  // it names beyond the books' latest periods go with it: left in place they would
+  // stand ahead of their settings file, and the start would end there each time.
   if (journal.damaged) {
+    plat::putAsideWithJournal(journal, monthFilesAfterTheBooks(journal.files));
     prompts.tell(damagedJournalMessage(journal));
     plat::keepDamagedJournalAside(journal);
   }
@@ -97,14 +107,31 @@ std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
   const std::string files = journalFiles(journal);
   // The journal's damage may come after some of its writes in place: the files can
   // hold part of the action.
-  return "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n" +
-         (files.empty() ? std::string("它涉及的文件已无法读出。") : "它涉及的文件：" + files + "。") +
-         "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“" + journal.keptAs + "”。";
+  std::string message = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n" +
+                        (files.empty() ? std::string("它涉及的文件已无法读出。") : "它涉及的文件：" + files + "。") +
+                        "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“" + journal.keptAs + "”。";
+  if (journal.filesAside.empty()) return message;
+  message += "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n";
+  for (const plat::InterruptedCommit::FileAside& file : journal.filesAside)
+    message += "“" + file.path + "”另存为“" + file.keptAs + "”。\n";
+  return message + "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。";
+}
+
+namespace {
+// The head of the start's boxes for a journal that waits: which file and why.
+std::string waitingJournalHead(const plat::InterruptedCommit& journal) {
+  return "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n无法写入“" + journal.waitsFor + "”：" +
+         journal.waitReason + "。\n";
+}
+}  // namespace
+
+std::string waitingJournalMessage(const plat::InterruptedCommit& journal, const std::string& unreadable) {
+  return waitingJournalHead(journal) + "没有这个文件，" + unreadable + "无法读出，放弃这个操作也不能继续启动。\n" +
+         "请从备份中恢复这个文件：它恢复为完整的普通文件后，第一次启动将完成这个操作。\n程序将退出，不改动任何文件。";
 }
 
 std::string waitingJournalQuestion(const plat::InterruptedCommit& journal) {
-  return "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n无法写入“" + journal.waitsFor + "”：" +
-         journal.waitReason + "。\n" +
+  return waitingJournalHead(journal) +
          "这个文件恢复为完整的普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
          "是否现在放弃这个操作？\n"
          "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"

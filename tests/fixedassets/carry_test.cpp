@@ -37,9 +37,10 @@ struct FaultHook {
 
 // A carry killed once its journal is in place, then gzfy emptied or cut short of the
 // bytes the carry leaves to it (a copy cut short, a file system that lost it): each
-// start writes nothing into gzfy and keeps the journal, asking as for a file gone;
-// with gzfy back from the copy the next start completes the carry, and the books are
-// as a carry that was never killed leaves them.
+// start writes nothing into gzfy and keeps the journal; without gzfy's periods the
+// asset months cannot be read, so giving the carry up is not offered. With gzfy back
+// from the copy the next start completes the carry, and the books are as a carry that
+// was never killed leaves them.
 TEST_F(CarryTest, ACarryKilledAfterItsJournalWaitsForGzfyWhole) {
   installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
   const DataFolder initial = dataFolder();
@@ -59,8 +60,19 @@ TEST_F(CarryTest, ACarryKilledAfterItsJournalWaitsForGzfyWhole) {
                                               user->answer(plat::vbYes);
                                               menu("cd515");
                                             },
-                                            kGzfy, c.keep, c.reason);
+                                            kGzfy, c.keep, c.reason, "固定资产管理的各月");
   }
+}
+
+// A carry killed once its journal is in place, the journal then damaged: April's
+// cards that gzfy does not name yet go aside with the journal, each start goes on with
+// the books on March or April, and from March the carry done again gives the books of
+// a carry never killed.
+TEST_F(CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole) {
+  installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([this] { runUnlocked(); }, [this] { carry(plat::vbYes); },
+                                                  "GZC2009.4、gzfy"),
+            0);
 }
 
 TEST_F(CarryTest, NoChangesNothing) {

@@ -273,54 +273,62 @@ TEST_F(MissingMonthFilesTest, MonthFilesTheBooksCountNothingInStartWithoutAQuest
 }
 
 // A settings file behind the month files beside it ends the start with a box that
-// names it, before anything is written, made or removed: cut short after its first
-// record (at a record's end or within one), so that its count of periods is above the
-// whole records it holds, or an older copy put back beside the month files of a
-// month after the latest one it names (beyond the next month's chart that
-// pre-processing builds and voucher lines entered in advance, which the older lbfs
-// case leaves beside it). Started on it, the module would go back to the months it
-// holds and write the later ones anew.
+// names it and what it holds, before anything is written, made or removed: cut short
+// after its first record (at a record's end or within one), so that its count of
+// periods is above the whole records it holds, or an older copy put back beside the
+// month files of a month after the latest one it names (beyond the next month's chart
+// that pre-processing builds and voucher lines entered in advance, which the older
+// lbfs cases leave beside it). Started on it, the module would go back to the months
+// it holds and write the later ones anew. The box states what it found, not how it
+// came about; where the later month is the one right after the latest, it names that
+// month's files as the way on without a copy.
 TEST_F(MissingMonthFilesTest, ASettingsFileBehindItsMonthFilesEndsTheStartBeforeAnythingIsRemoved) {
   struct Settings {
-    std::string path, holds, whose, march;  // march: the month file the older copy's box names
+    std::string path, holds, whose, march;  // march: March's files the older copies' boxes name
+    std::string nextChart;  // and the one the program keeps a month ahead, named two months after
     int length;
-    std::function<void()> older;  // the copy from before the carry or close into March
+    std::function<void(int)> older;  // a copy from before the carries or closes into the months after `latest`
   };
-  // Period 3 given up: the count at 2 and record 3 naming no month.
-  const auto olderCopy = [](const std::string& path, auto first, auto third, std::int16_t decltype(first)::*count) {
-    first.*count = 2;
+  // The periods after `latest` given up: the count at `latest` and their records naming no month.
+  const auto olderCopy = [](const std::string& path, auto first, std::int16_t decltype(first)::*count, int latest) {
+    first.*count = static_cast<std::int16_t>(latest);
     putRecord(path, 1, first);
-    third.periodYear = 0;
-    third.periodMonth = 0;
-    putRecord(path, 3, third);
+    for (int k = latest + 1; k <= 3; ++k) {
+      auto period = readRecord<decltype(first)>(path, k);
+      period.periodYear = 0;
+      period.periodMonth = 0;
+      putRecord(path, k, period);
+    }
   };
   const std::string lpfs = "财务数据库\\lpfs";
   const Settings settings[] = {
-      {kLbfs, "单位名称、会计各月的账期与记数、凭证类别和密码", "账簿", "CB2009.3", LbfsRecord::kLength,
-       [&] {
-         olderCopy(kLbfs, readRecord<LbfsRecord>(kLbfs, 1), readRecord<LbfsRecord>(kLbfs, 3), &LbfsRecord::settingValue);
+      {kLbfs, "单位名称、会计各月的账期与记数、凭证类别和密码", "账簿",
+       "“财务数据库\\CB2009.3”、“财务数据库\\HG2009.3”", "、“财务数据库\\ZH2009.3”", LbfsRecord::kLength,
+       [&](int latest) { olderCopy(kLbfs, readRecord<LbfsRecord>(kLbfs, 1), &LbfsRecord::settingValue, latest); }},
+      {kGzfy, "固定资产各月的账期与记数和管理员密码", "固定资产管理", "“财务数据库\\GZC2009.3”", "", GzfyRecord::kLength,
+       [&](int latest) { olderCopy(kGzfy, readRecord<GzfyRecord>(kGzfy, 1), &GzfyRecord::latestPeriod, latest); }},
+      {lpfs, "进销存各月的账期与记数和管理员密码", "进销存管理",
+       "“财务数据库\\CHB2009.3”、“财务数据库\\CHD2009.3”、“财务数据库\\CHM2009.3”", "", LpfsRecord::kLength,
+       [&](int latest) {
+         olderCopy(lpfs, readRecord<LpfsRecord>(lpfs, 1), &LpfsRecord::latestPeriodOrPending, latest);
        }},
-      {kGzfy, "固定资产各月的账期与记数和管理员密码", "固定资产管理", "GZC2009.3", GzfyRecord::kLength,
-       [&] {
-         olderCopy(kGzfy, readRecord<GzfyRecord>(kGzfy, 1), readRecord<GzfyRecord>(kGzfy, 3), &GzfyRecord::latestPeriod);
-       }},
-      {lpfs, "进销存各月的账期与记数和管理员密码", "进销存管理", "CHB2009.3", LpfsRecord::kLength,
-       [&] {
-         olderCopy(lpfs, readRecord<LpfsRecord>(lpfs, 1), readRecord<LpfsRecord>(lpfs, 3),
-                   &LpfsRecord::latestPeriodOrPending);
-       }},
-      {kGxfs, "工资各月的账期与记数和管理员密码", "工资管理", "GX2009.3", GxfsRecord::kLength,
-       [&] {
-         olderCopy(kGxfs, readRecord<GxfsRecord>(kGxfs, 1), readRecord<GxfsRecord>(kGxfs, 3),
-                   &GxfsRecord::latestPeriodOrPending);
+      {kGxfs, "工资各月的账期与记数和管理员密码", "工资管理", "“财务数据库\\GX2009.3”", "", GxfsRecord::kLength,
+       [&](int latest) {
+         olderCopy(kGxfs, readRecord<GxfsRecord>(kGxfs, 1), &GxfsRecord::latestPeriodOrPending, latest);
        }},
   };
   for (const Settings& file : settings) {
     const std::string head = "设置文件“" + file.path + "”（" + file.holds + "）";
-    const std::string tail = "。\n按这个文件启动，" + file.whose + "较新的月份将丢失或被改写。\n" +
-                             "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + file.whose +
-                             "的月份文件。\n程序将退出，不改动任何文件。";
-    const std::string cut = head + "记有 3 个账期，却只存有 2 条完整的记录，后面的账期记录已不在其中" + tail;
+    const std::string restore = "。\n按这个文件启动，" + file.whose + "较新的月份将丢失或被改写。\n" +
+                                "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + file.whose +
+                                "的月份文件。\n";
+    const std::string end = "程序将退出，不改动任何文件。";
+    const std::string cut = head + "记有 3 个账期，但其中只有 2 条完整的记录" + restore + end;
+    const auto marchAfter = [&](const std::string& month, const std::string& files) {
+      return head + "记的最后一个账期是 " + month + "，而数据文件夹中" + file.whose + " 2009年3月 的月份文件存有数据：" +
+             files + restore;
+    };
+    const std::string these = file.march.find("、") == std::string::npos ? "这个文件" : "这些文件";
     struct Case {
       std::string what;
       std::function<void()> spoil;
@@ -333,9 +341,11 @@ TEST_F(MissingMonthFilesTest, ASettingsFileBehindItsMonthFilesEndsTheStartBefore
     const Case cases[] = {
         {"cut by its last period record", cutTo(2 * record), cut},
         {"cut within its last period record", cutTo(2 * record + record / 2), cut},
-        {"an older copy", file.older,
-         head + "记的最后一个账期是 2009年2月，但数据文件夹中有" + file.whose + " 2009年3月 的月份文件（“财务数据库\\" +
-             file.march + "”等），这个文件比它们旧" + tail},
+        {"a copy from before March", [&] { file.older(2); },
+         marchAfter("2009年2月", file.march) + "没有这样的备份，也可将 2009年3月 的" + these + "移出数据文件夹：" + file.whose +
+             "将从 2009年2月 开始，2009年2月 结转至下月须重新做一次。\n" + end},
+        {"a copy from before February", [&] { file.older(1); },
+         marchAfter("2009年1月", file.march + file.nextChart) + end},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(file.path + ": " + c.what);
@@ -387,7 +397,7 @@ TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
   const size_t lbfsRecord = LbfsRecord::kLength;
   const Case cases[] = {
       {"lbfs without record 2", kLbfs, firstMonth([] {}), lbfsRecord,
-       "只存有 1 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）"},
+       "只有 1 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）"},
       {"lbfs below its third voucher category", kLbfs,
        firstMonth([&] {
          auto first = readRecord<LbfsRecord>(kLbfs, 1);
@@ -397,7 +407,7 @@ TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
          third.categoryName = "转账";
          putRecord(kLbfs, 3, third);
        }),
-       2 * lbfsRecord + 10, "记有 3 个凭证类别，却只存有 2 条完整的记录"},
+       2 * lbfsRecord + 10, "记有 3 个凭证类别，但其中只有 2 条完整的记录"},
       {"lbfs below its common summaries", kLbfs,
        firstMonth([&] {
          for (int r = 2; r <= 4; ++r) {
@@ -407,11 +417,11 @@ TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
            putRecord(kLbfs, r, summary);
          }
        }),
-       3 * lbfsRecord, "记有 3 条常用摘要（从第 2 条记录起），却只存有 3 条完整的记录"},
+       3 * lbfsRecord, "记有 3 条常用摘要（从第 2 条记录起），但其中只有 3 条完整的记录"},
       {"lpfs within its pending flag", lpfs, pendingSet(lpfs, LpfsRecord{}), LpfsRecord::kLength + 5,
-       "只存有 1 条完整的记录，第 2 条记录（进销存数据处理的待处理标记）已不完整"},
+       "只有 1 条完整的记录，第 2 条记录（进销存数据处理的待处理标记）已不完整"},
       {"gxfs within its pending flag", kGxfs, pendingSet(kGxfs, GxfsRecord{}), GxfsRecord::kLength + 5,
-       "只存有 1 条完整的记录，第 2 条记录（工资计算的待处理标记）已不完整"},
+       "只有 1 条完整的记录，第 2 条记录（工资计算的待处理标记）已不完整"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 
@@ -255,8 +254,8 @@ TEST_F(RecoveryTest, ADataFileThatLinksToNothingIsNeverWrittenThrough) {
   }
 }
 
-// A journal damaged after its commit had written ZH2009.3 in place, and a read of lbfs
-// that fails at the next start: that start tells of the journal kept aside before it
+// A journal damaged after its commit had written ZH2009.3 in place, and reads of lbfs
+// that fail at the next start: that start tells of the journal kept aside before it
 // ends on the disk error, and the files stay as the kill left them.
 TEST_F(RecoveryTest, ADamagedJournalIsToldBeforeTheStartFailsOnADiskError) {
   const std::string zh = fileBytes("财务数据库\\ZH2009.3");
@@ -265,10 +264,7 @@ TEST_F(RecoveryTest, ADamagedJournalIsToldBeforeTheStartFailsOnADiskError) {
   journal[journal.rfind("END\n") + 4] ^= 1;  // its length
   plant("commit~", journal);
 
-  auto reads = std::make_shared<int>(0);
-  plat::setReadFaultHook([reads](const std::string& native) {
-    return native == "财务数据库/lbfs" && (*reads)++ == 0 ? EIO : 0;
-  });
+  plat::setReadFaultHook([](const std::string& native) { return native == "财务数据库/lbfs" ? EIO : 0; });
   dialogs.answer(plat::vbOK);
   std::string failure;
   try {
@@ -523,6 +519,57 @@ TEST_F(RecoveryTest, AWaitingJournalGivenUpIsKeptAsideAndTheStartGoesOn) {
   EXPECT_EQ(dialogs.shown().size(), 3u) << "asked again";
 }
 
+// A sound journal that waits for gzfy, emptied or made a folder, beside the asset
+// months that cannot be read without it: giving the action up would not let the start
+// go on, so each start only says so, with 确定, and ends with the journal kept; the
+// first start with gzfy back completes the action.
+TEST_F(RecoveryTest, AJournalWaitingForASettingsFileTheBooksNeedIsNotOfferedToBeGivenUp) {
+  const std::string gzfy = fileBytes("财务数据库\\gzfy");
+  const std::string journal = journalOf({writeStep("gzfy", gzfy.size(), {{0, "x"}})});
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"emptied", [] { plant("gzfy", ""); }, "文件是空的，其中这个操作没有改动的内容已不在"},
+      {"a folder",
+       [] {
+         std::filesystem::remove("财务数据库/gzfy");
+         std::filesystem::create_directory("财务数据库/gzfy");
+       },
+       "这是一个文件夹"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    endProgram();
+    c.spoil();
+    plant("commit~", journal);
+    for (int start = 1; start <= 2; ++start) {
+      const size_t from = dialogs.shown().size();
+      dialogs.answer(plat::vbOK);
+      startProgram();
+      ASSERT_EQ(dialogs.shown().size(), from + 1);
+      const auto& box = dialogs.shown().back();
+      EXPECT_EQ(box.prompt,
+                "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n"
+                "无法写入“财务数据库\\gzfy”：" + c.reason + "。\n"
+                "没有这个文件，固定资产管理的各月无法读出，放弃这个操作也不能继续启动。\n"
+                "请从备份中恢复这个文件：它恢复为完整的普通文件后，第一次启动将完成这个操作。\n"
+                "程序将退出，不改动任何文件。");
+      EXPECT_EQ(box.style, plat::vbOKOnly + plat::vbExclamation);
+      EXPECT_TRUE(app().ended());
+      endProgram();
+      EXPECT_EQ(fileBytes("财务数据库\\commit~"), journal);
+    }
+    std::filesystem::remove_all("财务数据库/gzfy");
+    plant("gzfy", gzfy);
+    run();
+    EXPECT_FALSE(exists("财务数据库\\commit~"));
+    EXPECT_EQ(fileBytes("财务数据库\\gzfy"), "x" + gzfy.substr(1));
+  }
+}
+
 // A journal that still decodes but fails a check (one of the earlier form, which has
 // no checksum, beside a file missing or short of the bytes it leaves to it, one naming
 // a file the books never hold) never waits: the start tells it as damaged, keeps it
@@ -562,6 +609,48 @@ TEST_F(RecoveryTest, ADamagedJournalThatStillDecodesNeverLocksTheStart) {
     EXPECT_FALSE(exists("财务数据库\\notes.txt"));
     EXPECT_EQ(state().accountingMonth, 3);
   }
+}
+
+// A damaged journal takes with it the month files it names of a month after the latest
+// period of their module (April's asset cards, May's payroll), each renamed beside it
+// under the next free name, byte for byte; the box names them and the start goes on.
+// Files of the latest month or earlier that it names, and files after it that it does
+// not name (voucher lines entered in advance), stay as they are.
+TEST_F(RecoveryTest, ADamagedJournalTakesItsMonthFilesAfterTheLatestPeriodAside) {
+  plant("GZC2009.4", "April's cards");
+  plant("GZC2009.4.damaged", "an earlier one");
+  plant("GX2009.5", "May's payroll");
+  plant("PZ2009.4", std::string(98, 'a'));
+  const std::string journal = journalOf({writeStep("ZH2009.3", 3, {{0, "new"}}), writeStep("CB2009.2", 3, {{0, "new"}}),
+                                         writeStep("GZC2009.4", 3, {{0, "new"}}), removeStep("GX2009.5"),
+                                         writeStep("PZ2009.6", 3, {{0, "new"}})},
+                                        1);
+  plant("commit~", journal);
+  auto before = folder();
+  before.erase("commit~");
+  before.erase("lbfs");  // the start-up load writes the code length into it
+  const std::string cards = before.at("GZC2009.4"), payroll = before.at("GX2009.5");
+  before.erase("GZC2009.4");
+  before.erase("GX2009.5");
+  dialogs.answer(plat::vbOK);
+  run();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].prompt,
+            "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
+            "它涉及的文件：ZH2009.3、CB2009.2、GZC2009.4、GX2009.5、PZ2009.6。\n"
+            "请检查账簿，或用备份恢复数据。\n"
+            "该操作的记录另存为“财务数据库\\commit~.damaged”。\n"
+            "其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n"
+            "“财务数据库\\GX2009.5”另存为“财务数据库\\GX2009.5.damaged”。\n"
+            "“财务数据库\\GZC2009.4”另存为“财务数据库\\GZC2009.4.damaged2”。\n"
+            "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。");
+  EXPECT_EQ(fileBytes("财务数据库\\GZC2009.4.damaged2"), cards);
+  EXPECT_EQ(fileBytes("财务数据库\\GX2009.5.damaged"), payroll);
+  EXPECT_EQ(fileBytes("财务数据库\\commit~.damaged"), journal);
+  EXPECT_EQ(gone(before), std::set<std::string>{});
+  EXPECT_FALSE(exists("财务数据库\\GZC2009.4"));
+  EXPECT_FALSE(exists("财务数据库\\GX2009.5"));
+  EXPECT_EQ(state().accountingMonth, 3);
 }
 
 // The names of the files a journal of the books may write: the settings files and the

@@ -335,4 +335,14 @@ TEST_F(StepBackTest, TheStepBackIsWholeAtEveryKillPoint) {
   EXPECT_FALSE(plat::fileExists("财务数据库\\ZH2009.3"));
 }
 
+// The step back killed after its journal is in place, the journal then damaged: where
+// lbfs already gave March up, March's files that were still there go aside with the
+// journal, and each start goes on with the books on March or February, whole.
+TEST_F(StepBackTest, AStepBackWhoseJournalIsLostLeavesTheBooksWhole) {
+  writeBooks(2009, 1, 3);
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { run(); }, [&] { stepBack("", plat::vbYes); },
+                                                  "lbfs、ZH2009.3、CB2009.3、HG2009.3"),
+            0);
+}
+
 }  // namespace

@@ -71,7 +71,8 @@ DataFolder ProgramRunsTest::stoppedBeforeLeaving(const std::function<void()>& co
 void ProgramRunsTest::expectAKilledActionWaitsForItsFileWhole(const std::function<void()>& lead,
                                                               const std::function<void()>& action,
                                                               const std::string& stored, size_t keep,
-                                                              const std::string& reason) {
+                                                              const std::string& reason,
+                                                              const std::string& unreadable) {
   const DataFolder initial = dataFolder();
   lead();
   const FileCalls calls = callsOf(action);
@@ -97,17 +98,19 @@ void ProgramRunsTest::expectAKilledActionWaitsForItsFileWhole(const std::functio
 
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
-    dialogs.answer(plat::vbNo);
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbOK);
     startProgram();
-    const ScriptedDialogs::Shown* box = dialogs.lastMsgBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->prompt,
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const ScriptedDialogs::Shown& box = dialogs.shown().back();
+    EXPECT_EQ(box.prompt,
               "程序上次停止前的最后一个操作已保存，但尚未全部写入数据文件：\n"
               "无法写入“" + stored + "”：" + reason + "。\n"
-              "这个文件恢复为完整的普通文件后（例如从备份中恢复），第一次启动将完成这个操作。\n\n"
-              "是否现在放弃这个操作？\n"
-              "选“是”：放弃它，程序继续启动；账簿中可能缺少这个操作，或只有它的一部分。\n"
-              "选“否”：保留它，程序退出。");
+              "没有这个文件，" + unreadable + "无法读出，放弃这个操作也不能继续启动。\n"
+              "请从备份中恢复这个文件：它恢复为完整的普通文件后，第一次启动将完成这个操作。\n"
+              "程序将退出，不改动任何文件。");
+    EXPECT_EQ(box.style, plat::vbOKOnly + plat::vbExclamation);
+    EXPECT_EQ(box.title, plat::kProgramTitle);
     EXPECT_TRUE(app().ended());
     endProgram();
     EXPECT_EQ(differingFiles(waiting, dataFolder()), "") << "nothing written, the journal kept";
@@ -117,4 +120,97 @@ void ProgramRunsTest::expectAKilledActionWaitsForItsFileWhole(const std::functio
   run();
   endProgram();
   EXPECT_EQ(differingFiles(whole, dataFolder()), "");
+}
+
+namespace {
+// Takes the files kept aside under "<name>.damaged" out of the folder; returns them by
+// the name they were kept aside from.
+DataFolder takeAside(DataFolder& folder) {
+  const std::string suffix = ".damaged";
+  DataFolder aside;
+  for (auto it = folder.begin(); it != folder.end();) {
+    const std::string& name = it->first;
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      aside[name.substr(0, name.size() - suffix.size())] = it->second;
+      it = folder.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return aside;
+}
+}  // namespace
+
+int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead,
+                                                          const std::function<void()>& action,
+                                                          const std::string& touched) {
+  const DataFolder initial = dataFolder();
+  const auto started = [this] {
+    endProgram();
+    run();
+    endProgram();
+    return dataFolder();
+  };
+  lead();
+  const DataFolder before = started();
+  restoreDataFolder(initial);
+  lead();
+  const FileCalls calls = callsOf(action);
+  const DataFolder after = started();
+  const size_t firstAfter = firstCallAfterTheCommitPoint(calls);
+  EXPECT_LT(firstAfter, calls.size());
+
+  int withFilesAside = 0;
+  for (size_t k = firstAfter; k < calls.size(); ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k) + " of " + std::to_string(calls.size()));
+    restoreDataFolder(initial);
+    lead();
+    killAtCall(k);
+    EXPECT_THROW(action(), plat::Killed);
+    plat::setFileCallFaultHook(nullptr);
+    dialogs.dropPending();
+    endProgram();
+    if (!plat::fileExists(kCommitJournalPath)) continue;  // killed once it was removed
+    std::string journal = dataFolder().at("commit~");
+    journal[journal.size() - 1] ^= 1;  // its checksum
+    EXPECT_TRUE(plat::replaceFile(kCommitJournalPath, journal));
+    DataFolder killed = dataFolder();
+    killed.erase("commit~");
+
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbOK);
+    run();
+    endProgram();
+    EXPECT_EQ(dialogs.shown().size(), from + 1) << "one box";
+    if (dialogs.shown().size() <= from) continue;
+    DataFolder now = dataFolder();
+    EXPECT_EQ(now["commit~.damaged"], journal);
+    // The files gone aside, with the lines of the box that name them.
+    std::string aside;
+    for (const auto& [name, bytes] : takeAside(now)) {
+      if (name == "commit~") continue;
+      EXPECT_EQ(killed[name], bytes) << name << ".damaged is not " << name << " as the kill left it";
+      aside += "“财务数据库\\" + name + "”另存为“财务数据库\\" + name + ".damaged”。\n";
+    }
+    if (!aside.empty()) ++withFilesAside;
+    EXPECT_EQ(dialogs.shown().back().prompt,
+              "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
+              "它涉及的文件：" + touched + "。\n"
+              "请检查账簿，或用备份恢复数据。\n"
+              "该操作的记录另存为“财务数据库\\commit~.damaged”。" +
+                  (aside.empty() ? ""
+                                 : "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" +
+                                       aside +
+                                       "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。"));
+    EXPECT_TRUE(now == before || now == after)
+        << "differs from before in" << differingFiles(now, before) << "; from after in" << differingFiles(now, after);
+    if (now != before) continue;
+    // Done again beside the files aside, the action gives the books it gives unkilled.
+    lead();
+    action();
+    now = started();
+    takeAside(now);
+    EXPECT_EQ(differingFiles(now, after), "") << "the action done again";
+  }
+  return withFilesAside;
 }

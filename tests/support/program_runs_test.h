@@ -45,13 +45,28 @@ class ProgramRunsTest : public TempDirTest {
   DataFolder stoppedBeforeLeaving(const std::function<void()>& command, const std::function<void()>& leave);
 
   // From the files as they are: lead() brings a new run to an action that writes the
-  // data file `stored` in place. The action is killed once its journal is in place,
-  // and `stored` is then cut to `keep` bytes (0: emptied). Each start must ask about
-  // the saved action, naming the file and `reason`, and end with nothing written;
-  // once the file is back as it was, a start must complete the action, giving the
-  // books a run of the action that was never killed gives. Leaves those books.
+  // settings file `stored` in place. The action is killed once its journal is in
+  // place, and `stored` is then cut to `keep` bytes (0: emptied). Each start must tell
+  // in one box with 确定 only that the saved action waits for the file, naming it and
+  // `reason`, and that without it `unreadable` cannot be read ("账簿"), and end with
+  // nothing written and the journal kept; once the file is back as it was, a start
+  // must complete the action, giving the books a run of the action that was never
+  // killed gives. Leaves those books.
   void expectAKilledActionWaitsForItsFileWhole(const std::function<void()>& lead, const std::function<void()>& action,
-                                               const std::string& stored, size_t keep, const std::string& reason);
+                                               const std::string& stored, size_t keep, const std::string& reason,
+                                               const std::string& unreadable);
+
+  // From the files as they are: lead() brings a new run to an action that makes the
+  // next month or gives the latest one up (a carry, a close, the step back), whose
+  // journal names the files `touched` ("GZC2009.4、gzfy"). The action is killed at
+  // each change to the disk after its journal is in place, and the journal then fails
+  // its checksum. Each start must tell the damaged journal in one box, with the month
+  // files it names beyond their module's latest period gone aside byte for byte under
+  // "<name>.damaged", and go on with the books as a start leaves them before the
+  // action or after it; from before, the action done again must give the books of a
+  // run never killed. Returns how many of those starts set files aside.
+  int expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead, const std::function<void()>& action,
+                                            const std::string& touched);
 
   plat::RecordingPrinter printer;
   ScriptedDialogs dialogs;

@@ -72,13 +72,14 @@ TEST_F(Qor4DiskErrorTest, EachFailingCallOfTheSaveSaysWhetherTheNextStartWritesT
 
 // A save killed once its journal is in place, then lbfs emptied (a copy cut short, a
 // file system that lost it): the next start writes nothing into the empty lbfs and
-// keeps the journal, asking as for a file gone; with lbfs back from the copy the next
-// start completes the save, and the books are as a save that was never killed leaves
-// them.
+// keeps the journal; without lbfs the books cannot be read, so giving the save up is
+// not offered, and the start ends with a box that says so. With lbfs back from the
+// copy the next start completes the save, and the books are as a save that was never
+// killed leaves them.
 TEST_F(Qor4DiskErrorTest, ASaveKilledAfterItsJournalWaitsForAnEmptiedLbfs) {
   setSingleNumber(4);
   expectAKilledActionWaitsForItsFileWhole([this] { typeVoucher(); }, [this] { save(); }, kLbfs, 0,
-                                          "文件是空的，其中这个操作没有改动的内容已不在");
+                                          "文件是空的，其中这个操作没有改动的内容已不在", "账簿");
 }
 
 }  // namespace

@@ -200,6 +200,19 @@ TEST_F(Qor7CarryTest, TheCarryIsWholeAtEveryKillPoint) {
   EXPECT_EQ(codeOf(kGx4, 2), codeOf(kGx3, 2));
 }
 
+// A carry killed once its journal is in place, the journal then damaged: April's file
+// that gxfs does not name yet goes aside with the journal, each start goes on with the
+// books on March or April, and from March the carry done again gives the books of a
+// carry never killed.
+TEST_F(Qor7CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole) {
+  startedBooks();
+  installNodes(threeNodes());
+  endProgram();
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([this] { runUnlocked(); }, [this] { carry(plat::vbYes); },
+                                                  "GX2009.4、gxfs"),
+            0);
+}
+
 // The carry only reads this month's GX: with it replaced while the program runs by
 // anything that is no data file, the carry is refused with the box naming it, and
 // neither April's file nor its period is written.

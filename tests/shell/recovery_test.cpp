@@ -614,8 +614,9 @@ TEST_F(RecoveryTest, ADamagedJournalThatStillDecodesNeverLocksTheStart) {
 // A damaged journal takes with it the month files it names of a month after the latest
 // period of their module (April's asset cards, May's payroll), each renamed beside it
 // under the next free name, byte for byte; the box names them and the start goes on.
-// Files of the latest month or earlier that it names, and files after it that it does
-// not name (voucher lines entered in advance), stay as they are.
+// Files of the latest month or earlier that it names, files after it that it does not
+// name, and voucher lines entered in advance, which are the books' whatever month they
+// are of, stay as they are.
 TEST_F(RecoveryTest, ADamagedJournalTakesItsMonthFilesAfterTheLatestPeriodAside) {
   plant("GZC2009.4", "April's cards");
   plant("GZC2009.4.damaged", "an earlier one");
@@ -623,7 +624,7 @@ TEST_F(RecoveryTest, ADamagedJournalTakesItsMonthFilesAfterTheLatestPeriodAside)
   plant("PZ2009.4", std::string(98, 'a'));
   const std::string journal = journalOf({writeStep("ZH2009.3", 3, {{0, "new"}}), writeStep("CB2009.2", 3, {{0, "new"}}),
                                          writeStep("GZC2009.4", 3, {{0, "new"}}), removeStep("GX2009.5"),
-                                         writeStep("PZ2009.6", 3, {{0, "new"}})},
+                                         writeStep("PZ2009.6", 3, {{0, "new"}}), writeStep("PZ2009.4", 3, {{0, "new"}})},
                                         1);
   plant("commit~", journal);
   auto before = folder();
@@ -637,7 +638,7 @@ TEST_F(RecoveryTest, ADamagedJournalTakesItsMonthFilesAfterTheLatestPeriodAside)
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].prompt,
             "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
-            "它涉及的文件：ZH2009.3、CB2009.2、GZC2009.4、GX2009.5、PZ2009.6。\n"
+            "它涉及的文件：ZH2009.3、CB2009.2、GZC2009.4、GX2009.5、PZ2009.6、PZ2009.4。\n"
             "请检查账簿，或用备份恢复数据。\n"
             "该操作的记录另存为“财务数据库\\commit~.damaged”。\n"
             "其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n"

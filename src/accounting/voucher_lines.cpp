@@ -34,7 +34,9 @@ bool anyVoucherLine(Module1& m, const std::function<bool(const PzRecord&)>& pred
   if (period < 1 || !m.files.isOpen(kFileLbfs)) return false;
   const long count = m.files.get<LbfsRecord>(kFileLbfs, period).nextVoucherRecord;
   const std::string path = periodFileName("PZ", year, month);
-  if (count <= 1 || !countedMonthFileThere(path, count, PzRecord::kLength, CountedTable::voucherLines) || m.files.isOpen(kFileScratch10)) return false;
+  if (count <= 1 || !countedMonthFileThere(path, count, PzRecord::kLength, CountedTable::voucherLines) ||
+      m.files.isOpen(kFileScratch10))
+    return false;
 
   bool found = false;
   m.files.open(kFileScratch10, path, PzRecord::kLength);

@@ -26,7 +26,10 @@ namespace {
 
 bool countedMonthFileThere(const std::string& path, long storedNext, int recordLength, CountedTable table) {
   if (plat::fileExists(path)) {
-    if (const auto fault = countFaultOf(path, recordLength, {{table, storedNext}})) refuseCountFault(path, *fault);
+    plat::FileTable f;
+    constexpr int kChecked = 1;
+    f.open(kChecked, path, recordLength);
+    if (const auto fault = countFault(f, kChecked, {{table, storedNext}})) refuseCountFault(path, *fault);
     return true;
   }
   if (storedNext > 1)

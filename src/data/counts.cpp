@@ -135,33 +135,23 @@ void loadPayrollCounters(Module1& m, const GxfsRecord& period) {
 
 std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const std::vector<StoredCount>& counts) {
   const long whole = f.recordCount(fileNo);
-  const auto size = [&] { return static_cast<long long>(whole) * f.recordLength(fileNo); };
   long counted = 0;
   for (const StoredCount& c : counts) counted = std::max(counted, c.storedNext - 1);
   // A partial record past the whole ones is part of the count's last record.
-  if (counted > whole) return CountFault{counted, whole, false, plat::fileSize(f.path(fileNo))};
+  if (counted > whole) return CountFault{counted, whole, false, whole == 0 && plat::fileSize(f.path(fileNo)) == 0};
   // Past its count only where the record right after it holds an entry: a deletion
   // that moves the later entries up blanks that record and leaves the old ones after
   // it, out of the count; an entry written after the count was taken stands there.
   for (const StoredCount& c : counts) {
     if (c.storedNext < 1 || c.storedNext > whole || !holdsEntry(c.table, f.read(fileNo, c.storedNext))) continue;
-    return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, size()};
+    return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, false};
   }
   return std::nullopt;
 }
 
-std::optional<CountFault> countFaultOf(const std::string& path, int recordLength,
-                                       const std::vector<StoredCount>& counts) {
-  if (!plat::fileExists(path)) return std::nullopt;
-  plat::FileTable f;
-  constexpr int kChecked = 1;
-  f.open(kChecked, path, recordLength);
-  return countFault(f, kChecked, counts);
-}
-
 std::string countFaultText(const CountFault& fault) {
   if (fault.past) return "文件中却有 " + std::to_string(fault.holds) + " 条记录";
-  if (fault.size == 0) return "文件是空的";
+  if (fault.empty) return "文件是空的";
   return "文件中只有 " + std::to_string(fault.holds) + " 条完整的记录";
 }
 

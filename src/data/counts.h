@@ -76,14 +76,10 @@ struct CountFault {
   long counted;  // the entries the books count
   long holds;    // the whole records the file holds (short), or the table's entries (past)
   bool past;
-  long long size;  // the file's bytes
+  bool empty;    // short, and the file has no byte
 };
 // The first fault of an open file against the counts, none when it agrees.
 std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const std::vector<StoredCount>& counts);
-// The same for a file by its path and record length; none when the file is missing
-// (see countedMonthFileThere for that). Opens nothing under the program's numbers.
-std::optional<CountFault> countFaultOf(const std::string& path, int recordLength,
-                                       const std::vector<StoredCount>& counts);
 // What the file holds against its count, as the messages say it after the count:
 // "文件是空的", "文件中只有 3 条完整的记录", "文件中却有 6 条记录".
 std::string countFaultText(const CountFault& fault);

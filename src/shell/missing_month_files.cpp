@@ -1,7 +1,6 @@
 #include "shell/missing_month_files.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <optional>
 #include <type_traits>
@@ -25,6 +24,7 @@ struct SettingsRead {
   // none when the file names no period.
   std::optional<R> latest;
   long latestNo = 0;
+  R first, second;  // records 1 and 2 (zeros past the end)
 };
 
 template <class R>
@@ -34,7 +34,9 @@ SettingsRead<R> readSettings(const ModulePeriods<R>& module) {
   if (read.size < 0) return read;
   plat::FileTable f;
   f.open(module.settingsFile, module.settingsPath, R::kLength);
-  read.stored = f.get<R>(module.settingsFile, 1).*module.latestPeriodField;
+  read.first = f.get<R>(module.settingsFile, 1);
+  read.second = f.get<R>(module.settingsFile, 2);
+  read.stored = read.first.*module.latestPeriodField;
   read.records = f.recordCount(module.settingsFile);
   read.periodsHeld = entriesHeld(f, module.settingsFile, module.periodsTable);
   const long latest = soundCount(f, module.settingsFile, module.periodsTable, read.stored);
@@ -191,18 +193,16 @@ std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string&
 // cut within tells its loss. Started without them, the start would write them back
 // blank.
 template <class R>
-std::string keptRecordsCut(const ModulePeriods<R>& module, const SettingsRead<R>& settings) {
+std::string keptRecordsCut(const SettingsRead<R>& settings) {
   const std::string holds = "但其中只有 " + std::to_string(settings.records) + " 条完整的记录";
   if constexpr (std::is_same_v<R, LbfsRecord>) {
     if (settings.records < 2)
       return "只有 " + std::to_string(settings.records) +
              " 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）";
-    plat::FileTable f;
-    f.open(module.settingsFile, module.settingsPath, R::kLength);
-    const long categories = f.get<R>(module.settingsFile, 1).nextListRecord - 1;
+    const long categories = settings.first.nextListRecord - 1;
     if (categories > settings.records)
       return "记有 " + std::to_string(categories) + " 个凭证类别，" + holds;
-    const long summaries = f.get<R>(module.settingsFile, 2).nextListRecord - 2;
+    const long summaries = settings.second.nextListRecord - 2;
     if (summaries + 1 > settings.records)
       return "记有 " + std::to_string(summaries) + " 条常用摘要（从第 2 条记录起），" + holds;
   } else if constexpr (!std::is_same_v<R, GzfyRecord>) {
@@ -229,7 +229,7 @@ std::string settingsFault(const ModulePeriods<R>& module) {
   if (settings.stored > settings.records)
     return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，但其中只有 " +
                                          std::to_string(settings.records) + " 条完整的记录");
-  if (const std::string cut = keptRecordsCut(module, settings); !cut.empty()) return settingsBehindBox(module, cut);
+  if (const std::string cut = keptRecordsCut(settings); !cut.empty()) return settingsBehindBox(module, cut);
   const auto later = monthFilesAfter(module, latest);
   if (!later) return "";
   const std::string whose = whoseMonths(module);
@@ -273,11 +273,8 @@ void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const P
   if (file.count == nullptr) return;
   f.open(kSettings, module.settingsPath, R::kLength);
   R period = f.get<R>(kSettings, periodNo);
-  std::array<std::int16_t R::*, 3> fields{file.count, file.countsBeside[0], file.countsBeside[1]};
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i] == nullptr || period.*fields[i] < 1) continue;
-    period.*fields[i] = nextRecordHeld(f, kHeld, file.tables[i]);
-  }
+  for (const PeriodCountField<R>& field : periodCountFields(file))
+    if (period.*field.next >= 1) period.*field.next = nextRecordHeld(f, kHeld, field.table);
   f.put(kSettings, periodNo, period);
 }
 
@@ -349,18 +346,19 @@ template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<Lpf
 template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GxfsRecord>&, const GxfsRecord&, int);
 
 namespace {
+bool gone(const MissingMonthFile& file) { return file.found.empty(); }
 bool allGone(const std::vector<MissingMonthFile>& missing) {
-  return std::all_of(missing.begin(), missing.end(), [](const MissingMonthFile& f) { return f.found.empty(); });
+  return std::all_of(missing.begin(), missing.end(), gone);
 }
 }  // namespace
 
 std::string missingFilesList(const std::vector<MissingMonthFile>& missing) {
   // Files gone alone are told as before; beside others each line says what it found.
-  const bool gone = allGone(missing);
-  std::string list = gone ? "以下数据文件不见了，但账簿中记有其中的内容：\n" : "以下数据文件与账簿中的记数不符：\n";
+  const bool onlyGone = allGone(missing);
+  std::string list = onlyGone ? "以下数据文件不见了，但账簿中记有其中的内容：\n" : "以下数据文件与账簿中的记数不符：\n";
   for (const MissingMonthFile& file : missing) {
     list += "“" + file.path + "”（" + file.holds + "）：" + file.counted;
-    if (!gone) list += "，" + (file.found.empty() ? std::string("文件不见了") : file.found);
+    if (!onlyGone) list += "，" + (gone(file) ? std::string("文件不见了") : file.found);
     list += "。\n";
   }
   return list;
@@ -396,7 +394,7 @@ std::vector<MissingMonthFile> missingBooksFiles() {
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
                                       const plat::InterruptedCommit& journal) {
   const std::string these = theseFiles(missing);
-  const bool anyGone = std::any_of(missing.begin(), missing.end(), [](const MissingMonthFile& f) { return f.found.empty(); });
+  const bool anyGone = std::any_of(missing.begin(), missing.end(), gone);
   const std::string yes = allGone(missing)
                               ? these + "建为空文件，其中的记录不再出现"
                               : std::string("账簿从此按") + these + "现在存有的记录记数" +

@@ -91,9 +91,10 @@ std::string unreadableBooks(const plat::InterruptedCommit& journal);
 // The month files among a journal's file names (plain names, "ZH2009.4") that stand in
 // the data folder in a month after the latest period their module's settings file
 // names, as stored paths in name order: with the journal lost they are the
-// half-written part of its action (the next month a close or carry was making, the month a step back was
-// giving up), which the books as their settings files give them never had. None of a
-// module whose settings file gives no period or cannot be read.
+// half-written part of its action (the next month a close or carry was making, the
+// month a step back was giving up), which the books as their settings files give them
+// never had. Voucher files entered in advance are the books' and are never among them.
+// None of a module whose settings file gives no period or cannot be read.
 std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names);
 
 // What the start cannot read while this file (a stored path) is as it is, as the

@@ -44,14 +44,27 @@ struct PeriodMonthFile {
 };
 inline constexpr int kAnyMonthAhead = std::numeric_limits<int>::max();
 
-// The counts a period record keeps of one of its month files, as stored, each with
-// its table; none for a file that keeps its own (HG, CHB) or none.
+// The fields of a period record that count one of its month files, each with its
+// table; none for a file that keeps its own (HG, CHB) or none.
+template <class R>
+struct PeriodCountField {
+  std::int16_t R::*next;
+  CountedTable table;
+};
+template <class R>
+std::vector<PeriodCountField<R>> periodCountFields(const PeriodMonthFile<R>& file) {
+  std::vector<PeriodCountField<R>> fields;
+  if (file.count) fields.push_back({file.count, file.tables[0]});
+  for (size_t i = 0; i < file.countsBeside.size(); ++i)
+    if (file.countsBeside[i] != nullptr) fields.push_back({file.countsBeside[i], file.tables[i + 1]});
+  return fields;
+}
+
+// The counts a period record keeps of one of its month files, as stored.
 template <class R>
 std::vector<StoredCount> periodCounts(const R& period, const PeriodMonthFile<R>& file) {
   std::vector<StoredCount> counts;
-  if (file.count) counts.push_back({file.tables[0], period.*file.count});
-  for (size_t i = 0; i < file.countsBeside.size(); ++i)
-    if (file.countsBeside[i] != nullptr) counts.push_back({file.tables[i + 1], period.*file.countsBeside[i]});
+  for (const PeriodCountField<R>& field : periodCountFields(file)) counts.push_back({field.table, period.*field.next});
   return counts;
 }
 

@@ -18,8 +18,9 @@ bool holdsAnything(const std::string& cbPath) {
   plat::FileTable f;
   constexpr int kLayout = 1;
   f.open(kLayout, cbPath, CbRecord::kLength);
-  if (f.recordCount(kLayout) == 0) return false;
-  const std::string bytes = f.readRecords(kLayout, 1, f.recordCount(kLayout));
+  const long records = f.recordCount(kLayout);
+  if (records == 0) return false;
+  const std::string bytes = f.readRecords(kLayout, 1, records);
   return bytes.find_first_not_of(std::string("\0 ", 2)) != std::string::npos;
 }
 }  // namespace

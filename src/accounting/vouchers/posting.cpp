@@ -44,7 +44,8 @@ std::vector<PzRecord> loadVoucherLines(Module1& m) {
 
 std::vector<PzRecord> loadVoucherFile(const std::string& path, long count) {
   std::vector<PzRecord> lines;
-  if (count < 1 || !countedMonthFileThere(path, count + 1, PzRecord::kLength, CountedTable::voucherLines)) return lines;
+  if (count < 1 || !countedMonthFileThere(path, count + 1, PzRecord::kLength, CountedTable::voucherLines))
+    return lines;
   const std::vector<std::string> records = readRecordFile(path, PzRecord::kLength);
   for (long r = 1; r <= count; ++r) {
     const size_t i = static_cast<size_t>(r - 1);

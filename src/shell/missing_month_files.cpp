@@ -419,6 +419,13 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
     try {
       const auto latest = latestPeriod(module);
       if (!latest || namesNoMonth(*latest)) return;
+      // Whether or not the journal's names could be read, the month right after the
+      // latest is the one a close or carry was making or a step back giving up: its
+      // files that hold data (the ones the box of a settings file behind its month
+      // files would name) go too.
+      if (const auto later = monthFilesAfter(module, *latest);
+          later && monthIndex(later->year, later->month) == monthIndex(*latest) + 1)
+        paths.insert(paths.end(), later->paths.begin(), later->paths.end());
       for (const std::string& name : names) {
         for (const auto& file : module.monthFiles) {
           // Voucher lines entered in advance are the books' beyond their latest month.
@@ -433,6 +440,7 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
     }
   });
   std::sort(paths.begin(), paths.end());  // as the folder lists them
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
   return paths;
 }
 

@@ -90,11 +90,15 @@ std::string unreadableBooks(const plat::InterruptedCommit& journal);
 
 // The month files among a journal's file names (plain names, "ZH2009.4") that stand in
 // the data folder in a month after the latest period their module's settings file
-// names, as stored paths in name order: with the journal lost they are the
-// half-written part of its action (the next month a close or carry was making, the
-// month a step back was giving up), which the books as their settings files give them
-// never had. Voucher files entered in advance are the books' and are never among them.
-// None of a module whose settings file gives no period or cannot be read.
+// names, and, named or not (the journal's damage can hide names), each module's month
+// files that hold data in the month right after its latest period (those the box of a
+// settings file behind its month files names), as stored paths in name order: with
+// the journal lost they are the half-written part of its action (the next month a
+// close or carry was making, the month a step back was giving up), which the books as
+// their settings files give them never had. Voucher files entered in advance are the
+// books' and are never among them, nor is the next month's chart that pre-processing
+// builds unless the journal names it. None of a module whose settings file gives no
+// period or cannot be read.
 std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names);
 
 // What the start cannot read while this file (a stored path) is as it is, as the

@@ -4,9 +4,11 @@
 
 namespace guitest {
 
-std::size_t writeManyAccountBooks(int vouchers) {
+std::size_t writeManyAccountBooks(int vouchers) { return writeAccountBooks(96, vouchers); }
+
+std::size_t writeAccountBooks(int level1, int vouchers) {
   bench::Size size = bench::testSize();
-  size.level1 = 96;  // 96 × (1 + 5 × (1 + 4)) = 2,496 accounts
+  size.level1 = level1;  // level1 × (1 + 5 × (1 + 4)) accounts
   size.level2 = 5;
   size.level3 = 4;
   size.vouchers = vouchers;

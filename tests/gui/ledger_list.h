@@ -17,6 +17,8 @@ namespace guitest {
 // more of work; vouchers (four lines each, up to 8,192: a month's capacity) makes it
 // longer. Returns the number of accounts in the chart.
 std::size_t writeManyAccountBooks(int vouchers = 4096);
+// The same books with level1 level-one accounts instead of 96, 26 accounts each.
+std::size_t writeAccountBooks(int level1, int vouchers);
 
 // The program on the books of the current directory with the printer and dialogs
 // given, logged in, with 明细分类账 opened from the main menu.

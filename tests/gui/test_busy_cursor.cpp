@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,7 +56,9 @@ class WorkForm : public plat::Form {
 };
 
 // Counts the paints of a window's widgets that come while a click is handled: a
-// click's action, its file writes and its printout's delivery all run inside it.
+// click's action, its file writes and its printout's delivery all run inside it;
+// and the rounds among them: the repaint requests (requested()) that a paint
+// followed, so that paints left over from before the first request count for none.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* window) : window_(window) { QApplication::instance()->installEventFilter(this); }
@@ -64,16 +68,23 @@ class PaintCounter : public QObject {
     QTest::mouseClick(w, Qt::LeftButton);
     clicking_ = false;
   }
+  void requested() { ++requests_; }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (clicking_ && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window_)
+    if (clicking_ && e->type() == QEvent::Paint && o->isWidgetType() &&
+        static_cast<QWidget*>(o)->window() == window_) {
       ++inAction;
+      if (requests_ != paintedAfter_) ++roundsInAction;
+      paintedAfter_ = requests_;
+    }
     return false;
   }
   int inAction = 0;
+  int roundsInAction = 0;
 
  private:
   QWidget* window_;
   bool clicking_ = false;
+  int requests_ = 0, paintedAfter_ = 0;
 };
 
 // Where the work's time is sampled: when the wait cursor first showed (-1: never),
@@ -212,48 +223,88 @@ TEST_F(BusyCursorTest, AMessageBoxShowsTheNormalCursorAndStartsTheClockAgain) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// 明细分类账 打印全部 of more than a thousand ledgers into a PDF, clicked in the real
-// window: the wait cursor shows while it works and the window is painted while it
-// prints; the cursor is the normal one again when the action has ended.
-class BusyCursorPrintTest : public TempDirTest {};
+// 明细分类账 打印全部 into a PDF, clicked in the real window: the wait cursor shows
+// while it works and the window is painted while it prints; the cursor is the normal
+// one again when the action has ended.
+class BusyCursorPrintTest : public TempDirTest {
+ protected:
+  // What one 打印全部 showed.
+  struct Run {
+    double took = 0;  // seconds from the click to its end
+    bool waitSeen = false;
+    int paints = 0;  // of the list window while the click was handled
+    int repaints = 0;  // of those, the rounds that answered a request
+    std::vector<ScriptedDialogs::Shown> boxes;
+  };
+
+  // Books of level1 × 26 accounts with vouchers as a full month (8,192) spreads them
+  // over 2,496 accounts (96 level-one accounts), fewer to fewer accounts, printed in
+  // a directory of their own.
+  static void printAll(int level1, Run& run) {
+    TempDir here;
+    CurrentDir inHere(here.path());
+    guitest::writeAccountBooks(level1, std::min(kMonthVouchers, kMonthVouchers * level1 / 96));
+    ScriptedDialogs dialogs;
+    gui::QtPrinter printer(&dialogs);
+    printer.setPdfOnly(true);
+    guitest::DetailLedgerList list(printer, dialogs);
+    ASSERT_TRUE(list.shown());
+    auto view = std::make_unique<gui::QtView>(list.program.app());
+    gui::FormWindow* window = view->window(list.program.app().form("qor5"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    guitest::settle();
+
+    run = Run{};
+    PaintCounter paints(window);
+    QTimer windowSystem;
+    // The window's content covers it all, so the window itself would have nothing
+    // to repaint: the request is for the content, as an exposure would be.
+    QObject::connect(&windowSystem, &QTimer::timeout, [&] {
+      window->content()->update();
+      paints.requested();
+      run.waitSeen = run.waitSeen || waitCursorShown();
+    });
+    windowSystem.start(20);
+    dialogs.answer(plat::vbYes);
+    dialogs.answer(plat::vbOK);
+    const Clock::time_point t0 = Clock::now();
+    paints.click(view->widget(list.user.control("qor5.dy2")));
+    run.took = secondsSince(t0);
+    windowSystem.stop();
+    run.paints = paints.inAction;
+    run.repaints = paints.roundsInAction;
+    run.boxes = dialogs.shown();
+    view.reset();
+    guitest::settle();
+  }
+
+  static constexpr int kMonthVouchers = 8192;
+  static constexpr int kMostLevel1 = 147;  // 3,822 accounts: nearly the 3,825 a month holds
+};
 
 TEST_F(BusyCursorPrintTest, PrintAllShowsTheWaitCursorAndKeepsItsWindowPainted) {
   guitest::qtApp();
-  // A month full of vouchers: the work outlasts the wait cursor's delay on a fast machine.
-  guitest::writeManyAccountBooks(8192);
-  ScriptedDialogs dialogs;
-  gui::QtPrinter printer(&dialogs);
-  printer.setPdfOnly(true);
-  guitest::DetailLedgerList list(printer, dialogs);
-  ASSERT_TRUE(list.shown());
-  auto view = std::make_unique<gui::QtView>(list.program.app());
-  gui::FormWindow* window = view->window(list.program.app().form("qor5"));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  guitest::settle();
+  // The work has to outlast the wait cursor's delay, but a ledger takes ten times as
+  // long under the sanitizers as in the plain build, and longer again on a loaded
+  // machine: the books start small and grow by what the last print took until one
+  // takes long enough, at most to a month's full chart and vouchers.
+  constexpr double kLongEnough = 1.0, kAim = 1.5;
+  int level1 = 6;
+  Run run;
+  ASSERT_NO_FATAL_FAILURE(printAll(level1, run));
+  while (run.took < kLongEnough && level1 < kMostLevel1) {
+    const double grow = std::max(2.0, kAim / run.took);
+    level1 = std::min(kMostLevel1, static_cast<int>(std::ceil(level1 * grow)));
+    ASSERT_NO_FATAL_FAILURE(printAll(level1, run));
+  }
 
-  PaintCounter paints(window);
-  bool waitSeen = false;
-  QTimer windowSystem;
-  QObject::connect(&windowSystem, &QTimer::timeout, [&] {
-    window->update();
-    waitSeen = waitSeen || waitCursorShown();
-  });
-  windowSystem.start(20);
-  dialogs.answer(plat::vbYes);
-  dialogs.answer(plat::vbOK);
-  const Clock::time_point t0 = Clock::now();
-  paints.click(view->widget(list.user.control("qor5.dy2")));
-  const double took = secondsSince(t0);
-  windowSystem.stop();
-
-  ASSERT_EQ(dialogs.shown().size(), 2u);  // the question and the file's box
-  EXPECT_NE(dialogs.shown().back().prompt.find("打印内容已保存为文件"), std::string::npos);
-  ASSERT_GT(took, 0.7) << "the books printed too fast to show anything";
-  EXPECT_TRUE(waitSeen);
-  EXPECT_GE(paints.inAction, 2);
+  ASSERT_EQ(run.boxes.size(), 2u);  // the question and the file's box
+  EXPECT_NE(run.boxes.back().prompt.find("打印内容已保存为文件"), std::string::npos);
+  ASSERT_GT(run.took, 0.7) << "the books printed too fast to show anything, " << level1 * 26 << " accounts";
+  EXPECT_TRUE(run.waitSeen);
+  EXPECT_GE(run.paints, 2);
+  EXPECT_GE(run.repaints, 2);  // painted again and again, not once
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  view.reset();
-  guitest::settle();
 }
 
 }  // namespace

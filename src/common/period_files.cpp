@@ -19,10 +19,17 @@ void openAccountingMonthFiles(Module1& m) {
 
 namespace {
 [[noreturn]] void refuseCountFault(const std::string& path, const CountFault& fault) {
-  throw plat::FileError("无法打开“" + path + "”：账簿中记有其中的 " + std::to_string(fault.counted) + " 条记录，" +
-                        countFaultText(fault) + "，请从备份中恢复这个文件");
+  throw plat::FileError("无法打开“" + path + "”：账簿中记有其中的 " + countedEntries(fault.table, fault.counted) +
+                        "，" + countFaultText(fault) + "，请从备份中恢复这个文件");
 }
 }  // namespace
+
+void keptRecordsThere(const std::string& path, int recordLength, int keptRecords, const std::string& hold) {
+  const std::string lost = keptRecordsFault(plat::fileSize(path), recordLength, keptRecords);
+  if (!lost.empty())
+    throw plat::FileError("无法打开“" + path + "”：" + keptRecordsText(keptRecords, hold) + "，" + lost +
+                          "，请从备份中恢复这个文件");
+}
 
 bool countedMonthFileThere(const std::string& path, long storedNext, int recordLength, CountedTable table) {
   if (plat::fileExists(path)) {

@@ -28,6 +28,12 @@ struct LpfsRecord;
 // 恢复这个文件". A look-up the disk does not answer throws as plat::fileExists.
 bool countedMonthFileThere(const std::string& path, long storedNext, int recordLength, CountedTable table);
 
+// Throws FileError where the month file (there) lacks records it keeps at fixed places
+// beyond any count (see keptRecordsFault), read as they are it would pass on blank
+// settings: "无法打开“财务数据库\GX2009.3”：这个文件的前 81 条记录存有工资项目设置和
+// 所得税税率表，文件中只有 40 条完整的记录，请从备份中恢复这个文件".
+void keptRecordsThere(const std::string& path, int recordLength, int keptRecords, const std::string& hold);
+
 // Deletes a month file the month leaves empty: only when none of the next-record
 // counters, as the program holds them and as the period record stores them, counts
 // an entry in it. A file made anew, empty, after it went keeps the place of the

@@ -138,21 +138,76 @@ std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const
   long counted = 0;
   for (const StoredCount& c : counts) counted = std::max(counted, c.storedNext - 1);
   // A partial record past the whole ones is part of the count's last record.
-  if (counted > whole) return CountFault{counted, whole, false, whole == 0 && plat::fileSize(f.path(fileNo)) == 0};
+  if (counted > whole) {
+    CountFault fault{counted, whole, false, whole == 0 && plat::fileSize(f.path(fileNo)) == 0, counts.front().table};
+    for (auto c = counts.rbegin(); c != counts.rend(); ++c)
+      if (c->storedNext - 1 == counted) fault.table = c->table;  // the first that counts that many
+    fault.beyondAny = counted > mostEntries(fault.table);
+    return fault;
+  }
   // Past its count only where the record right after it holds an entry: a deletion
   // that moves the later entries up blanks that record and leaves the old ones after
   // it, out of the count; an entry written after the count was taken stands there.
   for (const StoredCount& c : counts) {
     if (c.storedNext < 1 || c.storedNext > whole || !holdsEntry(c.table, f.read(fileNo, c.storedNext))) continue;
-    return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, false};
+    return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, false, c.table};
   }
   return std::nullopt;
 }
 
+namespace {
+// The measure word and name of a table that shares its file with other tables; none
+// for a file of one table, whose entries are its records.
+const char* sharedTableEntries(CountedTable table) {
+  switch (table) {
+    case CountedTable::voucherCategories: return " 个凭证类别";
+    case CountedTable::commonSummaries: return " 条常用摘要";
+    case CountedTable::managementUnits: return " 个应收应付管理单位";
+    case CountedTable::managementItems: return " 个费用损益管理项目";
+    case CountedTable::assetCards: return " 张固定资产卡片";
+    case CountedTable::assetCategories: return " 个固定资产分类";
+    case CountedTable::assetDepartments: return " 个使用部门";
+    case CountedTable::itemCategories: return " 个存货分类";
+    case CountedTable::issuingDepartments: return " 个领用部门";
+    case CountedTable::sellingDepartments: return " 个销售部门";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+std::string countedEntries(CountedTable table, long count) {
+  const char* entries = sharedTableEntries(table);
+  return std::to_string(count) + (entries ? entries : " 条记录");
+}
+
+long mostEntries(CountedTable table) {
+  if (table == CountedTable::payrollNodes) return kMaxPayrollNodes;
+  // A next-record counter is 16-bit: it counts no more than this.
+  return std::numeric_limits<std::int16_t>::max() - 1;
+}
+
 std::string countFaultText(const CountFault& fault) {
-  if (fault.past) return "文件中却有 " + std::to_string(fault.holds) + " 条记录";
+  if (fault.past) {
+    const char* entries = sharedTableEntries(fault.table);
+    return "文件中却有 " + std::to_string(fault.holds) + (entries ? entries : " 条记录");
+  }
   if (fault.empty) return "文件是空的";
   return "文件中只有 " + std::to_string(fault.holds) + " 条完整的记录";
+}
+
+std::string keptRecordsFault(long long size, int recordLength, int keptRecords) {
+  const long long whole = size / recordLength;
+  if (keptRecords <= 0) return "";
+  if (size == 0) return "文件是空的";
+  if (whole < keptRecords) return "文件中只有 " + std::to_string(whole) + " 条完整的记录";
+  if (size % recordLength != 0) return "文件中有 " + std::to_string(whole) + " 条完整的记录，其后还有不完整的一条";
+  return "";
+}
+
+std::string keptRecordsText(int keptRecords, const std::string& hold) {
+  return (keptRecords == 1 ? std::string("这个文件的第 1 条记录") : "这个文件的前 " + std::to_string(keptRecords) +
+                                                                       " 条记录") +
+         "存有" + hold;
 }
 
 std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable table) {

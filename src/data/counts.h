@@ -77,12 +77,32 @@ struct CountFault {
   long holds;    // the whole records the file holds (short), or the table's entries (past)
   bool past;
   bool empty;    // short, and the file has no byte
+  CountedTable table;  // the table of the count: the largest (short), the one past
+  // The count is more than any month's file can hold of its table (payroll nodes past
+  // the structure's limit): the count is damaged, not the file.
+  bool beyondAny = false;
 };
 // The first fault of an open file against the counts, none when it agrees.
 std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const std::vector<StoredCount>& counts);
 // What the file holds against its count, as the messages say it after the count:
-// "文件是空的", "文件中只有 3 条完整的记录", "文件中却有 6 条记录".
+// "文件是空的", "文件中只有 3 条完整的记录", "文件中却有 6 条记录" ("文件中却有 5 张固定资产
+// 卡片" of a table that shares its file with others).
 std::string countFaultText(const CountFault& fault);
+// A count of a table as the messages give it: "2 条记录", or for a table that shares its
+// file with others, the table named: "2 张固定资产卡片", "5 个固定资产分类".
+std::string countedEntries(CountedTable table, long count);
+// The most entries of the table that a month's file can hold.
+long mostEntries(CountedTable table);
+
+// How a file falls short of the records the program keeps in it at fixed places from
+// its first write on, beyond any count (keptRecords of them): it holds fewer whole
+// records, or part of a record after its whole ones. As the messages say it after what
+// those records hold: "文件是空的", "文件中只有 40 条完整的记录", "文件中有 81 条完整的记录，
+// 其后还有不完整的一条"; "" when the file holds them whole.
+std::string keptRecordsFault(long long size, int recordLength, int keptRecords);
+// What those records hold, as the messages name it before the fault: "这个文件的前 81 条
+// 记录存有工资项目设置和所得税税率表", "这个文件的第 1 条记录存有……".
+std::string keptRecordsText(int keptRecords, const std::string& hold);
 // The next-record counter that counts what the file holds of the table: its entries up
 // to the last record that holds one.
 std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable table);

@@ -121,6 +121,10 @@ struct PzRecord {
 
 // ---------------------------------------------------------------------------
 // CB: statement templates.
+// The records the start of the books writes into the first month's CB (the balance
+// sheet's rows from record 1, the income statement's formulas to record 56), which the
+// close carries into every later month.
+inline constexpr int kStatementLayoutRecords = 56;
 struct CbRecord {
   static constexpr int kLength = 266;
 
@@ -461,6 +465,10 @@ enum class GxSlot : int {
   deductionBearer = 18,  // deduction j: slot 18 + j, "g" employee, "q" enterprise
 };
 inline constexpr int kGxSlotCount = 81;
+// What the item slots hold, as the messages name it.
+inline constexpr const char* kGxSlotsHold = "工资项目设置和所得税税率表";
+// Structure nodes a month's GX holds at most.
+inline constexpr int kMaxPayrollNodes = 1800;
 inline constexpr int kWageItemCount = 15;
 inline constexpr int kDeductionCount = 9;
 inline constexpr int kTaxBracketCount = 10;

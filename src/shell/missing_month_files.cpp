@@ -184,33 +184,42 @@ std::string settingsBehindBox(const ModulePeriods<R>& module, const std::string&
          "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中" + whose + "的月份文件。\n" + wayOut;
 }
 
-// The records a settings file that names a period always keeps beyond its period
-// records, as the box tells their loss; "" when it holds them. lbfs: record 2 (the
-// start-up load writes it before the books can have a period) and the records its
-// voucher categories (from record 1 on) and common summaries (from record 2 on)
-// fill, as records 1 and 2 count them. lpfs and gxfs: record 2 with the pending
-// flag, which the program writes only once it sets the flag, so that only a record 2
-// cut within tells its loss. Started without them, the start would write them back
-// blank.
+// The record a settings file that names a period always keeps beyond its period
+// records, as the box tells its loss; "" when it holds it. lbfs: record 2 (the
+// start-up load writes it before the books can have a period). lpfs and gxfs: record 2
+// with the pending flag, which the program writes only once it sets the flag, so that
+// only a record 2 cut within tells its loss. Started without it, the start would write
+// it back blank. (Voucher categories and common summaries that lbfs counts beyond its
+// records are asked of, as a month file's count is: see lbfsOwnCountsBeyond.)
+struct KeptRecordCut {
+  std::string facts;  // what the file holds
+  std::string lost;   // the record that would be written blank, with what it holds
+};
 template <class R>
-std::string keptRecordsCut(const SettingsRead<R>& settings) {
-  const std::string holds = "但其中只有 " + std::to_string(settings.records) + " 条完整的记录";
+std::optional<KeptRecordCut> keptRecordCut(const SettingsRead<R>& settings) {
+  const std::string whole = "只有 " + std::to_string(settings.records) + " 条完整的记录";
   if constexpr (std::is_same_v<R, LbfsRecord>) {
     if (settings.records < 2)
-      return "只有 " + std::to_string(settings.records) +
-             " 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）";
-    const long categories = settings.first.nextListRecord - 1;
-    if (categories > settings.records)
-      return "记有 " + std::to_string(categories) + " 个凭证类别，" + holds;
-    const long summaries = settings.second.nextListRecord - 2;
-    if (summaries + 1 > settings.records)
-      return "记有 " + std::to_string(summaries) + " 条常用摘要（从第 2 条记录起），" + holds;
+      return KeptRecordCut{whole + "，没有第 2 条记录", "第 2 条记录（审核密码、常用摘要数和科目代码长度）"};
   } else if constexpr (!std::is_same_v<R, GzfyRecord>) {
     if (settings.records < 2 && settings.size > R::kLength)
-      return "只有 " + std::to_string(settings.records) + " 条完整的记录，第 2 条记录（" +
-             (std::is_same_v<R, LpfsRecord> ? "进销存数据处理" : "工资计算") + "的待处理标记）已不完整";
+      return KeptRecordCut{whole + "，第 2 条记录已不完整",
+                           std::string("第 2 条记录（") +
+                               (std::is_same_v<R, LpfsRecord> ? "进销存数据处理" : "工资计算") + "的待处理标记）"};
   }
-  return "";
+  return std::nullopt;
+}
+
+// The box for a settings file cut within a record it keeps: what it holds, that the
+// start would write that record back blank, and, only where month files of the module
+// stand after its latest period, that those later months would be lost or written
+// over and the copy must not be older than them.
+template <class R>
+std::string keptRecordCutBox(const ModulePeriods<R>& module, const KeptRecordCut& cut, bool laterMonths) {
+  const std::string whose = whoseMonths(module);
+  return settingsFileHead(module) + cut.facts + "。\n按这个文件启动，" + cut.lost + "将被写为空白" +
+         (laterMonths ? "，" + whose + "较新的月份将丢失或被改写" : "") + "。\n请从备份中恢复这个文件后再启动程序" +
+         (laterMonths ? "，备份不能早于数据文件夹中" + whose + "的月份文件" : "") + "。\n";
 }
 
 // Why the module's books cannot be read, as its box tells it; "" when they can.
@@ -229,8 +238,8 @@ std::string settingsFault(const ModulePeriods<R>& module) {
   if (settings.stored > settings.records)
     return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，但其中只有 " +
                                          std::to_string(settings.records) + " 条完整的记录");
-  if (const std::string cut = keptRecordsCut(settings); !cut.empty()) return settingsBehindBox(module, cut);
   const auto later = monthFilesAfter(module, latest);
+  if (const auto cut = keptRecordCut(settings)) return keptRecordCutBox(module, *cut, later.has_value());
   if (!later) return "";
   const std::string whose = whoseMonths(module);
   const std::string month = monthText(later->year, later->month);
@@ -250,25 +259,39 @@ std::string settingsFault(const ModulePeriods<R>& module) {
 namespace {
 
 // A month file made anew where the start goes on without the one that was there: empty,
-// and the statement layout with one record that holds nothing, so that it is no
-// longer a layout emptied beside the chart's accounts.
+// or, for a file kept whole beside the books (the payroll's, the statement layout), the
+// records it keeps at fixed places, blank.
 template <class R>
 void makeMonthFileAnew(const PeriodMonthFile<R>& file, const std::string& path) {
-  const std::string contents =
-      file.keptWith ? std::string(static_cast<size_t>(file.recordLength), '\0') : std::string();
-  if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
+  const auto blank = static_cast<size_t>(file.keptRecords) * static_cast<size_t>(file.recordLength);
+  if (!plat::replaceFile(path, std::string(blank, '\0')))
+    throw plat::fileError(plat::FileOp::Write, path, errno);
+}
+
+// Makes the file whole again where it lost records it keeps at fixed places: a part of
+// a record after the whole ones completed with zeros, and the records up to those it
+// keeps added blank, as the program reads records past a file's end.
+template <class R>
+void completeKeptRecords(plat::FileTable& f, int fileNo, const PeriodMonthFile<R>& file) {
+  const long long size = plat::fileSize(f.path(fileNo));
+  const long whole = f.recordCount(fileNo);
+  const long records = std::max<long>(file.keptRecords, static_cast<long>((size + file.recordLength - 1) /
+                                                                          file.recordLength));
+  for (long r = whole + 1; r <= records; ++r) f.write(fileNo, r, f.read(fileNo, r));
 }
 
 // Makes the books count what the month file of period periodNo holds (made anew when
-// gone): its period record's counts and its own (HG, CHB) become the entries it holds,
-// so that nothing past them is written over and the start asks no more of it.
+// gone, made whole where it lost records it keeps at fixed places): its period record's
+// counts and its own (HG, CHB) become the entries it holds, so that nothing past them
+// is written over and the start asks no more of it.
 template <class R>
 void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const PeriodMonthFile<R>& file,
-                           const std::string& path, bool gone, bool layoutEmpty) {
-  if (gone || layoutEmpty) makeMonthFileAnew(file, path);
+                           const std::string& path, bool gone, bool keptLost) {
+  if (gone) makeMonthFileAnew(file, path);
   constexpr int kHeld = 1, kSettings = 2;
   plat::FileTable f;
   f.open(kHeld, path, file.recordLength);
+  if (keptLost) completeKeptRecords(f, kHeld, file);
   countOwnEntries(f, kHeld, file.prefix);
   if (file.count == nullptr) return;
   f.open(kSettings, module.settingsPath, R::kLength);
@@ -282,17 +305,20 @@ void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const P
 
 template <class R>
 std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo) {
+  using Fault = MissingMonthFile::Fault;
   std::vector<MissingMonthFile> missing;
   const std::string settings = module.settingsPath;
   const auto path = [&](const char* prefix) { return periodFileName(prefix, period.periodYear, period.periodMonth); };
-  const auto counting = [&](long records) { return settings + " 记有其中 " + std::to_string(records) + " 条记录"; };
+  const auto counting = [&](CountedTable table, long count) {
+    return settings + " 记有其中 " + countedEntries(table, count);
+  };
   for (const auto& file : module.monthFiles) {
     if (file.prefix == nullptr) continue;
     const std::string name = path(file.prefix);
     std::string counted;
     const int records = countedRecords(period, file);
     if (records > 0) {
-      counted = counting(records);
+      counted = settings + " 记有其中 " + std::to_string(records) + " 条记录";
     } else if (file.count != nullptr && module.monthFilesAlwaysKept) {
       // The payroll's file holds its item settings from the month's start, before it
       // counts any record.
@@ -304,37 +330,56 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
           counted = settings + " 记有“" + path(with.prefix) + "”中的 " + std::to_string(period.*file.keptWith - 1) +
                     " 条记录，这个文件与它们一同保存";
     }
-    const auto named = [&](std::string counts, std::string found, bool gone, bool layoutEmpty) {
-      MissingMonthFile entry{name, file.holds, std::move(counts), std::move(found), {}};
+    const auto named = [&](std::string counts, std::string found, Fault fault, std::string countedIn = "") {
+      const bool gone = fault == Fault::gone;
+      const bool keptLost = !gone && file.keptRecords > 0 &&
+                            !keptRecordsFault(plat::fileSize(name), file.recordLength, file.keptRecords).empty();
+      // Settings kept at fixed places read as empty once completed; a record 1 that keeps
+      // the file's own counts is counted anew.
+      MissingMonthFile entry{name, file.holds, std::move(counts), std::move(found), {}, fault, std::move(countedIn),
+                             keptLost && file.keptRecords > 1 ? file.keptHold : ""};
       if (periodNo > 0)
-        entry.countHeld = [&module, periodNo, file, name, gone, layoutEmpty] {
-          countWhatTheFileHolds(module, periodNo, file, name, gone, layoutEmpty);
+        entry.countHeld = [&module, periodNo, file, name, gone, keptLost] {
+          countWhatTheFileHolds(module, periodNo, file, name, gone, keptLost);
         };
       missing.push_back(std::move(entry));
     };
     const long long size = plat::fileSize(name);
     if (size < 0) {
-      if (!counted.empty()) named(counted, "", true, false);
+      if (!counted.empty()) named(counted, "", Fault::gone);
       continue;
     }
-    // Whatever the file holds of a layout, it is kept for the chart's accounts: one
-    // without a whole record lost it.
+    // What the file keeps at fixed places beyond any count, lost from a file the books
+    // keep: named by what those records hold.
+    const auto keptLost = [&] {
+      const bool kept = file.keptWith != nullptr ? !counted.empty() : (module.monthFilesAlwaysKept || size > 0);
+      const std::string lost = kept ? keptRecordsFault(size, file.recordLength, file.keptRecords) : "";
+      if (!lost.empty()) named(keptRecordsText(file.keptRecords, file.keptHold), lost, Fault::lost);
+      return !lost.empty();
+    };
+    // A statement layout keeps no count of its own.
     if (file.keptWith != nullptr) {
-      if (!counted.empty() && size < file.recordLength)
-        named(counted, size == 0 ? "文件是空的" : "文件中没有一条完整的记录", false, true);
+      keptLost();
       continue;
     }
-    // Empty, a file the books count nothing in holds all it should (the payroll's file
-    // before its first record among them); HG and CHB count theirs in the file itself.
-    if (size == 0 && records == 0) continue;
+    // Empty, a file the books count nothing in holds all it should (HG and CHB count
+    // theirs in the file itself); the payroll's holds its item settings.
+    if (size == 0 && records == 0) {
+      if (module.monthFilesAlwaysKept) keptLost();
+      continue;
+    }
     plat::FileTable f;
     constexpr int kChecked = 1;
     f.open(kChecked, name, file.recordLength);
     if (const auto fault = countFault(f, kChecked, periodCounts(period, file))) {
-      named(counting(fault->counted), countFaultText(*fault), false, false);
+      const Fault what = fault->past ? Fault::past : fault->beyondAny ? Fault::damagedCount : Fault::lost;
+      named(counting(fault->table, fault->counted), countFaultText(*fault), what,
+            what == Fault::lost ? "" : settings);
     } else if (const auto own = countFault(f, kChecked, ownCounts(f, kChecked, file.prefix))) {
-      named("这个文件的第 1 条记录记有其中 " + std::to_string(own->counted) + " 条记录", countFaultText(*own), false,
-            false);
+      named("这个文件的第 1 条记录记有其中 " + countedEntries(own->table, own->counted), countFaultText(*own),
+            own->past ? Fault::past : Fault::lost, own->past ? name : "");
+    } else {
+      keptLost();
     }
   }
   return missing;
@@ -346,13 +391,30 @@ template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<Lpf
 template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GxfsRecord>&, const GxfsRecord&, int);
 
 namespace {
-bool gone(const MissingMonthFile& file) { return file.found.empty(); }
+using Fault = MissingMonthFile::Fault;
+bool gone(const MissingMonthFile& file) { return file.fault == Fault::gone; }
 bool allGone(const std::vector<MissingMonthFile>& missing) {
   return std::all_of(missing.begin(), missing.end(), gone);
 }
+// Whether a file holds entries past a count it keeps itself (HG, CHB).
+bool pastItsOwnCount(const MissingMonthFile& file) { return file.fault == Fault::past && file.countedIn == file.path; }
+// Files that are to come back from a copy: gone, or lost records; where no yes can
+// count them, one holding entries past the count it keeps itself.
+bool toRestore(const MissingMonthFile& file, bool yesCounts) {
+  return file.fault == Fault::gone || file.fault == Fault::lost || (!yesCounts && pastItsOwnCount(file));
+}
+bool any(const std::vector<MissingMonthFile>& missing, Fault fault) {
+  return std::any_of(missing.begin(), missing.end(), [fault](const MissingMonthFile& f) { return f.fault == fault; });
+}
+// "这个文件" for one, "这些文件" for several.
+template <class List>
+std::string theseFiles(const List& files) {
+  return files.size() == 1 ? "这个文件" : "这些文件";
+}
+std::string quoted(const std::string& path) { return "“" + path + "”"; }
 }  // namespace
 
-std::string missingFilesList(const std::vector<MissingMonthFile>& missing) {
+std::string missingFilesList(const std::vector<MissingMonthFile>& missing, const std::string& then, bool yesCounts) {
   // Files gone alone are told as before; beside others each line says what it found.
   const bool onlyGone = allGone(missing);
   std::string list = onlyGone ? "以下数据文件不见了，但账簿中记有其中的内容：\n" : "以下数据文件与账簿中的记数不符：\n";
@@ -361,11 +423,35 @@ std::string missingFilesList(const std::vector<MissingMonthFile>& missing) {
     if (!onlyGone) list += "，" + (gone(file) ? std::string("文件不见了") : file.found);
     list += "。\n";
   }
+  // What to do, by what each file lacks.
+  std::vector<std::string> restore;
+  for (const MissingMonthFile& file : missing)
+    if (toRestore(file, yesCounts)) restore.push_back(quoted(file.path));
+  std::vector<std::string> advice;
+  if (restore.size() == missing.size()) {
+    advice.push_back("请从备份中恢复" + theseFiles(missing) + "后再" + then + "。");
+  } else if (!restore.empty()) {
+    std::string files;
+    for (const std::string& path : restore) files += (files.empty() ? "" : "、") + path;
+    advice.push_back("请从备份中恢复" + files + "后再" + then + "。");
+  }
+  for (const MissingMonthFile& file : missing) {
+    if (file.fault == Fault::past && !toRestore(file, yesCounts)) {
+      const bool own = pastItsOwnCount(file);
+      std::string line = quoted(file.path) + "中的记录多于" +
+                         (own ? std::string("它的第 1 条记录") : quoted(file.countedIn)) + "所记的数";
+      if (!own) line += "，" + quoted(file.countedIn) + "可能是较旧的副本";
+      if (yesCounts) line += "：不必恢复" + quoted(file.path) + "，选“是”，账簿将计入其中的全部记录。";
+      else line += "：请从不早于" + quoted(file.path) + "的备份中恢复" + quoted(file.countedIn) + "后再" + then + "。";
+      advice.push_back(line);
+    } else if (file.fault == Fault::damagedCount) {
+      advice.push_back(quoted(file.countedIn) + "所记的数超出了" + quoted(file.path) + "所能存有的，是" +
+                       quoted(file.countedIn) + "中的记数已损坏：请从备份中恢复" + quoted(file.countedIn) + "后再" +
+                       then + "。");
+    }
+  }
+  for (size_t i = 0; i < advice.size(); ++i) list += (i ? "\n" : "") + advice[i];
   return list;
-}
-
-std::string theseFiles(const std::vector<MissingMonthFile>& missing) {
-  return missing.size() == 1 ? "这个文件" : "这些文件";
 }
 
 std::string unreadableBooks(const plat::InterruptedCommit& journal) {
@@ -377,11 +463,55 @@ std::string unreadableBooks(const plat::InterruptedCommit& journal) {
   return box + completedJournalNote(journal) + "程序将退出，" + changesNothing(journal) + "。";
 }
 
+namespace {
+// lbfs counting voucher categories (from record 1) or common summaries (from record 2)
+// beyond the records it holds: named as a month file that does not hold what the books
+// count, lbfs being both the file and the one that counts, so that yes goes on with
+// what it holds rather than the start ending for a damaged count.
+std::optional<MissingMonthFile> lbfsOwnCountsBeyond(const SettingsRead<LbfsRecord>& settings) {
+  const long categories = settings.first.nextListRecord - 1;
+  const long summaries = settings.second.nextListRecord - 2;
+  std::string counted;
+  if (categories > settings.records)
+    counted = "这个文件的第 1 条记录记有其中 " + countedEntries(CountedTable::voucherCategories, categories);
+  if (summaries + 1 > settings.records)
+    counted += (counted.empty() ? "这个文件的" : "，") + std::string("第 2 条记录记有其中 ") +
+               countedEntries(CountedTable::commonSummaries, summaries) + "（从第 2 条记录起）";
+  if (counted.empty()) return std::nullopt;
+  MissingMonthFile file;
+  file.path = kLbfsPath;
+  file.holds = kAccountingPeriods.settingsHold;
+  file.counted = counted;
+  file.found = "文件中只有 " + std::to_string(settings.records) + " 条完整的记录";
+  file.fault = MissingMonthFile::Fault::lost;
+  file.countHeld = [] {
+    constexpr int kLbfs = 1;
+    plat::FileTable f;
+    f.open(kLbfs, kLbfsPath, LbfsRecord::kLength);
+    const long records = f.recordCount(kLbfs);
+    LbfsRecord first = f.get<LbfsRecord>(kLbfs, 1);
+    if (first.nextListRecord - 1 > records) {
+      first.nextListRecord = nextRecordHeld(f, kLbfs, CountedTable::voucherCategories);
+      f.put(kLbfs, 1, first);
+    }
+    LbfsRecord second = f.get<LbfsRecord>(kLbfs, 2);
+    if (second.nextListRecord - 1 > records) {
+      // Record 1's company name shares the summaries' field: they start at record 2.
+      second.nextListRecord = std::max<std::int16_t>(2, nextRecordHeld(f, kLbfs, CountedTable::commonSummaries));
+      f.put(kLbfs, 2, second);
+    }
+  };
+  return file;
+}
+}  // namespace
+
 std::vector<MissingMonthFile> missingBooksFiles() {
   std::vector<MissingMonthFile> missing;
   // Books not started open no month file of any module, whatever periods the other
   // settings files name.
-  if (!latestPeriod(kAccountingPeriods)) return missing;
+  const SettingsRead<LbfsRecord> lbfs = readSettings(kAccountingPeriods);
+  if (!lbfs.latest) return missing;
+  if (auto own = lbfsOwnCountsBeyond(lbfs)) missing.push_back(std::move(*own));
   forEachModulePeriods([&](const auto& module) {
     const auto settings = readSettings(module);
     if (settings.latest)
@@ -394,12 +524,19 @@ std::vector<MissingMonthFile> missingBooksFiles() {
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
                                       const plat::InterruptedCommit& journal) {
   const std::string these = theseFiles(missing);
-  const bool anyGone = std::any_of(missing.begin(), missing.end(), gone);
-  const std::string yes = allGone(missing)
-                              ? these + "建为空文件，其中的记录不再出现"
-                              : std::string("账簿从此按") + these + "现在存有的记录记数" +
-                                    (anyGone ? "，不见了的建为空文件" : "") + "，其中没有的记录不再出现";
-  return missingFilesList(missing) + "请从备份中恢复" + these + "后再启动程序。\n" + completedJournalNote(journal) +
+  std::string yes;
+  if (allGone(missing)) {
+    yes = these + "建为空文件，其中的记录不再出现";
+  } else {
+    yes = std::string("账簿从此按") + these + "现在存有的记录记数";
+    if (any(missing, Fault::gone)) yes += "，不见了的建为空文件";
+    if (any(missing, Fault::lost) || any(missing, Fault::damagedCount)) yes += "，其中没有的记录不再出现";
+    if (any(missing, Fault::past)) yes += "，记数之后的记录也计入账簿";
+    for (const MissingMonthFile& file : missing)
+      if (!file.readsEmpty.empty())
+        yes += "；" + quoted(file.path) + "缺少的记录补为空白记录，其中的" + file.readsEmpty + "读为空，须重新设置";
+  }
+  return missingFilesList(missing, "启动程序", true) + "\n" + completedJournalNote(journal) +
          "\n是否不恢复，继续启动？\n"
          "选“是”：程序继续启动，" + yes + "。\n"
          "选“否”：程序退出，" + changesNothing(journal) + "。";

@@ -22,6 +22,17 @@ struct MissingMonthFile {
   // Makes the books count what the file holds from now on (made anew when gone), where
   // the start goes on with it; empty where the month is only refused.
   std::function<void()> countHeld;
+  // What the file lacks, which decides what the boxes advise: gone; lost records it
+  // is counted or kept with (restore it); entries past its count (the count may be
+  // the older); a count beyond anything the file could hold (the count is damaged).
+  enum class Fault { gone, lost, past, damagedCount };
+  Fault fault = Fault::gone;
+  // The file that holds the count of a file past it or damaged: a settings file, or
+  // the file itself (HG and CHB, lbfs's own tables).
+  std::string countedIn;
+  // Where yes completes the records the file keeps at fixed places, what then reads as
+  // empty and must be set again ("工资项目设置和所得税税率表"); "" otherwise.
+  std::string readsEmpty;
 };
 
 // The month files of a module's period that do not hold what the books count in them,
@@ -53,10 +64,14 @@ std::string monthText(const R& period) {
 
 // "以下数据文件不见了，但账簿中记有其中的内容：" and a line for each file with what it
 // holds and where the books count it; beside files that are there, "以下数据文件与账簿中
-// 的记数不符：" and each line also says what the file holds against its count.
-std::string missingFilesList(const std::vector<MissingMonthFile>& missing);
-// "这个文件" for one, "这些文件" for several.
-std::string theseFiles(const std::vector<MissingMonthFile>& missing);
+// 的记数不符：" and each line also says what the file holds against its count. Then what
+// to do before `then` ("启动程序", "选这个月"), by each file's fault: the files that lost
+// records restored from a copy; of a file holding entries past its count, that its
+// count may be the older and, where yes goes on (`yesCounts`), that yes counts them
+// all, or else that the file holding the count is to be restored from a copy not older;
+// of a count beyond anything its file could hold, the file holding it to be restored.
+std::string missingFilesList(const std::vector<MissingMonthFile>& missing, const std::string& then,
+                             bool yesCounts = false);
 
 // The first month file of the module in the data folder, as a stored path; "" when
 // there is none.

@@ -41,6 +41,14 @@ struct PeriodMonthFile {
   const char* holds = "";
   std::int16_t R::*keptWith = nullptr;
   int monthsAhead = 0;
+  // The records the program keeps in the file at fixed places from its first write
+  // on, beyond any count, and what they hold: GX's item slots (the payroll items'
+  // settings and the tax table), CB's statement layout, the record 1 of HG and CHB
+  // with their own counts. Where the file is kept (GX always, CB beside the chart's
+  // accounts, HG and CHB once they hold a byte), fewer whole records than these, or
+  // part of a record after the whole ones, means it lost some of them.
+  int keptRecords = 0;
+  const char* keptHold = "";
 };
 inline constexpr int kAnyMonthAhead = std::numeric_limits<int>::max();
 
@@ -112,9 +120,11 @@ inline constexpr ModulePeriods<LbfsRecord> kAccountingPeriods{
       {.prefix = "PZ", .recordLength = PzRecord::kLength, .count = &LbfsRecord::nextVoucherRecord,
        .tables = {CountedTable::voucherLines}, .holds = "这个月的记账凭证", .monthsAhead = kAnyMonthAhead},
       {.prefix = "CB", .recordLength = CbRecord::kLength, .count = nullptr,
-       .holds = "这个月的资产负债表和损益表的项目与公式", .keptWith = &LbfsRecord::nextAccountRecord},
+       .holds = "这个月的资产负债表和损益表的项目与公式", .keptWith = &LbfsRecord::nextAccountRecord,
+       .keptRecords = kStatementLayoutRecords, .keptHold = "资产负债表和损益表的项目与公式"},
       {.prefix = "HG", .recordLength = HgRecord::kLength, .count = nullptr,
-       .holds = "这个月的应收应付管理单位和费用损益管理项目"}}}};
+       .holds = "这个月的应收应付管理单位和费用损益管理项目", .keptRecords = 1,
+       .keptHold = "应收应付管理单位和费用损益管理项目的记数"}}}};
 inline constexpr ModulePeriods<GzfyRecord> kAssetPeriods{
     kCmdAssetMonth, "固定资产管理", kFileGzfy, kGzfyPath, "固定资产各月的账期与记数和管理员密码",
     CountedTable::assetPeriods, &GzfyRecord::latestPeriod, &GzfyRecord::password, &Module1::assetPeriod,
@@ -133,14 +143,16 @@ inline constexpr ModulePeriods<LpfsRecord> kInventoryPeriods{
       {.prefix = "CHD", .recordLength = ChdRecord::kLength, .count = &LpfsRecord::nextLineRecord,
        .tables = {CountedTable::documentLines}, .holds = "这个月的出入库单据"},
       {.prefix = "CHB", .recordLength = ChbRecord::kLength, .count = nullptr,
-       .holds = "这个月的存货分类和领用、销售部门"}}}};
+       .holds = "这个月的存货分类和领用、销售部门", .keptRecords = 1,
+       .keptHold = "存货分类和领用、销售部门的记数"}}}};
 inline constexpr ModulePeriods<GxfsRecord> kPayrollPeriods{
     kCmdPayrollMonth, "工资管理", kFileGxfs, kGxfsPath, "工资各月的账期与记数和管理员密码",
     CountedTable::payrollPeriods, &GxfsRecord::latestPeriodOrPending, &GxfsRecord::passwordOrSignature,
     &Module1::payrollPeriod, &Module1::latestPayrollPeriod, &Module1::payrollYear,
     &Module1::payrollRetentionYears,
     {{{.prefix = "GX", .recordLength = GxRecord::kLength, .count = &GxfsRecord::nextNodeRecord,
-       .tables = {CountedTable::payrollNodes}, .holds = "这个月的工资和工资项目设置"}}},
+       .tables = {CountedTable::payrollNodes}, .holds = "这个月的工资和工资项目设置", .keptRecords = kGxSlotCount,
+       .keptHold = kGxSlotsHold}}},
     true};
 
 // Calls visit with each module's ModulePeriods: accounting, fixed assets, inventory,

@@ -14,8 +14,7 @@
 bool Qor2::noneMissing(const std::vector<MissingMonthFile>& missing, const std::string& what,
                        const std::string& retry) {
   if (missing.empty()) return true;
-  app().dialogs().msgBox(what + "：" + missingFilesList(missing) + "请从备份中恢复" + theseFiles(missing) + "后再" +
-                             retry + "。",
+  app().dialogs().msgBox(what + "：" + missingFilesList(missing, retry),
                          plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
   return false;
 }

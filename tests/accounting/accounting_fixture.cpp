@@ -24,10 +24,10 @@ void AccountingTest::installChart(const std::vector<ZhRecord>& accounts, const s
   r.nextAccountRecord = static_cast<std::int16_t>(accounts.size() + 1);
   putRecord(kLbfs, period, r);
   // The program keeps a month's statement layout beside a chart with accounts: here one
-  // without items.
+  // without items, its records there as the books' start writes them.
   const std::string layout = "财务数据库\\CB" + path.substr(path.rfind("ZH") + 2);
   if (!accounts.empty() && !plat::fileExists(layout)) {
-    ASSERT_TRUE(plat::replaceFile(layout, std::string(CbRecord::kLength, '\0')));
+    ASSERT_TRUE(plat::replaceFile(layout, std::string(kStatementLayoutRecords * CbRecord::kLength, '\0')));
   }
 }
 

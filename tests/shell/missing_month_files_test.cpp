@@ -162,10 +162,14 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
     EXPECT_EQ(state().assetMonth, 3);
     EXPECT_EQ(state().inventoryMonth, 3);
     EXPECT_EQ(state().payrollMonth, 3);
-    // Made anew: empty, the statement layout with one record that holds nothing.
-    for (const std::string& name : c.gone)
-      EXPECT_EQ(fileBytes("财务数据库\\" + name), name == "CB2009.3" ? std::string(CbRecord::kLength, '\0') : "")
-          << name;
+    // Made anew: empty, or the records a file keeps at fixed places (the statement
+    // layout's, the payroll's item slots), blank.
+    for (const std::string& name : c.gone) {
+      const size_t blank = name == "CB2009.3"   ? kStatementLayoutRecords * CbRecord::kLength
+                           : name == "GX2009.3" ? kGxSlotCount * GxRecord::kLength
+                                                : 0;
+      EXPECT_EQ(fileBytes("财务数据库\\" + name), std::string(blank, '\0')) << name;
+    }
   }
 }
 
@@ -356,36 +360,43 @@ TEST_F(MissingMonthFilesTest, ASettingsFileBehindItsMonthFilesEndsTheStartBefore
   }
 }
 
-// A settings file cut below a record the program always keeps in it beside its period
-// records ends the start with the box that names it, before anything is written:
-// lbfs below record 2 (the audit password, the common-summary count, the code length)
-// or below the records its voucher categories and common summaries fill, lpfs and
-// gxfs within record 2 (the pending flag). Started on it, the start would write the
-// record back blank.
+// Books in their first month with an audit password and two voucher categories
+// (records 1 and 2 of lbfs), and what `more` adds; the run before ended.
+std::function<void()> firstMonthWithCategories(const std::function<void()>& endRun,
+                                               const std::function<void()>& more) {
+  return [endRun, more] {
+    endRun();
+    plat::deleteFolder("财务数据库");
+    writeBooks(2009, 3, 1);
+    auto audit = readRecord<LbfsRecord>(kLbfs, 2);
+    audit.setText(audit.password, "123456");
+    audit.categoryName = "付款";
+    putRecord(kLbfs, 2, audit);
+    auto first = readRecord<LbfsRecord>(kLbfs, 1);
+    first.categoryName = "收款";
+    first.nextListRecord = 3;
+    putRecord(kLbfs, 1, first);
+    more();
+  };
+}
+
+// A settings file cut within a record the program always keeps in it beside its period
+// records ends the start with the box that names it, before anything is written: lbfs
+// without record 2 (the audit password, the common-summary count, the code length),
+// lpfs and gxfs within record 2 (the pending flag). Started on it, the start would
+// write the record back blank; the box speaks of newer months only where month files
+// of a later month stand beside it.
 TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
   const std::string lpfs = "财务数据库\\lpfs";
   struct Case {
-    std::string what, path;
+    std::string what, path, head;
     std::function<void()> books;  // books in their first month, as the case has them
     size_t bytes;                 // the file cut to
-    std::string how;              // what the box says after the file's name
+    std::string facts, lost;      // what the box says the file holds, and what would be blank
+    bool later = false;           // month files of April stand beside it
   };
-  const auto firstMonth = [&](const std::function<void()>& more) {
-    return [&, more] {
-      endProgram();
-      plat::deleteFolder("财务数据库");
-      writeBooks(2009, 3, 1);
-      auto audit = readRecord<LbfsRecord>(kLbfs, 2);
-      audit.setText(audit.password, "123456");
-      audit.categoryName = "付款";
-      putRecord(kLbfs, 2, audit);
-      auto first = readRecord<LbfsRecord>(kLbfs, 1);
-      first.categoryName = "收款";
-      first.nextListRecord = 3;
-      putRecord(kLbfs, 1, first);
-      more();
-    };
-  };
+  const std::function<void()> ended = [this] { endProgram(); };
+  const auto firstMonth = [&](const std::function<void()>& more) { return firstMonthWithCategories(ended, more); };
   // The module's pending flag set in record 2 of its settings file.
   const auto pendingSet = [&](const std::string& path, auto none) {
     return firstMonth([path] {
@@ -394,12 +405,63 @@ TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
       putRecord(path, 2, flag);
     });
   };
+  const std::string lbfsHead = "设置文件“财务数据库\\lbfs”（单位名称、会计各月的账期与记数、凭证类别和密码）";
+  const std::string audit = "第 2 条记录（审核密码、常用摘要数和科目代码长度）";
   const size_t lbfsRecord = LbfsRecord::kLength;
   const Case cases[] = {
-      {"lbfs without record 2", kLbfs, firstMonth([] {}), lbfsRecord,
-       "只有 1 条完整的记录，没有第 2 条记录（审核密码、常用摘要数和科目代码长度）"},
-      {"lbfs below its third voucher category", kLbfs,
-       firstMonth([&] {
+      {"lbfs without record 2", kLbfs, lbfsHead, firstMonth([] {}), lbfsRecord,
+       "只有 1 条完整的记录，没有第 2 条记录", audit},
+      {"lbfs without record 2 beside April's files", kLbfs, lbfsHead,
+       firstMonth([] {
+         ZhRecord a;
+         a.accountCode = "1001";
+         putRecord("财务数据库\\CB2009.4", 1, CbRecord{});
+         putRecord("财务数据库\\ZH2009.5", 1, a);
+       }),
+       lbfsRecord, "只有 1 条完整的记录，没有第 2 条记录", audit, true},
+      {"lpfs within its pending flag", lpfs, "设置文件“财务数据库\\lpfs”（进销存各月的账期与记数和管理员密码）",
+       pendingSet(lpfs, LpfsRecord{}), LpfsRecord::kLength + 5, "只有 1 条完整的记录，第 2 条记录已不完整",
+       "第 2 条记录（进销存数据处理的待处理标记）"},
+      {"gxfs within its pending flag", kGxfs, "设置文件“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）",
+       pendingSet(kGxfs, GxfsRecord{}), GxfsRecord::kLength + 5, "只有 1 条完整的记录，第 2 条记录已不完整",
+       "第 2 条记录（工资计算的待处理标记）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.books();
+    if (!c.later) {
+      // Whole, the books start with the audit password in place.
+      run();
+      EXPECT_EQ(shown(), "qor2");
+      EXPECT_EQ(plat::trim(readRecord<LbfsRecord>(kLbfs, 2).password), "123456");
+      endProgram();
+      c.books();
+    }
+    ASSERT_TRUE(plat::replaceFile(c.path, fileBytes(c.path).substr(0, c.bytes)));
+    const std::string box = c.head + c.facts + "。\n按这个文件启动，" + c.lost + "将被写为空白" +
+                            (c.later ? "，账簿较新的月份将丢失或被改写" : "") + "。\n请从备份中恢复这个文件后再启动程序" +
+                            (c.later ? "，备份不能早于数据文件夹中账簿的月份文件" : "") +
+                            "。\n程序将退出，不改动任何文件。";
+    expectStartEndsAt(box, plat::vbOKOnly + plat::vbExclamation, plat::vbOK);
+  }
+}
+
+// lbfs counting voucher categories or common summaries beyond the records it holds
+// (cut short, or a damaged count) is asked of as a counted month file is, lbfs being
+// the file to restore: No ends with every file as it was; Yes goes on with what lbfs
+// holds, counted from then on, and the next start asks nothing.
+TEST_F(MissingMonthFilesTest, ListEntriesLbfsCountsBeyondItsRecordsAreAskedOf) {
+  const std::function<void()> ended = [this] { endProgram(); };
+  struct Case {
+    std::string what;
+    std::function<void()> books;
+    size_t bytes;  // lbfs cut to (0: as it is)
+    std::string counted;
+    long records;
+    std::int16_t categoriesAfterYes, summariesAfterYes;  // the counters as stored
+  };
+  const Case cases[] = {
+      {"below its third voucher category", firstMonthWithCategories(ended, [] {
          auto first = readRecord<LbfsRecord>(kLbfs, 1);
          first.nextListRecord = 4;
          putRecord(kLbfs, 1, first);
@@ -407,44 +469,45 @@ TEST_F(MissingMonthFilesTest, ASettingsFileCutBelowARecordItKeepsEndsTheStart) {
          third.categoryName = "转账";
          putRecord(kLbfs, 3, third);
        }),
-       2 * lbfsRecord + 10, "记有 3 个凭证类别，但其中只有 2 条完整的记录"},
-      {"lbfs below its common summaries", kLbfs,
-       firstMonth([&] {
-         for (int r = 2; r <= 4; ++r) {
+       2 * LbfsRecord::kLength + 10, "这个文件的第 1 条记录记有其中 3 个凭证类别", 2, 3, 2},
+      {"a damaged count of common summaries", firstMonthWithCategories(ended, [] {
+         for (int r = 2; r <= 3; ++r) {
            auto summary = readRecord<LbfsRecord>(kLbfs, r);
            summary.companyOrSummary = "摘要" + std::to_string(r);
-           if (r == 2) summary.nextListRecord = 5;
+           if (r == 2) summary.nextListRecord = 30001;
            putRecord(kLbfs, r, summary);
          }
        }),
-       3 * lbfsRecord, "记有 3 条常用摘要（从第 2 条记录起），但其中只有 3 条完整的记录"},
-      {"lpfs within its pending flag", lpfs, pendingSet(lpfs, LpfsRecord{}), LpfsRecord::kLength + 5,
-       "只有 1 条完整的记录，第 2 条记录（进销存数据处理的待处理标记）已不完整"},
-      {"gxfs within its pending flag", kGxfs, pendingSet(kGxfs, GxfsRecord{}), GxfsRecord::kLength + 5,
-       "只有 1 条完整的记录，第 2 条记录（工资计算的待处理标记）已不完整"},
+       0, "这个文件的第 2 条记录记有其中 29999 条常用摘要（从第 2 条记录起）", 3, 3, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.books();
-    // Whole, the books start with the audit password in place.
-    run();
-    EXPECT_EQ(shown(), "qor2");
-    EXPECT_EQ(plat::trim(readRecord<LbfsRecord>(kLbfs, 2).password), "123456");
+    if (c.bytes > 0) {
+      ASSERT_TRUE(plat::replaceFile(kLbfs, fileBytes(kLbfs).substr(0, c.bytes)));
+    }
+    const std::string asked =
+        "以下数据文件与账簿中的记数不符：\n“财务数据库\\lbfs”（单位名称、会计各月的账期与记数、凭证类别和密码）：" +
+        c.counted + "，文件中只有 " + std::to_string(c.records) +
+        " 条完整的记录。\n请从备份中恢复这个文件后再启动程序。\n\n是否不恢复，继续启动？\n"
+        "选“是”：程序继续启动，账簿从此按这个文件现在存有的记录记数，其中没有的记录不再出现。\n"
+        "选“否”：程序退出，不改动任何文件。";
+    expectStartEndsAt(asked, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
+
     endProgram();
-    c.books();
-    ASSERT_TRUE(plat::replaceFile(c.path, fileBytes(c.path).substr(0, c.bytes)));
-    const DataFolder before = dataFolder();
-    const size_t from = dialogs.shown().size();
-    dialogs.answer(plat::vbOK);
-    startProgram();
+    size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbYes);
+    run();
     ASSERT_EQ(dialogs.shown().size(), from + 1);
-    const std::string box = dialogs.shown().back().prompt;
-    EXPECT_EQ(box.rfind("设置文件“" + c.path + "”（", 0), 0u) << box;
-    EXPECT_NE(box.find("）" + c.how + "。\n"), std::string::npos) << box;
-    EXPECT_EQ(box.substr(box.rfind('\n') + 1), "程序将退出，不改动任何文件。");
-    EXPECT_EQ(dialogs.shown().back().style, plat::vbOKOnly + plat::vbExclamation);
-    EXPECT_TRUE(app().ended());
-    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    EXPECT_EQ(dialogs.shown().back().prompt, asked);
+    EXPECT_EQ(shown(), "qor2");
+    EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).nextListRecord, c.categoriesAfterYes);
+    EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 2).nextListRecord, c.summariesAfterYes);
+    endProgram();
+    from = dialogs.shown().size();
+    run();
+    EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
+    EXPECT_EQ(shown(), "qor2");
   }
 }
 
@@ -620,8 +683,11 @@ TEST_F(MissingMonthFilesTest, AfterYesTheBooksCountWhatIsLeftAndTheQuestionIsNot
     EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 3).nextAccountRecord, 1);
     exitProgram();
     EXPECT_EQ(fileBytes("财务数据库\\CB2009.3"), layout);
+    // The payroll's file, made anew with its item slots blank, stays with its month.
     for (const std::string& name : c.gone)
-      EXPECT_TRUE(!exists("财务数据库\\" + name) || sizeOf("财务数据库\\" + name) == 0) << name;
+      EXPECT_TRUE(!exists("财务数据库\\" + name) ||
+                  sizeOf("财务数据库\\" + name) == (name == "GX2009.3" ? kGxSlotCount * GxRecord::kLength : 0))
+          << name;
     endProgram();
     const size_t from = dialogs.shown().size();
     run();
@@ -635,7 +701,8 @@ TEST_F(MissingMonthFilesTest, AfterYesTheBooksCountWhatIsLeftAndTheQuestionIsNot
 // from earlier in the month). The start names it in its question, with what the
 // books count and what it holds; No (the default) ends with every file as it was;
 // Yes goes on, the books count what the file holds, and the next start asks nothing.
-// Each table the books count, in its month file.
+// Each table the books count, in its month file, and the records GX and CB keep at
+// fixed places beyond any count.
 struct CountedFileCase {
   std::string what;
   std::string file;  // of March
@@ -644,6 +711,15 @@ struct CountedFileCase {
   std::string line;  // after the file's name and what it holds
   std::function<int()> countAfterYes;
   int held;
+  // Holding entries past its count: the file that counts them (a settings file, or
+  // the file itself for HG and CHB); "" where the file lost records.
+  std::string pastCountIn = "";
+  // Where yes completes records kept at fixed places: what they hold, and the whole
+  // records the file then has.
+  std::string readsEmpty = "";
+  int wholeAfterYes = 0;
+  // Counted beyond anything the file could hold: the file whose count is damaged.
+  std::string damagedCountIn = "";
 };
 
 std::vector<CountedFileCase> countedFileCases(int month) {
@@ -655,14 +731,20 @@ std::vector<CountedFileCase> countedFileCases(int month) {
       ASSERT_TRUE(plat::replaceFile(path, bytes.substr(0, bytes.size() - static_cast<size_t>(length) / 2)));
     };
   };
+  const auto cutTo = [](size_t bytes) {
+    return [bytes](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, fileBytes(path).substr(0, bytes))); };
+  };
   const auto lbfs = [month](std::int16_t LbfsRecord::*count) {
     return [month, count] { return static_cast<int>(readRecord<LbfsRecord>(kLbfs, month).*count); };
   };
   const auto gzfy = [month](std::int16_t GzfyRecord::*count) {
     return [month, count] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, month).*count); };
   };
+  const auto gxfs = [month] { return static_cast<int>(readRecord<GxfsRecord>(kGxfs, month).nextNodeRecord); };
   const std::string lpfs = "财务数据库\\lpfs";
   const std::string hg = "财务数据库\\HG2009." + m, chb = "财务数据库\\CHB2009." + m;
+  const std::string slots = "这个文件的前 81 条记录存有工资项目设置和所得税税率表";
+  const size_t gx = GxRecord::kLength;
   return {
       {"the chart emptied", "ZH", ZhRecord::kLength, emptied, "财务数据库\\lbfs 记有其中 2 条记录，文件是空的",
        lbfs(&LbfsRecord::nextAccountRecord), 1},
@@ -675,34 +757,46 @@ std::vector<CountedFileCase> countedFileCases(int month) {
          a.accountName = "应收账款";
          putRecord(path, 3, a);
        },
-       "财务数据库\\lbfs 记有其中 2 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextAccountRecord), 4},
+       "财务数据库\\lbfs 记有其中 2 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextAccountRecord), 4, kLbfs},
       {"voucher lines cut within the first", "PZ", PzRecord::kLength, cutWithin(PzRecord::kLength),
        "财务数据库\\lbfs 记有其中 1 条记录，文件中只有 0 条完整的记录", lbfs(&LbfsRecord::nextVoucherRecord), 1},
       {"voucher lines past their count", "PZ", PzRecord::kLength,
        [](const std::string& path) {
          for (int r : {2, 3}) writeRecord(path, PzRecord::kLength, r, recordBytes(path, PzRecord::kLength, 1));
        },
-       "财务数据库\\lbfs 记有其中 1 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextVoucherRecord), 4},
+       "财务数据库\\lbfs 记有其中 1 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextVoucherRecord), 4, kLbfs},
       {"the statement layout emptied beside the chart", "CB", CbRecord::kLength, emptied,
-       "财务数据库\\lbfs 记有“财务数据库\\ZH2009." + m + "”中的 2 条记录，这个文件与它们一同保存，文件是空的",
-       [] { return 0; }, 0},
+       "这个文件的前 56 条记录存有资产负债表和损益表的项目与公式，文件是空的", [] { return 0; }, 0, "",
+       "资产负债表和损益表的项目与公式", kStatementLayoutRecords},
+      {"the statement layout cut below its rows", "CB", CbRecord::kLength, cutTo(30 * CbRecord::kLength),
+       "这个文件的前 56 条记录存有资产负债表和损益表的项目与公式，文件中只有 30 条完整的记录", [] { return 0; }, 0,
+       "", "资产负债表和损益表的项目与公式", kStatementLayoutRecords},
       {"units past the count in their own file", "HG", HgRecord::kLength,
        [](const std::string& path) {
          HgRecord unit;
          unit.unitCode = "0002";
          putRecord(path, 2, unit);
        },
-       "这个文件的第 1 条记录记有其中 1 条记录，文件中却有 2 条记录",
-       [hg] { return static_cast<int>(readRecord<HgRecord>(hg, 1).nextUnitRecord); }, 3},
-      {"asset cards emptied", "GZC", GzcRecord::kLength, emptied, "财务数据库\\gzfy 记有其中 1 条记录，文件是空的",
-       gzfy(&GzfyRecord::nextAssetRecord), 1},
+       "这个文件的第 1 条记录记有其中 1 个应收应付管理单位，文件中却有 2 个应收应付管理单位",
+       [hg] { return static_cast<int>(readRecord<HgRecord>(hg, 1).nextUnitRecord); }, 3, hg},
+      {"asset cards emptied", "GZC", GzcRecord::kLength, emptied,
+       "财务数据库\\gzfy 记有其中 1 张固定资产卡片，文件是空的", gzfy(&GzfyRecord::nextAssetRecord), 1},
       {"an asset card past its count", "GZC", GzcRecord::kLength,
        [](const std::string& path) {
          GzcRecord card;
          card.assetCode = "A0002";
          putRecord(path, 2, card);
        },
-       "财务数据库\\gzfy 记有其中 1 条记录，文件中却有 2 条记录", gzfy(&GzfyRecord::nextAssetRecord), 3},
+       "财务数据库\\gzfy 记有其中 1 张固定资产卡片，文件中却有 2 张固定资产卡片", gzfy(&GzfyRecord::nextAssetRecord),
+       3, kGzfy},
+      {"asset categories counted past the records, cut", "GZC", GzcRecord::kLength,
+       [month](const std::string&) {
+         auto g = readRecord<GzfyRecord>(kGzfy, month);
+         g.nextCategoryRecord = 4;
+         putRecord(kGzfy, month, g);
+       },
+       "财务数据库\\gzfy 记有其中 3 个固定资产分类，文件中只有 1 条完整的记录", gzfy(&GzfyRecord::nextCategoryRecord),
+       1},
       {"the catalogue emptied", "CHM", ChmRecord::kLength, emptied, "财务数据库\\lpfs 记有其中 1 条记录，文件是空的",
        [lpfs, month] { return static_cast<int>(readRecord<LpfsRecord>(lpfs, month).nextItemRecord); }, 1},
       {"a document line past its count", "CHD", ChdRecord::kLength,
@@ -712,7 +806,7 @@ std::vector<CountedFileCase> countedFileCases(int month) {
          putRecord(path, 2, line);
        },
        "财务数据库\\lpfs 记有其中 1 条记录，文件中却有 2 条记录",
-       [lpfs, month] { return static_cast<int>(readRecord<LpfsRecord>(lpfs, month).nextLineRecord); }, 3},
+       [lpfs, month] { return static_cast<int>(readRecord<LpfsRecord>(lpfs, month).nextLineRecord); }, 3, lpfs},
       {"a category past the count in its own file", "CHB", ChbRecord::kLength,
        [](const std::string& path) {
          ChbRecord list = readRecord<ChbRecord>(path, 2);
@@ -720,33 +814,69 @@ std::vector<CountedFileCase> countedFileCases(int month) {
          list.categoryName = "辅料";
          putRecord(path, 2, list);
        },
-       "这个文件的第 1 条记录记有其中 1 条记录，文件中却有 2 条记录",
-       [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 3},
-      {"payroll cut within its record", "GX", GxRecord::kLength, cutWithin(GxRecord::kLength),
-       "财务数据库\\gxfs 记有其中 1 条记录，文件中只有 0 条完整的记录",
-       [month] { return static_cast<int>(readRecord<GxfsRecord>(kGxfs, month).nextNodeRecord); }, 1},
+       "这个文件的第 1 条记录记有其中 1 个存货分类，文件中却有 2 个存货分类",
+       [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 3, chb},
+      {"the list file cut within its first record", "CHB", ChbRecord::kLength, cutTo(ChbRecord::kLength / 2),
+       "这个文件的第 1 条记录记有其中 1 个存货分类，文件中只有 0 条完整的记录",
+       [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 2, "", "", 1},
+      {"payroll cut within its node", "GX", GxRecord::kLength, cutTo(gx / 2),
+       "财务数据库\\gxfs 记有其中 1 条记录，文件中只有 0 条完整的记录", gxfs, 1, "", kGxSlotsHold, kGxSlotCount},
+      {"payroll nodes counted past the structure's limit", "GX", GxRecord::kLength,
+       [month](const std::string&) {
+         auto x = readRecord<GxfsRecord>(kGxfs, month);
+         x.nextNodeRecord = 1802;
+         putRecord(kGxfs, month, x);
+       },
+       "财务数据库\\gxfs 记有其中 1801 条记录，文件中只有 81 条完整的记录", gxfs, 1, "", "", 0, kGxfs},
+      {"payroll cut at a record below its item slots", "GX", GxRecord::kLength, cutTo(40 * gx),
+       slots + "，文件中只有 40 条完整的记录", gxfs, 1, "", kGxSlotsHold, kGxSlotCount},
+      {"payroll cut to half, within a record", "GX", GxRecord::kLength, cutTo(81 * gx / 2),
+       slots + "，文件中只有 40 条完整的记录", gxfs, 1, "", kGxSlotsHold, kGxSlotCount},
+      {"payroll cut within its last item slot", "GX", GxRecord::kLength, cutWithin(GxRecord::kLength),
+       slots + "，文件中只有 80 条完整的记录", gxfs, 1, "", kGxSlotsHold, kGxSlotCount},
+      {"payroll with part of a record after its item slots", "GX", GxRecord::kLength,
+       [](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, fileBytes(path) + std::string(100, '\0'))); },
+       slots + "，文件中有 81 条完整的记录，其后还有不完整的一条", gxfs, 1, "", kGxSlotsHold, 82},
   };
 }
 
-TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedForAtTheStart) {
-  const auto question = [](const std::string& line) {
-    return "以下数据文件与账簿中的记数不符：\n" + line + "。\n请从备份中恢复这个文件后再启动程序。\n\n"
-           "是否不恢复，继续启动？\n"
-           "选“是”：程序继续启动，账簿从此按这个文件现在存有的记录记数，其中没有的记录不再出现。\n"
-           "选“否”：程序退出，不改动任何文件。";
-  };
-  const std::map<std::string, std::string> holds = {
+// What the start asks of one file of the case, named by its path.
+std::string countedFileQuestion(const CountedFileCase& c, const std::string& path) {
+  static const std::map<std::string, std::string> holds = {
       {"ZH", "这个月的会计科目和余额"}, {"PZ", "这个月的记账凭证"},
       {"CB", "这个月的资产负债表和损益表的项目与公式"}, {"HG", "这个月的应收应付管理单位和费用损益管理项目"},
       {"GZC", "这个月的固定资产卡片、分类和使用部门"}, {"CHM", "这个月的存货目录"},
       {"CHD", "这个月的出入库单据"}, {"CHB", "这个月的存货分类和领用、销售部门"},
       {"GX", "这个月的工资和工资项目设置"}};
+  const std::string file = "“" + path + "”";
+  std::string advice = "请从备份中恢复这个文件后再启动程序。";
+  std::string yes = "账簿从此按这个文件现在存有的记录记数，其中没有的记录不再出现";
+  if (!c.pastCountIn.empty()) {
+    const std::string in = "“" + c.pastCountIn + "”";
+    advice = c.pastCountIn == path ? file + "中的记录多于它的第 1 条记录所记的数：不必恢复" + file +
+                                         "，选“是”，账簿将计入其中的全部记录。"
+                                   : file + "中的记录多于" + in + "所记的数，" + in + "可能是较旧的副本：不必恢复" +
+                                         file + "，选“是”，账簿将计入其中的全部记录。";
+    yes = "账簿从此按这个文件现在存有的记录记数，记数之后的记录也计入账簿";
+  }
+  if (!c.damagedCountIn.empty()) {
+    const std::string in = "“" + c.damagedCountIn + "”";
+    advice = in + "所记的数超出了" + file + "所能存有的，是" + in + "中的记数已损坏：请从备份中恢复" + in + "后再启动程序。";
+  }
+  if (!c.readsEmpty.empty()) yes += "；" + file + "缺少的记录补为空白记录，其中的" + c.readsEmpty + "读为空，须重新设置";
+  return "以下数据文件与账簿中的记数不符：\n" + file + "（" + holds.at(c.file) + "）：" + c.line + "。\n" + advice +
+         "\n\n是否不恢复，继续启动？\n"
+         "选“是”：程序继续启动，" + yes + "。\n"
+         "选“否”：程序退出，不改动任何文件。";
+}
+
+TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedForAtTheStart) {
   for (const CountedFileCase& c : countedFileCases(3)) {
     SCOPED_TRACE(c.what);
     freshBooks();
     const std::string path = "财务数据库\\" + c.file + "2009.3";
     c.spoil(path);
-    const std::string asked = question("“" + path + "”（" + holds.at(c.file) + "）：" + c.line);
+    const std::string asked = countedFileQuestion(c, path);
     expectStartEndsAt(asked, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
 
     endProgram();
@@ -759,10 +889,12 @@ TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedF
     EXPECT_EQ(shown(), "qor2");
     EXPECT_EQ(c.countAfterYes(), c.held);
     // The file's records are as they were, but for the counts HG and CHB keep in their
-    // record 1.
+    // record 1; records kept at fixed places that were lost come back blank.
     const size_t counts = c.file == "HG" || c.file == "CHB" ? static_cast<size_t>(c.length) : 0;
-    if (c.file == "CB") EXPECT_EQ(fileBytes(path), std::string(CbRecord::kLength, '\0'));
-    else EXPECT_EQ(fileBytes(path).substr(counts), held.substr(counts));
+    std::string whole = held;
+    if (c.wholeAfterYes > 0) whole.resize(static_cast<size_t>(c.wholeAfterYes * c.length), '\0');
+    EXPECT_EQ(fileBytes(path).size(), whole.size());
+    EXPECT_EQ(fileBytes(path).substr(std::min(counts, whole.size())), whole.substr(std::min(counts, whole.size())));
 
     endProgram();
     from = dialogs.shown().size();
@@ -799,7 +931,16 @@ TEST_F(MissingMonthFilesTest, AnEarlierMonthWhoseFileDoesNotHoldWhatTheBooksCoun
     EXPECT_EQ(box.substr(0, box.find('\n')),
               "无法打开" + list->second.second + " 2009年1月：以下数据文件与账簿中的记数不符：");
     EXPECT_NE(box.find("“" + path + "”"), std::string::npos) << box;
-    EXPECT_NE(box.find(c.line + "。\n请从备份中恢复这个文件后再选这个月。"), std::string::npos) << box;
+    const std::string advice = !c.damagedCountIn.empty()
+                                   ? "“" + c.damagedCountIn + "”所记的数超出了“" + path + "”所能存有的，是“" +
+                                         c.damagedCountIn + "”中的记数已损坏：请从备份中恢复“" + c.damagedCountIn +
+                                         "”后再选这个月。"
+                               : c.pastCountIn.empty() ? "请从备份中恢复这个文件后再选这个月。"
+                                                     : "“" + path + "”中的记录多于“" + c.pastCountIn +
+                                                           "”所记的数，“" + c.pastCountIn + "”可能是较旧的副本：请从不早于“" +
+                                                           path + "”的备份中恢复“" + c.pastCountIn + "”后再选这个月。";
+    EXPECT_NE(box.find(c.line + "。\n" + advice), std::string::npos) << box;
+    EXPECT_EQ(box.substr(box.size() - advice.size()), advice);
     EXPECT_EQ(dialogs.shown().back().style, plat::vbOKOnly + plat::vbExclamation);
     EXPECT_EQ(state().accountingPeriod, 3);
     EXPECT_EQ(state().assetPeriod, 3);

@@ -136,6 +136,8 @@ void writeBooks(int year, int month, int periods) {
     CbRecord cb;
     cb.leftName = "流动资产:";
     mem.put(monthFile("CB", ym), 1, cb);
+    // The statement layout's records are there from the books' start on.
+    mem.put(monthFile("CB", ym), kStatementLayoutRecords, CbRecord::decode(std::string(CbRecord::kLength, '\0')));
     HgRecord hg;
     hg.unitCode = "0001";
     hg.nextUnitRecord = 2;
@@ -185,6 +187,8 @@ void writeBooks(int year, int month, int periods) {
     GxRecord node;
     node.slotName = "基本工资";
     mem.put(monthFile("GX", ym), 1, node);
+    // So are the payroll's item slots from the module's first use on.
+    mem.put(monthFile("GX", ym), kGxSlotCount, GxRecord::decode(std::string(GxRecord::kLength, '\0')));
   }
   // The start-up load writes lbfs record 2 before the books can have a period.
   if (periods < 2) mem.put(lbfs, 2, mem.get<LbfsRecord>(lbfs, 2));

@@ -81,7 +81,7 @@ class Qor7 : public plat::Form {
   // under 731, where the list of employees lies below them.
   static constexpr int kItemsFrameHeight = 7680, kPersonalItemsFrameHeight = 5280;
   // Nodes a month's structure holds at most.
-  static constexpr int kMaxNodes = 1800;
+  static constexpr int kMaxNodes = kMaxPayrollNodes;
 
   // Texts of the structure screen's status line.
   static constexpr const char* kCodeLengthWrong = "    编码数位错";

@@ -10,6 +10,7 @@
 
 #include "common/helpers.h"
 #include "common/month_carry.h"
+#include "common/period_files.h"
 #include "payroll/setup/qor7.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -19,6 +20,8 @@ void Qor7::carryMonth() {
   if (confirmCarry(app().dialogs(), latest, "本月工资结算已经完成。")) {
     plat::FileTable& f = m_.files;
     const int nodes = m_.nextPayrollNode - 1;
+    // A month whose item slots were cut away would carry blank settings into the next.
+    keptRecordsThere(m_.gxPath, GxRecord::kLength, kGxSlotCount, kGxSlotsHold);
 
     for (int n = 1; n <= kGxSlotCount; ++n) {
       const std::string bytes = f.read(kFileGX, n);

@@ -44,6 +44,35 @@ class Qor7CarryTest : public Qor7Test {
   }
 };
 
+// A month whose file was cut short of its item slots while the program ran (at a
+// record, or within one) would carry blank item settings and tax table into the next
+// month: the carry is refused naming the file, and nothing is written.
+TEST_F(Qor7CarryTest, AMonthCutShortOfItsItemSlotsIsNotCarried) {
+  struct Case {
+    size_t bytes;
+    std::string found;
+  };
+  const Case cases[] = {{40 * GxRecord::kLength, "文件中只有 40 条完整的记录"},
+                        {81 * GxRecord::kLength / 2, "文件中只有 40 条完整的记录"}};
+  startedBooks();
+  installNodes(threeNodes());
+  const DataFolder books = dataFolder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    endProgram();
+    restoreDataFolder(books);
+    runUnlocked();
+    ASSERT_TRUE(plat::replaceFile(kGx3, fileBytes(kGx3).substr(0, c.bytes)));
+    const DataFolder before = dataFolder();
+    user->answer(plat::vbYes);
+    EXPECT_EQ(fileErrorOf([&] { menu("cd733"); }),
+              "无法打开“财务数据库\\GX2009.3”：这个文件的前 81 条记录存有工资项目设置和所得税税率表，" + c.found +
+                  "，请从备份中恢复这个文件");
+    EXPECT_EQ(differingFiles(before, dataFolder()), "");
+    EXPECT_FALSE(plat::fileExists("财务数据库\\GX2009.4"));
+  }
+}
+
 TEST_F(Qor7CarryTest, TheNextMonthStartsWithTheDefinitionsAndTheNodes) {
   startedBooks();
   installNodes(threeNodes());

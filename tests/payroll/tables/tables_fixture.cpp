@@ -70,6 +70,8 @@ void WageTablesTest::writeMonth(const std::vector<Node>& nodes, const Names* nam
     r.amount(GxAmount::netPay) = n.net;
     t.put(1, rec, r);
   }
+  // A month's file keeps the item slots from the month's start on.
+  if (t.recordCount(1) < kGxSlotCount) t.put(1, kGxSlotCount, t.get<GxRecord>(1, kGxSlotCount));
   // The nodes of a month written before are gone from this one.
   for (long rec = static_cast<long>(nodes.size()) + 1; rec <= t.recordCount(1); ++rec) {
     GxRecord r = t.get<GxRecord>(1, rec);

@@ -1,11 +1,13 @@
-// The test support itself: the temporary directory, the scripted dialogs' failures
-// and the user driver's lookups and refusals.
+// The test support itself: the temporary directory, the scripted dialogs' failures,
+// the user driver's lookups and refusals, and the fields read off a journal.
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "forms_fixture.h"
+#include "support/journal_bytes.h"
 #include "support/user_driver.h"
 
 namespace {
@@ -77,6 +79,65 @@ TEST(ScriptedDialogsTest, AnAnswerLeftOverFails) {
   d.input("x", 7);
   d.checkDone();
   EXPECT_EQ(seen, (std::vector<std::string>{"input \"x\" (line 7) was never asked for"}));
+}
+
+// Every field in order, each where its bytes lie, the journal tiled from its first byte
+// to its last; a stretch of no bytes has no bytes field.
+TEST(JournalFieldsTest, GivesEachFieldWhereItsBytesLie) {
+  const std::string journal =
+      journalOf({writeStep("ZH2009.4", 300, {{0, "ab"}, {98, ""}, {200, "cde"}}), removeStep("CB2009.4")});
+  const std::string w = "step 1 (W ZH2009.4) ", s1 = w + "stretch 1 ", s2 = w + "stretch 2 ", s3 = w + "stretch 3 ";
+  struct Expected {
+    std::string what;
+    size_t size;
+    bool number, stepsReadable;
+  };
+  const std::vector<Expected> expected = {
+      {"magic", 17, false, false},
+      {"step count", 8, true, false},
+      {"step 1 op", 1, false, false},
+      {"step 1 name length", 8, true, false},
+      {"step 1 name", 8, false, false},
+      {w + "size", 8, true, false},
+      {w + "stretch count", 8, true, false},
+      {s1 + "offset", 8, true, false},
+      {s1 + "length", 8, true, false},
+      {s1 + "bytes", 2, false, true},
+      {s2 + "offset", 8, true, false},
+      {s2 + "length", 8, true, false},
+      {s3 + "offset", 8, true, false},
+      {s3 + "length", 8, true, false},
+      {s3 + "bytes", 3, false, true},
+      {"step 2 op", 1, false, false},
+      {"step 2 name length", 8, true, false},
+      {"step 2 name", 8, false, false},
+      {"end mark", 4, false, true},
+      {"length", 8, true, true},
+      {"checksum", 8, true, true},
+  };
+
+  const std::vector<JournalField> fields = journalFields(journal);
+  ASSERT_EQ(fields.size(), expected.size());
+  size_t at = 0;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE(expected[i].what);
+    EXPECT_EQ(fields[i].what, expected[i].what);
+    EXPECT_EQ(fields[i].at, at);
+    EXPECT_EQ(fields[i].size, expected[i].size);
+    EXPECT_EQ(fields[i].number, expected[i].number);
+    EXPECT_EQ(fields[i].stepsReadable, expected[i].stepsReadable);
+    at += expected[i].size;
+  }
+  EXPECT_EQ(at, journal.size());
+  EXPECT_EQ(journal.substr(fields[4].at, fields[4].size), "ZH2009.4");
+  EXPECT_EQ(journal.substr(fields[14].at, fields[14].size), "cde");
+  EXPECT_EQ(journal.substr(fields[18].at, fields[18].size), "END\n");
+}
+
+TEST(JournalFieldsTest, AJournalThatEndsWithinAFieldIsRefused) {
+  const std::string journal = journalOf({writeStep("ZH2009.4", 300, {{0, "ab"}})});
+  EXPECT_THROW(journalFields(journal.substr(0, journal.size() - 1)), std::out_of_range);
+  EXPECT_THROW(journalFields(journal.substr(0, 17 + 8 + 1 + 8 + 3)), std::out_of_range);  // within the name
 }
 
 using DriverTest = FormsTest;

@@ -345,4 +345,15 @@ TEST_F(StepBackTest, AStepBackWhoseJournalIsLostLeavesTheBooksWhole) {
             0);
 }
 
+// The same from a January, across the year end: where lbfs already gave January 2010
+// up (and armed the year-start capture again), January's files that were still there
+// go aside with the journal, and each start goes on with the books on January or on
+// December 2009, whole.
+TEST_F(StepBackTest, AStepBackFromJanuaryWhoseJournalIsLostLeavesTheBooksWhole) {
+  writeBooks(2009, 11, 3);  // November 2009 to January 2010
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { run(); }, [&] { stepBack("", plat::vbYes); },
+                                                  "lbfs、ZH2010.1、CB2010.1、HG2010.1"),
+            0);
+}
+
 }  // namespace

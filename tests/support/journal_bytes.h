@@ -2,6 +2,7 @@
 // folder: in the program's current form (checksummed) or an earlier one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,3 +19,20 @@ std::string removeStep(const std::string& name);
 std::string journalOf(const std::vector<std::string>& steps, long lengthOff = 0);
 // A journal of the earlier form: no length, no checksum; its steps name files by path.
 std::string earlierJournalOf(const std::vector<std::string>& steps);
+
+// One field of a journal of the program's current form, as its bytes lie.
+struct JournalField {
+  std::string what;  // "magic", "step 2 (W lbfs) stretch 1 bytes", "checksum"
+  size_t at;         // its first byte
+  size_t size;       // its bytes
+  bool number;       // an 8-byte number (a count, a length, a size, an offset)
+  // The journal damaged here alone still reads for all its steps and their names:
+  // a stretch's bytes, the end mark, the length and the checksum.
+  bool stepsReadable;
+};
+// The fields of a journal as journalOf builds it and the program writes it, in order:
+// the magic, the step count, per step its op, name length, name and, for a write, the
+// size, the stretch count and per stretch its offset, length and bytes (none for a
+// stretch of no bytes); then the end mark, the length and the checksum. Throws
+// std::out_of_range when the journal ends within a field.
+std::vector<JournalField> journalFields(const std::string& journal);

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/shell_files.h"
 #include "support/file_calls.h"
+#include "support/journal_bytes.h"
 
 void ProgramRunsTest::startedBooks(const std::string& answer) {
   run();
@@ -139,6 +144,21 @@ DataFolder takeAside(DataFolder& folder) {
   }
   return aside;
 }
+
+// The line of a lost journal's box after its head: the files the action touched, as
+// far as the journal reads for them. "" when the box has no such head.
+std::string touchedLine(const std::string& prompt, const std::string& head) {
+  if (prompt.compare(0, head.size(), head) != 0) return "";
+  const size_t end = prompt.find('\n', head.size());
+  return prompt.substr(head.size(), end == std::string::npos ? end : end - head.size());
+}
+
+// "它涉及的文件：<names>。" with some names.
+bool namesSomeFiles(const std::string& line) {
+  const std::string listed = "它涉及的文件：", ended = "。";
+  return line.size() > listed.size() + ended.size() && line.compare(0, listed.size(), listed) == 0 &&
+         line.compare(line.size() - ended.size(), ended.size(), ended) == 0;
+}
 }  // namespace
 
 int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead,
@@ -161,6 +181,7 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
   EXPECT_LT(firstAfter, calls.size());
 
   int withFilesAside = 0;
+  std::vector<DataFolder> tried;
   for (size_t k = firstAfter; k < calls.size(); ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k) + " of " + std::to_string(calls.size()));
     restoreDataFolder(initial);
@@ -171,46 +192,90 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
     dialogs.dropPending();
     endProgram();
     if (!plat::fileExists(kCommitJournalPath)) continue;  // killed once it was removed
-    std::string journal = dataFolder().at("commit~");
-    journal[journal.size() - 1] ^= 1;  // its checksum
-    EXPECT_TRUE(plat::replaceFile(kCommitJournalPath, journal));
-    DataFolder killed = dataFolder();
-    killed.erase("commit~");
-
-    const size_t from = dialogs.shown().size();
-    dialogs.answer(plat::vbOK);
-    run();
-    endProgram();
-    EXPECT_EQ(dialogs.shown().size(), from + 1) << "one box";
-    if (dialogs.shown().size() <= from) continue;
-    DataFolder now = dataFolder();
-    EXPECT_EQ(now["commit~.damaged"], journal);
-    // The files gone aside, with the lines of the box that name them.
-    std::string aside;
-    for (const auto& [name, bytes] : takeAside(now)) {
-      if (name == "commit~") continue;
-      EXPECT_EQ(killed[name], bytes) << name << ".damaged is not " << name << " as the kill left it";
-      aside += "“财务数据库\\" + name + "”另存为“财务数据库\\" + name + ".damaged”。\n";
+    const DataFolder killedWithJournal = dataFolder();
+    // The start sees only the folder: a kill at a flush or a close leaves it as the
+    // kill before did.
+    if (std::find(tried.begin(), tried.end(), killedWithJournal) != tried.end()) continue;
+    tried.push_back(killedWithJournal);
+    const std::string journal = killedWithJournal.at("commit~");
+    std::vector<JournalField> fields;
+    try {
+      fields = journalFields(journal);
+    } catch (const std::out_of_range& e) {
+      ADD_FAILURE() << "the journal as the action wrote it: " << e.what();
+      continue;
     }
-    if (!aside.empty()) ++withFilesAside;
-    EXPECT_EQ(dialogs.shown().back().prompt,
-              "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n"
-              "它涉及的文件：" + touched + "。\n"
-              "请检查账簿，或用备份恢复数据。\n"
-              "该操作的记录另存为“财务数据库\\commit~.damaged”。" +
-                  (aside.empty() ? ""
-                                 : "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" +
-                                       aside +
-                                       "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。"));
-    EXPECT_TRUE(now == before || now == after)
-        << "differs from before in" << differingFiles(now, before) << "; from after in" << differingFiles(now, after);
-    if (now != before) continue;
-    // Done again beside the files aside, the action gives the books it gives unkilled.
-    lead();
-    action();
-    now = started();
-    takeAside(now);
-    EXPECT_EQ(differingFiles(now, after), "") << "the action done again";
+    EXPECT_EQ(fields.back().at + fields.back().size, journal.size()) << "the journal's fields end with it";
+    DataFolder killedFiles = killedWithJournal;
+    killedFiles.erase("commit~");
+    const DataFolder& killed = killedFiles;
+
+    // Each field damaged alone, by one bit of one byte: a number off by one (read on,
+    // the journal goes astray past it), a text or mark in its middle byte.
+    for (const JournalField& field : fields) {
+      SCOPED_TRACE("the journal's " + field.what + " damaged");
+      restoreDataFolder(killedWithJournal);
+      std::string damaged = journal;
+      damaged[field.number ? field.at : field.at + field.size / 2] ^= 1;
+      EXPECT_TRUE(plat::replaceFile(kCommitJournalPath, damaged));
+
+      const size_t from = dialogs.shown().size();
+      dialogs.answer(plat::vbOK);
+      run();
+      endProgram();
+      EXPECT_EQ(dialogs.shown().size(), from + 1) << "one box";
+      if (dialogs.shown().size() <= from) continue;
+      DataFolder now = dataFolder();
+      EXPECT_EQ(now["commit~.damaged"], damaged);
+      // The files gone aside, with the lines of the box that name them.
+      std::string aside;
+      for (const auto& [name, bytes] : takeAside(now)) {
+        if (name == "commit~") continue;
+        const auto left = killed.find(name);
+        EXPECT_TRUE(left != killed.end() && left->second == bytes)
+            << name << ".damaged is not " << name << " as the kill left it";
+        aside += "“财务数据库\\" + name + "”另存为“财务数据库\\" + name + ".damaged”。\n";
+      }
+      if (!aside.empty()) ++withFilesAside;
+      const std::string& prompt = dialogs.shown().back().prompt;
+      const std::string head = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
+      std::string names = "它涉及的文件：" + touched + "。";
+      if (!field.stepsReadable) {
+        // Damage among the steps can hide names or change one: the box lists the names
+        // read, or says that none could be.
+        names = touchedLine(prompt, head);
+        EXPECT_TRUE(names == "它涉及的文件已无法读出。" || namesSomeFiles(names)) << names;
+      }
+      EXPECT_EQ(prompt, head + names +
+                            "\n请检查账簿，或用备份恢复数据。\n"
+                            "该操作的记录另存为“财务数据库\\commit~.damaged”。" +
+                            (aside.empty() ? ""
+                                           : "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" +
+                                                 aside +
+                                                 "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。"));
+      // A file the action makes that the kill left empty (made, not yet written) holds
+      // nothing: where the damage may hide its name it stays, as the start leaves any
+      // empty month file, beside the books as they were before the action.
+      DataFolder books = now;
+      if (!field.stepsReadable) {
+        for (const auto& [name, bytes] : now) {
+          const auto left = killed.find(name);
+          if (bytes.empty() && left != killed.end() && left->second.empty() && !before.count(name) &&
+              after.count(name))
+            books.erase(name);
+        }
+      }
+      EXPECT_TRUE(books == before || books == after)
+          << "differs from before in" << differingFiles(books, before) << "; from after in"
+          << differingFiles(books, after);
+      if (books != before) continue;
+      // Done again beside the files aside, the action gives the books it gives unkilled.
+      lead();
+      action();
+      now = started();
+      takeAside(now);
+      EXPECT_EQ(differingFiles(now, after), "") << "the action done again";
+    }
   }
   return withFilesAside;
 }

@@ -59,12 +59,15 @@ class ProgramRunsTest : public TempDirTest {
   // From the files as they are: lead() brings a new run to an action that makes the
   // next month or gives the latest one up (a carry, a close, the step back), whose
   // journal names the files `touched` ("GZC2009.4、gzfy"). The action is killed at
-  // each change to the disk after its journal is in place, and the journal then fails
-  // its checksum. Each start must tell the damaged journal in one box, with the month
-  // files it names beyond their module's latest period gone aside byte for byte under
-  // "<name>.damaged", and go on with the books as a start leaves them before the
-  // action or after it; from before, the action done again must give the books of a
-  // run never killed. Returns how many of those starts set files aside.
+  // each change to the disk after its journal is in place, and the journal is then
+  // damaged at each of its fields in turn (support/journal_bytes.h), one byte of it.
+  // Each start must go on to the main window after telling the damaged journal in one
+  // box, with the names it still reads for (`touched` where the damage leaves its steps
+  // readable, the checksum say) and the month files beyond their module's latest
+  // period that the action left half-written gone aside byte for byte under
+  // "<name>.damaged", with the books as a start leaves them before the action or after
+  // it; from before, the action done again must give the books of a run never killed.
+  // Returns how many of those starts set files aside.
   int expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead, const std::function<void()>& action,
                                             const std::string& touched);
 

@@ -558,11 +558,16 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
       if (!latest || namesNoMonth(*latest)) return;
       // Whether or not the journal's names could be read, the month right after the
       // latest is the one a close or carry was making or a step back giving up: its
-      // files that hold data (the ones the box of a settings file behind its month
-      // files would name) go too.
-      if (const auto later = monthFilesAfter(module, *latest);
-          later && monthIndex(later->year, later->month) == monthIndex(*latest) + 1)
-        paths.insert(paths.end(), later->paths.begin(), later->paths.end());
+      // files go too, those that hold data (the ones the box of a settings file behind
+      // its month files would name) and those the action made but had not written yet.
+      const long next = monthIndex(*latest) + 1;
+      if (const auto later = monthFilesAfter(module, *latest); !later || monthIndex(later->year, later->month) == next)
+        for (const std::string& entry : plat::folderEntries(kDataFolder))
+          for (const auto& file : module.monthFiles) {
+            const auto ym = file.prefix ? monthOfFile(entry, file.prefix) : std::nullopt;
+            if (ym && monthIndex(ym->first, ym->second) == next && file.monthsAhead < 1)
+              paths.push_back(std::string(kDataFolder) + "\\" + entry);
+          }
       for (const std::string& name : names) {
         for (const auto& file : module.monthFiles) {
           // Voucher lines entered in advance are the books' beyond their latest month.

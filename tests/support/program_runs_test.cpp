@@ -253,18 +253,7 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
                                            : "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" +
                                                  aside +
                                                  "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。"));
-      // A file the action makes that the kill left empty (made, not yet written) holds
-      // nothing: where the damage may hide its name it stays, as the start leaves any
-      // empty month file, beside the books as they were before the action.
-      DataFolder books = now;
-      if (!field.stepsReadable) {
-        for (const auto& [name, bytes] : now) {
-          const auto left = killed.find(name);
-          if (bytes.empty() && left != killed.end() && left->second.empty() && !before.count(name) &&
-              after.count(name))
-            books.erase(name);
-        }
-      }
+      const DataFolder& books = now;
       EXPECT_TRUE(books == before || books == after)
           << "differs from before in" << differingFiles(books, before) << "; from after in"
           << differingFiles(books, after);

@@ -57,18 +57,25 @@ class WorkForm : public plat::Form {
 
 // Counts the paints of a window's widgets that come while a click is handled: a
 // click's action, its file writes and its printout's delivery all run inside it;
-// and the rounds among them: the repaint requests (requested()) that a paint
+// and the rounds among them: the repaints asked for (requestRepaint()) that a paint
 // followed, so that paints left over from before the first request count for none.
 class PaintCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* window) : window_(window) { QApplication::instance()->installEventFilter(this); }
+  explicit PaintCounter(gui::FormWindow* window) : window_(window) {
+    QApplication::instance()->installEventFilter(this);
+  }
   ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
   void click(QWidget* w) {
     clicking_ = true;
     QTest::mouseClick(w, Qt::LeftButton);
     clicking_ = false;
   }
-  void requested() { ++requests_; }
+  // As an exposure would, of the window's content: it covers the whole window, so
+  // the window itself would have nothing to repaint.
+  void requestRepaint() {
+    window_->content()->update();
+    ++requests_;
+  }
   bool eventFilter(QObject* o, QEvent* e) override {
     if (clicking_ && e->type() == QEvent::Paint && o->isWidgetType() &&
         static_cast<QWidget*>(o)->window() == window_) {
@@ -82,7 +89,7 @@ class PaintCounter : public QObject {
   int roundsInAction = 0;
 
  private:
-  QWidget* window_;
+  gui::FormWindow* window_;
   bool clicking_ = false;
   int requests_ = 0, paintedAfter_ = 0;
 };
@@ -179,7 +186,7 @@ TEST_F(BusyCursorTest, ALongActionKeepsItsWindowPaintedAndStartsNothingElse) {
   PaintCounter paints(window());
   QTimer windowSystem;
   QObject::connect(&windowSystem, &QTimer::timeout, [&] {
-    window()->update();
+    paints.requestRepaint();
     window()->close();
   });
   form->work = [&] {
@@ -189,6 +196,7 @@ TEST_F(BusyCursorTest, ALongActionKeepsItsWindowPaintedAndStartsNothingElse) {
   };
   paints.click(view->widget(form->go));
   EXPECT_GE(paints.inAction, 1);
+  EXPECT_GE(paints.roundsInAction, 1);  // a request answered, not only the click's own paints
   for (bool inAction : form->closeRequestsInAction) EXPECT_FALSE(inAction);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -257,11 +265,8 @@ class BusyCursorPrintTest : public TempDirTest {
     run = Run{};
     PaintCounter paints(window);
     QTimer windowSystem;
-    // The window's content covers it all, so the window itself would have nothing
-    // to repaint: the request is for the content, as an exposure would be.
     QObject::connect(&windowSystem, &QTimer::timeout, [&] {
-      window->content()->update();
-      paints.requested();
+      paints.requestRepaint();
       run.waitSeen = run.waitSeen || waitCursorShown();
     });
     windowSystem.start(20);

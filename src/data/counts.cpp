@@ -187,17 +187,14 @@ long mostEntries(CountedTable table) {
 }
 
 std::string countFaultText(const CountFault& fault) {
-  if (fault.past) {
-    const char* entries = sharedTableEntries(fault.table);
-    return "文件中却有 " + std::to_string(fault.holds) + (entries ? entries : " 条记录");
-  }
+  if (fault.past) return "文件中却有 " + countedEntries(fault.table, fault.holds);
   if (fault.empty) return "文件是空的";
   return "文件中只有 " + std::to_string(fault.holds) + " 条完整的记录";
 }
 
 std::string keptRecordsFault(long long size, int recordLength, int keptRecords) {
-  const long long whole = size / recordLength;
   if (keptRecords <= 0) return "";
+  const long long whole = size / recordLength;
   if (size == 0) return "文件是空的";
   if (whole < keptRecords) return "文件中只有 " + std::to_string(whole) + " 条完整的记录";
   if (size % recordLength != 0) return "文件中有 " + std::to_string(whole) + " 条完整的记录，其后还有不完整的一条";

@@ -135,33 +135,50 @@ std::string settingsNeededBox(const ModulePeriods<R>& module, const SettingsRead
          " 开头）移出数据文件夹。\n";
 }
 
+// The module's month files in the data folder: each as a stored path with its month
+// (monthIndex) and its kind.
+template <class R>
+struct FolderMonthFile {
+  std::string path;
+  long at;
+  const PeriodMonthFile<R>* file;
+};
+template <class R>
+std::vector<FolderMonthFile<R>> monthFilesInFolder(const ModulePeriods<R>& module) {
+  std::vector<FolderMonthFile<R>> found;
+  for (const std::string& name : plat::folderEntries(kDataFolder))
+    for (const auto& file : module.monthFiles) {
+      const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
+      if (ym) found.push_back({std::string(kDataFolder) + "\\" + name, monthIndex(ym->first, ym->second), &file});
+    }
+  return found;
+}
+
 // The newest month after the latest period in which the data folder holds month files
 // of the module beyond what the program leaves there ahead of its periods (see
 // PeriodMonthFile::monthsAhead), with those files of that month as stored paths; none
 // when there is none. Files of 0 bytes hold nothing and do not count.
 struct LaterMonth {
-  int year = 0, month = 0;
+  long at = 0;
   std::vector<std::string> paths;
 };
 template <class R>
-std::optional<LaterMonth> monthFilesAfter(const ModulePeriods<R>& module, const R& latest) {
+std::optional<LaterMonth> monthFilesAfter(const std::vector<FolderMonthFile<R>>& files, const R& latest) {
   const long last = monthIndex(latest);
   std::optional<LaterMonth> newest;
-  for (const std::string& name : plat::folderEntries(kDataFolder)) {
-    for (const auto& file : module.monthFiles) {
-      if (file.prefix == nullptr) continue;
-      const auto ym = monthOfFile(name, file.prefix);
-      if (!ym) continue;
-      const long at = monthIndex(ym->first, ym->second);
-      if (at <= last || at - last <= file.monthsAhead) continue;
-      if (newest && at < monthIndex(newest->year, newest->month)) continue;
-      const std::string path = std::string(kDataFolder) + "\\" + name;
-      if (plat::fileSize(path) <= 0) continue;
-      if (!newest || at > monthIndex(newest->year, newest->month)) newest = LaterMonth{ym->first, ym->second, {}};
-      newest->paths.push_back(path);
-    }
+  for (const FolderMonthFile<R>& f : files) {
+    if (f.at <= last || f.at - last <= f.file->monthsAhead) continue;
+    if (newest && f.at < newest->at) continue;
+    if (plat::fileSize(f.path) <= 0) continue;
+    if (!newest || f.at > newest->at) newest = LaterMonth{f.at, {}};
+    newest->paths.push_back(f.path);
   }
   return newest;
+}
+
+// A month index as the boxes name it.
+std::string monthTextAt(long at) {
+  return monthText(static_cast<int>((at - 1) / 12), static_cast<int>((at - 1) % 12 + 1));
 }
 
 // "“财务数据库\CB2009.3”、“财务数据库\HG2009.3”"
@@ -238,16 +255,16 @@ std::string settingsFault(const ModulePeriods<R>& module) {
   if (settings.stored > settings.records)
     return settingsBehindBox(module, "记有 " + std::to_string(settings.stored) + " 个账期，但其中只有 " +
                                          std::to_string(settings.records) + " 条完整的记录");
-  const auto later = monthFilesAfter(module, latest);
+  const auto later = monthFilesAfter(monthFilesInFolder(module), latest);
   if (const auto cut = keptRecordCut(settings)) return keptRecordCutBox(module, *cut, later.has_value());
   if (!later) return "";
   const std::string whose = whoseMonths(module);
-  const std::string month = monthText(later->year, later->month);
+  const std::string month = monthTextAt(later->at);
   const std::string facts = "记的最后一个账期是 " + monthText(latest) + "，而数据文件夹中" + whose + " " + month +
                             " 的月份文件存有数据：" + quotedPaths(later->paths);
   // The month right after the latest is the one a close or carry of the latest makes:
   // without those files the module is at its latest period, before that step.
-  if (monthIndex(later->year, later->month) != monthIndex(latest) + 1) return settingsBehindBox(module, facts);
+  if (later->at != monthIndex(latest) + 1) return settingsBehindBox(module, facts);
   const std::string these = later->paths.size() == 1 ? "这个文件" : "这些文件";
   return settingsBehindBox(module, facts,
                            "没有这样的备份，也可将 " + month + " 的" + these + "移出数据文件夹：" + whose + "将从 " +
@@ -330,10 +347,10 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
           counted = settings + " 记有“" + path(with.prefix) + "”中的 " + std::to_string(period.*file.keptWith - 1) +
                     " 条记录，这个文件与它们一同保存";
     }
+    const long long size = plat::fileSize(name);
     const auto named = [&](std::string counts, std::string found, Fault fault, std::string countedIn = "") {
       const bool gone = fault == Fault::gone;
-      const bool keptLost = !gone && file.keptRecords > 0 &&
-                            !keptRecordsFault(plat::fileSize(name), file.recordLength, file.keptRecords).empty();
+      const bool keptLost = !gone && !keptRecordsFault(size, file.recordLength, file.keptRecords).empty();
       // Settings kept at fixed places read as empty once completed; a record 1 that keeps
       // the file's own counts is counted anew.
       MissingMonthFile entry{name, file.holds, std::move(counts), std::move(found), {}, fault, std::move(countedIn),
@@ -344,7 +361,6 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
         };
       missing.push_back(std::move(entry));
     };
-    const long long size = plat::fileSize(name);
     if (size < 0) {
       if (!counted.empty()) named(counted, "", Fault::gone);
       continue;
@@ -426,15 +442,11 @@ std::string missingFilesList(const std::vector<MissingMonthFile>& missing, const
   // What to do, by what each file lacks.
   std::vector<std::string> restore;
   for (const MissingMonthFile& file : missing)
-    if (toRestore(file, yesCounts)) restore.push_back(quoted(file.path));
+    if (toRestore(file, yesCounts)) restore.push_back(file.path);
   std::vector<std::string> advice;
-  if (restore.size() == missing.size()) {
-    advice.push_back("请从备份中恢复" + theseFiles(missing) + "后再" + then + "。");
-  } else if (!restore.empty()) {
-    std::string files;
-    for (const std::string& path : restore) files += (files.empty() ? "" : "、") + path;
-    advice.push_back("请从备份中恢复" + files + "后再" + then + "。");
-  }
+  if (!restore.empty())
+    advice.push_back("请从备份中恢复" + (restore.size() == missing.size() ? theseFiles(missing) : quotedPaths(restore)) +
+                     "后再" + then + "。");
   for (const MissingMonthFile& file : missing) {
     if (file.fault == Fault::past && !toRestore(file, yesCounts)) {
       const bool own = pastItsOwnCount(file);
@@ -549,7 +561,7 @@ void countWhatTheFilesHold(const std::vector<MissingMonthFile>& missing) {
 
 std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names) {
   std::vector<std::string> paths;
-  forEachModulePeriods([&](const auto& module) {
+  forEachModulePeriods([&]<class R>(const ModulePeriods<R>& module) {
     // A settings file or month file the disk does not answer for leaves the module's
     // files where they are: the start's own reading of them tells why, after the box
     // of the journal, which must come first.
@@ -561,13 +573,10 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
       // files go too, those that hold data (the ones the box of a settings file behind
       // its month files would name) and those the action made but had not written yet.
       const long next = monthIndex(*latest) + 1;
-      if (const auto later = monthFilesAfter(module, *latest); !later || monthIndex(later->year, later->month) == next)
-        for (const std::string& entry : plat::folderEntries(kDataFolder))
-          for (const auto& file : module.monthFiles) {
-            const auto ym = file.prefix ? monthOfFile(entry, file.prefix) : std::nullopt;
-            if (ym && monthIndex(ym->first, ym->second) == next && file.monthsAhead < 1)
-              paths.push_back(std::string(kDataFolder) + "\\" + entry);
-          }
+      const auto files = monthFilesInFolder(module);
+      if (const auto later = monthFilesAfter(files, *latest); !later || later->at == next)
+        for (const FolderMonthFile<R>& f : files)
+          if (f.at == next && f.file->monthsAhead < 1) paths.push_back(f.path);
       for (const std::string& name : names) {
         for (const auto& file : module.monthFiles) {
           // Voucher lines entered in advance are the books' beyond their latest month.

@@ -98,6 +98,23 @@ class MissingMonthFilesTest : public ShellTest {
     EXPECT_EQ(differingFiles(before, dataFolder()), "");
     EXPECT_EQ(entries(), names) << "nothing made";
   }
+  // The start's question `asked` answered Yes: asked once, the start goes on to the
+  // main window, where `check` looks at the books; the next start asks nothing.
+  void expectYesGoesOnOnce(const std::string& asked, const std::function<void()>& check) {
+    endProgram();
+    size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbYes);
+    run();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_EQ(dialogs.shown().back().prompt, asked);
+    EXPECT_EQ(shown(), "qor2");
+    check();
+    endProgram();
+    from = dialogs.shown().size();
+    run();
+    EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
+    EXPECT_EQ(shown(), "qor2");
+  }
 
  private:
   DataFolder books_;
@@ -494,20 +511,10 @@ TEST_F(MissingMonthFilesTest, ListEntriesLbfsCountsBeyondItsRecordsAreAskedOf) {
         "选“否”：程序退出，不改动任何文件。";
     expectStartEndsAt(asked, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
 
-    endProgram();
-    size_t from = dialogs.shown().size();
-    dialogs.answer(plat::vbYes);
-    run();
-    ASSERT_EQ(dialogs.shown().size(), from + 1);
-    EXPECT_EQ(dialogs.shown().back().prompt, asked);
-    EXPECT_EQ(shown(), "qor2");
-    EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).nextListRecord, c.categoriesAfterYes);
-    EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 2).nextListRecord, c.summariesAfterYes);
-    endProgram();
-    from = dialogs.shown().size();
-    run();
-    EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
-    EXPECT_EQ(shown(), "qor2");
+    expectYesGoesOnOnce(asked, [&] {
+      EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).nextListRecord, c.categoriesAfterYes);
+      EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 2).nextListRecord, c.summariesAfterYes);
+    });
   }
 }
 
@@ -879,28 +886,17 @@ TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedF
     const std::string asked = countedFileQuestion(c, path);
     expectStartEndsAt(asked, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
 
-    endProgram();
-    const std::string held = fileBytes(path);
-    size_t from = dialogs.shown().size();
-    dialogs.answer(plat::vbYes);
-    run();
-    ASSERT_EQ(dialogs.shown().size(), from + 1);
-    EXPECT_EQ(dialogs.shown().back().prompt, asked);
-    EXPECT_EQ(shown(), "qor2");
-    EXPECT_EQ(c.countAfterYes(), c.held);
     // The file's records are as they were, but for the counts HG and CHB keep in their
     // record 1; records kept at fixed places that were lost come back blank.
-    const size_t counts = c.file == "HG" || c.file == "CHB" ? static_cast<size_t>(c.length) : 0;
-    std::string whole = held;
+    std::string whole = fileBytes(path);
     if (c.wholeAfterYes > 0) whole.resize(static_cast<size_t>(c.wholeAfterYes * c.length), '\0');
-    EXPECT_EQ(fileBytes(path).size(), whole.size());
-    EXPECT_EQ(fileBytes(path).substr(std::min(counts, whole.size())), whole.substr(std::min(counts, whole.size())));
-
-    endProgram();
-    from = dialogs.shown().size();
-    run();
-    EXPECT_EQ(dialogs.shown().size(), from) << "asked again";
-    EXPECT_EQ(shown(), "qor2");
+    expectYesGoesOnOnce(asked, [&] {
+      EXPECT_EQ(c.countAfterYes(), c.held);
+      const size_t counts = c.file == "HG" || c.file == "CHB" ? static_cast<size_t>(c.length) : 0;
+      const size_t from = std::min(counts, whole.size());
+      EXPECT_EQ(fileBytes(path).size(), whole.size());
+      EXPECT_EQ(fileBytes(path).substr(from), whole.substr(from));
+    });
   }
 }
 

@@ -22,10 +22,11 @@ CarriedMonth monthAfter(int year, int month);
 // question is not asked and the answer is no.
 bool confirmCarry(plat::Dialogs& dialogs, bool latest, const std::string& title);
 
-// Enters the carried month in the module's period file, whose new month file is
-// written already: record `period` takes the year and month and what setUp adds, then
-// record 1 names it the latest through latestField. All of it is part of the carry's
-// one action, which the files take whole or not at all.
+// Enters the carried month in the module's period file: record `period` takes the
+// year and month and what setUp adds, then record 1 names it the latest through
+// latestField. All of it is part of the carry's one action, which the files take whole
+// or not at all; the period file goes to the disk after the new month's files
+// (plat::writeLast).
 template <class Period>
 void enterCarriedPeriod(plat::FileTable& files, int file, std::int16_t period, CarriedMonth month,
                         std::int16_t Period::*latestField, const std::function<void(Period&)>& setUp) {
@@ -35,4 +36,5 @@ void enterCarriedPeriod(plat::FileTable& files, int file, std::int16_t period, C
   setUp(entered);
   files.put(file, period, entered);
   storeField(files, file, 1, latestField, period);
+  plat::writeLast(files.path(file));
 }

@@ -199,6 +199,7 @@ struct Batch {
   int depth = 0;
   std::map<std::string, Staged> files;  // by native path
   std::vector<std::string> order;       // first touched first
+  std::vector<std::string> last;        // written after the rest (writeLast), in this order
 };
 Batch& batch() {
   static Batch b;
@@ -675,9 +676,9 @@ struct JournalReader {
 
 // Decodes a journal and checks every field: false when it is not a journal this
 // program wrote whole. The plain file names read on the way go to `names` even then,
-// as far as the journal can be read.
+// as far as the journal can be read; allNamesRead tells whether every step was read.
 bool decodeJournal(const std::string& j, const std::string& journal, std::vector<JournalStep>& steps,
-                   std::vector<std::string>& names) {
+                   std::vector<std::string>& names, bool& allNamesRead) {
   const std::string folder = folderOf(journal), journalName = fileNameOf(journal);
   const bool checked = startsWith(j, kJournalMagic), whole = startsWith(j, kJournalMagicWhole);
   if (!checked && !whole && !startsWith(j, kJournalMagicRanges)) return false;
@@ -733,6 +734,10 @@ bool decodeJournal(const std::string& j, const std::string& journal, std::vector
     }
     steps.push_back(std::move(st));
   }
+  // The steps end where the end mark stands, or where what is left is the end mark's
+  // room: a step count one short would have stopped before the last step.
+  allNamesRead = j.compare(in.at, kEndSize, kJournalEnd) == 0 ||
+                 j.size() - in.at == kEndSize + (checked ? kTrailerSize : 0);
   return sealed && in.end - in.at == kEndSize && j.compare(in.at, kEndSize, kJournalEnd) == 0;
 }
 
@@ -1019,13 +1024,26 @@ void abandonBatch() {
   if (b.depth == 0 || --b.depth > 0) return;
   b.files.clear();
   b.order.clear();
+  b.last.clear();
+}
+
+void writeLast(const std::string& path) {
+  Batch& b = batch();
+  if (b.depth == 0) return;
+  const std::string native = nativePath(path);
+  if (std::find(b.last.begin(), b.last.end(), native) == b.last.end()) b.last.push_back(native);
 }
 
 void commitBatch() {
   Batch& b = batch();
   if (b.depth == 0 || --b.depth > 0) return;
+  std::vector<std::string> order;
+  for (const std::string& native : b.order)
+    if (std::find(b.last.begin(), b.last.end(), native) == b.last.end()) order.push_back(native);
+  for (const std::string& native : b.last)
+    if (b.files.count(native)) order.push_back(native);
   std::vector<Step> steps;
-  for (const std::string& native : b.order) {
+  for (const std::string& native : order) {
     Staged& st = b.files.at(native);
     // Only where a file read from the disk differs from it is written; a file whose
     // old contents were never read is written whole.
@@ -1044,6 +1062,7 @@ void commitBatch() {
   }
   b.files.clear();
   b.order.clear();
+  b.last.clear();
   if (steps.empty()) return;
   writeCommit(steps);
   for (FileTable* t : tables()) {
@@ -1088,7 +1107,7 @@ InterruptedCommit finishInterruptedCommit() {
     return result;
   }
   std::vector<JournalStep> journalSteps;
-  bool sound = decodeJournal(bytes, journal, journalSteps, result.files);
+  bool sound = decodeJournal(bytes, journal, journalSteps, result.files, result.allNamesRead);
   // What a data file has become since says nothing of a sound journal: it waits until
   // the file is a regular file again, and until a file it writes in place holds the
   // bytes it leaves to it again (restored from a copy, say). A journal of the earlier

@@ -157,6 +157,15 @@ void beginBatch();
 // ThisAction. A file to be written that is no regular file on the disk (a folder, a
 // FIFO, a device, a symbolic link to nothing) fails it before the commit point.
 void commitBatch();
+// Makes the open batch write this file (a path as given to FileTable::open) after
+// every other file it writes or deletes, in the commit and in a start completing its
+// journal alike; of several, the first marked goes first. A settings file that names a
+// new month is marked, so that it names the month only once the month's files are
+// whole: an interruption whose journal is then lost leaves the books before the
+// action (the new month's files beyond the period the settings file names) or after
+// it, never a settings file naming a month whose files are gone or short. Does nothing
+// without an open batch.
+void writeLast(const std::string& path);
 // Ends a batch; the outermost one drops its changes (the action failed).
 void abandonBatch();
 bool batchOpen();
@@ -179,6 +188,10 @@ struct InterruptedCommit {
   // stored path) and why it cannot be written ("文件或文件夹不存在", "文件是空的，…").
   std::string waitsFor, waitReason;
   std::vector<std::string> files;  // the plain file names a damaged journal could be read for
+  // Whether every step of the journal was read, so that `files` names every file it
+  // writes or deletes (one of them maybe as the damage changed its name); false where
+  // the damage cut the reading short.
+  bool allNamesRead = false;
   std::string keptAs;              // the stored path it is (to be) kept under
   // Data files that go aside with a damaged journal (putAsideWithJournal): each stored
   // path with the stored path it is (to be) kept under.

@@ -559,7 +559,7 @@ void countWhatTheFilesHold(const std::vector<MissingMonthFile>& missing) {
     if (file.countHeld) file.countHeld();
 }
 
-std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names) {
+std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names, bool allNamesRead) {
   std::vector<std::string> paths;
   forEachModulePeriods([&]<class R>(const ModulePeriods<R>& module) {
     // A settings file or month file the disk does not answer for leaves the module's
@@ -568,25 +568,34 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
     try {
       const auto latest = latestPeriod(module);
       if (!latest || namesNoMonth(*latest)) return;
-      // Whether or not the journal's names could be read, the month right after the
-      // latest is the one a close or carry was making or a step back giving up: its
-      // files go too, those that hold data (the ones the box of a settings file behind
-      // its month files would name) and those the action made but had not written yet.
+      const std::string settings = module.settingsPath;
+      const std::string settingsName = settings.substr(settings.rfind('\\') + 1);
+      bool named = false;
+      for (const std::string& name : names) {
+        named = named || name == settingsName;
+        for (const auto& file : module.monthFiles) {
+          const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
+          if (!ym) continue;
+          named = true;
+          // Voucher lines entered in advance are the books' beyond their latest month.
+          if (file.monthsAhead == kAnyMonthAhead) continue;
+          const std::string path = std::string(kDataFolder) + "\\" + name;
+          if (monthIndex(ym->first, ym->second) > monthIndex(*latest) && plat::fileExists(path))
+            paths.push_back(path);
+        }
+      }
+      // The month right after the latest is the one a close or carry was making or a
+      // step back giving up: of the journal's own modules, or of every module where
+      // the damage hid names, its files go too, named or not (a name the damage changed
+      // hides one), those that hold data and those the action made but had not written
+      // yet, the next month's chart among them; voucher lines entered in advance stay.
+      if (allNamesRead && !named) return;
       const long next = monthIndex(*latest) + 1;
       const auto files = monthFilesInFolder(module);
       if (const auto later = monthFilesAfter(files, *latest); !later || later->at == next)
         for (const FolderMonthFile<R>& f : files)
-          if (f.at == next && f.file->monthsAhead < 1) paths.push_back(f.path);
-      for (const std::string& name : names) {
-        for (const auto& file : module.monthFiles) {
-          // Voucher lines entered in advance are the books' beyond their latest month.
-          if (file.monthsAhead == kAnyMonthAhead) continue;
-          const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
-          const std::string path = std::string(kDataFolder) + "\\" + name;
-          if (ym && monthIndex(ym->first, ym->second) > monthIndex(*latest) && plat::fileExists(path))
-            paths.push_back(path);
-        }
-      }
+          if (f.at == next && (f.file->monthsAhead != kAnyMonthAhead || plat::fileSize(f.path) == 0))
+            paths.push_back(f.path);
     } catch (const plat::FileError&) {
     }
   });

@@ -105,16 +105,18 @@ std::string unreadableBooks(const plat::InterruptedCommit& journal);
 
 // The month files among a journal's file names (plain names, "ZH2009.4") that stand in
 // the data folder in a month after the latest period their module's settings file
-// names, and, named or not (the journal's damage can hide names), each module's month
-// files that hold data in the month right after its latest period (those the box of a
-// settings file behind its month files names), as stored paths in name order: with
-// the journal lost they are the half-written part of its action (the next month a
-// close or carry was making, the month a step back was giving up), which the books as
-// their settings files give them never had. Voucher files entered in advance are the
-// books' and are never among them, nor is the next month's chart that pre-processing
-// builds unless the journal names it. None of a module whose settings file gives no
+// names, and, named or not, the month files of the month right after its latest period
+// of each module the names name (of every module where not all names could be read:
+// allNamesRead false), as stored paths in name order: with the journal lost they are
+// the half-written part of its action (the next month a close or carry was making, the
+// month a step back was giving up), which the books as their settings files give them
+// never had. Those of that month are the files that hold data and those of 0 bytes the
+// action made but had not written, the next month's chart that pre-processing builds
+// among them; voucher files that hold lines entered in advance are the books' and are
+// never among them. A module the names do not name keeps its files: a settings file
+// behind them is told by its own box. None of a module whose settings file gives no
 // period or cannot be read.
-std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names);
+std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>& names, bool allNamesRead);
 
 // What the start cannot read while this file (a stored path) is as it is, as the
 // boxes say it ("账簿", "固定资产管理的各月"): the books or the module whose settings file

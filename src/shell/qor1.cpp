@@ -104,7 +104,7 @@ void Qor1::Form_Load() {
       app().dialogs().msgBox(unreadable, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
       return false;
     }
-    removeHalfDoneWork();
+    removeHalfDoneWork(journal);
     const std::vector<MissingMonthFile> missing = missingBooksFiles();
     if (missing.empty()) return true;
     if (!ask(missingMonthFilesQuestion(missing, journal))) return false;

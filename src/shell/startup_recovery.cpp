@@ -1,5 +1,6 @@
 #include "shell/startup_recovery.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -82,16 +83,19 @@ plat::InterruptedCommit finishLastAction(const RecoveryPrompts& prompts) {
   // it names beyond the books' latest periods go with it: left in place they would
   // stand ahead of their settings file, and the start would end there each time.
   if (journal.damaged) {
-    plat::putAsideWithJournal(journal, monthFilesAfterTheBooks(journal.files));
+    plat::putAsideWithJournal(journal, monthFilesAfterTheBooks(journal.files, journal.allNamesRead));
     prompts.tell(damagedJournalMessage(journal));
     plat::keepDamagedJournalAside(journal);
   }
   return journal;
 }
 
-void removeHalfDoneWork() {
+void removeHalfDoneWork(const plat::InterruptedCommit& journal) {
   removeInterruptedReplacements();
-  removePreprocessedNextChart();
+  // A start that kept a damaged journal aside deletes no month file: the next month's
+  // chart went aside with the journal's month where its action may have made it, and
+  // stays otherwise, for the exit or the next start to remove.
+  if (!journal.damaged) removePreprocessedNextChart();
 }
 
 namespace {
@@ -111,9 +115,19 @@ std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
                         (files.empty() ? std::string("它涉及的文件已无法读出。") : "它涉及的文件：" + files + "。") +
                         "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“" + journal.keptAs + "”。";
   if (journal.filesAside.empty()) return message;
-  message += "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n";
-  for (const plat::InterruptedCommit::FileAside& file : journal.filesAside)
-    message += "“" + file.path + "”另存为“" + file.keptAs + "”。\n";
+  // A file the journal names is its action's; another of the month one after the
+  // latest may be (a name the damage changed or hid), or may have been there before.
+  std::string named, others;
+  for (const plat::InterruptedCommit::FileAside& file : journal.filesAside) {
+    const std::string name = file.path.substr(file.path.rfind('\\') + 1);
+    const bool itsOwn = std::find(journal.files.begin(), journal.files.end(), name) != journal.files.end();
+    (itsOwn ? named : others) += "“" + file.path + "”另存为“" + file.keptAs + "”。\n";
+  }
+  if (!named.empty())
+    message += "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" + named;
+  if (!others.empty())
+    message += std::string(named.empty() ? "\n" : "") + "以下月份文件" + (named.empty() ? "" : "也") +
+               "在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n" + others;
   return message + "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。";
 }
 

@@ -31,14 +31,17 @@ plat::InterruptedCommit finishLastAction(const RecoveryPrompts& prompts);
 // The start-up recovery's removals, once the start has found the books readable: the
 // temporary files of an interrupted file replacement ("*.tmp~") go, and so does the
 // next accounting month's ZH that a pre-processing left (lbfs does not list that
-// month: the run that built it ended without its exit). A month lbfs lists is never
-// touched, nor a voucher file (lines entered in advance under pre-processing stay).
-void removeHalfDoneWork();
+// month: the run that built it ended without its exit), unless the start kept a
+// damaged journal aside (`journal`, as finishLastAction returned it). A month lbfs
+// lists is never touched, nor a voucher file (lines entered in advance under
+// pre-processing stay).
+void removeHalfDoneWork(const plat::InterruptedCommit& journal);
 
 // What the start tells the user of a damaged journal: the last action before the stop
 // was not completed and may be partly written, the files it touched, to check the
-// books or restore a copy, and the month files that go aside with it and that the
-// start goes on at the latest periods, a carry to be done again.
+// books or restore a copy, and the month files that go aside with it (those it names
+// as its action's unfinished part, any other as maybe that) and that the start goes on
+// at the latest periods, a carry to be done again.
 std::string damagedJournalMessage(const plat::InterruptedCommit& journal);
 // What the start tells of a sound journal that waits for a file without which
 // `unreadable` cannot be read: which file and why, to restore it, that the first start

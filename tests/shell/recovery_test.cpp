@@ -654,6 +654,59 @@ TEST_F(RecoveryTest, ADamagedJournalTakesItsMonthFilesAfterTheLatestPeriodAside)
   EXPECT_EQ(state().accountingMonth, 3);
 }
 
+// A damaged journal whose names are read sets aside only the month after the latest
+// period of the modules it names: a voucher save's (PZ2009.3, lbfs) beside payroll
+// books whose gxfs is an older copy leaves March's payroll file in place, and the
+// start ends at the box of gxfs behind its month files, with its advice. A journal
+// whose names cannot be read takes that file aside and says only that it may be the
+// action's.
+TEST_F(RecoveryTest, ADamagedJournalSetsAsideOnlyTheMonthsOfTheModulesItNames) {
+  auto gxfs = readRecord<GxfsRecord>("财务数据库\\gxfs", 1);
+  gxfs.latestPeriodOrPending = 2;
+  putRecord("财务数据库\\gxfs", 1, gxfs);
+  std::string save = journalOf({writeStep("PZ2009.3", 196, {{98, std::string(98, 'b')}}),
+                                writeStep("lbfs", 3, {{0, "new"}})});
+  save.back() ^= 1;  // its checksum's last byte
+  std::string unreadable = save;
+  unreadable[0] ^= 1;  // its magic
+  const std::string payroll = fileBytes("财务数据库\\GX2009.3");
+  const std::string head = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
+  const std::string tail = "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“财务数据库\\commit~.damaged”。";
+
+  plant("commit~", save);
+  dialogs.answer(plat::vbOK);
+  dialogs.answer(plat::vbOK);
+  startProgram();
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[0].prompt, head + "它涉及的文件：PZ2009.3、lbfs。" + tail);
+  EXPECT_EQ(dialogs.shown()[1].prompt,
+            "设置文件“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）记的最后一个账期是 2009年2月，"
+            "而数据文件夹中工资管理 2009年3月 的月份文件存有数据：“财务数据库\\GX2009.3”。\n"
+            "按这个文件启动，工资管理较新的月份将丢失或被改写。\n"
+            "请从备份中恢复这个文件后再启动程序，备份不能早于数据文件夹中工资管理的月份文件。\n"
+            "没有这样的备份，也可将 2009年3月 的这个文件移出数据文件夹：工资管理将从 2009年2月 开始，"
+            "2009年2月 结转至下月须重新做一次。\n"
+            "程序将退出，不改动任何文件。");
+  EXPECT_TRUE(app().ended());
+  EXPECT_EQ(fileBytes("财务数据库\\GX2009.3"), payroll);
+  EXPECT_FALSE(exists("财务数据库\\GX2009.3.damaged"));
+
+  endProgram();
+  std::filesystem::remove("财务数据库/commit~.damaged");
+  plant("commit~", unreadable);
+  dialogs.answer(plat::vbOK);
+  run();
+  ASSERT_EQ(dialogs.shown().size(), 3u);
+  EXPECT_EQ(dialogs.shown()[2].prompt,
+            head + "它涉及的文件已无法读出。" + tail +
+                "\n以下月份文件在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n"
+                "“财务数据库\\GX2009.3”另存为“财务数据库\\GX2009.3.damaged”。\n"
+                "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。");
+  EXPECT_EQ(fileBytes("财务数据库\\GX2009.3.damaged"), payroll);
+  EXPECT_FALSE(exists("财务数据库\\GX2009.3"));
+  EXPECT_EQ(state().payrollMonth, 2);
+}
+
 // The names of the files a journal of the books may write: the settings files and the
 // month files as the program names them (whatever numbers a damaged period record
 // gives); nothing else, not even a temporary file, which a journal only removes.

@@ -159,6 +159,19 @@ bool namesSomeFiles(const std::string& line) {
   return line.size() > listed.size() + ended.size() && line.compare(0, listed.size(), listed) == 0 &&
          line.compare(line.size() - ended.size(), ended.size(), ended) == 0;
 }
+// The names of "它涉及的文件：<names>。", none of any other line.
+std::vector<std::string> namesListed(const std::string& line) {
+  std::vector<std::string> names;
+  if (!namesSomeFiles(line)) return names;
+  const std::string listed = "它涉及的文件：", ended = "。", between = "、";
+  const std::string all = line.substr(listed.size(), line.size() - listed.size() - ended.size());
+  for (size_t at = 0;;) {
+    const size_t next = all.find(between, at);
+    names.push_back(all.substr(at, next == std::string::npos ? next : next - at));
+    if (next == std::string::npos) return names;
+    at = next + between.size();
+  }
+}
 }  // namespace
 
 int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead,
@@ -180,6 +193,23 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
   const size_t firstAfter = firstCallAfterTheCommitPoint(calls);
   EXPECT_LT(firstAfter, calls.size());
 
+  // The books before the action: every file as before, but that a file the action
+  // rewrites in a month the settings files still list may be as the action leaves it
+  // (a posting, a month's closing figures: written before the settings file, they are
+  // done again alike with the action); the settings files as before.
+  const auto asBefore = [&](const DataFolder& books) {
+    for (const std::string settings : {"lbfs", "lpfs", "gzfy", "gxfs"}) {
+      const auto was = before.find(settings), is = books.find(settings);
+      if ((was == before.end()) != (is == books.end()) || (is != books.end() && is->second != was->second))
+        return false;
+    }
+    for (const auto& [name, bytes] : books) {
+      const auto was = before.find(name), then = after.find(name);
+      if (was == before.end()) return false;
+      if (was->second != bytes && (then == after.end() || then->second != bytes)) return false;
+    }
+    return std::all_of(before.begin(), before.end(), [&](const auto& file) { return books.count(file.first) > 0; });
+  };
   int withFilesAside = 0;
   std::vector<DataFolder> tried;
   for (size_t k = firstAfter; k < calls.size(); ++k) {
@@ -227,16 +257,9 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
       if (dialogs.shown().size() <= from) continue;
       DataFolder now = dataFolder();
       EXPECT_EQ(now["commit~.damaged"], damaged);
-      // The files gone aside, with the lines of the box that name them.
-      std::string aside;
-      for (const auto& [name, bytes] : takeAside(now)) {
-        if (name == "commit~") continue;
-        const auto left = killed.find(name);
-        EXPECT_TRUE(left != killed.end() && left->second == bytes)
-            << name << ".damaged is not " << name << " as the kill left it";
-        aside += "“财务数据库\\" + name + "”另存为“财务数据库\\" + name + ".damaged”。\n";
-      }
-      if (!aside.empty()) ++withFilesAside;
+      const DataFolder setAside = takeAside(now);
+      for (const auto& [name, bytes] : killed)
+        EXPECT_TRUE(now.count(name) || setAside.count(name)) << name << " as the kill left it is deleted";
       const std::string& prompt = dialogs.shown().back().prompt;
       const std::string head = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
       std::string names = "它涉及的文件：" + touched + "。";
@@ -246,18 +269,35 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
         names = touchedLine(prompt, head);
         EXPECT_TRUE(names == "它涉及的文件已无法读出。" || namesSomeFiles(names)) << names;
       }
+      // The files gone aside, with the lines of the box that name them: those the
+      // journal names as its action's, any other as maybe that.
+      std::string named, others;
+      for (const auto& [name, bytes] : setAside) {
+        if (name == "commit~") continue;
+        const auto left = killed.find(name);
+        EXPECT_TRUE(left != killed.end() && left->second == bytes)
+            << name << ".damaged is not " << name << " as the kill left it";
+        const std::vector<std::string> read = namesListed(names);
+        const bool itsOwn = std::find(read.begin(), read.end(), name) != read.end();
+        (itsOwn ? named : others) += "“财务数据库\\" + name + "”另存为“财务数据库\\" + name + ".damaged”。\n";
+      }
+      if (!named.empty() || !others.empty()) ++withFilesAside;
+      std::string aside;
+      if (!named.empty())
+        aside += "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" + named;
+      if (!others.empty())
+        aside += std::string(named.empty() ? "\n以下月份文件" : "以下月份文件也") +
+                 "在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n" + others;
+      if (!aside.empty()) aside += "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。";
       EXPECT_EQ(prompt, head + names +
                             "\n请检查账簿，或用备份恢复数据。\n"
                             "该操作的记录另存为“财务数据库\\commit~.damaged”。" +
-                            (aside.empty() ? ""
-                                           : "\n其中以下月份文件在其设置文件所记的最后一个账期之后，是这个操作未写完的部分，随它另存：\n" +
-                                                 aside +
-                                                 "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。"));
+                            aside);
       const DataFolder& books = now;
-      EXPECT_TRUE(books == before || books == after)
+      EXPECT_TRUE(books == after || asBefore(books))
           << "differs from before in" << differingFiles(books, before) << "; from after in"
           << differingFiles(books, after);
-      if (books != before) continue;
+      if (books == after) continue;
       // Done again beside the files aside, the action gives the books it gives unkilled.
       lead();
       action();

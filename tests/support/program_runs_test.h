@@ -65,9 +65,12 @@ class ProgramRunsTest : public TempDirTest {
   // box, with the names it still reads for (`touched` where the damage leaves its steps
   // readable, the checksum say) and the month files beyond their module's latest
   // period that the action left half-written gone aside byte for byte under
-  // "<name>.damaged", with the books as a start leaves them before the action or after
-  // it; from before, the action done again must give the books of a run never killed.
-  // Returns how many of those starts set files aside.
+  // "<name>.damaged" (those the names read name as the action's, any other as maybe
+  // that), deleting no file the kill left, with the books as a start leaves them
+  // before the action (the settings files as then; a file the action rewrites in a
+  // month they still list may be as the action leaves it) or after it; from before,
+  // the action done again must give the books of a run never killed. Returns how many
+  // of those starts set files aside.
   int expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead, const std::function<void()>& action,
                                             const std::string& touched);
 

@@ -5,8 +5,8 @@
 //
 // Every file is written whole through its replacement. The close is one user action,
 // so all its writes (the posting, the next month's files and lbfs naming the new
-// period) go to the files in one commit: an interruption leaves the books on the old
-// month or wholly on the new one.
+// period, last) go to the files in one commit: an interruption leaves the books on the
+// old month or wholly on the new one.
 //
 // The month's voucher lines are read field by field from the file's bytes: the close
 // needs a few fields of every line, and decoding whole records would cost more than
@@ -354,7 +354,8 @@ void Qor4::writeNextUnitsAndItems(std::vector<HgRecord> records) {
 }
 
 // lbfs names the new period: its record, the latest period, and the numbering
-// started again when the new month has no lines yet. One replacement.
+// started again when the new month has no lines yet. One replacement, written after
+// the new month's files (plat::writeLast).
 void Qor4::recordNewPeriod() {
   Module1& m = m_;
   const long n = m.accountingPeriod;
@@ -385,6 +386,7 @@ void Qor4::recordNewPeriod() {
   std::string contents;
   for (const std::string& s : lbfs) contents += s;
   m.files.replaceOpen(kFileLbfs, contents);
+  plat::writeLast(m.files.path(kFileLbfs));
 }
 
 // The old month's files are closed (the empty ones go) and the new month's opened,

@@ -464,6 +464,18 @@ TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
   EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).periodMonth, 3);
 }
 
+// The close killed once its journal is in place, the journal then damaged: April's
+// files that lbfs does not name yet go aside with the journal, each start goes on with
+// the books on March or April, and from March the close done again gives the books of
+// a close never killed.
+TEST_F(Qor4CloseTest, ACloseWhoseJournalIsLostLeavesTheBooksWhole) {
+  marchLines();
+  endProgram();
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { openClose(); }, [&] { moveOverFrame(plat::vbYes); },
+                                                  "ZH2009.3、HG2009.3、ZH2009.4、CB2009.4、HG2009.4、PZ2009.4、lbfs"),
+            0);
+}
+
 // The close reads March's chart, vouchers and statement layout, which the program
 // holds from the start: with one of them replaced while the program runs by anything
 // that is no data file, gone, or its look-up unanswered by the disk, the close is

@@ -25,9 +25,11 @@ namespace {
 }  // namespace
 
 void keptRecordsThere(const std::string& path, int recordLength, int keptRecords, const std::string& hold) {
-  const std::string lost = keptRecordsFault(plat::fileSize(path), recordLength, keptRecords);
-  if (!lost.empty())
-    throw plat::FileError("无法打开“" + path + "”：" + keptRecordsText(keptRecords, hold) + "，" + lost +
+  const long long size = plat::fileSize(path);
+  // Part of a record after them loses none of them.
+  if (keptRecordsShort(size, recordLength, keptRecords))
+    throw plat::FileError("无法打开“" + path + "”：" + keptRecordsText(keptRecords, hold) + "，" +
+                          keptRecordsFault(size, recordLength, keptRecords) +
                           "，请从备份中恢复这个文件");
 }
 

@@ -201,6 +201,10 @@ std::string keptRecordsFault(long long size, int recordLength, int keptRecords) 
   return "";
 }
 
+bool keptRecordsShort(long long size, int recordLength, int keptRecords) {
+  return keptRecords > 0 && size / recordLength < keptRecords;
+}
+
 std::string keptRecordsText(int keptRecords, const std::string& hold) {
   return (keptRecords == 1 ? std::string("这个文件的第 1 条记录") : "这个文件的前 " + std::to_string(keptRecords) +
                                                                        " 条记录") +

@@ -100,6 +100,9 @@ long mostEntries(CountedTable table);
 // those records hold: "文件是空的", "文件中只有 40 条完整的记录", "文件中有 81 条完整的记录，
 // 其后还有不完整的一条"; "" when the file holds them whole.
 std::string keptRecordsFault(long long size, int recordLength, int keptRecords);
+// Whether the file holds fewer whole records than it keeps (emptied, cut at or within
+// one of them): some of them are lost, not only part of a record after them.
+bool keptRecordsShort(long long size, int recordLength, int keptRecords);
 // What those records hold, as the messages name it before the fault: "这个文件的前 81 条
 // 记录存有工资项目设置和所得税税率表", "这个文件的第 1 条记录存有……".
 std::string keptRecordsText(int keptRecords, const std::string& hold);

@@ -351,10 +351,19 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
     const auto named = [&](std::string counts, std::string found, Fault fault, std::string countedIn = "") {
       const bool gone = fault == Fault::gone;
       const bool keptLost = !gone && !keptRecordsFault(size, file.recordLength, file.keptRecords).empty();
-      // Settings kept at fixed places read as empty once completed; a record 1 that keeps
-      // the file's own counts is counted anew.
-      MissingMonthFile entry{name, file.holds, std::move(counts), std::move(found), {}, fault, std::move(countedIn),
-                             keptLost && file.keptRecords > 1 ? file.keptHold : ""};
+      // Settings kept at fixed places read as empty where yes writes them blank (made
+      // anew, or completed where some were lost; part of a record after them is only
+      // completed); a record 1 that keeps the file's own counts is counted anew.
+      const bool blank = gone || keptRecordsShort(size, file.recordLength, file.keptRecords);
+      MissingMonthFile entry{name,
+                             file.holds,
+                             std::move(counts),
+                             std::move(found),
+                             {},
+                             fault,
+                             std::move(countedIn),
+                             blank && file.keptRecords > 1 ? file.keptHold : "",
+                             file.keptRecords};
       if (periodNo > 0)
         entry.countHeld = [&module, periodNo, file, name, gone, keptLost] {
           countWhatTheFileHolds(module, periodNo, file, name, gone, keptLost);
@@ -366,12 +375,13 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
       continue;
     }
     // What the file keeps at fixed places beyond any count, lost from a file the books
-    // keep: named by what those records hold.
+    // keep (or only part of a record after them): named by what those records hold.
+    const bool kept = file.keptWith != nullptr ? !counted.empty() : (module.monthFilesAlwaysKept || size > 0);
+    const bool keptShort = kept && keptRecordsShort(size, file.recordLength, file.keptRecords);
     const auto keptLost = [&] {
-      const bool kept = file.keptWith != nullptr ? !counted.empty() : (module.monthFilesAlwaysKept || size > 0);
       const std::string lost = kept ? keptRecordsFault(size, file.recordLength, file.keptRecords) : "";
-      if (!lost.empty()) named(keptRecordsText(file.keptRecords, file.keptHold), lost, Fault::lost);
-      return !lost.empty();
+      if (!lost.empty())
+        named(keptRecordsText(file.keptRecords, file.keptHold), lost, keptShort ? Fault::lost : Fault::partRecord);
     };
     // A statement layout keeps no count of its own.
     if (file.keptWith != nullptr) {
@@ -387,11 +397,18 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
     plat::FileTable f;
     constexpr int kChecked = 1;
     f.open(kChecked, name, file.recordLength);
-    if (const auto fault = countFault(f, kChecked, periodCounts(period, file))) {
-      const Fault what = fault->past ? Fault::past : fault->beyondAny ? Fault::damagedCount : Fault::lost;
+    const auto fault = countFault(f, kChecked, periodCounts(period, file));
+    const Fault what = !fault             ? Fault::lost
+                       : fault->past      ? Fault::past
+                       : fault->beyondAny ? Fault::damagedCount
+                                          : Fault::lost;
+    // Records kept at fixed places that are lost come back only from a copy, whatever
+    // the count says: the file is named by them unless its count finds records lost too.
+    if (fault && (what == Fault::lost || !keptShort)) {
       named(counting(fault->table, fault->counted), countFaultText(*fault), what,
             what == Fault::lost ? "" : settings);
-    } else if (const auto own = countFault(f, kChecked, ownCounts(f, kChecked, file.prefix))) {
+    } else if (const auto own = countFault(f, kChecked, ownCounts(f, kChecked, file.prefix));
+               own && (!own->past || !keptShort)) {
       named("这个文件的第 1 条记录记有其中 " + countedEntries(own->table, own->counted), countFaultText(*own),
             own->past ? Fault::past : Fault::lost, own->past ? name : "");
     } else {
@@ -415,9 +432,11 @@ bool allGone(const std::vector<MissingMonthFile>& missing) {
 // Whether a file holds entries past a count it keeps itself (HG, CHB).
 bool pastItsOwnCount(const MissingMonthFile& file) { return file.fault == Fault::past && file.countedIn == file.path; }
 // Files that are to come back from a copy: gone, or lost records; where no yes can
-// count them, one holding entries past the count it keeps itself.
+// count or complete them, one holding entries past the count it keeps itself, or part
+// of a record after the records it keeps.
 bool toRestore(const MissingMonthFile& file, bool yesCounts) {
-  return file.fault == Fault::gone || file.fault == Fault::lost || (!yesCounts && pastItsOwnCount(file));
+  return file.fault == Fault::gone || file.fault == Fault::lost ||
+         (!yesCounts && (pastItsOwnCount(file) || file.fault == Fault::partRecord));
 }
 bool any(const std::vector<MissingMonthFile>& missing, Fault fault) {
   return std::any_of(missing.begin(), missing.end(), [fault](const MissingMonthFile& f) { return f.fault == fault; });
@@ -456,6 +475,9 @@ std::string missingFilesList(const std::vector<MissingMonthFile>& missing, const
       if (yesCounts) line += "：不必恢复" + quoted(file.path) + "，选“是”，账簿将计入其中的全部记录。";
       else line += "：请从不早于" + quoted(file.path) + "的备份中恢复" + quoted(file.countedIn) + "后再" + then + "。";
       advice.push_back(line);
+    } else if (file.fault == Fault::partRecord && yesCounts) {
+      advice.push_back(quoted(file.path) + "的前 " + std::to_string(file.keptRecords) + " 条记录都完整：不必恢复" +
+                       quoted(file.path) + "，选“是”，其后不完整的一条补为完整的记录。");
     } else if (file.fault == Fault::damagedCount) {
       advice.push_back(quoted(file.countedIn) + "所记的数超出了" + quoted(file.path) + "所能存有的，是" +
                        quoted(file.countedIn) + "中的记数已损坏：请从备份中恢复" + quoted(file.countedIn) + "后再" +
@@ -536,17 +558,27 @@ std::vector<MissingMonthFile> missingBooksFiles() {
 std::string missingMonthFilesQuestion(const std::vector<MissingMonthFile>& missing,
                                       const plat::InterruptedCommit& journal) {
   const std::string these = theseFiles(missing);
+  // A gone file that keeps records at fixed places is made anew with them blank.
+  const bool goneKept = std::any_of(missing.begin(), missing.end(),
+                                    [](const MissingMonthFile& f) { return gone(f) && !f.readsEmpty.empty(); });
+  const std::string madeAnew = goneKept ? "重新建立" : "建为空文件";
   std::string yes;
   if (allGone(missing)) {
-    yes = these + "建为空文件，其中的记录不再出现";
+    yes = these + madeAnew + "，其中的记录不再出现";
   } else {
     yes = std::string("账簿从此按") + these + "现在存有的记录记数";
-    if (any(missing, Fault::gone)) yes += "，不见了的建为空文件";
+    if (any(missing, Fault::gone)) yes += "，不见了的" + madeAnew;
     if (any(missing, Fault::lost) || any(missing, Fault::damagedCount)) yes += "，其中没有的记录不再出现";
     if (any(missing, Fault::past)) yes += "，记数之后的记录也计入账簿";
-    for (const MissingMonthFile& file : missing)
-      if (!file.readsEmpty.empty())
-        yes += "；" + quoted(file.path) + "缺少的记录补为空白记录，其中的" + file.readsEmpty + "读为空，须重新设置";
+  }
+  for (const MissingMonthFile& file : missing) {
+    if (gone(file) && !file.readsEmpty.empty())
+      yes += "；" + quoted(file.path) + "建为 " + std::to_string(file.keptRecords) + " 条空白记录，其中的" +
+             file.readsEmpty + "须重新设置";
+    else if (!file.readsEmpty.empty())
+      yes += "；" + quoted(file.path) + "缺少的记录补为空白记录，其中的" + file.readsEmpty + "读为空，须重新设置";
+    else if (file.fault == Fault::partRecord)
+      yes += "；" + quoted(file.path) + "最后不完整的一条记录补为完整的记录，缺少的部分为空白";
   }
   return missingFilesList(missing, "启动程序", true) + "\n" + completedJournalNote(journal) +
          "\n是否不恢复，继续启动？\n"

@@ -24,15 +24,20 @@ struct MissingMonthFile {
   std::function<void()> countHeld;
   // What the file lacks, which decides what the boxes advise: gone; lost records it
   // is counted or kept with (restore it); entries past its count (the count may be
-  // the older); a count beyond anything the file could hold (the count is damaged).
-  enum class Fault { gone, lost, past, damagedCount };
+  // the older); a count beyond anything the file could hold (the count is damaged);
+  // nothing it keeps, but part of a record after those records (yes completes it).
+  enum class Fault { gone, lost, past, damagedCount, partRecord };
   Fault fault = Fault::gone;
   // The file that holds the count of a file past it or damaged: a settings file, or
   // the file itself (HG and CHB, lbfs's own tables).
   std::string countedIn;
-  // Where yes completes the records the file keeps at fixed places, what then reads as
-  // empty and must be set again ("工资项目设置和所得税税率表"); "" otherwise.
+  // Where yes writes the records the file keeps at fixed places blank (completing a
+  // file short of them, or making a gone one anew), what then reads as empty and must
+  // be set again ("工资项目设置和所得税税率表"); "" otherwise.
   std::string readsEmpty;
+  // The records the file keeps at fixed places where the books keep it (GX, CB beside
+  // the chart's accounts, HG and CHB once they hold a byte), 0 otherwise.
+  int keptRecords = 0;
 };
 
 // The month files of a module's period that do not hold what the books count in them,

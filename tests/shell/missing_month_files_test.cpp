@@ -28,16 +28,22 @@ const std::string kLbfs = "财务数据库\\lbfs";
 const std::string kGzfy = "财务数据库\\gzfy";
 const std::string kGxfs = "财务数据库\\gxfs";
 
-// The start's question naming these lines, one per missing file.
-std::string question(const std::vector<std::string>& lines) {
+// The start's question naming these lines, one per missing file; `blank` tells of the
+// files among them that yes makes with blank records they keep (kGxBlank, kCbBlank).
+std::string question(const std::vector<std::string>& lines, const std::string& blank = "") {
   std::string files;
   for (const std::string& line : lines) files += line + "\n";
   const std::string these = lines.size() == 1 ? "这个文件" : "这些文件";
   return "以下数据文件不见了，但账簿中记有其中的内容：\n" + files + "请从备份中恢复" + these + "后再启动程序。\n\n" +
          "是否不恢复，继续启动？\n"
-         "选“是”：程序继续启动，" + these + "建为空文件，其中的记录不再出现。\n"
+         "选“是”：程序继续启动，" + these + (blank.empty() ? "建为空文件" : "重新建立") + "，其中的记录不再出现" +
+         blank + "。\n"
          "选“否”：程序退出，不改动任何文件。";
 }
+const std::string kGxBlank =
+    "；“财务数据库\\GX2009.3”建为 81 条空白记录，其中的工资项目设置和所得税税率表须重新设置";
+const std::string kCbBlank =
+    "；“财务数据库\\CB2009.3”建为 56 条空白记录，其中的资产负债表和损益表的项目与公式须重新设置";
 
 // The lines that name March's files.
 const std::string kZhLine = "“财务数据库\\ZH2009.3”（这个月的会计科目和余额）：财务数据库\\lbfs 记有其中 2 条记录。";
@@ -131,6 +137,7 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
     std::function<void()> change;  // March's counts as the case has them
     std::vector<std::string> gone;
     std::vector<std::string> lines;
+    std::string blank = "";
   };
   const std::function<void()> asWritten = [] {};
   const Case cases[] = {
@@ -149,7 +156,7 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
       {"the inventory catalogue and documents", asWritten, {"CHM2009.3", "CHD2009.3"},
        {"“财务数据库\\CHM2009.3”（这个月的存货目录）：财务数据库\\lpfs 记有其中 1 条记录。",
         "“财务数据库\\CHD2009.3”（这个月的出入库单据）：财务数据库\\lpfs 记有其中 1 条记录。"}},
-      {"the payroll", asWritten, {"GX2009.3"}, {kGxLine}},
+      {"the payroll", asWritten, {"GX2009.3"}, {kGxLine}, kGxBlank},
       {"the payroll before its first node",
        [] {
          auto x = readRecord<GxfsRecord>(kGxfs, 3);
@@ -157,24 +164,26 @@ TEST_F(MissingMonthFilesTest, ACountedMonthFileGoneIsAskedForBeforeTheStartWrite
          putRecord(kGxfs, 3, x);
        },
        {"GX2009.3"},
-       {"“财务数据库\\GX2009.3”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有这个月，这个文件自月初起存有内容。"}},
-      {"the statement layout beside the chart's accounts", asWritten, {"CB2009.3"}, {kCbLine}},
+       {"“财务数据库\\GX2009.3”（这个月的工资和工资项目设置）：财务数据库\\gxfs 记有这个月，这个文件自月初起存有内容。"},
+       kGxBlank},
+      {"the statement layout beside the chart's accounts", asWritten, {"CB2009.3"}, {kCbLine}, kCbBlank},
       {"several modules at once", asWritten, {"ZH2009.3", "PZ2009.3", "GZC2009.3", "GX2009.3"},
-       {kZhLine, kPzLine, kGzcLine, kGxLine}},
+       {kZhLine, kPzLine, kGzcLine, kGxLine}, kGxBlank},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshBooks();
     c.change();
     for (const std::string& name : c.gone) ASSERT_TRUE(plat::deleteFile("财务数据库\\" + name));
-    expectStartEndsAt(question(c.lines), plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
+    expectStartEndsAt(question(c.lines, c.blank), plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2,
+                      plat::vbNo);
 
     endProgram();
     const size_t from = dialogs.shown().size();
     dialogs.answer(plat::vbYes);
     run();
     EXPECT_EQ(dialogs.shown().size(), from + 1);
-    EXPECT_EQ(dialogs.shown().back().prompt, question(c.lines));
+    EXPECT_EQ(dialogs.shown().back().prompt, question(c.lines, c.blank));
     EXPECT_EQ(state().accountingMonth, 3);
     EXPECT_EQ(state().assetMonth, 3);
     EXPECT_EQ(state().inventoryMonth, 3);
@@ -627,7 +636,7 @@ TEST_F(MissingMonthFilesTest, AStartThatCompletedTheLastActionSaysSoInItsBox) {
       {"CB2009.3",
        "以下数据文件不见了，但账簿中记有其中的内容：\n" + kCbLine + "\n请从备份中恢复这个文件后再启动程序。\n" + completed +
            "\n是否不恢复，继续启动？\n"
-           "选“是”：程序继续启动，这个文件建为空文件，其中的记录不再出现。\n"
+           "选“是”：程序继续启动，这个文件重新建立，其中的记录不再出现" + kCbBlank + "。\n"
            "选“否”：程序退出，不再改动任何文件。",
        plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo},
       {"gzfy",
@@ -727,6 +736,8 @@ struct CountedFileCase {
   int wholeAfterYes = 0;
   // Counted beyond anything the file could hold: the file whose count is damaged.
   std::string damagedCountIn = "";
+  // Holding every record it keeps at fixed places, and part of one more after them.
+  bool partRecord = false;
 };
 
 std::vector<CountedFileCase> countedFileCases(int month) {
@@ -843,7 +854,20 @@ std::vector<CountedFileCase> countedFileCases(int month) {
        slots + "，文件中只有 80 条完整的记录", gxfs, 1, "", kGxSlotsHold, kGxSlotCount},
       {"payroll with part of a record after its item slots", "GX", GxRecord::kLength,
        [](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, fileBytes(path) + std::string(100, '\0'))); },
-       slots + "，文件中有 81 条完整的记录，其后还有不完整的一条", gxfs, 1, "", kGxSlotsHold, 82},
+       slots + "，文件中有 81 条完整的记录，其后还有不完整的一条", gxfs, 1, "", "", 82, "", true},
+      {"the statement layout with part of a record after its rows", "CB", CbRecord::kLength,
+       [](const std::string& path) { ASSERT_TRUE(plat::replaceFile(path, fileBytes(path) + "x")); },
+       "这个文件的前 56 条记录存有资产负债表和损益表的项目与公式，文件中有 56 条完整的记录，其后还有不完整的一条",
+       [] { return 0; }, 0, "", "", kStatementLayoutRecords + 1, "", true},
+      // Short of its item slots, it is to come back from a copy, whatever its count says.
+      {"payroll with a node past its count, cut below its item slots", "GX", GxRecord::kLength,
+       [gx](const std::string& path) {
+         GxRecord node = GxRecord::decode(recordBytes(path, GxRecord::kLength, 1));
+         node.nodeCode = "0002";
+         putRecord(path, 2, node);
+         ASSERT_TRUE(plat::replaceFile(path, fileBytes(path).substr(0, 40 * gx)));
+       },
+       slots + "，文件中只有 40 条完整的记录", gxfs, 3, "", kGxSlotsHold, kGxSlotCount},
   };
 }
 
@@ -871,6 +895,11 @@ std::string countedFileQuestion(const CountedFileCase& c, const std::string& pat
     advice = in + "所记的数超出了" + file + "所能存有的，是" + in + "中的记数已损坏：请从备份中恢复" + in + "后再启动程序。";
   }
   if (!c.readsEmpty.empty()) yes += "；" + file + "缺少的记录补为空白记录，其中的" + c.readsEmpty + "读为空，须重新设置";
+  if (c.partRecord) {
+    advice = file + "的前 " + std::to_string(c.wholeAfterYes - 1) + " 条记录都完整：不必恢复" + file +
+             "，选“是”，其后不完整的一条补为完整的记录。";
+    yes = "账簿从此按这个文件现在存有的记录记数；" + file + "最后不完整的一条记录补为完整的记录，缺少的部分为空白";
+  }
   return "以下数据文件与账簿中的记数不符：\n" + file + "（" + holds.at(c.file) + "）：" + c.line + "。\n" + advice +
          "\n\n是否不恢复，继续启动？\n"
          "选“是”：程序继续启动，" + yes + "。\n"

@@ -73,6 +73,24 @@ TEST_F(Qor7CarryTest, AMonthCutShortOfItsItemSlotsIsNotCarried) {
   }
 }
 
+// Part of a record after the item slots loses none of them: the month is carried into
+// the April a whole March gives.
+TEST_F(Qor7CarryTest, PartOfARecordAfterTheItemSlotsDoesNotStopTheCarry) {
+  startedBooks();
+  installNodes(threeNodes());
+  const DataFolder books = dataFolder();
+  runUnlocked();
+  carry(plat::vbYes);
+  const std::string april = fileBytes(kGx4);
+  endProgram();
+  restoreDataFolder(books);
+  runUnlocked();
+  ASSERT_TRUE(plat::replaceFile(kGx3, fileBytes(kGx3) + std::string(GxRecord::kLength / 2, '\0')));
+  carry(plat::vbYes);
+  EXPECT_EQ(state().payrollMonth, 4);
+  EXPECT_EQ(fileBytes(kGx4), april);
+}
+
 TEST_F(Qor7CarryTest, TheNextMonthStartsWithTheDefinitionsAndTheNodes) {
   startedBooks();
   installNodes(threeNodes());

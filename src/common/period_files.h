@@ -30,8 +30,9 @@ bool countedMonthFileThere(const std::string& path, long storedNext, int recordL
 
 // Throws FileError where the month file (there) lacks records it keeps at fixed places
 // beyond any count (see keptRecordsShort; part of a record after them lacks none),
-// read as they are it would pass on blank settings: "无法打开“财务数据库\GX2009.3”：这个文件的前 81 条记录存有工资项目设置和
-// 所得税税率表，文件中只有 40 条完整的记录，请从备份中恢复这个文件".
+// read as they are it would pass on blank settings: "无法打开“财务数据库\GX2009.3”：
+// 这个文件的前 81 条记录存有工资项目设置和所得税税率表，文件中只有 40 条完整的记录，
+// 请从备份中恢复这个文件".
 void keptRecordsThere(const std::string& path, int recordLength, int keptRecords, const std::string& hold);
 
 // Deletes a month file the month leaves empty: only when none of the next-record

@@ -707,6 +707,46 @@ TEST_F(RecoveryTest, ADamagedJournalSetsAsideOnlyTheMonthsOfTheModulesItNames) {
   EXPECT_EQ(state().payrollMonth, 2);
 }
 
+// A start that keeps a damaged journal aside deletes no month file: the next month's
+// chart that a pre-processing left goes aside with its month where the journal may be
+// accounting's (its names unread), and stays where the journal names only another
+// module's files; the next start without a damaged journal removes it as ever.
+TEST_F(RecoveryTest, AStartWithADamagedJournalDeletesNoMonthFile) {
+  const std::string chart(98, 'a');
+  std::string assets = journalOf({writeStep("GZC2009.3", 3, {{0, "new"}}), writeStep("gzfy", 3, {{0, "new"}})});
+  assets.back() ^= 1;  // its checksum's last byte
+  std::string unread = assets;
+  unread[0] ^= 1;  // its magic
+  const std::string head = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
+  const std::string tail = "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“财务数据库\\commit~.damaged”。";
+
+  plant("ZH2009.4", chart);
+  plant("commit~", assets);
+  dialogs.answer(plat::vbOK);
+  run();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].prompt, head + "它涉及的文件：GZC2009.3、gzfy。" + tail);
+  EXPECT_EQ(fileBytes("财务数据库\\ZH2009.4"), chart);
+  endProgram();
+  startProgram();
+  EXPECT_FALSE(exists("财务数据库\\ZH2009.4"));
+
+  endProgram();
+  std::filesystem::remove("财务数据库/commit~.damaged");
+  plant("ZH2009.4", chart);
+  plant("commit~", unread);
+  dialogs.answer(plat::vbOK);
+  run();
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].prompt,
+            head + "它涉及的文件已无法读出。" + tail +
+                "\n以下月份文件在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n"
+                "“财务数据库\\ZH2009.4”另存为“财务数据库\\ZH2009.4.damaged”。\n"
+                "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。");
+  EXPECT_EQ(fileBytes("财务数据库\\ZH2009.4.damaged"), chart);
+  EXPECT_EQ(state().accountingMonth, 3);
+}
+
 // The names of the files a journal of the books may write: the settings files and the
 // month files as the program names them (whatever numbers a damaged period record
 // gives); nothing else, not even a temporary file, which a journal only removes.

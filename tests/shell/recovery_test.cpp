@@ -32,6 +32,17 @@ const std::string kKeptAsideBox =
     "它涉及的文件：ZH2009.3、HG2009.3。\n"
     "请检查账簿，或用备份恢复数据。\n"
     "该操作的记录另存为“财务数据库\\commit~.damaged”。";
+// The box of a damaged journal: its head and, after the names, its tail.
+const std::string kLostHead = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
+const std::string kLostTail = "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“财务数据库\\commit~.damaged”。";
+// The box of a damaged journal whose names cannot be read, that took the month file
+// `name` aside.
+std::string unreadJournalBox(const std::string& name) {
+  return kLostHead + "它涉及的文件已无法读出。" + kLostTail +
+         "\n以下月份文件在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n"
+         "“财务数据库\\" + name + "”另存为“财务数据库\\" + name + ".damaged”。\n"
+         "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。";
+}
 // The head of the box a start or an action ends with when nothing was saved.
 const std::string kStartFailed = "启动时数据文件读写失败，程序将退出。\n";
 
@@ -69,6 +80,15 @@ class RecoveryTest : public ShellTest {
   void run() {
     startProgram();
     ASSERT_TRUE(login());
+  }
+  // A new run up to the main window, its start finding `journal` left in place and its
+  // box answered (a journal kept aside before is gone).
+  void runAfterJournal(const std::string& journal) {
+    endProgram();
+    std::filesystem::remove("财务数据库/commit~.damaged");
+    plant("commit~", journal);
+    dialogs.answer(plat::vbOK);
+    run();
   }
   // A new run's start in a child process that is killed when it hangs: "started", or
   // the box the program ends with.
@@ -670,15 +690,13 @@ TEST_F(RecoveryTest, ADamagedJournalSetsAsideOnlyTheMonthsOfTheModulesItNames) {
   std::string unreadable = save;
   unreadable[0] ^= 1;  // its magic
   const std::string payroll = fileBytes("财务数据库\\GX2009.3");
-  const std::string head = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
-  const std::string tail = "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“财务数据库\\commit~.damaged”。";
 
   plant("commit~", save);
   dialogs.answer(plat::vbOK);
   dialogs.answer(plat::vbOK);
   startProgram();
   ASSERT_EQ(dialogs.shown().size(), 2u);
-  EXPECT_EQ(dialogs.shown()[0].prompt, head + "它涉及的文件：PZ2009.3、lbfs。" + tail);
+  EXPECT_EQ(dialogs.shown()[0].prompt, kLostHead + "它涉及的文件：PZ2009.3、lbfs。" + kLostTail);
   EXPECT_EQ(dialogs.shown()[1].prompt,
             "设置文件“财务数据库\\gxfs”（工资各月的账期与记数和管理员密码）记的最后一个账期是 2009年2月，"
             "而数据文件夹中工资管理 2009年3月 的月份文件存有数据：“财务数据库\\GX2009.3”。\n"
@@ -691,17 +709,9 @@ TEST_F(RecoveryTest, ADamagedJournalSetsAsideOnlyTheMonthsOfTheModulesItNames) {
   EXPECT_EQ(fileBytes("财务数据库\\GX2009.3"), payroll);
   EXPECT_FALSE(exists("财务数据库\\GX2009.3.damaged"));
 
-  endProgram();
-  std::filesystem::remove("财务数据库/commit~.damaged");
-  plant("commit~", unreadable);
-  dialogs.answer(plat::vbOK);
-  run();
+  runAfterJournal(unreadable);
   ASSERT_EQ(dialogs.shown().size(), 3u);
-  EXPECT_EQ(dialogs.shown()[2].prompt,
-            head + "它涉及的文件已无法读出。" + tail +
-                "\n以下月份文件在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n"
-                "“财务数据库\\GX2009.3”另存为“财务数据库\\GX2009.3.damaged”。\n"
-                "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。");
+  EXPECT_EQ(dialogs.shown()[2].prompt, unreadJournalBox("GX2009.3"));
   EXPECT_EQ(fileBytes("财务数据库\\GX2009.3.damaged"), payroll);
   EXPECT_FALSE(exists("财务数据库\\GX2009.3"));
   EXPECT_EQ(state().payrollMonth, 2);
@@ -717,32 +727,20 @@ TEST_F(RecoveryTest, AStartWithADamagedJournalDeletesNoMonthFile) {
   assets.back() ^= 1;  // its checksum's last byte
   std::string unread = assets;
   unread[0] ^= 1;  // its magic
-  const std::string head = "程序上次停止前的最后一个操作未能完成，数据文件中可能只写入了它的一部分。\n";
-  const std::string tail = "\n请检查账簿，或用备份恢复数据。\n该操作的记录另存为“财务数据库\\commit~.damaged”。";
 
   plant("ZH2009.4", chart);
-  plant("commit~", assets);
-  dialogs.answer(plat::vbOK);
-  run();
+  runAfterJournal(assets);
   ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].prompt, head + "它涉及的文件：GZC2009.3、gzfy。" + tail);
+  EXPECT_EQ(dialogs.shown()[0].prompt, kLostHead + "它涉及的文件：GZC2009.3、gzfy。" + kLostTail);
   EXPECT_EQ(fileBytes("财务数据库\\ZH2009.4"), chart);
   endProgram();
   startProgram();
   EXPECT_FALSE(exists("财务数据库\\ZH2009.4"));
 
-  endProgram();
-  std::filesystem::remove("财务数据库/commit~.damaged");
   plant("ZH2009.4", chart);
-  plant("commit~", unread);
-  dialogs.answer(plat::vbOK);
-  run();
+  runAfterJournal(unread);
   ASSERT_EQ(dialogs.shown().size(), 2u);
-  EXPECT_EQ(dialogs.shown()[1].prompt,
-            head + "它涉及的文件已无法读出。" + tail +
-                "\n以下月份文件在其设置文件所记的最后一个账期之后，可能是这个操作未写完的部分，改名另存：\n"
-                "“财务数据库\\ZH2009.4”另存为“财务数据库\\ZH2009.4.damaged”。\n"
-                "程序按各设置文件所记的最后一个账期继续启动；这个操作如是结转至下月，请重新做一次。");
+  EXPECT_EQ(dialogs.shown()[1].prompt, unreadJournalBox("ZH2009.4"));
   EXPECT_EQ(fileBytes("财务数据库\\ZH2009.4.damaged"), chart);
   EXPECT_EQ(state().accountingMonth, 3);
 }

@@ -348,13 +348,17 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
                     " 条记录，这个文件与它们一同保存";
     }
     const long long size = plat::fileSize(name);
+    // Whether the books keep the file with records at fixed places beyond any count,
+    // and it lost some of them (not only part of a record after them).
+    const bool kept = file.keptWith != nullptr ? !counted.empty() : (module.monthFilesAlwaysKept || size > 0);
+    const bool keptShort = kept && keptRecordsShort(size, file.recordLength, file.keptRecords);
     const auto named = [&](std::string counts, std::string found, Fault fault, std::string countedIn = "") {
       const bool gone = fault == Fault::gone;
       const bool keptLost = !gone && !keptRecordsFault(size, file.recordLength, file.keptRecords).empty();
       // Settings kept at fixed places read as empty where yes writes them blank (made
       // anew, or completed where some were lost; part of a record after them is only
       // completed); a record 1 that keeps the file's own counts is counted anew.
-      const bool blank = gone || keptRecordsShort(size, file.recordLength, file.keptRecords);
+      const bool blank = gone || keptShort;
       MissingMonthFile entry{name,
                              file.holds,
                              std::move(counts),
@@ -376,8 +380,6 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
     }
     // What the file keeps at fixed places beyond any count, lost from a file the books
     // keep (or only part of a record after them): named by what those records hold.
-    const bool kept = file.keptWith != nullptr ? !counted.empty() : (module.monthFilesAlwaysKept || size > 0);
-    const bool keptShort = kept && keptRecordsShort(size, file.recordLength, file.keptRecords);
     const auto keptLost = [&] {
       const std::string lost = kept ? keptRecordsFault(size, file.recordLength, file.keptRecords) : "";
       if (!lost.empty())
@@ -600,19 +602,13 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
     try {
       const auto latest = latestPeriod(module);
       if (!latest || namesNoMonth(*latest)) return;
-      const std::string settings = module.settingsPath;
-      const std::string settingsName = settings.substr(settings.rfind('\\') + 1);
-      bool named = false;
       for (const std::string& name : names) {
-        named = named || name == settingsName;
         for (const auto& file : module.monthFiles) {
-          const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
-          if (!ym) continue;
-          named = true;
           // Voucher lines entered in advance are the books' beyond their latest month.
           if (file.monthsAhead == kAnyMonthAhead) continue;
+          const auto ym = file.prefix ? monthOfFile(name, file.prefix) : std::nullopt;
           const std::string path = std::string(kDataFolder) + "\\" + name;
-          if (monthIndex(ym->first, ym->second) > monthIndex(*latest) && plat::fileExists(path))
+          if (ym && monthIndex(ym->first, ym->second) > monthIndex(*latest) && plat::fileExists(path))
             paths.push_back(path);
         }
       }
@@ -621,6 +617,8 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
       // the damage hid names, its files go too, named or not (a name the damage changed
       // hides one), those that hold data and those the action made but had not written
       // yet, the next month's chart among them; voucher lines entered in advance stay.
+      const bool named =
+          std::any_of(names.begin(), names.end(), [&](const std::string& name) { return isFileOf(module, name); });
       if (allNamesRead && !named) return;
       const long next = monthIndex(*latest) + 1;
       const auto files = monthFilesInFolder(module);

@@ -157,6 +157,15 @@ inline constexpr ModulePeriods<GxfsRecord> kPayrollPeriods{
 
 // Calls visit with each module's ModulePeriods: accounting, fixed assets, inventory,
 // payroll.
+// Whether a file of this plain name is one of the module's: its settings file or one of
+// its month files ("ZH2009.3").
+template <class R>
+bool isFileOf(const ModulePeriods<R>& module, const std::string& name) {
+  if (name == plainName(module.settingsPath)) return true;
+  return std::any_of(module.monthFiles.begin(), module.monthFiles.end(),
+                     [&](const PeriodMonthFile<R>& file) { return file.prefix && isMonthFileOf(name, file.prefix); });
+}
+
 template <class Visit>
 void forEachModulePeriods(Visit&& visit) {
   visit(kAccountingPeriods);

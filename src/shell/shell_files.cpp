@@ -62,15 +62,11 @@ std::optional<std::pair<int, int>> monthOfFile(const std::string& name, const st
   return std::pair<int, int>{static_cast<int>(year), static_cast<int>(month)};
 }
 
+std::string plainName(const std::string& storedPath) { return storedPath.substr(storedPath.rfind('\\') + 1); }
+
 bool isBooksFileName(const std::string& name) {
-  // The files each module's periods name: its settings file and its month files.
   bool books = false;
-  forEachModulePeriods([&](const auto& periods) {
-    const std::string settings = periods.settingsPath;
-    if (name == settings.substr(settings.rfind('\\') + 1)) books = true;
-    for (const auto& file : periods.monthFiles)
-      if (file.prefix && isMonthFileOf(name, file.prefix)) books = true;
-  });
+  forEachModulePeriods([&](const auto& periods) { books = books || isFileOf(periods, name); });
   return books;
 }
 

@@ -29,6 +29,8 @@ inline constexpr int kLastStartYear = 2198;
 // lpfs, gxfs), a month file of a module ("ZH2009.3": its prefix, a year, a point and a
 // month, written as the program writes numbers).
 bool isBooksFileName(const std::string& name);
+// The plain file name of a stored path: "lbfs" of "财务数据库\lbfs".
+std::string plainName(const std::string& storedPath);
 // Whether the name is that of a month file with this prefix ("ZH2009.3" of "ZH").
 bool isMonthFileOf(const std::string& name, const std::string& prefix);
 

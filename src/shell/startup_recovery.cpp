@@ -119,8 +119,8 @@ std::string damagedJournalMessage(const plat::InterruptedCommit& journal) {
   // latest may be (a name the damage changed or hid), or may have been there before.
   std::string named, others;
   for (const plat::InterruptedCommit::FileAside& file : journal.filesAside) {
-    const std::string name = file.path.substr(file.path.rfind('\\') + 1);
-    const bool itsOwn = std::find(journal.files.begin(), journal.files.end(), name) != journal.files.end();
+    const bool itsOwn =
+        std::find(journal.files.begin(), journal.files.end(), plainName(file.path)) != journal.files.end();
     (itsOwn ? named : others) += "“" + file.path + "”另存为“" + file.keptAs + "”。\n";
   }
   if (!named.empty())

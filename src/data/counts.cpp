@@ -145,11 +145,16 @@ std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const
     fault.beyondAny = counted > mostEntries(fault.table);
     return fault;
   }
-  // Past its count only where the record right after it holds an entry: a deletion
-  // that moves the later entries up blanks that record and leaves the old ones after
-  // it, out of the count; an entry written after the count was taken stands there.
+  // Past its count only where the record right after it holds an entry, and only in a
+  // table whose deletions blank that record (voucher lines, fixed-asset cards,
+  // catalogue items, document lines: each deletion blanks its records in place, and
+  // the compaction that takes them out writes the file up to the new count): an entry
+  // written after the count was taken stands there. The other tables' deletions leave
+  // entries after their counts (deletionsLeaveEntriesAfterCount).
   for (const StoredCount& c : counts) {
-    if (c.storedNext < 1 || c.storedNext > whole || !holdsEntry(c.table, f.read(fileNo, c.storedNext))) continue;
+    if (deletionsLeaveEntriesAfterCount(c.table) || c.storedNext < 1 || c.storedNext > whole ||
+        !holdsEntry(c.table, f.read(fileNo, c.storedNext)))
+      continue;
     return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, false, c.table};
   }
   return std::nullopt;
@@ -215,6 +220,34 @@ std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable t
   return static_cast<std::int16_t>(entriesHeld(f, fileNo, table) + 1);
 }
 
+bool deletionsLeaveEntriesAfterCount(CountedTable table) {
+  switch (table) {
+    case CountedTable::voucherCategories:
+    case CountedTable::commonSummaries:
+    case CountedTable::accounts:
+    case CountedTable::managementUnits:
+    case CountedTable::managementItems:
+    case CountedTable::assetCategories:
+    case CountedTable::assetDepartments:
+    case CountedTable::itemCategories:
+    case CountedTable::issuingDepartments:
+    case CountedTable::sellingDepartments:
+    case CountedTable::payrollNodes:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::int16_t nextRecordCounted(const plat::FileTable& f, int fileNo, CountedTable table, long storedNext) {
+  const std::int16_t held = nextRecordHeld(f, fileNo, table);
+  // Deleted entries left after the count stay deleted; a count never written counts
+  // what is there.
+  if (deletionsLeaveEntriesAfterCount(table) && storedNext >= 1 && storedNext < held)
+    return static_cast<std::int16_t>(storedNext);
+  return held;
+}
+
 namespace {
 // The fields of record 1 that count a file's own tables, with their tables.
 template <class R>
@@ -242,7 +275,8 @@ void countOwnEntriesOf(plat::FileTable& f, int fileNo, const OwnCount<R> (&field
   R head = f.get<R>(fileNo, 1);
   // A count never written stays so while its table holds nothing.
   for (const OwnCount<R>& c : fields)
-    if (head.*c.next >= 1 || entriesHeld(f, fileNo, c.table) > 0) head.*c.next = nextRecordHeld(f, fileNo, c.table);
+    if (head.*c.next >= 1 || entriesHeld(f, fileNo, c.table) > 0)
+      head.*c.next = nextRecordCounted(f, fileNo, c.table, head.*c.next);
   f.put(fileNo, 1, head);
 }
 }  // namespace

@@ -66,12 +66,23 @@ struct StoredCount {
   long storedNext;
 };
 
+// Whether a deletion from the table can leave entries after its count, so that one
+// there is no sign of an older count: the lists whose deletion moves the later
+// entries up over the deleted one and leaves what stood last where it was (voucher
+// categories, common summaries, management units and items, fixed-asset categories
+// and departments, inventory categories and issuing and selling departments), and
+// the chart's accounts and the payroll structure's nodes, whose deletion of a group
+// (an account with its sub-accounts, a team with its members) blanks only the record
+// after the new count. Books written by any run hold such entries.
+bool deletionsLeaveEntriesAfterCount(CountedTable table);
+
 // How a file disagrees with the counts the books keep of it: it holds fewer whole
 // records than a count names (emptied, cut at or within a record), or an entry of a
 // table in the record right after that table's count (an older copy of the file that
-// counts; the deletions that leave entries further on blank that record). Compared
-// before a month is used, as the file would otherwise be read as holding only what is
-// left, or have its uncounted entries written over.
+// counts), only for the tables whose deletions blank that record (not
+// deletionsLeaveEntriesAfterCount). Compared before a month is used, as the file would
+// otherwise be read as holding only what is left, or have its uncounted entries
+// written over.
 struct CountFault {
   long counted;  // the entries the books count
   long holds;    // the whole records the file holds (short), or the table's entries (past)
@@ -109,11 +120,16 @@ std::string keptRecordsText(int keptRecords, const std::string& hold);
 // The next-record counter that counts what the file holds of the table: its entries up
 // to the last record that holds one.
 std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable table);
+// The counter the books take where they go on with the file as it is, from the one
+// stored: what the file holds (nextRecordHeld), but for a table whose deletions leave
+// entries after its count no more than the stored count, so that no deleted entry
+// comes back. A stored 0 (never written) counts what the file holds.
+std::int16_t nextRecordCounted(const plat::FileTable& f, int fileNo, CountedTable table, long storedNext);
 
 // The counts a month file keeps of its own tables in its record 1 (HG: units and items;
 // CHB: categories, issuing and selling departments), as stored; none for other files.
 std::vector<StoredCount> ownCounts(const plat::FileTable& f, int fileNo, const std::string& prefix);
-// Sets them to what the file holds (nextRecordHeld).
+// Sets them to what the file holds, as the books take it (nextRecordCounted).
 void countOwnEntries(plat::FileTable& f, int fileNo, const std::string& prefix);
 
 struct Module1;

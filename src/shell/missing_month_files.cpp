@@ -303,7 +303,7 @@ void completeKeptRecords(plat::FileTable& f, int fileNo, const PeriodMonthFile<R
 // is written over and the start asks no more of it.
 template <class R>
 void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const PeriodMonthFile<R>& file,
-                           const std::string& path, bool gone, bool keptLost) {
+                           const std::string& path, bool gone, bool keptLost, bool ahead) {
   if (gone) makeMonthFileAnew(file, path);
   constexpr int kHeld = 1, kSettings = 2;
   plat::FileTable f;
@@ -313,15 +313,23 @@ void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const P
   if (file.count == nullptr) return;
   f.open(kSettings, module.settingsPath, R::kLength);
   R period = f.get<R>(kSettings, periodNo);
+  // Ahead of the latest period a count never written is one of none (see missingMonthFiles).
   for (const PeriodCountField<R>& field : periodCountFields(file))
-    if (period.*field.next >= 1) period.*field.next = nextRecordHeld(f, kHeld, field.table);
+    if (period.*field.next >= 1 || ahead)
+      period.*field.next = nextRecordCounted(f, kHeld, field.table, std::max<long>(period.*field.next, 1));
   f.put(kSettings, periodNo, period);
 }
 
 }  // namespace
 
+namespace {
+// What the voucher file of the month after the latest holds, as the boxes name it.
+constexpr const char* kAdvanceVouchersHold = "预先录入的下月记账凭证";
+}  // namespace
+
 template <class R>
-std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo) {
+std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo,
+                                                bool ahead) {
   using Fault = MissingMonthFile::Fault;
   std::vector<MissingMonthFile> missing;
   const std::string settings = module.settingsPath;
@@ -330,7 +338,7 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
     return settings + " 记有其中 " + countedEntries(table, count);
   };
   for (const auto& file : module.monthFiles) {
-    if (file.prefix == nullptr) continue;
+    if (file.prefix == nullptr || (ahead && file.monthsAhead != kAnyMonthAhead)) continue;
     const std::string name = path(file.prefix);
     std::string counted;
     const int records = countedRecords(period, file);
@@ -360,7 +368,7 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
       // completed); a record 1 that keeps the file's own counts is counted anew.
       const bool blank = gone || keptShort;
       MissingMonthFile entry{name,
-                             file.holds,
+                             ahead ? kAdvanceVouchersHold : file.holds,
                              std::move(counts),
                              std::move(found),
                              {},
@@ -369,8 +377,8 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
                              blank && file.keptRecords > 1 ? file.keptHold : "",
                              file.keptRecords};
       if (periodNo > 0)
-        entry.countHeld = [&module, periodNo, file, name, gone, keptLost] {
-          countWhatTheFileHolds(module, periodNo, file, name, gone, keptLost);
+        entry.countHeld = [&module, periodNo, file, name, gone, keptLost, ahead] {
+          countWhatTheFileHolds(module, periodNo, file, name, gone, keptLost, ahead);
         };
       missing.push_back(std::move(entry));
     };
@@ -399,7 +407,12 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
     plat::FileTable f;
     constexpr int kChecked = 1;
     f.open(kChecked, name, file.recordLength);
-    const auto fault = countFault(f, kChecked, periodCounts(period, file));
+    std::vector<StoredCount> counts = periodCounts(period, file);
+    // Ahead of the latest period, a count never written counts none, as pre-processing
+    // reads it: lines there are past it.
+    if (ahead)
+      for (StoredCount& c : counts) c.storedNext = std::max<long>(c.storedNext, 1);
+    const auto fault = countFault(f, kChecked, counts);
     const Fault what = !fault             ? Fault::lost
                        : fault->past      ? Fault::past
                        : fault->beyondAny ? Fault::damagedCount
@@ -420,10 +433,10 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
   return missing;
 }
 
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LbfsRecord>&, const LbfsRecord&, int);
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GzfyRecord>&, const GzfyRecord&, int);
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LpfsRecord>&, const LpfsRecord&, int);
-template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GxfsRecord>&, const GxfsRecord&, int);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LbfsRecord>&, const LbfsRecord&, int, bool);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GzfyRecord>&, const GzfyRecord&, int, bool);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<LpfsRecord>&, const LpfsRecord&, int, bool);
+template std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<GxfsRecord>&, const GxfsRecord&, int, bool);
 
 namespace {
 using Fault = MissingMonthFile::Fault;
@@ -554,6 +567,20 @@ std::vector<MissingMonthFile> missingBooksFiles() {
       for (MissingMonthFile& file : missingMonthFiles(module, *settings.latest, static_cast<int>(settings.latestNo)))
         missing.push_back(std::move(file));
   });
+  // Voucher lines entered in advance: the month after the latest, counted in the
+  // period record after the latest one (pre-processing and the close read them so).
+  LbfsRecord advance;
+  {
+    plat::FileTable f;
+    f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
+    advance = f.get<LbfsRecord>(kFileLbfs, lbfs.latestNo + 1);
+  }
+  const int month = lbfs.latest->periodMonth;
+  advance.periodYear = static_cast<std::int16_t>(month == 12 ? lbfs.latest->periodYear + 1 : lbfs.latest->periodYear);
+  advance.periodMonth = static_cast<std::int16_t>(month == 12 ? 1 : month + 1);
+  for (MissingMonthFile& file :
+       missingMonthFiles(kAccountingPeriods, advance, static_cast<int>(lbfs.latestNo + 1), true))
+    missing.push_back(std::move(file));
   return missing;
 }
 

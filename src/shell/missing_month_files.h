@@ -53,9 +53,13 @@ struct MissingMonthFile {
 // HG and CHB emptied cannot be told from ones never written. Makes nothing. With the
 // period's number (the start), each file named can make the books count what it
 // holds (MissingMonthFile::countHeld). Throws FileError as plat::fileExists when what
-// stands under a name is no data file.
+// stands under a name is no data file. With `ahead`, the period is the month after the
+// latest and only the files the program keeps ahead of the latest period with counts
+// of their own are looked at (the voucher lines entered in advance), a count never
+// written there counting none.
 template <class R>
-std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo = 0);
+std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo = 0,
+                                                bool ahead = false);
 
 // A month as the boxes name it: "2009年3月".
 inline std::string monthText(int year, int month) {
@@ -129,8 +133,9 @@ std::vector<std::string> monthFilesAfterTheBooks(const std::vector<std::string>&
 std::string unreadableWithout(const std::string& path);
 
 // What the start finds missing or not holding what the books count: the month files of
-// each module's latest period (the ones the start-up load opens). None while the
-// books are not started.
+// each module's latest period (the ones the start-up load opens), and the voucher file
+// of the month entered in advance, which pre-processing and the close open with the
+// count lbfs keeps of it. None while the books are not started.
 std::vector<MissingMonthFile> missingBooksFiles();
 
 // What the start asks of such files: each file with what it holds and where the books

@@ -71,8 +71,14 @@ void Qor2::Form_Load() {
     openAccountingPeriod();
     // A voucher file that cannot be read is left as it is, for the window that reads
     // it to report; posting commits its files at once, so a failure leaves them as they were.
+    // Deleted lines that a run ended before taking out go now, in the latest month and
+    // the month entered in advance.
     try {
       postUnpostedVoucherLines(m);
+    } catch (const plat::FileError&) {
+    }
+    try {
+      takeOutBlankedAdvanceLines(m);
     } catch (const plat::FileError&) {
     }
     loadHgCounters(m);

@@ -760,7 +760,7 @@ std::vector<CountedFileCase> countedFileCases(int month) {
   };
   const auto gxfs = [month] { return static_cast<int>(readRecord<GxfsRecord>(kGxfs, month).nextNodeRecord); };
   const std::string lpfs = "财务数据库\\lpfs";
-  const std::string hg = "财务数据库\\HG2009." + m, chb = "财务数据库\\CHB2009." + m;
+  const std::string chb = "财务数据库\\CHB2009." + m;
   const std::string slots = "这个文件的前 81 条记录存有工资项目设置和所得税税率表";
   const size_t gx = GxRecord::kLength;
   return {
@@ -768,14 +768,6 @@ std::vector<CountedFileCase> countedFileCases(int month) {
        lbfs(&LbfsRecord::nextAccountRecord), 1},
       {"the chart cut within its last account", "ZH", ZhRecord::kLength, cutWithin(ZhRecord::kLength),
        "财务数据库\\lbfs 记有其中 2 条记录，文件中只有 1 条完整的记录", lbfs(&LbfsRecord::nextAccountRecord), 2},
-      {"the chart with an account past its count", "ZH", ZhRecord::kLength,
-       [](const std::string& path) {
-         ZhRecord a;
-         a.accountCode = "1122";
-         a.accountName = "应收账款";
-         putRecord(path, 3, a);
-       },
-       "财务数据库\\lbfs 记有其中 2 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextAccountRecord), 4, kLbfs},
       {"voucher lines cut within the first", "PZ", PzRecord::kLength, cutWithin(PzRecord::kLength),
        "财务数据库\\lbfs 记有其中 1 条记录，文件中只有 0 条完整的记录", lbfs(&LbfsRecord::nextVoucherRecord), 1},
       {"voucher lines past their count", "PZ", PzRecord::kLength,
@@ -789,14 +781,6 @@ std::vector<CountedFileCase> countedFileCases(int month) {
       {"the statement layout cut below its rows", "CB", CbRecord::kLength, cutTo(30 * CbRecord::kLength),
        "这个文件的前 56 条记录存有资产负债表和损益表的项目与公式，文件中只有 30 条完整的记录", [] { return 0; }, 0,
        "", "资产负债表和损益表的项目与公式", kStatementLayoutRecords},
-      {"units past the count in their own file", "HG", HgRecord::kLength,
-       [](const std::string& path) {
-         HgRecord unit;
-         unit.unitCode = "0002";
-         putRecord(path, 2, unit);
-       },
-       "这个文件的第 1 条记录记有其中 1 个应收应付管理单位，文件中却有 2 个应收应付管理单位",
-       [hg] { return static_cast<int>(readRecord<HgRecord>(hg, 1).nextUnitRecord); }, 3, hg},
       {"asset cards emptied", "GZC", GzcRecord::kLength, emptied,
        "财务数据库\\gzfy 记有其中 1 张固定资产卡片，文件是空的", gzfy(&GzfyRecord::nextAssetRecord), 1},
       {"an asset card past its count", "GZC", GzcRecord::kLength,
@@ -825,15 +809,6 @@ std::vector<CountedFileCase> countedFileCases(int month) {
        },
        "财务数据库\\lpfs 记有其中 1 条记录，文件中却有 2 条记录",
        [lpfs, month] { return static_cast<int>(readRecord<LpfsRecord>(lpfs, month).nextLineRecord); }, 3, lpfs},
-      {"a category past the count in its own file", "CHB", ChbRecord::kLength,
-       [](const std::string& path) {
-         ChbRecord list = readRecord<ChbRecord>(path, 2);
-         list.categoryNumber = 2;
-         list.categoryName = "辅料";
-         putRecord(path, 2, list);
-       },
-       "这个文件的第 1 条记录记有其中 1 个存货分类，文件中却有 2 个存货分类",
-       [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 3, chb},
       {"the list file cut within its first record", "CHB", ChbRecord::kLength, cutTo(ChbRecord::kLength / 2),
        "这个文件的第 1 条记录记有其中 1 个存货分类，文件中只有 0 条完整的记录",
        [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 2, "", "", 1},
@@ -867,7 +842,7 @@ std::vector<CountedFileCase> countedFileCases(int month) {
          putRecord(path, 2, node);
          ASSERT_TRUE(plat::replaceFile(path, fileBytes(path).substr(0, 40 * gx)));
        },
-       slots + "，文件中只有 40 条完整的记录", gxfs, 3, "", kGxSlotsHold, kGxSlotCount},
+       slots + "，文件中只有 40 条完整的记录", gxfs, 2, "", kGxSlotsHold, kGxSlotCount},
   };
 }
 
@@ -926,6 +901,94 @@ TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedF
       EXPECT_EQ(fileBytes(path).size(), whole.size());
       EXPECT_EQ(fileBytes(path).substr(from), whole.substr(from));
     });
+  }
+}
+
+// An entry after the count of a list whose deletions leave the old entries after their
+// count (the chart's accounts, management units, fixed-asset categories and
+// departments, inventory categories, payroll nodes): no sign of an older settings
+// file. The start asks nothing and takes the count as stored, and the months with
+// such files open from their lists, the entries after the count staying out of them.
+TEST_F(MissingMonthFilesTest, AnEntryAfterTheCountOfAListWhoseDeletionsLeaveThemIsNoFault) {
+  struct Case {
+    std::string what;
+    std::string file;
+    std::function<void(const std::string& path)> spoil;
+    std::int16_t Module1::*next;
+    std::int16_t counted;
+    std::string list;  // the month list that opens the month
+  };
+  const Case cases[] = {
+      {"an account", "ZH",
+       [](const std::string& path) {
+         ZhRecord a;
+         a.accountCode = "1122";
+         a.accountName = "应收账款";
+         putRecord(path, 3, a);
+       },
+       &Module1::nextAccountRecord, 3, "cd46"},
+      {"a management unit", "HG",
+       [](const std::string& path) {
+         HgRecord unit = readRecord<HgRecord>(path, 2);
+         unit.unitCode = "0002";
+         putRecord(path, 2, unit);
+       },
+       &Module1::nextManagementUnit, 2, "cd46"},
+      {"a fixed-asset category", "GZC",
+       [](const std::string& path) {
+         GzcRecord r = readRecord<GzcRecord>(path, 2);
+         r.categoryEntryCode = 7;
+         r.categoryEntryName = "机器";
+         putRecord(path, 2, r);
+       },
+       &Module1::nextAssetCategory, 2, "cd553"},
+      {"a using department", "GZC",
+       [](const std::string& path) {
+         GzcRecord r = readRecord<GzcRecord>(path, 2);
+         r.departmentEntryCode = 3;
+         r.departmentEntryName = "车间";
+         putRecord(path, 2, r);
+       },
+       &Module1::nextAssetDepartment, 2, "cd553"},
+      {"an inventory category", "CHB",
+       [](const std::string& path) {
+         ChbRecord list = readRecord<ChbRecord>(path, 2);
+         list.categoryNumber = 2;
+         list.categoryName = "辅料";
+         putRecord(path, 2, list);
+       },
+       &Module1::nextInventoryCategory, 2, "cd617"},
+      {"a payroll node", "GX",
+       [](const std::string& path) {
+         GxRecord node = readRecord<GxRecord>(path, 1);
+         node.nodeCode = "02";
+         putRecord(path, 2, node);
+       },
+       &Module1::nextPayrollNode, 2, "cd734"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshBooks();
+    for (const char* month : {"1", "3"}) c.spoil("财务数据库\\" + c.file + "2009." + month);
+    size_t from = dialogs.shown().size();
+    run();
+    EXPECT_EQ(dialogs.shown().size(), from) << "asked";
+    ASSERT_EQ(shown(), "qor2");
+    EXPECT_EQ(state().*c.next, c.counted);
+    const DataFolder started = dataFolder();
+    state().assetPasswordAccepted = state().inventoryPasswordAccepted = state().payrollPasswordAccepted = -1;
+    for (const int entry : {0, 2}) {
+      from = dialogs.shown().size();
+      // An earlier accounting or inventory month asks whether its ledgers run on to the
+      // later ones.
+      const bool asksOn = (c.list == "cd46" || c.list == "cd617") && entry == 0;
+      if (asksOn) user->answer(plat::vbNo);
+      user->menu("qor2." + c.list);
+      user->pick("qor2.Li2", entry);
+      EXPECT_EQ(dialogs.shown().size(), from + (asksOn ? 1 : 0)) << "refused";
+      EXPECT_EQ(state().*c.next, c.counted) << entry;
+    }
+    EXPECT_EQ(differingFiles(started, dataFolder()), "");
   }
 }
 

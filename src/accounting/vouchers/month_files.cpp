@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include "data/records.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -45,4 +47,29 @@ void replaceRecordsKeepingRest(const std::string& path, std::string records, int
   const std::vector<std::string> old = readRecordFile(path, recordLength);
   for (size_t r = records.size() / static_cast<size_t>(recordLength); r < old.size(); ++r) records += old[r];
   replaceWholeFile(path, records);
+}
+
+bool holdsBlankedVoucherLines(const plat::FileTable& f, int fileNo, long count) {
+  static const FieldSpan code = fieldSpan(&PzRecord::accountCode);
+  const std::string records = count > 0 ? f.readRecords(fileNo, 1, count) : std::string();
+  for (size_t at = 0; at + PzRecord::kLength <= records.size(); at += PzRecord::kLength)
+    if (plat::trim(fieldText(records.data() + at, code)).empty()) return true;
+  return false;
+}
+
+std::int16_t compactVoucherLines(plat::FileTable& f, int fileNo, long count) {
+  std::string contents;
+  std::int16_t next = 1;
+  for (long r = 1; r <= count; ++r) {
+    PzRecord p = f.get<PzRecord>(fileNo, r);
+    if (plat::trim(p.accountCode).empty()) continue;
+    p.reserved120 = 0;
+    p.dateOrderLink = 0;
+    p.reserved125 = 0;
+    p.setText(p.reserved122, " ");
+    contents += p.encode();
+    ++next;
+  }
+  f.replaceOpen(fileNo, contents);
+  return next;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/module1.h"
+#include "platform/files.h"
 
 // Every record of a file that is not open, as bytes (a partial last record completed
 // with zero bytes); empty when the file is missing.
@@ -22,6 +23,16 @@ void replaceWholeFile(const std::string& path, const std::string& contents);
 // Writes records (whole records' bytes) as the start of the file through its
 // replacement, with whatever records the file holds beyond them as they are.
 void replaceRecordsKeepingRest(const std::string& path, std::string records, int recordLength);
+
+// Whether records 1 to count of the open voucher file fileNo hold a blanked line (a
+// deleted voucher's, or one a correction no longer has): a record without an account
+// code.
+bool holdsBlankedVoucherLines(const plat::FileTable& f, int fileNo, long count);
+// Takes the blanked lines out of the open voucher file fileNo: records 1 to count
+// without them become the whole file, in their order, each without its date-order
+// link (the posting that must follow links them again). Returns the next-record
+// counter that counts them, for lbfs to store in the same commit.
+std::int16_t compactVoucherLines(plat::FileTable& f, int fileNo, long count);
 
 template <class R>
 std::string encodeRecords(const std::vector<R>& records) {

@@ -7,7 +7,9 @@
 #include "accounting/rollup.h"
 #include "accounting/vouchers/month_files.h"
 #include "common/account_names.h"
+#include "common/helpers.h"
 #include "common/period_files.h"
+#include "common/record_field.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -237,18 +239,52 @@ std::vector<long> postMonth(Module1& m) {
 }
 
 bool postUnpostedVoucherLines(Module1& m) {
-  // A record without an account code is blanked or was never written: no line.
-  // Every start-up asks this of the whole month: the lines read at once, two fields
-  // looked at in their bytes.
+  // A record without an account code is blanked: a deleted line the window did not
+  // take out. Every start-up asks this of the whole month: the lines read at once, two
+  // fields looked at in their bytes.
   static const FieldSpan link = fieldSpan(&PzRecord::dateOrderLink), code = fieldSpan(&PzRecord::accountCode);
   const long count = m.nextVoucherRecord - 1;
   const std::string records = count > 0 ? m.files.readRecords(kFilePZ, 1, count) : std::string();
-  bool unposted = false;
-  for (size_t at = 0; at + PzRecord::kLength <= records.size() && !unposted; at += PzRecord::kLength) {
+  bool unposted = false, blanked = false;
+  for (size_t at = 0; at + PzRecord::kLength <= records.size() && !blanked; at += PzRecord::kLength) {
     const char* r = records.data() + at;
-    unposted = fieldI16(r, link) == 0 && !plat::trim(fieldText(r, code)).empty();
+    const bool blank = plat::trim(fieldText(r, code)).empty();
+    blanked = blank;
+    unposted = unposted || (!blank && fieldI16(r, link) == 0);
   }
-  if (!unposted) return false;
-  postMonth(m);
+  if (!unposted && !blanked) return false;
+  // The month's chart still holds what the blanked lines booked: posted again with them
+  // out, in one commit.
+  plat::beginBatch();
+  try {
+    if (blanked) {
+      m.nextVoucherRecord = compactVoucherLines(m.files, kFilePZ, count);
+      storeField(m.files, kFileLbfs, m.accountingPeriod, &LbfsRecord::nextVoucherRecord, m.nextVoucherRecord);
+    }
+    postMonth(m);
+    plat::commitBatch();
+  } catch (...) {
+    plat::abandonBatch();
+    throw;
+  }
   return true;
+}
+
+void takeOutBlankedAdvanceLines(Module1& m) {
+  const long period = m.accountingPeriod + 1;
+  const long count = m.files.get<LbfsRecord>(kFileLbfs, period).nextVoucherRecord - 1;
+  const std::string path = nextPeriodFileName("PZ", m.accountingYear, m.accountingMonth);
+  if (count < 1 || !countedMonthFileThere(path, count + 1, PzRecord::kLength, CountedTable::voucherLines)) return;
+  plat::FileTable advance;
+  constexpr int kAdvance = 1;
+  advance.open(kAdvance, path, PzRecord::kLength);
+  if (!holdsBlankedVoucherLines(advance, kAdvance, count)) return;
+  plat::beginBatch();
+  try {
+    storeField(m.files, kFileLbfs, period, &LbfsRecord::nextVoucherRecord, compactVoucherLines(advance, kAdvance, count));
+    plat::commitBatch();
+  } catch (...) {
+    plat::abandonBatch();
+    throw;
+  }
 }

@@ -81,10 +81,17 @@ MonthPosting postChartLines(std::vector<ZhRecord>& chart, const std::vector<Post
 std::vector<long> postMonth(Module1& m);
 
 // Lines saved but never posted (the program ended while the voucher window was open,
-// before leaving it posted) have no date-order link yet. When one of the open month's
-// counted lines has an account code and link 0 the month is posted (postMonth) and
-// true returned; else nothing is written. The start-up runs it before any book or statement is shown.
+// before leaving it posted) have no date-order link yet; lines deleted (a voucher, or
+// the lines a correction no longer has) but never taken out of the file, which
+// leaving the window does, are blank. When the open month's counted lines hold either,
+// the blank ones are taken out (compactVoucherLines) and the month posted (postMonth),
+// in one commit, and true returned; else nothing is written. The start-up runs it
+// before any book or statement is shown.
 bool postUnpostedVoucherLines(Module1& m);
+// The same for the voucher file of the month entered in advance (the month after the
+// open one, counted in lbfs record accountingPeriod + 1): its blank lines taken out
+// and lbfs counting the rest, in one commit. Pre-processing posts it when it opens it.
+void takeOutBlankedAdvanceLines(Module1& m);
 
 // The chart of the open month (records 1 to nextAccountRecord - 1) and its voucher
 // lines (records 1 to nextVoucherRecord - 1).

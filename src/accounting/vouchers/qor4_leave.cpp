@@ -86,20 +86,7 @@ void Qor4::clearWorkArrays() { storedVouchers.clear(); }
 // counts them; the action's commit writes both together.
 void Qor4::compactVoucherFile() {
   Module1& m = m_;
-  std::string contents;
-  long k = 1;
-  for (long r = 1; r < m.nextVoucherRecord; ++r) {
-    PzRecord p = m.files.get<PzRecord>(kFilePZ, r);
-    if (plat::trim(p.accountCode).empty()) continue;
-    p.reserved120 = 0;
-    p.dateOrderLink = 0;
-    p.reserved125 = 0;
-    p.setText(p.reserved122, " ");
-    contents += p.encode();
-    ++k;
-  }
-  m.files.replaceOpen(kFilePZ, contents);
-  m.nextVoucherRecord = static_cast<std::int16_t>(k);
+  m.nextVoucherRecord = compactVoucherLines(m.files, kFilePZ, m.nextVoucherRecord - 1);
   storeField(m.files, kFileLbfs, m.accountingPeriod, &LbfsRecord::nextVoucherRecord, m.nextVoucherRecord);
 }
 

@@ -147,32 +147,32 @@ TEST_P(BrowserPagesTest, TheBarPagesThroughTheEntries) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, BrowserPagesTest, ::testing::Values(22, 23, 30));
 
-TEST_F(BrowserTest, OneLineVoucherIsListedFromItsLineAndDeletedLinesOpenNothing) {
+// Lines a deletion blanked, left by a run that ended before the voucher window took
+// them out: the start takes them out, and the list holds only the vouchers.
+TEST_F(BrowserTest, OneLineVoucherIsListedFromItsLineAndDeletedLinesAreGone) {
   PzRecord deleted;  // a blanked line, as a deletion leaves it until compaction
   deleted.voucherCategory = "";
   deleted.summary = "";
   deleted.accountCode = "";
   browse(join({voucher("", 2, {{"1002", 30, 0}, {"9999", 0, 30}}),  // not leaves of the chart
                voucher("", 1, {{"2202", 0, 100}}), {deleted, deleted}}));
+  EXPECT_EQ(plat::fileSize(kPz3), 3 * PzRecord::kLength);
   const Rows expected = {
-      {"3", "0", kNoCategory, "", padded("", 28), padded("", 8), a14("0.00"), padded("", 8),
-       a14("0.00"), "2", padded("", 8)},
       {"3", "5", kNoCategory, "1", padded("第1号摘要1", 28), "", a14("0.00"), "2202    应付账款",
        a14("100.00"), "1", kNoAuditor},
       {"3", "5", kNoCategory, "2", padded("第2号摘要1", 28), "1002    ", a14("30.00"),
        "9999    ", a14("30.00"), "2", kNoAuditor},
+      std::vector<std::string>(11, ""),
   };
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(listRow(r), expected[static_cast<size_t>(r - 1)]) << r;
 
-  // The deleted lines and a row below the list open nothing.
-  user->click("qor8.wb1");
-  EXPECT_TRUE(user->visible("qor8.fm1"));
-  user->click("qor8.wb4");
+  // A row below the list opens nothing.
+  user->click("qor8.wb3");
   EXPECT_TRUE(user->visible("qor8.fm1"));
   EXPECT_FALSE(user->visible("qor8.fm2"));
 
   // The one-line voucher opens like any other.
-  open(2);
+  open(1);
   EXPECT_EQ(user->text("qor8.ww3"), "1");
   EXPECT_EQ(lineRow(1), (std::vector<std::string>{"1", padded("第1号摘要1", 28), padded("2202", 8),
                                                   "应付账款", padded("", 16), "",

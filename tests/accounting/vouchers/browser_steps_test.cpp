@@ -71,7 +71,9 @@ TEST_F(BrowserStepsTest, EitherEndBringsTheListBack) {
   }
 }
 
-TEST_F(BrowserStepsTest, DeletedLinesAreSteppedOver) {
+// A line a deletion blanked in a run that ended before the voucher window took it out
+// is gone at the start: the steps go from voucher to voucher.
+TEST_F(BrowserStepsTest, DeletedLinesAreNotSteppedTo) {
   setCategories({"记"});
   PzRecord deleted;
   deleted.voucherCategory = "";
@@ -79,12 +81,13 @@ TEST_F(BrowserStepsTest, DeletedLinesAreSteppedOver) {
   deleted.accountCode = "";
   const std::vector<Line> pair = {{"1001", 3, 0}, {"2202", 0, 3}};
   browse(join({voucher("付", 1, pair), {deleted}, voucher("记", 1, pair)}));
-  // 记 1, the deleted line (no category, number 0), then 付 1.
-  EXPECT_EQ(numberBoxes()[1], "");
+  // 记 1, then 付 1.
+  EXPECT_EQ(numberBoxes()[1], "1");
+  EXPECT_EQ(numberBoxes()[2], "");
   open(1);
   user->click("qor8.an1");
   EXPECT_EQ(plat::trim(user->text("qor8.ww2")), "付");
-  EXPECT_EQ(qor8().shownRowPosition, 3);
+  EXPECT_EQ(qor8().shownRowPosition, 2);
   user->click("qor8.an5");
   EXPECT_EQ(plat::trim(user->text("qor8.ww2")), "记");
   EXPECT_EQ(qor8().shownRowPosition, 1);

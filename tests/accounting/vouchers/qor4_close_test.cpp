@@ -352,15 +352,18 @@ TEST_F(Qor4CloseTest, VouchersEnteredInAdvanceArePostedIntoTheNewMonth) {
   EXPECT_EQ(pz(kPz4)[0].dateOrderLink, 1);
 }
 
-// Lines entered in advance that lbfs counts in April, their file gone: the close would
-// build April without them and open an empty voucher file in their place. It is
-// refused naming the file, and the books stay on March as they were.
+// Lines entered in advance that lbfs counts in April, their file gone since the start
+// (which asks of it when it is gone before): the close would build April without them
+// and open an empty voucher file in their place. It is refused naming the file, and
+// the books stay on March as they were.
 TEST_F(Qor4CloseTest, VouchersEnteredInAdvanceWhoseFileIsGoneRefuseTheClose) {
   marchLines();
+  for (int r : {1, 2}) putRecord(kPz4, r, voucherLine(r == 1 ? "1001" : "100201", r == 1 ? 15 : 0, r == 1 ? 0 : 15));
   auto period2 = lbfs(2);
   period2.nextVoucherRecord = 3;
   putRecord(kLbfs, 2, period2);
   openClose();
+  ASSERT_TRUE(plat::deleteFile(kPz4));
   const DataFolder before = dataFolder();
   EXPECT_EQ(fileErrorOf([&] { moveOverFrame(plat::vbYes); }),
             "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 2 条记录，请从备份中恢复这个文件");

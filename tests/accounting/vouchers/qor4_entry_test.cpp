@@ -1,7 +1,5 @@
 // 记账凭证增删或修改: the entry screen as command 21 sets it up, a new voucher typed
 // line by line and saved, the refusals of the save, and the header boxes.
-#include <filesystem>
-#include <fstream>
 
 #include "accounting/vouchers/qor4_fixture.h"
 
@@ -599,15 +597,20 @@ TEST_F(Qor4EntryTest, ASettingsFileThatIsUnreadableRefusesTheSave) {
 }
 
 TEST_F(Qor4EntryTest, AFullVoucherFileRefusesTheSave) {
-  // A voucher file of 32765 records (blanked lines, sparse on disk).
+  // A voucher file of 32765 lines of voucher 1, posted (the start takes blanked lines
+  // out).
   const long long full = 32765LL * PzRecord::kLength;
-  std::ofstream(plat::nativePath(kPz3), std::ios::app).close();
-  std::filesystem::resize_file(plat::nativePath(kPz3), static_cast<std::uintmax_t>(full));
+  PzRecord filler = voucherLine("1001", 0, 0);
+  filler.dateOrderLink = 1;
+  std::string lines;
+  lines.reserve(static_cast<size_t>(full));
+  for (long r = 0; r < 32765; ++r) lines += filler.encode();
+  ASSERT_TRUE(plat::replaceFile(kPz3, lines));
   auto first = lbfs(1);
   first.nextVoucherRecord = 32766;
   putRecord(kLbfs, 1, first);
   open();
-  begin("6", "1");
+  begin("6", "2");
   line("a", "1001", "3");
   line("b", "2202", "", "3");
   save();

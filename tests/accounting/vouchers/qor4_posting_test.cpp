@@ -56,8 +56,10 @@ TEST_F(Qor4PostingTest, LinesAreSummedIntoLeavesAndRolledUpToEveryAncestor) {
                        posted(1, "10020202", 30, 0, 10, 3), posted(1, "2202", 0, 30, 10, 3),
                        posted(5, "660201", 20, 0, 3, 2), posted(5, "1001", 0, 20, 3, 2),
                        posted(3, "100201", 10, 0, 3, 0), posted(3, "1122", 0, 10, 3, 0), blanked});
-  // The blanked record is a list entry of number 0 of its own; voucher 1 comes next.
-  resaveAndLeave(1);
+  // The blanked record, left by a run that ended before leaving the window, is taken
+  // out at the start: voucher 1 is the first entry, and the blank books nothing.
+  resaveAndLeave(0);
+  EXPECT_EQ(pz().size(), 8u);
 
   const auto chart = readChart();
   ASSERT_EQ(chart.size(), 11u);
@@ -91,7 +93,7 @@ TEST_F(Qor4PostingTest, LinesAreSummedIntoLeavesAndRolledUpToEveryAncestor) {
   // Date order: the previous month first, then by day, number and record.
   std::vector<int> links;
   for (const PzRecord& p : pz()) links.push_back(p.dateOrderLink);
-  EXPECT_EQ(links, (std::vector<int>{5, 6, 9, 7, 8, 3, 4, 1, 2}));
+  EXPECT_EQ(links, (std::vector<int>{5, 6, 7, 8, 3, 4, 1, 2}));
 }
 
 TEST_F(Qor4PostingTest, PostingAgainWritesTheSameFiles) {

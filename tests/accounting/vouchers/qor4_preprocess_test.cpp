@@ -56,14 +56,17 @@ TEST_F(Qor4PreprocessTest, AKilledRunLeavesNoChartBuiltInAdvance) {
   EXPECT_EQ(readChart(kZh4)[0].closingDebit, 525);
 }
 
-// Lines entered in advance in an earlier run that lbfs counts, their file gone since:
-// pre-processing would work on an empty voucher file made in its place. It is refused
-// naming the file, and nothing is built or written.
+// Lines entered in advance in an earlier run that lbfs counts, their file gone since
+// the start (which asks of it when it is gone before): pre-processing would work on an
+// empty voucher file made in its place. It is refused naming the file, and nothing is
+// built or written.
 TEST_F(Qor4PreprocessTest, LinesEnteredInAdvanceWhoseFileIsGoneRefuseIt) {
+  for (int r : {1, 2, 3}) putRecord(kPz4, r, voucherLine("1001", 1, 0));
   auto april = readRecord<LbfsRecord>(kLbfs, 2);
   april.nextVoucherRecord = 4;
   putRecord(kLbfs, 2, april);
   run();
+  ASSERT_TRUE(plat::deleteFile(kPz4));
   const DataFolder before = dataFolder();
   EXPECT_EQ(fileErrorOf([&] { preprocess(); }),
             "无法打开“财务数据库\\PZ2009.4”：文件不见了，但账簿中记有其中的 3 条记录，请从备份中恢复这个文件");

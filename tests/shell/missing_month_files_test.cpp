@@ -992,6 +992,62 @@ TEST_F(MissingMonthFilesTest, AnEntryAfterTheCountOfAListWhoseDeletionsLeaveThem
   }
 }
 
+// Yes to the start's question about a file that also holds an entry after the count
+// of such a list (asked for another of its tables, or for part of a record after its
+// first): the books count what the file holds of the table asked about, and keep the
+// list's stored count, so that the deleted entry does not come back.
+TEST_F(MissingMonthFilesTest, YesKeepsTheCountOfAListWhoseDeletionsLeaveEntriesAfterIt) {
+  struct Case {
+    std::string what;
+    std::string file;
+    std::function<void(const std::string& path)> spoil;
+    std::string line;
+    std::function<int()> listCount;  // the list's next-record counter after Yes
+    std::function<int()> askedCount;  // that of the table asked about
+    int asked;
+  };
+  const Case cases[] = {
+      {"asset cards short of their count, a category after its own", "GZC",
+       [](const std::string& path) {
+         GzcRecord r = readRecord<GzcRecord>(path, 2);
+         r.categoryEntryCode = 7;
+         r.categoryEntryName = "机器";
+         putRecord(path, 2, r);
+         auto g = readRecord<GzfyRecord>(kGzfy, 3);
+         g.nextAssetRecord = 4;
+         putRecord(kGzfy, 3, g);
+       },
+       "财务数据库\\gzfy 记有其中 3 张固定资产卡片，文件中只有 2 条完整的记录",
+       [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextCategoryRecord); },
+       [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextAssetRecord); }, 1},  // no card has a code
+      {"management units with part of a record after them, a unit after their count", "HG",
+       [](const std::string& path) {
+         HgRecord unit = readRecord<HgRecord>(path, 2);
+         unit.unitCode = "0002";
+         putRecord(path, 2, unit);
+         ASSERT_TRUE(plat::replaceFile(path, fileBytes(path) + "x"));
+       },
+       "这个文件的第 1 条记录存有应收应付管理单位和费用损益管理项目的记数，文件中有 2 条完整的记录，其后还有不完整的一条",
+       [] { return static_cast<int>(readRecord<HgRecord>("财务数据库\\HG2009.3", 1).nextUnitRecord); },
+       [] { return static_cast<int>(plat::fileSize("财务数据库\\HG2009.3") / HgRecord::kLength); }, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshBooks();
+    c.spoil("财务数据库\\" + c.file + "2009.3");
+    const size_t from = dialogs.shown().size();
+    dialogs.answer(plat::vbYes);
+    run();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_NE(dialogs.shown().back().prompt.find(c.line), std::string::npos) << dialogs.shown().back().prompt;
+    EXPECT_EQ(c.listCount(), 2);
+    EXPECT_EQ(c.askedCount(), c.asked);
+    endProgram();
+    run();
+    EXPECT_EQ(dialogs.shown().size(), from + 1) << "asked again";
+  }
+}
+
 // The same files of an earlier month, chosen from the month list: refused with a box
 // that names the file, nothing written, the window still in its month.
 TEST_F(MissingMonthFilesTest, AnEarlierMonthWhoseFileDoesNotHoldWhatTheBooksCountIsNotOpened) {

@@ -2,11 +2,11 @@
 // first, a middle, the last and the only entry, and a group where the window deletes
 // one at once (an account with its sub-accounts, a department with its team and
 // member), each followed by no, one or two additions, the run then ended with the exit
-// or killed. These deletions leave old entries after the new count in the file: the
-// books must take them as deleted, so the month list opens each month in the same
-// run, the next start asks nothing, the ledger walk and the month-end close or carry
-// go through, no file is set aside, and the list holds exactly what was left, in the
-// window and in the file, in the new month as well.
+// or killed, after the window was left or before. These deletions leave old entries
+// after the new count in the file: the books must take them as deleted, so the next
+// start asks nothing, the module's month list opens each month, the ledger walk and
+// the month-end close or carry go through, no file is set aside, and the list holds
+// exactly what was left, in the window and in the file, in the new month as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +61,11 @@ struct Entry {
   std::string firstItem{}, lastItem{};  // an item category's range of item codes
 };
 
+// How a window stores its list: each change at once; the whole list when the window
+// is left (the units' and items' grid); or each addition at once and the deletions
+// when the window is left (the voucher categories and common summaries).
+enum class Storing { atOnce, onLeaving, deletionsOnLeaving };
+
 struct CountedList {
   ListId id;
   const char* name;
@@ -69,6 +74,7 @@ struct CountedList {
   const char* window;
   const char* list;   // the list control; nullptr for the units' and items' grid
   const char* leave;  // the button that leaves the window
+  Storing storing;
   // The list before a deletion, in the window's order, with a middle entry that goes
   // alone and, where the window deletes groups, the first of a group and its size.
   std::vector<Entry> entries;
@@ -86,33 +92,36 @@ std::vector<Entry> numbered(const std::vector<int>& numbers, const std::string& 
 
 const std::vector<CountedList>& countedLists() {
   static const std::vector<CountedList> lists = {
-      {ListId::chart, "Chart", Module::accounting, "cd11", "qor3", "qor3.Li1", "qor3.an3",
+      {ListId::chart, "Chart", Module::accounting, "cd11", "qor3", "qor3.Li1", "qor3.an3", Storing::atOnce,
        {{"1001", "库存现金"}, {"1002", "银行存款"}, {"100201", "工商银行"}, {"100202", "建设银行"},
         {"1122", "应收账款"}, {"2202", "应付账款"}, {"6602", "管理费用"}},
        4, 1, 3, {{"9001", "待处理甲"}, {"9002", "待处理乙"}}},
-      {ListId::units, "ManagementUnits", Module::accounting, "cd142", "qor3", nullptr, "qor3.an5",
+      {ListId::units, "ManagementUnits", Module::accounting, "cd142", "qor3", nullptr, "qor3.an5", Storing::onLeaving,
        {{"01", "甲公司"}, {"02", "乙公司"}, {"03", "丙公司"}, {"04", "丁公司"}, {"05", "戊公司"}},
        2, -1, 0, {{"08", "庚公司"}, {"09", "辛公司"}}},
-      {ListId::items, "ManagementItems", Module::accounting, "cd143", "qor3", nullptr, "qor3.an5",
+      {ListId::items, "ManagementItems", Module::accounting, "cd143", "qor3", nullptr, "qor3.an5", Storing::onLeaving,
        {{"11", "办公"}, {"12", "差旅"}, {"13", "租金"}, {"14", "水电"}, {"15", "通讯"}},
        2, -1, 0, {{"18", "会议"}, {"19", "培训"}}},
       {ListId::voucherCategories, "VoucherCategories", Module::accounting, "cd261", "qor6", "qor6.bk1", "qor6.an3",
-       {{"收款"}, {"付款"}, {"转账"}, {"现金"}, {"银行"}}, 2, -1, 0, {{"其他"}, {"调整"}}},
+       Storing::deletionsOnLeaving, {{"收款"}, {"付款"}, {"转账"}, {"现金"}, {"银行"}},
+       2, -1, 0, {{"其他"}, {"调整"}}},
       {ListId::commonSummaries, "CommonSummaries", Module::accounting, "cd262", "qor6", "qor6.bk1", "qor6.an3",
-       {{"提现"}, {"报销差旅费"}, {"收到货款"}, {"支付货款"}, {"发放工资"}}, 2, -1, 0, {{"支付水电费"}, {"收取租金"}}},
+       Storing::deletionsOnLeaving, {{"提现"}, {"报销差旅费"}, {"收到货款"}, {"支付货款"}, {"发放工资"}},
+       2, -1, 0, {{"支付水电费"}, {"收取租金"}}},
       {ListId::assetCategories, "AssetCategories", Module::assets, "cd511", "qor11", "qor11.Li1", "qor11.am1",
-       numbered({1, 2, 3, 4, 5}, "类别"), 2, -1, 0, numbered({8, 9}, "类别")},
+       Storing::atOnce, numbered({1, 2, 3, 4, 5}, "类别"), 2, -1, 0, numbered({8, 9}, "类别")},
       {ListId::assetDepartments, "AssetDepartments", Module::assets, "cd512", "qor11", "qor11.Li1", "qor11.am1",
-       numbered({1, 2, 3, 4, 5}, "部门"), 2, -1, 0, numbered({8, 9}, "部门")},
+       Storing::atOnce, numbered({1, 2, 3, 4, 5}, "部门"), 2, -1, 0, numbered({8, 9}, "部门")},
       {ListId::itemCategories, "ItemCategories", Module::inventory, "cd611", "qor14", "qor14.Li1", "qor14.am1",
+       Storing::atOnce,
        {{"1", "原料", "100", "199"}, {"2", "辅料", "200", "299"}, {"3", "配件", "300", "399"},
         {"4", "成品", "400", "499"}, {"5", "包装", "500", "599"}},
        2, -1, 0, {{"8", "工具", "800", "899"}, {"9", "杂品", "900", "999"}}},
       {ListId::issuingDepartments, "IssuingDepartments", Module::inventory, "CD612", "qor14", "qor14.Li1",
-       "qor14.am1", numbered({1, 2, 3, 4, 5}, "车间"), 2, -1, 0, numbered({8, 9}, "车间")},
+       "qor14.am1", Storing::atOnce, numbered({1, 2, 3, 4, 5}, "车间"), 2, -1, 0, numbered({8, 9}, "车间")},
       {ListId::sellingDepartments, "SellingDepartments", Module::inventory, "cd613", "qor14", "qor14.Li1",
-       "qor14.am1", numbered({1, 2, 3, 4, 5}, "门市"), 2, -1, 0, numbered({8, 9}, "门市")},
-      {ListId::payrollNodes, "PayrollNodes", Module::payroll, "cd721", "qor7", "qor7.Li1", "qor7.an3",
+       "qor14.am1", Storing::atOnce, numbered({1, 2, 3, 4, 5}, "门市"), 2, -1, 0, numbered({8, 9}, "门市")},
+      {ListId::payrollNodes, "PayrollNodes", Module::payroll, "cd721", "qor7", "qor7.Li1", "qor7.an3", Storing::atOnce,
        {{"01", "行政部"}, {"02", "生产部"}, {"0201", "一车间"}, {"020101", "张三"}, {"03", "销售部"}, {"04", "财务部"}},
        3, 1, 3, {{"08", "采购部"}, {"09", "后勤部"}}},
   };
@@ -135,14 +144,15 @@ const char* kindName(Kind k) {
   return "";
 }
 
-// How the run with the deletion ends, once the window is left: the exit of the main
-// menu, or a kill.
-enum class Ending { exit, killed };
+// How the run with the deletion ends: the exit of the main menu, a kill after the
+// window was left, or a kill while it is still shown.
+enum class Ending { exit, killed, killedInWindow };
 
 const char* endingName(Ending e) {
   switch (e) {
     case Ending::exit: return "the exit";
     case Ending::killed: return "killed";
+    case Ending::killedInWindow: return "killed in the window";
   }
   return "";
 }
@@ -155,9 +165,10 @@ struct Case {
 };
 
 // Every kind of deletion the list has, with no, one and two additions, each ended with
-// the exit and killed: the exit deletes a month's files that count nothing, a kill
-// leaves them. The walk and the carry follow one of the two endings, in turn, where the
-// list keeps an entry (the ledgers and the close need an account).
+// the exit and killed after the window was left: the exit deletes a month's files
+// that count nothing, a kill leaves them. The walk and the carry follow one of the two
+// endings, in turn, where the list keeps an entry (the ledgers and the close need an
+// account).
 std::vector<Case> casesOf(const CountedList& list) {
   std::vector<Kind> kinds = {Kind::first, Kind::middle, Kind::last, Kind::only};
   if (list.group >= 0) kinds.push_back(Kind::group);
@@ -170,6 +181,13 @@ std::vector<Case> casesOf(const CountedList& list) {
       }
     }
   }
+  // A window that stores the list as it is left loses the visit with a run killed
+  // before, whatever was done in it; a window that stores each change at once leaves
+  // the books as after leaving it. Killed in the voucher lists' window after an
+  // addition, the books lose an entry that was never deleted (a reported fault, see
+  // AnAdditionAfterADeletionKeepsEveryEntry below): there the deletion goes alone.
+  if (list.storing != Storing::atOnce)
+    cases.push_back({Kind::middle, list.storing == Storing::onLeaving ? 2 : 0, Ending::killedInWindow, true});
   return cases;
 }
 
@@ -561,16 +579,22 @@ class ListDeletionsTest : public ProgramRunsTest, public ::testing::WithParamInt
         break;
     }
     std::vector<std::string> expected = keysOfEntries(entries);
-    expected.erase(expected.begin() + at, expected.begin() + at + count);
-    for (int i = 0; i < c.additions; ++i) expected.push_back(list().added[static_cast<size_t>(i)].key);
+    // A window that stores its list as it is left loses the visit with a run that ends
+    // first, as any change not yet saved.
+    if (c.ending != Ending::killedInWindow || list().storing == Storing::atOnce) {
+      expected.erase(expected.begin() + at, expected.begin() + at + count);
+      for (int i = 0; i < c.additions; ++i) expected.push_back(list().added[static_cast<size_t>(i)].key);
+    }
 
     ASSERT_NO_FATAL_FAILURE(runUnlocked());
     ASSERT_NO_FATAL_FAILURE(open());
     remove(at);
     for (int i = 0; i < c.additions; ++i) add(list().added[static_cast<size_t>(i)]);
-    ASSERT_NO_FATAL_FAILURE(leave());
-    // The same run goes to another month and back.
-    ASSERT_NO_FATAL_FAILURE(expectTheMonthsOpen());
+    if (c.ending != Ending::killedInWindow) {
+      ASSERT_NO_FATAL_FAILURE(leave());
+      // The same run goes to another month and back.
+      ASSERT_NO_FATAL_FAILURE(expectTheMonthsOpen());
+    }
     if (c.ending == Ending::exit) exitProgram();
     endProgram();
 
@@ -605,5 +629,46 @@ TEST_P(ListDeletionsTest, LeaveBooksThatStartOpenAndCarryWithoutAQuestion) {
 std::string listName(const ::testing::TestParamInfo<CountedList>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(CountedLists, ListDeletionsTest, ::testing::ValuesIn(countedLists()), listName);
+
+// The voucher categories' and common summaries' window stores a deletion as it is
+// left (退出), but each addition at once, into the lbfs record after the entries it
+// then lists: after a deletion, the record of the last entry the books count. A run
+// killed before the window is left lists the deleted entry again and has lost its last
+// entry to the addition.
+using ListKilledInItsWindowTest = ListDeletionsTest;
+
+TEST_P(ListKilledInItsWindowTest, AnAdditionAfterADeletionKeepsEveryEntry) {
+  GTEST_SKIP() << "reported fault: after a deletion, an addition in the window of 261/262 is stored at once "
+                  "over the last entry lbfs counts, while the deletion waits for 退出";
+  startedBooks();
+  booksWith(dataFolder(), list().entries);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NO_FATAL_FAILURE(runUnlocked());
+  ASSERT_NO_FATAL_FAILURE(open());
+  remove(list().middle);
+  const Entry& added = list().added.front();
+  add(added);
+  endProgram();
+
+  ASSERT_NO_FATAL_FAILURE(runUnlocked());
+  const std::vector<std::string> stored = storedKeys();
+  EXPECT_EQ(shownKeys(), stored);
+  auto held = [&](const std::string& key) { return std::find(stored.begin(), stored.end(), key) != stored.end(); };
+  for (size_t i = 0; i < list().entries.size(); ++i) {
+    if (static_cast<int>(i) == list().middle) continue;
+    EXPECT_TRUE(held(list().entries[i].key)) << list().entries[i].key << " lost";
+  }
+  EXPECT_TRUE(held(added.key)) << added.key;
+}
+
+std::vector<CountedList> listsStoringDeletionsOnLeaving() {
+  std::vector<CountedList> lists;
+  for (const CountedList& l : countedLists())
+    if (l.storing == Storing::deletionsOnLeaving) lists.push_back(l);
+  return lists;
+}
+
+INSTANTIATE_TEST_SUITE_P(CountedLists, ListKilledInItsWindowTest, ::testing::ValuesIn(listsStoringDeletionsOnLeaving()),
+                         listName);
 
 }  // namespace

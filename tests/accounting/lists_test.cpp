@@ -67,9 +67,9 @@ TEST_F(ListsTest, ANewCategoryTakesItsFirstThreeCharacters) {
   EXPECT_EQ(listEntries("qor6.bk1").back(), "转账凭");
   EXPECT_EQ(user->text("qor6.bk4"), "");
   EXPECT_EQ(state().nextVoucherCategory, 5);
-  // Its name reaches lbfs at once, the count on leaving.
+  // It reaches lbfs at once with the count, so that a run ending in the window keeps it.
   EXPECT_EQ(recordOf(4), withCategory(record4, "转账凭", 0));
-  EXPECT_EQ(lbfs(1).nextListRecord, 4);
+  EXPECT_EQ(lbfs(1).nextListRecord, 5);
   enter("qor6.bk4", "   ");  // nothing but blanks: nothing added
   EXPECT_EQ(listEntries("qor6.bk1").size(), 4u);
   user->click("qor6.an3");
@@ -112,14 +112,17 @@ TEST_F(ListsTest, DeletingTheMiddleCategoryMovesTheLastOneUp) {
   EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbOKCancel);
   EXPECT_EQ(listEntries("qor6.bk1"), (std::vector<std::string>{"收款 ", "转账 "}));
   EXPECT_EQ(state().nextVoucherCategory, 3);
-  EXPECT_EQ(recordOf(2), r2);  // nothing written before leaving
-  user->click("qor6.an3");
-
+  // Written at once, as leaving writes the list: a run ending in the window neither
+  // brings the deleted category back nor lets an addition after it overwrite another.
   auto first = LbfsRecord::decode(withCategory(r1, "收款 ", 5));
   first.nextListRecord = 3;
-  EXPECT_EQ(recordOf(1), first.encode());
-  EXPECT_EQ(recordOf(2), withCategory(r2, "转账 ", 9));
-  EXPECT_EQ(recordOf(3), r3);  // beyond the count, as it was
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left" : "in the window");
+    if (left) user->click("qor6.an3");
+    EXPECT_EQ(recordOf(1), first.encode());
+    EXPECT_EQ(recordOf(2), withCategory(r2, "转账 ", 9));
+    EXPECT_EQ(recordOf(3), r3);  // beyond the count, as it was
+  }
 }
 
 TEST_F(ListsTest, ACategoryWithVouchersOfTheMonthStays) {

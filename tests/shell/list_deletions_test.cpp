@@ -61,10 +61,9 @@ struct Entry {
   std::string firstItem{}, lastItem{};  // an item category's range of item codes
 };
 
-// How a window stores its list: each change at once; the whole list when the window
-// is left (the units' and items' grid); or each addition at once and the deletions
-// when the window is left (the voucher categories and common summaries).
-enum class Storing { atOnce, onLeaving, deletionsOnLeaving };
+// How a window stores its list: each change at once, or the whole list when the
+// window is left (the units' and items' grid).
+enum class Storing { atOnce, onLeaving };
 
 struct CountedList {
   ListId id;
@@ -103,10 +102,10 @@ const std::vector<CountedList>& countedLists() {
        {{"11", "办公"}, {"12", "差旅"}, {"13", "租金"}, {"14", "水电"}, {"15", "通讯"}},
        2, -1, 0, {{"18", "会议"}, {"19", "培训"}}},
       {ListId::voucherCategories, "VoucherCategories", Module::accounting, "cd261", "qor6", "qor6.bk1", "qor6.an3",
-       Storing::deletionsOnLeaving, {{"收款"}, {"付款"}, {"转账"}, {"现金"}, {"银行"}},
+       Storing::atOnce, {{"收款"}, {"付款"}, {"转账"}, {"现金"}, {"银行"}},
        2, -1, 0, {{"其他"}, {"调整"}}},
       {ListId::commonSummaries, "CommonSummaries", Module::accounting, "cd262", "qor6", "qor6.bk1", "qor6.an3",
-       Storing::deletionsOnLeaving, {{"提现"}, {"报销差旅费"}, {"收到货款"}, {"支付货款"}, {"发放工资"}},
+       Storing::atOnce, {{"提现"}, {"报销差旅费"}, {"收到货款"}, {"支付货款"}, {"发放工资"}},
        2, -1, 0, {{"支付水电费"}, {"收取租金"}}},
       {ListId::assetCategories, "AssetCategories", Module::assets, "cd511", "qor11", "qor11.Li1", "qor11.am1",
        Storing::atOnce, numbered({1, 2, 3, 4, 5}, "类别"), 2, -1, 0, numbered({8, 9}, "类别")},
@@ -183,11 +182,9 @@ std::vector<Case> casesOf(const CountedList& list) {
   }
   // A window that stores the list as it is left loses the visit with a run killed
   // before, whatever was done in it; a window that stores each change at once leaves
-  // the books as after leaving it. Killed in the voucher lists' window after an
-  // addition, the books lose an entry that was never deleted (a reported fault, see
-  // AnAdditionAfterADeletionKeepsEveryEntry below): there the deletion goes alone.
-  if (list.storing != Storing::atOnce)
-    cases.push_back({Kind::middle, list.storing == Storing::onLeaving ? 2 : 0, Ending::killedInWindow, true});
+  // the books as after leaving it, an addition after a deletion never written over an
+  // entry the deletion moved up.
+  cases.push_back({Kind::middle, 2, Ending::killedInWindow, true});
   return cases;
 }
 
@@ -629,46 +626,5 @@ TEST_P(ListDeletionsTest, LeaveBooksThatStartOpenAndCarryWithoutAQuestion) {
 std::string listName(const ::testing::TestParamInfo<CountedList>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(CountedLists, ListDeletionsTest, ::testing::ValuesIn(countedLists()), listName);
-
-// The voucher categories' and common summaries' window stores a deletion as it is
-// left (退出), but each addition at once, into the lbfs record after the entries it
-// then lists: after a deletion, the record of the last entry the books count. A run
-// killed before the window is left lists the deleted entry again and has lost its last
-// entry to the addition.
-using ListKilledInItsWindowTest = ListDeletionsTest;
-
-TEST_P(ListKilledInItsWindowTest, AnAdditionAfterADeletionKeepsEveryEntry) {
-  GTEST_SKIP() << "reported fault: after a deletion, an addition in the window of 261/262 is stored at once "
-                  "over the last entry lbfs counts, while the deletion waits for 退出";
-  startedBooks();
-  booksWith(dataFolder(), list().entries);
-  ASSERT_FALSE(HasFailure());
-  ASSERT_NO_FATAL_FAILURE(runUnlocked());
-  ASSERT_NO_FATAL_FAILURE(open());
-  remove(list().middle);
-  const Entry& added = list().added.front();
-  add(added);
-  endProgram();
-
-  ASSERT_NO_FATAL_FAILURE(runUnlocked());
-  const std::vector<std::string> stored = storedKeys();
-  EXPECT_EQ(shownKeys(), stored);
-  auto held = [&](const std::string& key) { return std::find(stored.begin(), stored.end(), key) != stored.end(); };
-  for (size_t i = 0; i < list().entries.size(); ++i) {
-    if (static_cast<int>(i) == list().middle) continue;
-    EXPECT_TRUE(held(list().entries[i].key)) << list().entries[i].key << " lost";
-  }
-  EXPECT_TRUE(held(added.key)) << added.key;
-}
-
-std::vector<CountedList> listsStoringDeletionsOnLeaving() {
-  std::vector<CountedList> lists;
-  for (const CountedList& l : countedLists())
-    if (l.storing == Storing::deletionsOnLeaving) lists.push_back(l);
-  return lists;
-}
-
-INSTANTIATE_TEST_SUITE_P(CountedLists, ListKilledInItsWindowTest, ::testing::ValuesIn(listsStoringDeletionsOnLeaving()),
-                         listName);
 
 }  // namespace

@@ -104,17 +104,16 @@ void Qor6::bk4_KeyDown(int& keyCode, int) {
     }
     voucherCategories[n] = {name, 0};
     bk1.addItem(name);
-    storeField(m_.files, kFileLbfs, n, &LbfsRecord::categoryName, name);
     m_.nextVoucherCategory = static_cast<std::int16_t>(n + 1);
   } else if (m_.commandCode == kSummaries) {
     const long n = m_.nextCommonSummary;
     commonSummaries[n] = plat::left(input, 14);
     bk1.addItem(commonSummaries.at(n));
-    storeField(m_.files, kFileLbfs, n, &LbfsRecord::companyOrSummary, input);
     m_.nextCommonSummary = static_cast<std::int16_t>(n + 1);
   } else {
     return;
   }
+  storeList();
   bk4.setText("");
 }
 
@@ -146,32 +145,38 @@ void Qor6::deleteSelectedEntry() {
     bk1.removeItem(p);
     for (long r = p + 2; r < n - 1; ++r) commonSummaries[r] = commonSummaries.at(r + 1);
     m_.nextCommonSummary = static_cast<std::int16_t>(n - 1);
+  } else {
+    return;
   }
+  storeList();
 }
 
-void Qor6::saveListToLbfs(long first, std::int16_t next,
-                          const std::function<void(LbfsRecord&, long)>& store) {
+void Qor6::storeListInLbfs(long first, std::int16_t next, const std::function<void(LbfsRecord&, long)>& store) {
   // Each record is read first: its other fields belong to other lists.
   for (long r = first; r < next; ++r) {
     LbfsRecord l = m_.files.get<LbfsRecord>(kFileLbfs, r);
     store(l, r);
     m_.files.put(kFileLbfs, r, l);
-    if (bk1.listCount() > 0) bk1.removeItem(0);
   }
   storeField(m_.files, kFileLbfs, first, &LbfsRecord::nextListRecord, next);
 }
 
-void Qor6::an3_Click() {
+void Qor6::storeList() {
   if (m_.commandCode == kCategories) {
-    saveListToLbfs(1, m_.nextVoucherCategory, [this](LbfsRecord& l, long i) {
+    storeListInLbfs(1, m_.nextVoucherCategory, [this](LbfsRecord& l, long i) {
       const VoucherCategory c = voucherCategories.at(i);
       l.categoryName = c.name;
       l.voucherNumberCounter = c.lastNumber;
     });
   } else if (m_.commandCode == kSummaries) {
-    saveListToLbfs(2, m_.nextCommonSummary,
-                   [this](LbfsRecord& l, long r) { l.companyOrSummary = commonSummaries.at(r); });
+    storeListInLbfs(2, m_.nextCommonSummary,
+                    [this](LbfsRecord& l, long r) { l.companyOrSummary = commonSummaries.at(r); });
   }
+}
+
+void Qor6::an3_Click() {
+  storeList();
+  bk1.clear();
   hide();
   app().show("qor2");
 }

@@ -63,9 +63,13 @@ class Qor6 : public plat::Form {
   void layOut();
   // Deletes the selected entry once the user confirms (the click or Enter on it).
   void deleteSelectedEntry();
-  // On leaving: entries first to next - 1 of a list into the lbfs records of the same
-  // numbers through store, the list box emptied as they go, and next into the count
-  // field of record first.
-  void saveListToLbfs(long first, std::int16_t next, const std::function<void(LbfsRecord&, long)>& store);
+  // The list as the window holds it, into lbfs with its count, at each addition and
+  // deletion and on leaving: a run that ends inside the window keeps the list as the
+  // window last showed it, never an addition written over an entry the deletion before
+  // it moved up, nor the deleted entry back.
+  void storeList();
+  // Entries first to next - 1 of a list into the lbfs records of the same numbers
+  // through store, and next into the count field of record first.
+  void storeListInLbfs(long first, std::int16_t next, const std::function<void(LbfsRecord&, long)>& store);
   Module1& m_;
 };

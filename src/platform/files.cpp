@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "platform/busy.h"
 
@@ -804,13 +805,13 @@ bool writeAll(int fd, const std::string& data, const std::string& native) {
   return writeStretches(fd, data, {Range{0, data.size()}}, native);
 }
 
-// Writes each step in place (a file's changed stretches and its size, flushed) or
-// removes the file, then flushes their folders. Running it again gives the same
-// files, so a journal can be completed any number of times.
-void applySteps(const std::vector<Step>& steps) {
-  // Every file is written, and its writing to the disk started, before the first
-  // flush: the flushes then find the files' writes under way together and share the
-  // file system's journal commits instead of making one each.
+// Writes steps in place (a file's changed stretches and its size, flushed) or removes
+// their files, as one round: every file is written, and its writing to the disk
+// started, before the first flush, so that the flushes find the files' writes under
+// way together and share the file system's journal commits instead of making one
+// each; then the round's folders are flushed: with everyFolder the folder of each
+// file, else only those where the round made or removed a file.
+void applyRound(std::span<const Step> steps, bool everyFolder) {
   struct Written {
     int fd;
     const std::string* native;
@@ -843,8 +844,23 @@ void applySteps(const std::vector<Step>& steps) {
     throw;
   }
   std::set<std::string> folders;
-  for (const Step& st : steps)
+  for (const Step& st : steps) {
+    if (!everyFolder && st.exists && st.existed) continue;
     if (folders.insert(folderOf(st.native)).second && !syncFolder(st.native)) fail(FileOp::Save, folderOf(st.native), errno);
+  }
+}
+
+// Writes the steps into the files: the first `together` of them as one round, then each
+// one after them as a round of its own, begun only once the round before is on the
+// disk (see writeLast). The first round flushes the folder of every file, as a batch
+// of one round always has; a round after it only where it made or removed a file, for
+// a file written in place is on the disk with its own flush. Running it again gives the
+// same files, so a journal can be completed any number of times.
+void applySteps(const std::vector<Step>& steps, size_t together) {
+  const std::span<const Step> all(steps);
+  size_t from = 0;
+  for (size_t n = std::max<size_t>(together, 1); from < all.size(); from += n, n = 1)
+    applyRound(all.subspan(from, std::min(n, all.size() - from)), from == 0);
 }
 
 // A journal's step as a step to apply: the file as it is on the disk with the
@@ -902,7 +918,8 @@ struct Descriptor {
   }
 };
 
-void writeCommit(const std::vector<Step>& steps) {
+// The steps from `together` on are the files marked writeLast.
+void writeCommit(const std::vector<Step>& steps, size_t together) {
   const std::string journal = nativePath(journalPath());
   struct stat info;
   // A file to be written that is something else on the disk (a folder, a FIFO, a
@@ -944,13 +961,13 @@ void writeCommit(const std::vector<Step>& steps) {
     }
   }
   if (!useJournal) {
-    applySteps(steps);
+    applySteps(steps, together);
     return;
   }
   // Past the commit point: the journal holds the action whole, and a start completes
   // it whatever fails from here on.
   try {
-    applySteps(steps);
+    applySteps(steps, together);
     removeJournal(journal);
   } catch (const FileError& e) {
     throw FileError(e.what(), FileError::Pending::ThisAction);
@@ -1040,10 +1057,13 @@ void commitBatch() {
   std::vector<std::string> order;
   for (const std::string& native : b.order)
     if (std::find(b.last.begin(), b.last.end(), native) == b.last.end()) order.push_back(native);
+  const size_t unmarked = order.size();
   for (const std::string& native : b.last)
     if (b.files.count(native)) order.push_back(native);
   std::vector<Step> steps;
-  for (const std::string& native : order) {
+  size_t together = 0;  // the steps of unmarked files
+  for (size_t i = 0; i < order.size(); ++i) {
+    const std::string& native = order[i];
     Staged& st = b.files.at(native);
     // Only where a file read from the disk differs from it is written; a file whose
     // old contents were never read is written whole.
@@ -1059,12 +1079,13 @@ void commitBatch() {
       if (changed.empty() && st.bytes.size() == st.originalSize) continue;
     }
     steps.push_back(Step{native, st.exists, st.existed, std::move(st.bytes), std::move(changed)});
+    if (i < unmarked) together = steps.size();
   }
   b.files.clear();
   b.order.clear();
   b.last.clear();
   if (steps.empty()) return;
-  writeCommit(steps);
+  writeCommit(steps, together);
   for (FileTable* t : tables()) {
     for (const Step& st : steps)
       if (!st.exists) t->letGo(st.native);
@@ -1136,7 +1157,9 @@ InterruptedCommit finishInterruptedCommit() {
   try {
     std::vector<Step> steps;
     for (JournalStep& js : journalSteps) steps.push_back(completed(std::move(js)));
-    applySteps(steps);
+    // The journal does not say which of its files were marked writeLast (they are its
+    // last steps): each step goes to the disk before the next is written.
+    applySteps(steps, 1);
     removeJournal(journal);
   } catch (const FileError& e) {
     throw FileError(e.what(), FileError::Pending::EarlierAction);

@@ -132,7 +132,8 @@ void setReadFaultHook(std::function<int(const std::string& native)> hook);
 //      ("<journal>.tmp~") and flushed;
 //   2. the temporary file is renamed to the journal: this rename commits;
 //   3. every changed file gets its changed stretches written in place, its new size
-//      and a flush; deleted files are removed;
+//      and a flush; deleted files are removed; their folders are flushed (a file
+//      marked writeLast is written only after all that, see there);
 //   4. the journal is removed.
 // A kill before 2 leaves every data file as before the action; a kill after it leaves
 // the journal, which finishInterruptedCommit completes at the next start. Batches
@@ -158,13 +159,22 @@ void beginBatch();
 // FIFO, a device, a symbolic link to nothing) fails it before the commit point.
 void commitBatch();
 // Makes the open batch write this file (a path as given to FileTable::open) after
-// every other file it writes or deletes, in the commit and in a start completing its
-// journal alike; of several, the first marked goes first. A settings file that names a
-// new month is marked, so that it names the month only once the month's files are
-// whole: an interruption whose journal is then lost leaves the books before the
-// action (the new month's files beyond the period the settings file names) or after
-// it, never a settings file naming a month whose files are gone or short. Does nothing
-// without an open batch.
+// every other file it writes or deletes, and only once those are on the disk: the
+// other files are written and flushed and their folders flushed (which makes the
+// files made and removed durable) before the first byte of this one is written; then
+// it is written and flushed (and its folder, where the batch makes the file). Of
+// several, the first marked goes first, each on the disk before the next is written.
+// A start completing the batch's journal keeps that order on the disk: the journal
+// does not say which files were marked (they are its last steps), so the start writes
+// each of its steps only once the one before is on the disk. A batch without a marked
+// file writes all its files and then flushes them together, one round. A settings
+// file that names a new month is marked, so that it names the month only once the
+// month's files are on the disk whole: a kill or a power cut whose journal is then
+// lost or damaged leaves the books before the action (the new month's files beyond
+// the period the settings file names) or after it, never a settings file naming a
+// month whose files are gone or short; only a power cut during the settings file's
+// own write can still leave that one file part old, part new. Does nothing without an
+// open batch.
 void writeLast(const std::string& path);
 // Ends a batch; the outermost one drops its changes (the action failed).
 void abandonBatch();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -617,6 +619,101 @@ TEST_F(FilesCommit, ATemporaryJournalIsNoCommitAndOneInPlaceNotWholeIsKeptAside)
   EXPECT_EQ(names(), (std::vector<std::string>{"HG", "ZH", "commit~.damaged"}));
   EXPECT_EQ(slurp("财务数据库/ZH"), "old-zh");
   EXPECT_EQ(slurp("财务数据库/commit~.damaged"), "OSTRANA COMMIT 1\n\x01");
+}
+
+// The index of the first call of that kind on that file (a native path) from `from` on;
+// calls.size() when there is none.
+size_t firstCall(const FileCalls& calls, plat::FileCall call, const std::string& native, size_t from = 0) {
+  for (size_t k = from; k < calls.size(); ++k)
+    if (calls[k].first == call && calls[k].second == native) return k;
+  return calls.size();
+}
+
+// The order on the disk. A batch that rewrites ZH, deletes HG, makes CB and writes
+// lbfs (rewritten or made), which it touches first and marks writeLast: lbfs is
+// written only once ZH and CB are flushed and the folder flushed after HG's removal
+// and CB's making; then lbfs is flushed (and its folder, where the batch made it)
+// before the journal goes. A start completing the batch's journal keeps that order.
+// Unmarked, the batch writes every file before it flushes any (one round).
+TEST_F(FilesCommit, AFileMarkedWriteLastIsWrittenOnlyOnceEveryOtherFileIsOnTheDisk) {
+  struct Case {
+    std::string what;
+    bool marked, made, replayed;
+  };
+  const Case cases[] = {
+      {"marked, the commit", true, false, false},
+      {"marked and made, the commit", true, true, false},
+      {"marked, a start completing its journal", true, false, true},
+      {"marked and made, a start completing its journal", true, true, true},
+      {"unmarked, the commit", false, false, false},
+  };
+  const std::string folder = "财务数据库", zh = folder + "/ZH", hg = folder + "/HG", cb = folder + "/CB",
+                    lbfs = folder + "/lbfs", journal = folder + "/commit~";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    only({{"ZH", "old-zh"}, {"HG", "old-hg"}});
+    if (!c.made) spit(lbfs, "old-lbfs");
+    auto batch = [&] {
+      plat::beginBatch();
+      t.open(2, "财务数据库\\lbfs", 4);
+      t.write(2, 1, "LBFS");
+      if (c.marked) plat::writeLast("财务数据库\\lbfs");
+      t.open(1, "财务数据库\\ZH", 3);
+      t.write(1, 3, "new");
+      EXPECT_TRUE(plat::deleteFile("财务数据库\\HG"));
+      EXPECT_TRUE(plat::replaceFile("财务数据库\\CB", "cb"));
+      plat::commitBatch();
+    };
+    FileCalls calls;
+    if (c.replayed) {
+      plat::setKillPoint(3);  // at the first write in place: the journal is whole
+      EXPECT_THROW(batch(), plat::Killed);
+      plat::abandonBatch();
+      plat::setKillPoint(0);
+      t.closeAll();
+      EXPECT_EQ(fs::exists(lbfs), !c.made);
+      calls = callsOf([] { EXPECT_TRUE(plat::finishInterruptedCommit().completed); });
+    } else {
+      calls = callsOf(batch);
+      t.closeAll();
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"CB", "ZH", "lbfs"}));
+    EXPECT_EQ(slurp(zh), "old-zhnew");
+    EXPECT_EQ(slurp(lbfs), c.made ? "LBFS" : "LBFSlbfs");
+
+    const size_t end = calls.size(), removed = firstCall(calls, plat::FileCall::Unlink, journal);
+    ASSERT_LT(removed, end) << "the journal's removal";
+    if (!c.marked) {
+      size_t lastWrite = 0, firstFlush = end;
+      for (size_t k = firstCallAfterTheCommitPoint(calls); k < end; ++k) {
+        if (calls[k].first == plat::FileCall::Write) lastWrite = k;
+        if (calls[k].first == plat::FileCall::Flush) firstFlush = std::min(firstFlush, k);
+      }
+      EXPECT_EQ(calls[lastWrite].second, cb) << "the last file written";
+      EXPECT_LT(lastWrite, firstFlush) << "a flush before the last file is written";
+      EXPECT_LT(firstFlush, removed);
+      continue;
+    }
+    const size_t written = firstCall(calls, plat::FileCall::Write, lbfs);
+    ASSERT_LT(written, end) << "lbfs written";
+    // Where the others reached the disk: each file's flush, HG's removal, and the
+    // folder flush after them all.
+    size_t others = 0;
+    for (const auto& [call, native] : {std::pair{plat::FileCall::Flush, zh}, std::pair{plat::FileCall::Flush, cb},
+                                       std::pair{plat::FileCall::Unlink, hg}}) {
+      const size_t k = firstCall(calls, call, native);
+      EXPECT_LT(k, written) << native << " is not on the disk before lbfs is written";
+      others = std::max(others, k);
+    }
+    EXPECT_LT(firstCall(calls, plat::FileCall::FolderFlush, folder, others), written)
+        << "no folder flush between the others and lbfs";
+    const size_t flushed = firstCall(calls, plat::FileCall::Flush, lbfs, written);
+    EXPECT_LT(flushed, removed) << "lbfs is not flushed before the journal goes";
+    if (c.made) {
+      EXPECT_LT(firstCall(calls, plat::FileCall::FolderFlush, folder, flushed), removed)
+          << "the folder that lbfs was made in is not flushed before the journal goes";
+    }
+  }
 }
 
 // ---- commits on a failing disk ----

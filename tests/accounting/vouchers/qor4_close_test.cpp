@@ -468,7 +468,7 @@ TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
 // files that lbfs does not name yet go aside with the journal, each start goes on with
 // the books on March or April, and from March the close done again gives the books of
 // a close never killed.
-TEST_SHARDED(Qor4CloseTest, ACloseWhoseJournalIsLostLeavesTheBooksWhole, 8) {
+TEST_SHARDED(Qor4CloseTest, ACloseWhoseJournalIsLostLeavesTheBooksWhole, 12) {
   marchLines();
   endProgram();
   EXPECT_GT(expectALostJournalLeavesTheBooksWhole(

@@ -68,10 +68,10 @@ TEST_F(CarryTest, ACarryKilledAfterItsJournalWaitsForGzfyWhole) {
 // cards that gzfy does not name yet go aside with the journal, each start goes on with
 // the books on March or April, and from March the carry done again gives the books of
 // a carry never killed.
-TEST_F(CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole) {
+TEST_SHARDED(CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole, 2) {
   installAssets(threeCards(), fiveCategories(), {{1, "甲"}, {2, "乙"}});
-  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([this] { runUnlocked(); }, [this] { carry(plat::vbYes); },
-                                                  "GZC2009.4、gzfy"),
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole(
+                shard(), [this] { runUnlocked(); }, [this] { carry(plat::vbYes); }, "GZC2009.4、gzfy"),
             0);
 }
 

@@ -338,10 +338,10 @@ TEST_F(StepBackTest, TheStepBackIsWholeAtEveryKillPoint) {
 // The step back killed after its journal is in place, the journal then damaged: where
 // lbfs already gave March up, March's files that were still there go aside with the
 // journal, and each start goes on with the books on March or February, whole.
-TEST_F(StepBackTest, AStepBackWhoseJournalIsLostLeavesTheBooksWhole) {
+TEST_SHARDED(StepBackTest, AStepBackWhoseJournalIsLostLeavesTheBooksWhole, 3) {
   writeBooks(2009, 1, 3);
-  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { run(); }, [&] { stepBack("", plat::vbYes); },
-                                                  "lbfs、ZH2009.3、CB2009.3、HG2009.3"),
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole(
+                shard(), [&] { run(); }, [&] { stepBack("", plat::vbYes); }, "lbfs、ZH2009.3、CB2009.3、HG2009.3"),
             0);
 }
 
@@ -349,10 +349,10 @@ TEST_F(StepBackTest, AStepBackWhoseJournalIsLostLeavesTheBooksWhole) {
 // up (and armed the year-start capture again), January's files that were still there
 // go aside with the journal, and each start goes on with the books on January or on
 // December 2009, whole.
-TEST_F(StepBackTest, AStepBackFromJanuaryWhoseJournalIsLostLeavesTheBooksWhole) {
+TEST_SHARDED(StepBackTest, AStepBackFromJanuaryWhoseJournalIsLostLeavesTheBooksWhole, 3) {
   writeBooks(2009, 11, 3);  // November 2009 to January 2010
-  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { run(); }, [&] { stepBack("", plat::vbYes); },
-                                                  "lbfs、ZH2010.1、CB2010.1、HG2010.1"),
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole(
+                shard(), [&] { run(); }, [&] { stepBack("", plat::vbYes); }, "lbfs、ZH2010.1、CB2010.1、HG2010.1"),
             0);
 }
 

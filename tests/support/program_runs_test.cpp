@@ -174,9 +174,9 @@ std::vector<std::string> namesListed(const std::string& line) {
 }
 }  // namespace
 
-int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead,
-                                                          const std::function<void()>& action,
-                                                          const std::string& touched) {
+int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const Shard& shard, const std::function<void()>& lead,
+                                                           const std::function<void()>& action,
+                                                           const std::string& touched) {
   const DataFolder initial = dataFolder();
   const auto started = [this] {
     endProgram();
@@ -211,6 +211,9 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
     return std::all_of(before.begin(), before.end(), [&](const auto& file) { return books.count(file.first) > 0; });
   };
   int withFilesAside = 0;
+  // Every shard kills at every call and keeps the same distinct folders in the same
+  // order; the starts, a folder's fields one by one, are then dealt out.
+  size_t starts = 0;
   std::vector<DataFolder> tried;
   for (size_t k = firstAfter; k < calls.size(); ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k) + " of " + std::to_string(calls.size()));
@@ -243,6 +246,7 @@ int ProgramRunsTest::expectALostJournalLeavesTheBooksWhole(const std::function<v
     // Each field damaged alone, by one bit of one byte: a number off by one (read on,
     // the journal goes astray past it), a text or mark in its middle byte.
     for (const JournalField& field : fields) {
+      if (!shard.takes(starts++)) continue;
       SCOPED_TRACE("the journal's " + field.what + " damaged");
       restoreDataFolder(killedWithJournal);
       std::string damaged = journal;

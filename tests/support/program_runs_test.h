@@ -13,6 +13,7 @@
 #include "program.h"
 #include "support/kill_points.h"
 #include "support/scripted_dialogs.h"
+#include "support/shards.h"
 #include "support/temp_dir.h"
 #include "support/user_driver.h"
 
@@ -69,10 +70,14 @@ class ProgramRunsTest : public TempDirTest {
   // that), deleting no file the kill left, with the books as a start leaves them
   // before the action (the settings files as then; a file the action rewrites in a
   // month they still list may be as the action leaves it) or after it; from before,
-  // the action done again must give the books of a run never killed. Returns how many
-  // of those starts set files aside.
-  int expectALostJournalLeavesTheBooksWhole(const std::function<void()>& lead, const std::function<void()>& action,
-                                            const std::string& touched);
+  // the action done again must give the books of a run never killed. Those starts, each
+  // distinct killed folder's fields in turn, are the table `shard` takes its share of;
+  // every shard kills at every change, so that a folder two kills leave alike is
+  // started from once in the whole table. Returns how many of the shard's starts set
+  // files aside: a folder has more fields than there are shards, so each shard has
+  // starts from every folder.
+  int expectALostJournalLeavesTheBooksWhole(const Shard& shard, const std::function<void()>& lead,
+                                            const std::function<void()>& action, const std::string& touched);
 
   plat::RecordingPrinter printer;
   ScriptedDialogs dialogs;

@@ -471,11 +471,12 @@ TEST_F(Qor4CloseTest, TheCloseIsWholeAtEveryKillPoint) {
 // files that lbfs does not name yet go aside with the journal, each start goes on with
 // the books on March or April, and from March the close done again gives the books of
 // a close never killed.
-TEST_F(Qor4CloseTest, ACloseWhoseJournalIsLostLeavesTheBooksWhole) {
+TEST_SHARDED(Qor4CloseTest, ACloseWhoseJournalIsLostLeavesTheBooksWhole, 12) {
   marchLines();
   endProgram();
-  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { openClose(); }, [&] { moveOverFrame(plat::vbYes); },
-                                                  "ZH2009.3、HG2009.3、ZH2009.4、CB2009.4、HG2009.4、PZ2009.4、lbfs"),
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole(
+                shard(), [&] { openClose(); }, [&] { moveOverFrame(plat::vbYes); },
+                "ZH2009.3、HG2009.3、ZH2009.4、CB2009.4、HG2009.4、PZ2009.4、lbfs"),
             0);
 }
 

@@ -244,13 +244,14 @@ TEST_F(CarryTest, TheCarryIsWholeAtEveryKillPoint) {
 // files that lpfs does not name yet go aside with the journal, each start goes on with
 // the books on March or April, and from March the carry done again gives the books of
 // a carry never killed.
-TEST_F(CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole) {
+TEST_SHARDED(CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole, 10) {
   startedBooks();
   writeMonth(2009, 3, {{"300", "丙", 10, 30}, {"100", "甲", 4, 8}},
              {{1, "300", 10, 2.0}, {4, "300", 4, 5.0, 1.0, 8}, {6, "100", 1, 0, 0, 3}},
              {{0, "", "", "", 3, "车间", 8, "门市"}}, 0, 1, 1);
-  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([&] { runUnlocked(); }, [&] { carry(); },
-                                                  "CHB2009.3、CHD2009.3、CHM2009.3、CHM2009.4、CHB2009.4、CHD2009.4、lpfs"),
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole(
+                shard(), [&] { runUnlocked(); }, [&] { carry(); },
+                "CHB2009.3、CHD2009.3、CHM2009.3、CHM2009.4、CHB2009.4、CHD2009.4、lpfs"),
             0);
 }
 

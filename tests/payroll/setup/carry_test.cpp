@@ -251,12 +251,12 @@ TEST_F(Qor7CarryTest, TheCarryIsWholeAtEveryKillPoint) {
 // that gxfs does not name yet goes aside with the journal, each start goes on with the
 // books on March or April, and from March the carry done again gives the books of a
 // carry never killed.
-TEST_F(Qor7CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole) {
+TEST_SHARDED(Qor7CarryTest, ACarryWhoseJournalIsLostLeavesTheBooksWhole, 2) {
   startedBooks();
   installNodes(threeNodes());
   endProgram();
-  EXPECT_GT(expectALostJournalLeavesTheBooksWhole([this] { runUnlocked(); }, [this] { carry(plat::vbYes); },
-                                                  "GX2009.4、gxfs"),
+  EXPECT_GT(expectALostJournalLeavesTheBooksWhole(
+                shard(), [this] { runUnlocked(); }, [this] { carry(plat::vbYes); }, "GX2009.4、gxfs"),
             0);
 }
 

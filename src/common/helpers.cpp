@@ -10,10 +10,6 @@ std::string periodFileName(const std::string& prefix, int year, int month) {
   return "财务数据库\\" + prefix + std::to_string(year) + "." + std::to_string(month);
 }
 
-std::string nextPeriodFileName(const std::string& prefix, int year, int month) {
-  return month == 12 ? periodFileName(prefix, year + 1, 1) : periodFileName(prefix, year, month + 1);
-}
-
 double typedAmount(const std::string& text, bool* refused) {
   std::string digits;
   digits.reserve(text.size());

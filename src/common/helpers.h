@@ -16,8 +16,6 @@ class TextBox;
 // "财务数据库\" & prefix & year & "." & month, year and month in decimal without
 // leading zeros or blanks: periodFileName("PZ", 2009, 3) is "财务数据库\PZ2009.3".
 std::string periodFileName(const std::string& prefix, int year, int month);
-// The same of the month after: nextPeriodFileName("PZ", 2009, 12) is "财务数据库\PZ2010.1".
-std::string nextPeriodFileName(const std::string& prefix, int year, int month);
 
 // An amount (or quantity, price, rate) as a user typed it: grouping commas are
 // ignored ("1,234.56" is 1234.56), then the number the text begins with is read; a

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "data/counts.h"
 #include "platform/files.h"
 #include "shell/shell_files.h"
@@ -25,6 +26,7 @@ struct SettingsRead {
   std::optional<R> latest;
   long latestNo = 0;
   R first, second;  // records 1 and 2 (zeros past the end)
+  R afterLatest;    // the record after the latest period's (zeros past the end)
 };
 
 template <class R>
@@ -42,6 +44,7 @@ SettingsRead<R> readSettings(const ModulePeriods<R>& module) {
   const long latest = soundCount(f, module.settingsFile, module.periodsTable, read.stored);
   if (latest > 0) read.latest = f.get<R>(module.settingsFile, latest);
   read.latestNo = latest;
+  read.afterLatest = f.get<R>(module.settingsFile, latest + 1);
   return read;
 }
 
@@ -313,7 +316,7 @@ void countWhatTheFileHolds(const ModulePeriods<R>& module, int periodNo, const P
   if (file.count == nullptr) return;
   f.open(kSettings, module.settingsPath, R::kLength);
   R period = f.get<R>(kSettings, periodNo);
-  // Ahead of the latest period a count never written is one of none (see missingMonthFiles).
+  // Ahead of the latest period a count never written is one of none (see missingBooksFiles).
   for (const PeriodCountField<R>& field : periodCountFields(file))
     if (period.*field.next >= 1 || ahead)
       period.*field.next = nextRecordCounted(f, kHeld, field.table, std::max<long>(period.*field.next, 1));
@@ -407,12 +410,7 @@ std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, 
     plat::FileTable f;
     constexpr int kChecked = 1;
     f.open(kChecked, name, file.recordLength);
-    std::vector<StoredCount> counts = periodCounts(period, file);
-    // Ahead of the latest period, a count never written counts none, as pre-processing
-    // reads it: lines there are past it.
-    if (ahead)
-      for (StoredCount& c : counts) c.storedNext = std::max<long>(c.storedNext, 1);
-    const auto fault = countFault(f, kChecked, counts);
+    const auto fault = countFault(f, kChecked, periodCounts(period, file));
     const Fault what = !fault             ? Fault::lost
                        : fault->past      ? Fault::past
                        : fault->beyondAny ? Fault::damagedCount
@@ -568,16 +566,13 @@ std::vector<MissingMonthFile> missingBooksFiles() {
         missing.push_back(std::move(file));
   });
   // Voucher lines entered in advance: the month after the latest, counted in the
-  // period record after the latest one (pre-processing and the close read them so).
-  LbfsRecord advance;
-  {
-    plat::FileTable f;
-    f.open(kFileLbfs, kLbfsPath, LbfsRecord::kLength);
-    advance = f.get<LbfsRecord>(kFileLbfs, lbfs.latestNo + 1);
-  }
-  const int month = lbfs.latest->periodMonth;
-  advance.periodYear = static_cast<std::int16_t>(month == 12 ? lbfs.latest->periodYear + 1 : lbfs.latest->periodYear);
-  advance.periodMonth = static_cast<std::int16_t>(month == 12 ? 1 : month + 1);
+  // period record after the latest one (pre-processing and the close read them so,
+  // a count never written as one of none: lines there are past it).
+  LbfsRecord advance = lbfs.afterLatest;
+  const CarriedMonth next = monthAfter(lbfs.latest->periodYear, lbfs.latest->periodMonth);
+  advance.periodYear = next.year;
+  advance.periodMonth = next.month;
+  advance.nextVoucherRecord = std::max<std::int16_t>(advance.nextVoucherRecord, 1);
   for (MissingMonthFile& file :
        missingMonthFiles(kAccountingPeriods, advance, static_cast<int>(lbfs.latestNo + 1), true))
     missing.push_back(std::move(file));

@@ -55,8 +55,8 @@ struct MissingMonthFile {
 // holds (MissingMonthFile::countHeld). Throws FileError as plat::fileExists when what
 // stands under a name is no data file. With `ahead`, the period is the month after the
 // latest and only the files the program keeps ahead of the latest period with counts
-// of their own are looked at (the voucher lines entered in advance), a count never
-// written there counting none.
+// of their own are looked at (the voucher lines entered in advance); Yes then writes
+// their counts even where none was written.
 template <class R>
 std::vector<MissingMonthFile> missingMonthFiles(const ModulePeriods<R>& module, const R& period, int periodNo = 0,
                                                 bool ahead = false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "data/counts.h"
 #include "data/module1.h"
 #include "data/records.h"
@@ -38,8 +39,7 @@ void removePreprocessedNextChart() {
   const long latest = soundCount(f, kFileLbfs, CountedTable::accountingPeriods, first.settingValue);
   if (latest == 0) return;  // books not started: no month is the next one
   const LbfsRecord last = f.get<LbfsRecord>(kFileLbfs, latest);
-  const int year = last.periodMonth == 12 ? last.periodYear + 1 : last.periodYear;
-  const int month = last.periodMonth == 12 ? 1 : last.periodMonth + 1;
+  const auto [year, month] = monthAfter(last.periodYear, last.periodMonth);
 
   // The record after the latest names a month only when a step back gave that month
   // up (the step back blocks a second one until the next close); any other period

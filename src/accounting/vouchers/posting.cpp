@@ -8,6 +8,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "common/account_names.h"
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "common/period_files.h"
 #include "common/record_field.h"
 #include "platform/files.h"
@@ -273,7 +274,8 @@ bool postUnpostedVoucherLines(Module1& m) {
 void takeOutBlankedAdvanceLines(Module1& m) {
   const long period = m.accountingPeriod + 1;
   const long count = m.files.get<LbfsRecord>(kFileLbfs, period).nextVoucherRecord - 1;
-  const std::string path = nextPeriodFileName("PZ", m.accountingYear, m.accountingMonth);
+  const CarriedMonth next = monthAfter(m.accountingYear, m.accountingMonth);
+  const std::string path = periodFileName("PZ", next.year, next.month);
   if (count < 1 || !countedMonthFileThere(path, count + 1, PzRecord::kLength, CountedTable::voucherLines)) return;
   plat::FileTable advance;
   constexpr int kAdvance = 1;

@@ -19,6 +19,7 @@
 #include "accounting/vouchers/month_files.h"
 #include "accounting/vouchers/qor4.h"
 #include "common/helpers.h"
+#include "common/month_carry.h"
 #include "common/period_files.h"
 #include "data/counts.h"
 #include "platform/dialogs.h"
@@ -54,13 +55,9 @@ void forEachLine(const plat::FileTable& table, int fileNo, long count, F each) {
 }  // namespace
 
 void Qor4::setNextMonth() {
-  if (m_.accountingMonth == 12) {
-    nextYear = static_cast<std::int16_t>(m_.accountingYear + 1);
-    nextMonth = 1;
-  } else {
-    nextYear = m_.accountingYear;
-    nextMonth = static_cast<std::int16_t>(m_.accountingMonth + 1);
-  }
+  const CarriedMonth next = monthAfter(m_.accountingYear, m_.accountingMonth);
+  nextYear = next.year;
+  nextMonth = next.month;
 }
 
 // The next month's chart from the open month's: codes, names and flags as they are,

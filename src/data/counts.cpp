@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "data/module1.h"
@@ -65,6 +66,103 @@ bool holdsEntry(CountedTable table, const std::string& bytes) {
       return filled(GxRecord::decode(bytes).nodeCode);
   }
   return false;
+}
+
+// How each table lies in its records and what its deletions write there.
+enum class Deletion {
+  none,           // periods: the settings files' own checks tell of them
+  movesUp,        // the later entries move up over the deleted one (the lists, the chart, the payroll structure)
+  blanksInPlace,  // the entry is blanked where it stands, and a compaction takes it out later
+};
+struct TableLayout {
+  Deletion deletion = Deletion::none;
+  int firstRecord = 1;  // the record of the first entry (common summaries: 2)
+  // The table's fields, written blank when an entry leaves the count.
+  FieldSpan fields{};
+  // Its code: what a leftover of a deletion that moved entries up repeats.
+  FieldSpan code{};
+  bool textCode = true;
+};
+
+FieldSpan wholeRecord(int length) { return {0, static_cast<size_t>(length)}; }
+// From the first field to the end of the last.
+FieldSpan spanning(FieldSpan first, FieldSpan last) { return {first.offset, last.offset + last.width - first.offset}; }
+
+TableLayout layoutOf(CountedTable table) {
+  switch (table) {
+    case CountedTable::accountingPeriods:
+    case CountedTable::assetPeriods:
+    case CountedTable::inventoryPeriods:
+    case CountedTable::payrollPeriods:
+      return {};
+    case CountedTable::voucherCategories: {
+      // The numbering counter beside the name stays: record 1's also numbers vouchers
+      // without categories, and an addition writes its own.
+      const FieldSpan name = fieldSpan(&LbfsRecord::categoryName);
+      return {Deletion::movesUp, 1, name, name};
+    }
+    case CountedTable::commonSummaries: {
+      const FieldSpan text = fieldSpan(&LbfsRecord::companyOrSummary);
+      return {Deletion::movesUp, 2, text, text};
+    }
+    case CountedTable::accounts:
+      return {Deletion::movesUp, 1, wholeRecord(ZhRecord::kLength), fieldSpan(&ZhRecord::accountCode)};
+    case CountedTable::voucherLines:
+      return {Deletion::blanksInPlace, 1, wholeRecord(PzRecord::kLength), fieldSpan(&PzRecord::accountCode)};
+    case CountedTable::managementUnits:
+      return {Deletion::movesUp, 1, spanning(fieldSpan(&HgRecord::unitCode), fieldSpan(&HgRecord::reserved144)),
+              fieldSpan(&HgRecord::unitCode)};
+    case CountedTable::managementItems:
+      return {Deletion::movesUp, 1, spanning(fieldSpan(&HgRecord::itemCode), fieldSpan(&HgRecord::itemAccountCode)),
+              fieldSpan(&HgRecord::itemCode)};
+    case CountedTable::assetCards:
+      return {Deletion::blanksInPlace, 1, {0, GzcRecord::kCardHalfLength}, fieldSpan(&GzcRecord::assetCode)};
+    case CountedTable::assetCategories:
+      return {Deletion::movesUp, 1,
+              spanning(fieldSpan(&GzcRecord::categoryEntryCode), fieldSpan(&GzcRecord::categoryEntryName)),
+              fieldSpan(&GzcRecord::categoryEntryCode), false};
+    case CountedTable::assetDepartments:
+      return {Deletion::movesUp, 1,
+              spanning(fieldSpan(&GzcRecord::departmentEntryCode), fieldSpan(&GzcRecord::departmentEntryName)),
+              fieldSpan(&GzcRecord::departmentEntryCode), false};
+    case CountedTable::catalogueItems:
+      return {Deletion::blanksInPlace, 1, wholeRecord(ChmRecord::kLength), fieldSpan(&ChmRecord::itemCode)};
+    case CountedTable::documentLines:
+      return {Deletion::blanksInPlace, 1, wholeRecord(ChdRecord::kLength), fieldSpan(&ChdRecord::documentType), false};
+    case CountedTable::itemCategories:
+      return {Deletion::movesUp, 1, spanning(fieldSpan(&ChbRecord::categoryNumber), fieldSpan(&ChbRecord::lastItemCode)),
+              fieldSpan(&ChbRecord::categoryNumber), false};
+    case CountedTable::issuingDepartments:
+      return {Deletion::movesUp, 1,
+              spanning(fieldSpan(&ChbRecord::issuingDeptNumber), fieldSpan(&ChbRecord::issuingDeptName)),
+              fieldSpan(&ChbRecord::issuingDeptNumber), false};
+    case CountedTable::sellingDepartments:
+      return {Deletion::movesUp, 1,
+              spanning(fieldSpan(&ChbRecord::sellingDeptNumber), fieldSpan(&ChbRecord::sellingDeptName)),
+              fieldSpan(&ChbRecord::sellingDeptNumber), false};
+    case CountedTable::payrollNodes:
+      // The node part; the item slot that shares the record stays.
+      return {Deletion::movesUp, 1,
+              {GxRecord::kSlotPartLength, static_cast<size_t>(GxRecord::kLength - GxRecord::kSlotPartLength)},
+              fieldSpan(&GxRecord::nodeCode)};
+  }
+  return {};
+}
+
+// A record's code as a leftover would repeat it: the text without its padding, or the
+// number's bytes.
+std::string codeOf(const TableLayout& t, const std::string& bytes) {
+  return t.textCode ? plat::trim(fieldText(bytes.data(), t.code)) : bytes.substr(t.code.offset, t.code.width);
+}
+
+// The codes of records first to last.
+std::set<std::string> codesOf(const plat::FileTable& f, int fileNo, const TableLayout& t, long first, long last) {
+  std::set<std::string> codes;
+  if (last < first) return codes;
+  const std::string records = f.readRecords(fileNo, first, last - first + 1);
+  const size_t length = static_cast<size_t>(f.recordLength(fileNo));
+  for (size_t at = 0; at + length <= records.size(); at += length) codes.insert(codeOf(t, records.substr(at, length)));
+  return codes;
 }
 
 }  // namespace
@@ -145,17 +243,19 @@ std::optional<CountFault> countFault(const plat::FileTable& f, int fileNo, const
     fault.beyondAny = counted > mostEntries(fault.table);
     return fault;
   }
-  // Past its count only where the record right after it holds an entry, and only in a
-  // table whose deletions blank that record (voucher lines, fixed-asset cards,
-  // catalogue items, document lines: each deletion blanks its records in place, and
-  // the compaction that takes them out writes the file up to the new count): an entry
-  // written after the count was taken stands there. The other tables' deletions leave
-  // entries after their counts (deletionsLeaveEntriesAfterCount).
+  // Past its count where the record right after it holds an entry: the program writes
+  // that record blank whenever a count gets smaller, so one there was written after the
+  // count was taken, unless it repeats an entry of the count, as a deletion that moved
+  // the later entries up left it in books written before.
   for (const StoredCount& c : counts) {
-    if (deletionsLeaveEntriesAfterCount(c.table) || c.storedNext < 1 || c.storedNext > whole ||
+    const TableLayout t = layoutOf(c.table);
+    if (t.deletion == Deletion::none || c.storedNext < 1 || c.storedNext > whole ||
         !holdsEntry(c.table, f.read(fileNo, c.storedNext)))
       continue;
-    return CountFault{c.storedNext - 1, entriesHeld(f, fileNo, c.table), true, false, c.table};
+    if (t.deletion == Deletion::movesUp &&
+        codesOf(f, fileNo, t, t.firstRecord, c.storedNext - 1).count(codeOf(t, f.read(fileNo, c.storedNext))) != 0)
+      continue;
+    return CountFault{c.storedNext - 1, nextRecordCounted(f, fileNo, c.table, c.storedNext) - 1L, true, false, c.table};
   }
   return std::nullopt;
 }
@@ -220,32 +320,35 @@ std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable t
   return static_cast<std::int16_t>(entriesHeld(f, fileNo, table) + 1);
 }
 
-bool deletionsLeaveEntriesAfterCount(CountedTable table) {
-  switch (table) {
-    case CountedTable::voucherCategories:
-    case CountedTable::commonSummaries:
-    case CountedTable::accounts:
-    case CountedTable::managementUnits:
-    case CountedTable::managementItems:
-    case CountedTable::assetCategories:
-    case CountedTable::assetDepartments:
-    case CountedTable::itemCategories:
-    case CountedTable::issuingDepartments:
-    case CountedTable::sellingDepartments:
-    case CountedTable::payrollNodes:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::int16_t nextRecordCounted(const plat::FileTable& f, int fileNo, CountedTable table, long storedNext) {
   const std::int16_t held = nextRecordHeld(f, fileNo, table);
-  // Deleted entries left after the count stay deleted; a count never written counts
-  // what is there.
-  if (deletionsLeaveEntriesAfterCount(table) && storedNext >= 1 && storedNext < held)
-    return static_cast<std::int16_t>(storedNext);
-  return held;
+  if (storedNext < 1 || storedNext >= held) return held;
+  const TableLayout t = layoutOf(table);
+  long counted = storedNext - 1;
+  std::set<std::string> codes;
+  if (t.deletion == Deletion::movesUp) codes = codesOf(f, fileNo, t, t.firstRecord, counted);
+  for (long r = counted + 1; r < held; ++r) {
+    const std::string bytes = f.read(fileNo, r);
+    if (!holdsEntry(table, bytes)) {
+      // Blanked in place: a deleted entry among later ones, which the start takes out.
+      if (t.deletion == Deletion::blanksInPlace) continue;
+      break;
+    }
+    if (t.deletion == Deletion::movesUp && !codes.insert(codeOf(t, bytes)).second) break;  // a leftover
+    counted = r;
+  }
+  return static_cast<std::int16_t>(counted + 1);
+}
+
+void blankTakenOut(plat::FileTable& f, int fileNo, CountedTable table, long nextNow, long nextBefore) {
+  const TableLayout t = layoutOf(table);
+  const long first = std::max<long>(nextNow, t.firstRecord);
+  if (t.fields.width == 0 || first >= nextBefore) return;
+  std::string records = f.readRecords(fileNo, first, nextBefore - first);
+  const size_t length = static_cast<size_t>(f.recordLength(fileNo));
+  for (size_t at = 0; at + length <= records.size(); at += length)
+    std::fill_n(records.begin() + static_cast<std::ptrdiff_t>(at + t.fields.offset), t.fields.width, '\0');
+  f.writeRecords(fileNo, first, records);
 }
 
 namespace {

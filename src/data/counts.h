@@ -66,26 +66,19 @@ struct StoredCount {
   long storedNext;
 };
 
-// Whether a deletion from the table can leave entries after its count, so that one
-// there is no sign of an older count: the lists whose deletion moves the later
-// entries up over the deleted one and leaves what stood last where it was (voucher
-// categories, common summaries, management units and items, fixed-asset categories
-// and departments, inventory categories and issuing and selling departments), and
-// the chart's accounts and the payroll structure's nodes, whose deletion of a group
-// (an account with its sub-accounts, a team with its members) blanks only the record
-// after the new count. Books written by any run hold such entries.
-bool deletionsLeaveEntriesAfterCount(CountedTable table);
-
 // How a file disagrees with the counts the books keep of it: it holds fewer whole
 // records than a count names (emptied, cut at or within a record), or an entry of a
-// table in the record right after that table's count (an older copy of the file that
-// counts), only for the tables whose deletions blank that record (not
-// deletionsLeaveEntriesAfterCount). Compared before a month is used, as the file would
-// otherwise be read as holding only what is left, or have its uncounted entries
+// table in the record right after that table's count (the file that counts is an
+// older copy, or the count was damaged lower): what the program takes out of a count
+// it writes blank (blankTakenOut), so that it never leaves an entry there, but for a
+// leftover of books written before it did: in a list whose deletion moves the later
+// entries up, a record that repeats the code of an entry the count holds (what such a
+// deletion left after the new count). Compared before a month is used, as the file
+// would otherwise be read as holding only what is left, or have its uncounted entries
 // written over.
 struct CountFault {
   long counted;  // the entries the books count
-  long holds;    // the whole records the file holds (short), or the table's entries (past)
+  long holds;    // the whole records the file holds (short), or the entries Yes counts (past)
   bool past;
   bool empty;    // short, and the file has no byte
   CountedTable table;  // the table of the count: the largest (short), the one past
@@ -121,10 +114,22 @@ std::string keptRecordsText(int keptRecords, const std::string& hold);
 // to the last record that holds one.
 std::int16_t nextRecordHeld(const plat::FileTable& f, int fileNo, CountedTable table);
 // The counter the books take where they go on with the file as it is, from the one
-// stored: what the file holds (nextRecordHeld), but for a table whose deletions leave
-// entries after its count no more than the stored count, so that no deleted entry
-// comes back. A stored 0 (never written) counts what the file holds.
+// stored: a count never written (0) counts what the file holds (nextRecordHeld), as
+// does one past the last entry; one followed by entries counts on over them, up to the
+// last (over records blanked in place where the table's deletions blank them so, the
+// start taking those out) but never over a leftover of books written before, nor past
+// a blank record of a table whose deletions move entries up, so that no deleted entry
+// comes back and none is counted twice.
 std::int16_t nextRecordCounted(const plat::FileTable& f, int fileNo, CountedTable table, long storedNext);
+
+// What a deletion or a compaction takes out of a count: records nextNow to
+// nextBefore - 1 of the open file (the counters after and before it, each the count
+// + 1) get the table's fields blank, holding no entry; the fields of other tables that
+// share the record stay as they were. Every write that makes a count smaller calls it
+// in the same action as the entries it moves or keeps, so that the commit writes them
+// together and the record right after a count never holds an entry the program left
+// there, however the action ends.
+void blankTakenOut(plat::FileTable& f, int fileNo, CountedTable table, long nextNow, long nextBefore);
 
 // The counts a month file keeps of its own tables in its record 1 (HG: units and items;
 // CHB: categories, issuing and selling departments), as stored; none for other files.

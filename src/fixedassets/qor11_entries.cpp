@@ -4,6 +4,7 @@
 // gzfy record.
 #include <cmath>
 
+#include "data/counts.h"
 #include "fixedassets/qor11.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -136,6 +137,9 @@ void Qor11::deleteEntry(int k) {
   if (categories) m_.nextAssetCategory = static_cast<std::int16_t>(n);
   else m_.nextAssetDepartment = static_cast<std::int16_t>(n);
   writeEntries(n - 1);
+  // Record n, which the last entry moved up from, leaves the count.
+  blankTakenOut(m_.files, kFileGZC, categories ? CountedTable::assetCategories : CountedTable::assetDepartments, n,
+                n + 1);
   Te1.setFocus();
 }
 

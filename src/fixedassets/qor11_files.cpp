@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/record_field.h"
+#include "data/counts.h"
 #include "fixedassets/qor11.h"
 #include "platform/text.h"
 
@@ -68,6 +69,7 @@ void Qor11::compactAssetFile() {
   // The new file and the smaller count are part of the action's one commit, which
   // the files take whole or not at all.
   f.replaceOpen(kFileGZC, contents);
+  blankTakenOut(f, kFileGZC, CountedTable::assetCards, n + 1, c + 1);
   m_.nextAssetRecord = static_cast<std::int16_t>(n + 1);
   storeGzfyCount(&GzfyRecord::nextAssetRecord, m_.nextAssetRecord);
   cardsChanged = 0;

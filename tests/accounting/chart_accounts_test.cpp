@@ -257,7 +257,10 @@ TEST_F(ChartTest, LeavingTheCodeBoxEndsTheChoice) {
   EXPECT_EQ(fileBytes(kZh3), before);
 }
 
-TEST_F(ChartTest, DeletingAParentRemovesItsSubAccountsAndBlanksTheRecordAfterTheChart) {
+// The records a deletion leaves behind the new last account, blank: as never written.
+std::string blankAccounts(int n) { return std::string(static_cast<size_t>(n) * ZhRecord::kLength, '\0'); }
+
+TEST_F(ChartTest, DeletingAParentRemovesItsSubAccountsAndBlanksTheRecordsItLeaves) {
   open(smallChart());
   const std::string lbfsBefore = fileBytes(kLbfs);
   user->answer(plat::vbYes);
@@ -266,13 +269,8 @@ TEST_F(ChartTest, DeletingAParentRemovesItsSubAccountsAndBlanksTheRecordAfterThe
   user->expectMsgBox("确实要删除吗？", "警示：若是上级账户同时删除所属明细账户");
   EXPECT_EQ(dialogs.lastMsgBox()->style, plat::vbYesNo + plat::vbDefaultButton2);
 
-  const auto chart = smallChart();
-  auto expected = without(chart, 3, 3);
-  ZhRecord blank = account("", "");
-  expected.push_back(blank);  // record 9: what held 6602, blanked
-  expected.push_back(chart[9]);
-  expected.push_back(chart[10]);
-  EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
+  // Records 9 to 11, which held 6602, 660201 and 660202 before they moved up, blank.
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(without(smallChart(), 3, 3)) + blankAccounts(3));
   EXPECT_EQ(period1().nextAccountRecord, 9);
   EXPECT_EQ(state().nextAccountRecord, 9);
   EXPECT_EQ(period1().reverseCarryBlocked, 0);
@@ -280,27 +278,20 @@ TEST_F(ChartTest, DeletingAParentRemovesItsSubAccountsAndBlanksTheRecordAfterThe
   EXPECT_EQ(user->focusedRef(), "qor3.wb2");
 }
 
-TEST_F(ChartTest, RemovedRecordsBeyondTheChartKeepABlankCode) {
+TEST_F(ChartTest, TheRecordsOfDeletedLastAccountsAreBlankAndAnAdditionReusesThem) {
   open(smallChart());
   user->answer(plat::vbYes);
   remove(8);  // 6602 with 660201 and 660202, the last three records
 
-  const auto chart = smallChart();
-  auto expected = without(chart, 8, 3);
-  expected.push_back(account("", ""));
-  auto tail1 = chart[9];
-  tail1.accountCode = "";
-  auto tail2 = chart[10];
-  tail2.accountCode = "";
-  expected.push_back(tail1);
-  expected.push_back(tail2);
-  EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
+  const auto kept = without(smallChart(), 8, 3);
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(kept) + blankAccounts(3));
   EXPECT_EQ(period1().nextAccountRecord, 9);
 
-  // A new account reuses the blanked record without any flag of what was there.
+  // A new account takes the first blank record, without any flag of what was there.
   add("9001", "待处理");
-  expected[8] = account("9001", "待处理");
-  EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
+  auto expected = kept;
+  expected.push_back(account("9001", "待处理"));
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(expected) + blankAccounts(2));
   EXPECT_EQ(period1().nextAccountRecord, 10);
 }
 
@@ -308,10 +299,7 @@ TEST_F(ChartTest, DeletingALevelThreeAccountRemovesItAlone) {
   open(smallChart());
   user->answer(plat::vbYes);
   remove(4);  // 10020201
-  const auto chart = smallChart();
-  auto expected = without(chart, 4, 1);
-  expected.push_back(account("", ""));
-  EXPECT_EQ(fileBytes(kZh3), encodeAll(expected));
+  EXPECT_EQ(fileBytes(kZh3), encodeAll(without(smallChart(), 4, 1)) + blankAccounts(1));
   EXPECT_EQ(period1().nextAccountRecord, 11);
 }
 

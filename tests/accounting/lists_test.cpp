@@ -121,7 +121,10 @@ TEST_F(ListsTest, DeletingTheMiddleCategoryMovesTheLastOneUp) {
     if (left) user->click("qor6.an3");
     EXPECT_EQ(recordOf(1), first.encode());
     EXPECT_EQ(recordOf(2), withCategory(r2, "转账 ", 9));
-    EXPECT_EQ(recordOf(3), r3);  // beyond the count, as it was
+    // Beyond the count, the name it held blank; its number counter as it was.
+    auto third = LbfsRecord::decode(r3);
+    setTextBytes(third, third.categoryName, "");
+    EXPECT_EQ(recordOf(3), third.encode());
   }
 }
 
@@ -202,7 +205,7 @@ TEST_F(ListsTest, TypingAtOnceAddsAnEntry) {
   }
 }
 
-TEST_F(ListsTest, SummariesAreAddedAtOnceAndCompactedOnLeaving) {
+TEST_F(ListsTest, SummariesAreAddedAndDeletedAtOnce) {
   open("cd262");
   EXPECT_EQ(user->caption("qor6.bk3"), "    常用摘要");
   EXPECT_EQ(user->caption("qor6.bk2"), " 常用摘要在14个字符以内");
@@ -233,7 +236,9 @@ TEST_F(ListsTest, SummariesAreAddedAtOnceAndCompactedOnLeaving) {
   EXPECT_EQ(recordOf(2), second.encode());
   EXPECT_EQ(recordOf(3), expect(r3, "收到货款").encode());
   EXPECT_EQ(recordOf(4), expect(r4, "支付水电费").encode());
-  EXPECT_EQ(recordOf(5), fifth.encode());  // the last old record stays beyond the count
+  // The record the last summary moved up from is beyond the count, its summary blank.
+  setTextBytes(fifth, fifth.companyOrSummary, "");
+  EXPECT_EQ(recordOf(5), fifth.encode());
   EXPECT_EQ(state().nextCommonSummary, 5);
 }
 

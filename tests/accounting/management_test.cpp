@@ -208,6 +208,14 @@ TEST_F(ManagementTest, ShortCodesSortAsIfPaddedOnTheLeft) {
   EXPECT_EQ(plat::trim(readRecord<HgRecord>(kHg3, 2).unitName), "十");
 }
 
+// A record's bytes with its unit's fields blank, as never written, and the counts and
+// the item beside them as they were.
+std::string withoutUnit(const HgRecord& r) {
+  std::string bytes = r.encode();
+  const size_t end = fieldSpan(&HgRecord::nextUnitRecord).offset;
+  return std::string(end, '\0') + bytes.substr(end);
+}
+
 TEST_F(ManagementTest, ClearingACodeRemovesTheRowAndItsBalance) {
   std::vector<HgRecord> records;
   for (int i = 1; i <= 5; ++i)
@@ -232,10 +240,10 @@ TEST_F(ManagementTest, ClearingACodeRemovesTheRowAndItsBalance) {
   EXPECT_EQ(qor3().nextManagementRow, 5);
 
   user->click("qor3.an5");
-  // Four units; the fifth record keeps what it held beyond the count.
+  // Four units; the fifth record, beyond the count, keeps no unit.
   EXPECT_EQ(readRecord<HgRecord>(kHg3, 1).nextUnitRecord, 5);
   EXPECT_EQ(readRecord<HgRecord>(kHg3, 3).encode(), withUnit(records[2], "4", "单位4", 40, "地址4").encode());
-  EXPECT_EQ(readRecord<HgRecord>(kHg3, 5).encode(), records[4].encode());
+  EXPECT_EQ(readRecord<HgRecord>(kHg3, 5).encode(), withoutUnit(records[4]));
 }
 
 TEST_F(ManagementTest, ADuplicateCodeIsRefused) {
@@ -337,7 +345,7 @@ TEST_F(ManagementTest, LeavingAnEmptiedListWritesACountOfOne) {
   auto first = records[0];
   first.nextUnitRecord = 1;
   first.nextItemRecord = 1;
-  EXPECT_EQ(fileBytes(kHg3), encodeAll(std::vector<HgRecord>{first, records[1]}));
+  EXPECT_EQ(fileBytes(kHg3), withoutUnit(first) + withoutUnit(records[1]));
   EXPECT_EQ(state().nextManagementUnit, 1);
 }
 

@@ -138,6 +138,13 @@ TEST_F(EntriesTest, TheKeysMoveThroughTheListAndEnterDeletes) {
   EXPECT_EQ(period().nextCategoryRecord, 3);
 }
 
+// A record's bytes with its category's code and name as never written.
+std::string withoutCategory(std::string bytes) {
+  const FieldSpan code = fieldSpan(&GzcRecord::categoryEntryCode), name = fieldSpan(&GzcRecord::categoryEntryName);
+  bytes.replace(code.offset, name.offset + name.width - code.offset, name.offset + name.width - code.offset, '\0');
+  return bytes;
+}
+
 TEST_F(EntriesTest, DeletingTheFirstOfThreeRewritesTheFirstTwoRecords) {
   addEntries("cd511", {{1, "一"}, {2, "二"}, {3, "三"}});
   const std::string third = recordBytes(kGzc3, GzcRecord::kLength, 3);
@@ -155,7 +162,8 @@ TEST_F(EntriesTest, DeletingTheFirstOfThreeRewritesTheFirstTwoRecords) {
   EXPECT_EQ(period().nextCategoryRecord, 3);
   EXPECT_EQ(gzc(1).categoryEntryCode, 2);
   EXPECT_EQ(gzc(2).categoryEntryCode, 3);
-  EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, 3), third) << "record 3 lies beyond the count";
+  // Record 3 lies beyond the count: no category there, its card and department as they were.
+  EXPECT_EQ(recordBytes(kGzc3, GzcRecord::kLength, 3), withoutCategory(third));
   EXPECT_EQ(focused(), "qor11.Te1");
   user->click("qor11.am1");
 

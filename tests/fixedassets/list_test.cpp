@@ -292,7 +292,8 @@ TEST_F(ListTest, DeletingEveryCardLeavesOnlyTheTables) {
   user->answer(plat::vbYes);
   user->click("qor11.an2");
   user->click("qor11.an5");
-  EXPECT_EQ(sizeOf(kGzc3), 0);
+  // The record the card stood in holds no card.
+  EXPECT_EQ(fileBytes(kGzc3), std::string(GzcRecord::kLength, '\0'));
   EXPECT_EQ(period().nextAssetRecord, 1);
   EXPECT_EQ(state().nextAssetRecord, 1);
 }

@@ -842,7 +842,60 @@ std::vector<CountedFileCase> countedFileCases(int month) {
          putRecord(path, 2, node);
          ASSERT_TRUE(plat::replaceFile(path, fileBytes(path).substr(0, 40 * gx)));
        },
-       slots + "，文件中只有 40 条完整的记录", gxfs, 2, "", kGxSlotsHold, kGxSlotCount},
+       slots + "，文件中只有 40 条完整的记录", gxfs, 3, "", kGxSlotsHold, kGxSlotCount},
+      // An entry of a list right after its count: the settings file that counts it, or
+      // the file's own record 1, is older than the entry.
+      {"an account past its count", "ZH", ZhRecord::kLength,
+       [](const std::string& path) {
+         ZhRecord a;
+         a.accountCode = "1122";
+         a.accountName = "应收账款";
+         putRecord(path, 3, a);
+       },
+       "财务数据库\\lbfs 记有其中 2 条记录，文件中却有 3 条记录", lbfs(&LbfsRecord::nextAccountRecord), 4, kLbfs},
+      {"a management unit past its count", "HG", HgRecord::kLength,
+       [](const std::string& path) {
+         HgRecord unit = readRecord<HgRecord>(path, 2);
+         unit.unitCode = "0002";
+         putRecord(path, 2, unit);
+       },
+       "这个文件的第 1 条记录记有其中 1 个应收应付管理单位，文件中却有 2 个应收应付管理单位",
+       [month] { return static_cast<int>(readRecord<HgRecord>("财务数据库\\HG2009." + std::to_string(month), 1).nextUnitRecord); },
+       3, "财务数据库\\HG2009." + m},
+      {"a fixed-asset category past its count", "GZC", GzcRecord::kLength,
+       [](const std::string& path) {
+         GzcRecord r = readRecord<GzcRecord>(path, 2);
+         r.categoryEntryCode = 7;
+         r.categoryEntryName = "机器";
+         putRecord(path, 2, r);
+       },
+       "财务数据库\\gzfy 记有其中 1 个固定资产分类，文件中却有 2 个固定资产分类",
+       gzfy(&GzfyRecord::nextCategoryRecord), 3, kGzfy},
+      {"a using department past its count", "GZC", GzcRecord::kLength,
+       [](const std::string& path) {
+         GzcRecord r = readRecord<GzcRecord>(path, 2);
+         r.departmentEntryCode = 3;
+         r.departmentEntryName = "车间";
+         putRecord(path, 2, r);
+       },
+       "财务数据库\\gzfy 记有其中 1 个使用部门，文件中却有 2 个使用部门", gzfy(&GzfyRecord::nextDepartmentRecord), 3,
+       kGzfy},
+      {"an inventory category past its count", "CHB", ChbRecord::kLength,
+       [](const std::string& path) {
+         ChbRecord list = readRecord<ChbRecord>(path, 2);
+         list.categoryNumber = 2;
+         list.categoryName = "辅料";
+         putRecord(path, 2, list);
+       },
+       "这个文件的第 1 条记录记有其中 1 个存货分类，文件中却有 2 个存货分类",
+       [chb] { return static_cast<int>(readRecord<ChbRecord>(chb, 1).nextCategoryRecord); }, 3, chb},
+      {"a payroll node past its count", "GX", GxRecord::kLength,
+       [](const std::string& path) {
+         GxRecord node = readRecord<GxRecord>(path, 1);
+         node.nodeCode = "02";
+         putRecord(path, 2, node);
+       },
+       "财务数据库\\gxfs 记有其中 1 条记录，文件中却有 2 条记录", gxfs, 3, kGxfs},
   };
 }
 
@@ -904,12 +957,46 @@ TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedF
   }
 }
 
-// An entry after the count of a list whose deletions leave the old entries after their
-// count (the chart's accounts, management units, fixed-asset categories and
-// departments, inventory categories, payroll nodes): no sign of an older settings
-// file. The start asks nothing and takes the count as stored, and the months with
-// such files open from their lists, the entries after the count staying out of them.
-TEST_F(MissingMonthFilesTest, AnEntryAfterTheCountOfAListWhoseDeletionsLeaveThemIsNoFault) {
+// The last entry of a list of one (record 1) repeated in record 2, as a deletion that
+// moved the later entries up left it in books written before: the fixture's fixed-asset
+// category, using department and payroll node are given an entry first.
+void repeatAssetEntry(const std::string& path, std::int16_t GzcRecord::*code, std::string GzcRecord::*name) {
+  GzcRecord first = readRecord<GzcRecord>(path, 1);
+  if (first.*code == 0) {
+    first.*code = 5;
+    first.*name = "房屋";
+    putRecord(path, 1, first);
+  }
+  GzcRecord r = readRecord<GzcRecord>(path, 2);
+  r.*code = first.*code;
+  r.*name = first.*name;
+  putRecord(path, 2, r);
+}
+void repeatPayrollNode(const std::string& path) {
+  GxRecord first = readRecord<GxRecord>(path, 1);
+  if (plat::trim(first.nodeCode).empty()) {
+    first.nodeCode = "01";
+    first.nodeName = "行政部";
+    putRecord(path, 1, first);
+  }
+  GxRecord node = readRecord<GxRecord>(path, 2);
+  node.copyNodePartFrom(first);
+  putRecord(path, 2, node);
+}
+void repeatUnit(const std::string& path) {
+  const HgRecord last = readRecord<HgRecord>(path, 1);
+  HgRecord unit = readRecord<HgRecord>(path, 2);
+  unit.unitCode = last.unitCode;
+  unit.unitName = last.unitName;
+  putRecord(path, 2, unit);
+}
+
+// What a deletion that moved the later entries up left after the new count in books
+// written before such deletions blanked it: the old last entry again, right after the
+// count, which repeats the code of the entry now last. No sign of an older settings
+// file: the start asks nothing and takes the count as stored, and the months with such
+// files open from their lists, the repeat staying out of them.
+TEST_F(MissingMonthFilesTest, ALeftoverOfAnEarlierDeletionAfterTheCountIsNoFault) {
   struct Case {
     std::string what;
     std::string file;
@@ -920,51 +1007,29 @@ TEST_F(MissingMonthFilesTest, AnEntryAfterTheCountOfAListWhoseDeletionsLeaveThem
   };
   const Case cases[] = {
       {"an account", "ZH",
-       [](const std::string& path) {
-         ZhRecord a;
-         a.accountCode = "1122";
-         a.accountName = "应收账款";
-         putRecord(path, 3, a);
-       },
+       [](const std::string& path) { putRecord(path, 3, readRecord<ZhRecord>(path, 2)); },
        &Module1::nextAccountRecord, 3, "cd46"},
-      {"a management unit", "HG",
-       [](const std::string& path) {
-         HgRecord unit = readRecord<HgRecord>(path, 2);
-         unit.unitCode = "0002";
-         putRecord(path, 2, unit);
-       },
-       &Module1::nextManagementUnit, 2, "cd46"},
+      {"a management unit", "HG", repeatUnit, &Module1::nextManagementUnit, 2, "cd46"},
       {"a fixed-asset category", "GZC",
        [](const std::string& path) {
-         GzcRecord r = readRecord<GzcRecord>(path, 2);
-         r.categoryEntryCode = 7;
-         r.categoryEntryName = "机器";
-         putRecord(path, 2, r);
+         repeatAssetEntry(path, &GzcRecord::categoryEntryCode, &GzcRecord::categoryEntryName);
        },
        &Module1::nextAssetCategory, 2, "cd553"},
       {"a using department", "GZC",
        [](const std::string& path) {
-         GzcRecord r = readRecord<GzcRecord>(path, 2);
-         r.departmentEntryCode = 3;
-         r.departmentEntryName = "车间";
-         putRecord(path, 2, r);
+         repeatAssetEntry(path, &GzcRecord::departmentEntryCode, &GzcRecord::departmentEntryName);
        },
        &Module1::nextAssetDepartment, 2, "cd553"},
       {"an inventory category", "CHB",
        [](const std::string& path) {
+         const ChbRecord last = readRecord<ChbRecord>(path, 1);
          ChbRecord list = readRecord<ChbRecord>(path, 2);
-         list.categoryNumber = 2;
-         list.categoryName = "辅料";
+         list.categoryNumber = last.categoryNumber;
+         list.categoryName = last.categoryName;
          putRecord(path, 2, list);
        },
        &Module1::nextInventoryCategory, 2, "cd617"},
-      {"a payroll node", "GX",
-       [](const std::string& path) {
-         GxRecord node = readRecord<GxRecord>(path, 1);
-         node.nodeCode = "02";
-         putRecord(path, 2, node);
-       },
-       &Module1::nextPayrollNode, 2, "cd734"},
+      {"a payroll node", "GX", repeatPayrollNode, &Module1::nextPayrollNode, 2, "cd734"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -992,11 +1057,11 @@ TEST_F(MissingMonthFilesTest, AnEntryAfterTheCountOfAListWhoseDeletionsLeaveThem
   }
 }
 
-// Yes to the start's question about a file that also holds an entry after the count
-// of such a list (asked for another of its tables, or for part of a record after its
-// first): the books count what the file holds of the table asked about, and keep the
-// list's stored count, so that the deleted entry does not come back.
-TEST_F(MissingMonthFilesTest, YesKeepsTheCountOfAListWhoseDeletionsLeaveEntriesAfterIt) {
+// Yes to the start's question about a file that also holds such a leftover after the
+// count of one of its lists (asked for another of its tables, or for part of a record
+// after the records it keeps): the books count what the file holds of the table asked
+// about, and keep the list's stored count, so that no entry is counted twice.
+TEST_F(MissingMonthFilesTest, YesCountsNoLeftoverOfAnEarlierDeletion) {
   struct Case {
     std::string what;
     std::string file;
@@ -1007,12 +1072,9 @@ TEST_F(MissingMonthFilesTest, YesKeepsTheCountOfAListWhoseDeletionsLeaveEntriesA
     int asked;
   };
   const Case cases[] = {
-      {"asset cards short of their count, a category after its own", "GZC",
+      {"asset cards short of their count, a category repeated after its own", "GZC",
        [](const std::string& path) {
-         GzcRecord r = readRecord<GzcRecord>(path, 2);
-         r.categoryEntryCode = 7;
-         r.categoryEntryName = "机器";
-         putRecord(path, 2, r);
+         repeatAssetEntry(path, &GzcRecord::categoryEntryCode, &GzcRecord::categoryEntryName);
          auto g = readRecord<GzfyRecord>(kGzfy, 3);
          g.nextAssetRecord = 4;
          putRecord(kGzfy, 3, g);
@@ -1020,16 +1082,22 @@ TEST_F(MissingMonthFilesTest, YesKeepsTheCountOfAListWhoseDeletionsLeaveEntriesA
        "财务数据库\\gzfy 记有其中 3 张固定资产卡片，文件中只有 2 条完整的记录",
        [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextCategoryRecord); },
        [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextAssetRecord); }, 1},  // no card has a code
-      {"management units with part of a record after them, a unit after their count", "HG",
+      {"management units with part of a record after them, a unit repeated after their count", "HG",
        [](const std::string& path) {
-         HgRecord unit = readRecord<HgRecord>(path, 2);
-         unit.unitCode = "0002";
-         putRecord(path, 2, unit);
+         repeatUnit(path);
          ASSERT_TRUE(plat::replaceFile(path, fileBytes(path) + "x"));
        },
        "这个文件的第 1 条记录存有应收应付管理单位和费用损益管理项目的记数，文件中有 2 条完整的记录，其后还有不完整的一条",
        [] { return static_cast<int>(readRecord<HgRecord>("财务数据库\\HG2009.3", 1).nextUnitRecord); },
        [] { return static_cast<int>(plat::fileSize("财务数据库\\HG2009.3") / HgRecord::kLength); }, 3},
+      {"payroll with part of a record after its item slots, a node repeated after its count", "GX",
+       [](const std::string& path) {
+         repeatPayrollNode(path);
+         ASSERT_TRUE(plat::replaceFile(path, fileBytes(path) + "x"));
+       },
+       "这个文件的前 81 条记录存有工资项目设置和所得税税率表，文件中有 81 条完整的记录，其后还有不完整的一条",
+       [] { return static_cast<int>(readRecord<GxfsRecord>(kGxfs, 3).nextNodeRecord); },
+       [] { return static_cast<int>(plat::fileSize("财务数据库\\GX2009.3") / GxRecord::kLength); }, 82},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -227,7 +227,7 @@ class Qor3 : public plat::Form {
   void renameAccount();
   void deleteAccount();
   void rebuildAfterChange();
-  void rewriteChart(const std::vector<ZhRecord>& accounts, const std::vector<bool>& blankedCodes);
+  void rewriteChart(const std::vector<ZhRecord>& accounts, long countBefore);
 
   // Flags (qor3_flags.cpp).
   void clearTicks();

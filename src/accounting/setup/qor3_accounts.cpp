@@ -9,6 +9,7 @@
 #include "accounting/voucher_lines.h"
 #include "common/account_names.h"
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "common/record_field.h"
@@ -138,20 +139,11 @@ void Qor3::renameAccount() {
 
 // Writes the chart as one new file that replaces the old one. Record i (1 to k) takes
 // the account fields of accounts[i - 1] over what record i held (its reserved field
-// stays with the record number); after a deletion record k + 1 is blanked (code, name,
-// amounts and management flag); later records keep what they held, with a blank code
-// where markedRecords says the record was removed (the bytes the chart has always had
-// after a deletion).
-void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts,
-                        const std::vector<bool>& markedRecords) {
-  const bool blankAfter = !markedRecords.empty();
+// stays with the record number); after a deletion the records the chart no longer
+// counts (k + 1 to countBefore) are blanked; later records keep what they held.
+void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts, long countBefore) {
   const long k = static_cast<long>(accounts.size());
-  const long oldCount = m_.files.recordCount(kFileZH);
-  const long total = std::max(oldCount, k + (blankAfter ? 1 : 0));
-  auto marked = [&](long r) {
-    return r >= 1 && static_cast<size_t>(r) <= markedRecords.size() &&
-           markedRecords[static_cast<size_t>(r - 1)];
-  };
+  const long total = std::max(m_.files.recordCount(kFileZH), k);
   std::string contents;
   contents.reserve(static_cast<size_t>(total) * ZhRecord::kLength);
   for (long r = 1; r <= total; ++r) {
@@ -171,19 +163,11 @@ void Qor3::rewriteChart(const std::vector<ZhRecord>& accounts,
       z.closingCredit = a.closingCredit;
       z.journalFlag = a.journalFlag;
       z.managementFlag = a.managementFlag;
-    } else if (blankAfter && r == k + 1) {
-      z.storedBytes.clear();
-      z.accountCode = "";
-      z.accountName = "";
-      z.openingDebit = z.openingCredit = z.monthDebit = z.monthCredit = 0;
-      z.priorMonthsDebit = z.priorMonthsCredit = z.closingDebit = z.closingCredit = 0;
-      z.managementFlag = " ";
-    } else if (marked(r)) {
-      z.accountCode = "";
     }
     contents += z.encode();
   }
   m_.files.replaceOpen(kFileZH, contents);
+  blankTakenOut(m_.files, kFileZH, CountedTable::accounts, k + 1, countBefore + 1);
 }
 
 void Qor3::addAccount() {
@@ -261,7 +245,7 @@ void Qor3::addAccount() {
     if (plat::trim(accounts[a].accountCode) > plat::trim(accounts[b].accountCode))
       std::swap(accounts[a], accounts[b]);
   }
-  rewriteChart(accounts, {});
+  rewriteChart(accounts, 0);
 
   m_.nextAccountRecord = static_cast<std::int16_t>(n + 1);
   storeField(m_.files, kFileLbfs, m_.accountingPeriod, &LbfsRecord::nextAccountRecord, m_.nextAccountRecord);
@@ -325,8 +309,7 @@ void Qor3::an4_Click() {
   std::vector<ZhRecord> kept;
   for (long r = 1; r <= n; ++r)
     if (!removed[static_cast<size_t>(r - 1)]) kept.push_back(chart[static_cast<size_t>(r - 1)]);
-  // At least one record is marked, so the record after the last account is blanked.
-  rewriteChart(kept, removed);
+  rewriteChart(kept, n);
 
   m_.nextAccountRecord = static_cast<std::int16_t>(kept.size() + 1);
   storeField(m_.files, kFileLbfs, m_.accountingPeriod, &LbfsRecord::nextAccountRecord, m_.nextAccountRecord);

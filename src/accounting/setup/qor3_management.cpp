@@ -10,6 +10,7 @@
 #include "accounting/voucher_lines.h"
 #include "common/account_names.h"
 #include "common/helpers.h"
+#include "data/counts.h"
 #include "platform/text.h"
 #include "data/work_list.h"
 
@@ -405,8 +406,9 @@ void Qor3::an5_Click() {
     contents += h.encode();
   }
   m_.files.replaceOpen(kFileHG, contents);
-  if (u) m_.nextManagementUnit = static_cast<std::int16_t>(n + 1);
-  else m_.nextManagementItem = static_cast<std::int16_t>(n + 1);
+  std::int16_t& next = u ? m_.nextManagementUnit : m_.nextManagementItem;
+  blankTakenOut(m_.files, kFileHG, u ? CountedTable::managementUnits : CountedTable::managementItems, n + 1, next);
+  next = static_cast<std::int16_t>(n + 1);
 
   if (!u) {
     Li4.clear();

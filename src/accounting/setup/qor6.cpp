@@ -2,6 +2,7 @@
 #include "accounting/setup/qor6.h"
 #include "common/helpers.h"
 #include "common/record_field.h"
+#include "data/counts.h"
 
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -149,6 +150,11 @@ void Qor6::deleteSelectedEntry() {
     return;
   }
   storeList();
+  // The record the last entry moved up from leaves the count.
+  const bool categories = m_.commandCode == kCategories;
+  const std::int16_t next = categories ? m_.nextVoucherCategory : m_.nextCommonSummary;
+  blankTakenOut(m_.files, kFileLbfs, categories ? CountedTable::voucherCategories : CountedTable::commonSummaries,
+                next, next + 1);
 }
 
 void Qor6::storeListInLbfs(long first, std::int16_t next, const std::function<void(LbfsRecord&, long)>& store) {

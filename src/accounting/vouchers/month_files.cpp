@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "data/counts.h"
 #include "data/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -71,5 +72,6 @@ std::int16_t compactVoucherLines(plat::FileTable& f, int fileNo, long count) {
     ++next;
   }
   f.replaceOpen(fileNo, contents);
+  blankTakenOut(f, fileNo, CountedTable::voucherLines, next, count + 1);
   return next;
 }

@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "common/record_field.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
 
@@ -21,6 +22,7 @@ void Qor14::compactItems() {
     ++j;
   }
   f.replaceOpen(kFileCHM, contents);
+  blankTakenOut(f, kFileCHM, CountedTable::catalogueItems, j, m_.nextItemRecord);
   m_.nextItemRecord = j;
   storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextItemRecord, j);
 }
@@ -36,6 +38,7 @@ void Qor14::compactDocumentLines() {
     ++n;
   }
   f.replaceOpen(kFileCHD, contents);
+  blankTakenOut(f, kFileCHD, CountedTable::documentLines, n, m_.nextDocumentLineRecord);
   m_.nextDocumentLineRecord = n;
   storeField(f, kFileLpfs, m_.inventoryPeriod, &LpfsRecord::nextLineRecord, n);
 }

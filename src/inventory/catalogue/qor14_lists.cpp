@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "common/record_field.h"
+#include "data/counts.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -251,7 +252,7 @@ void Qor14::Li1_Click() {
   if (p < 0 || p > n - 1) return;
   if (app().dialogs().msgBox("要删除吗？", plat::vbYesNo + plat::vbDefaultButton2, "") != plat::vbYes) return;
   Li1.removeItem(p);
-  // Later entries move up one place; record n keeps what it held beyond the count.
+  // Later entries move up one place.
   for (int i = p + 1; i <= n - 1; ++i) {
     if (onCategories)
       categories[i] = categories.at(i + 1);
@@ -277,6 +278,12 @@ void Qor14::Li1_Click() {
              : issuing    ? &ChbRecord::nextIssuingDeptRecord
                           : &ChbRecord::nextSellingDeptRecord,
              next);
+  // Record n, which the last entry moved up from, leaves the count.
+  blankTakenOut(f, kFileCHB,
+                onCategories ? CountedTable::itemCategories
+                : issuing    ? CountedTable::issuingDepartments
+                             : CountedTable::sellingDepartments,
+                n, n + 1);
   if (onCategories) setProcessingPending();
   Te1.setFocus();
 }

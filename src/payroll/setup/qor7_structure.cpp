@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/counts.h"
 #include "payroll/node_labels.h"
 #include "payroll/setup/qor7.h"
 #include "platform/dialogs.h"
@@ -214,6 +215,7 @@ void Qor7::an4_Click() {
 
 void Qor7::compactNodes() {
   Li1.clear();
+  const std::int16_t before = m_.nextPayrollNode;
   int m = 1;
   for (int r = 1; r <= m_.nextPayrollNode - 1; ++r) {
     const GxRecord g = readGx(r);
@@ -227,11 +229,7 @@ void Qor7::compactNodes() {
     copyCachedNode(i, g);
     writeGx(i, g);
   }
-  GxRecord g = readGx(m);
-  g.setText(g.nodeCode, "");
-  g.setText(g.nodeName, "");
-  blankPersonalPart(g);
-  writeGx(m, g);
+  blankTakenOut(m_.files, kFileGX, CountedTable::payrollNodes, m, before);
   storeNodeCount();
   storePending(-1);
   nextListedNode = m_.nextPayrollNode;

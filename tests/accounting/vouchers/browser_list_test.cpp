@@ -156,7 +156,8 @@ TEST_F(BrowserTest, OneLineVoucherIsListedFromItsLineAndDeletedLinesAreGone) {
   deleted.accountCode = "";
   browse(join({voucher("", 2, {{"1002", 30, 0}, {"9999", 0, 30}}),  // not leaves of the chart
                voucher("", 1, {{"2202", 0, 100}}), {deleted, deleted}}));
-  EXPECT_EQ(plat::fileSize(kPz3), 3 * PzRecord::kLength);
+  EXPECT_EQ(readRecord<LbfsRecord>(kLbfs, 1).nextVoucherRecord, 4);
+  EXPECT_EQ(fileBytes(kPz3).substr(3 * PzRecord::kLength), std::string(2 * PzRecord::kLength, '\0'));
   const Rows expected = {
       {"3", "5", kNoCategory, "1", padded("第1号摘要1", 28), "", a14("0.00"), "2202    应付账款",
        a14("100.00"), "1", kNoAuditor},

@@ -317,10 +317,12 @@ TEST_F(Qor4CorrectionTest, DeletingBlanksTheVoucherAndShortensTheList) {
   // Still counted until the window is left.
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 8);
 
-  // Leaving compacts: the two records go, the rest move up and are posted.
+  // Leaving compacts: the two records go, the rest move up and are posted; the two
+  // records the last lines moved up from are blank beyond the count.
   user->click("qor4.an3");
   const auto lines = pz();
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(fileBytes(kPz3).substr(5 * PzRecord::kLength), std::string(2 * PzRecord::kLength, '\0'));
   EXPECT_EQ(lines[3].voucherNumber, 4);
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 6);
   EXPECT_EQ(state().nextVoucherRecord, 6);
@@ -496,8 +498,10 @@ TEST_F(Qor4CorrectionTest, LeavingAfterADeletionAndACorrectionIsWholeAtEveryKill
   };
   c.command = [&] { user->click("qor4.an3"); };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 3);
-  // The books after it: the deleted voucher gone, the corrected one posted.
-  EXPECT_EQ(pz().size(), 5u);
+  // The books after it: the deleted voucher gone, the corrected one posted, nothing
+  // after the count.
+  EXPECT_EQ(pz().size(), 7u);
+  EXPECT_EQ(fileBytes(kPz3).substr(5 * PzRecord::kLength), std::string(2 * PzRecord::kLength, '\0'));
   EXPECT_EQ(lbfs(1).nextVoucherRecord, 6);
 }
 

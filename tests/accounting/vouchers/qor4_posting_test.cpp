@@ -59,7 +59,8 @@ TEST_F(Qor4PostingTest, LinesAreSummedIntoLeavesAndRolledUpToEveryAncestor) {
   // The blanked record, left by a run that ended before leaving the window, is taken
   // out at the start: voucher 1 is the first entry, and the blank books nothing.
   resaveAndLeave(0);
-  EXPECT_EQ(pz().size(), 8u);
+  EXPECT_EQ(lbfs(1).nextVoucherRecord, 9);
+  EXPECT_EQ(recordBytes(kPz3, PzRecord::kLength, 9), std::string(PzRecord::kLength, '\0'));  // beyond the count
 
   const auto chart = readChart();
   ASSERT_EQ(chart.size(), 11u);
@@ -93,7 +94,7 @@ TEST_F(Qor4PostingTest, LinesAreSummedIntoLeavesAndRolledUpToEveryAncestor) {
   // Date order: the previous month first, then by day, number and record.
   std::vector<int> links;
   for (const PzRecord& p : pz()) links.push_back(p.dateOrderLink);
-  EXPECT_EQ(links, (std::vector<int>{5, 6, 7, 8, 3, 4, 1, 2}));
+  EXPECT_EQ(links, (std::vector<int>{5, 6, 7, 8, 3, 4, 1, 2, 0}));
 }
 
 TEST_F(Qor4PostingTest, PostingAgainWritesTheSameFiles) {

@@ -317,11 +317,14 @@ TEST_F(Qor4EndedRunTest, AVoucherDeletedOrCorrectedBeforeTheWindowWasLeftIsGoneA
     EXPECT_EQ(std::count(ended.list.begin(), ended.list.end(), "    0"), 0);
     EXPECT_EQ(differingFiles(ended.started, left.started), "");
     EXPECT_EQ(differingFiles(ended.closed, left.closed), "");
-    // No blank line is left in the voucher file, and lbfs counts what it holds.
+    // No blank line is left within the count, and what the lines moved up from is
+    // blank after it.
     const std::string lines = ended.started.at(plainName(pzPath));
-    EXPECT_EQ(linesInUse(lines), lines.size() / PzRecord::kLength);
     restoreDataFolder(ended.started);
-    EXPECT_EQ(static_cast<size_t>(lbfs(c.advance ? 2 : 1).nextVoucherRecord - 1), lines.size() / PzRecord::kLength);
+    const size_t counted = static_cast<size_t>(lbfs(c.advance ? 2 : 1).nextVoucherRecord - 1) * PzRecord::kLength;
+    ASSERT_LE(counted, lines.size());
+    EXPECT_EQ(linesInUse(lines.substr(0, counted)), counted / PzRecord::kLength);
+    EXPECT_EQ(lines.substr(counted), std::string(lines.size() - counted, '\0'));
   }
 }
 

@@ -100,7 +100,8 @@ TEST_F(CatalogueTest, DeletedItemLeavesTheFileAtTheExitAndUsedItemsStay) {
   user->click("qor14.an3");
   EXPECT_EQ(state().nextItemRecord, 3);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 3);
-  EXPECT_EQ(records(chm(), ChmRecord::kLength), 2);
+  EXPECT_EQ(records(chm(), ChmRecord::kLength), 3);
+  EXPECT_TRUE(blankAfter(chm(), ChmRecord::kLength, 2));
   EXPECT_EQ(record<ChmRecord>(chm(), 1).itemCode, "       2");
   EXPECT_EQ(record<ChmRecord>(chm(), 2).itemCode, "       3");
   EXPECT_EQ(record<ChmRecord>(chm(), 2).orderLink, 2);
@@ -266,7 +267,8 @@ TEST_F(CatalogueTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
     ASSERT_EQ(shown(), "qor2");
   };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
-  EXPECT_EQ(records(chm(), ChmRecord::kLength), 3);
+  EXPECT_EQ(records(chm(), ChmRecord::kLength), 4);
+  EXPECT_TRUE(blankAfter(chm(), ChmRecord::kLength, 3));
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 4);
   EXPECT_EQ(record<ChmRecord>(chm(), 3).itemCode, code8("25"));
   EXPECT_EQ(record<ChmRecord>(chm(), 3).orderLink, 3);  // code order 2, 3, 25
@@ -303,7 +305,8 @@ TEST_F(CatalogueTest, AnItemDeletedBeforeAStopIsNoRowAndTheExitCompactsIt) {
   ASSERT_EQ(shown(), "qor2");
   endProgram();
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 3);
-  EXPECT_EQ(records(chm(), ChmRecord::kLength), 2);
+  EXPECT_EQ(records(chm(), ChmRecord::kLength), 3);
+  EXPECT_TRUE(blankAfter(chm(), ChmRecord::kLength, 2));
   EXPECT_EQ(differingFiles(dataFolder(), after), "");
 }
 

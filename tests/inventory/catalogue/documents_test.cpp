@@ -417,7 +417,7 @@ TEST_F(DocumentsTest, StoredDocumentsAreOpenedCorrectedDeletedAndCompactedOnLeav
   const std::string first = recordBytes(1), second = recordBytes(2), last = recordBytes(5);
   user->click("qor14.ah4");
   EXPECT_EQ(shown(), "qor2");
-  EXPECT_EQ(bytes(chd()), first + second + last);
+  EXPECT_EQ(bytes(chd()), first + second + last + std::string(2 * 90, '\0'));
   EXPECT_EQ(state().nextDocumentLineRecord, 4);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);
   // The screen is built again from the compacted file.
@@ -473,7 +473,7 @@ TEST_F(DocumentsTest, TheFrameCloseLeavesAsTheExitButtonDoes) {
   ASSERT_EQ(records(chd(), 90), 2);
   EXPECT_TRUE(user->close("qor14"));
   EXPECT_EQ(shown(), "qor2");
-  EXPECT_EQ(bytes(chd()), kept);
+  EXPECT_EQ(bytes(chd()), kept + std::string(90, '\0'));
   EXPECT_EQ(state().nextDocumentLineRecord, 2);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 2);
 }
@@ -858,7 +858,8 @@ TEST_F(DocumentsTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
     ASSERT_EQ(shown(), "qor2");
   };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
-  EXPECT_EQ(records(chd(), 90), 3);
+  EXPECT_EQ(records(chd(), 90), 4);
+  EXPECT_TRUE(blankAfter(chd(), 90, 3));
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);
   EXPECT_EQ(record<ChdRecord>(chd(), 3).itemCode, code8("10"));
 }
@@ -887,7 +888,8 @@ TEST_F(DocumentsTest, ADocumentDeletedBeforeAStopIsNotListedAndLeavingCompactsIt
   ASSERT_EQ(shown(), "qor2");
   endProgram();
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);
-  EXPECT_EQ(records(chd(), 90), 2);
+  EXPECT_EQ(records(chd(), 90), 3);
+  EXPECT_TRUE(blankAfter(chd(), 90, 2));
   EXPECT_EQ(differingFiles(dataFolder(), after), "");
 }
 

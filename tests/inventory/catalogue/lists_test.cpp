@@ -154,8 +154,9 @@ TEST_F(CodeListTest, ClickingAnEntryDeletesItAfterTheQuestion) {
   EXPECT_EQ(lines(), (std::vector<std::string>{" 4．乙       ", " 6．丙       "}));
   EXPECT_EQ(record<ChbRecord>(chb(), 1).sellingDeptNumber, 4);
   EXPECT_EQ(record<ChbRecord>(chb(), 2).sellingDeptNumber, 6);
-  // The former last record is left as it was, beyond the count.
-  EXPECT_EQ(record<ChbRecord>(chb(), 3).sellingDeptNumber, 6);
+  // The former last record, beyond the count, holds no department.
+  EXPECT_EQ(record<ChbRecord>(chb(), 3).sellingDeptNumber, 0);
+  EXPECT_EQ(plat::trim(record<ChbRecord>(chb(), 3).sellingDeptName), "");
   EXPECT_EQ(record<ChbRecord>(chb(), 1).nextSellingDeptRecord, 3);
   user->click("qor14.am1");
   EXPECT_EQ(shown(), "qor2");

@@ -179,7 +179,8 @@ TEST_F(ProcessingTest, SecondCountLineIsDeletedAndTheLineFileCompacted) {
   process();
   EXPECT_EQ(state().nextDocumentLineRecord, 3);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);
-  EXPECT_EQ(records(chd(), ChdRecord::kLength), 2);
+  EXPECT_EQ(records(chd(), ChdRecord::kLength), 4);
+  EXPECT_TRUE(blankAfter(chd(), ChdRecord::kLength, 2));
   EXPECT_EQ(record<ChdRecord>(chd(), 1).documentType, 10);
   EXPECT_EQ(record<ChdRecord>(chd(), 2).documentType, 4);
   // Links name the new record numbers; the count line holds book less counted.
@@ -263,7 +264,8 @@ TEST_F(ProcessingTest, BlankingASecondCountLineIsWholeAtEveryKillPoint) {
     process();
   };
   EXPECT_GT(expectWholeAtEveryKillPoint(c), 2);
-  EXPECT_EQ(records(chd(), ChdRecord::kLength), 2);
+  EXPECT_EQ(records(chd(), ChdRecord::kLength), 3);
+  EXPECT_TRUE(blankAfter(chd(), ChdRecord::kLength, 2));
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 3);
   EXPECT_EQ(record<LpfsRecord>(kLpfs, 2).latestPeriodOrPending, 0);
 }

@@ -105,6 +105,12 @@ long InventoryTest::records(const std::string& file, int length) const {
   return size < 0 ? -1 : static_cast<long>(size / length);
 }
 
+bool InventoryTest::blankAfter(const std::string& file, int length, int counted) const {
+  const std::string all = bytes(file);
+  const size_t from = static_cast<size_t>(counted) * static_cast<size_t>(length);
+  return from <= all.size() && all.find_first_not_of('\0', from) == std::string::npos;
+}
+
 std::string InventoryTest::bytes(const std::string& file) const {
   std::ifstream in(plat::nativePath(file), std::ios::binary);
   std::ostringstream s;

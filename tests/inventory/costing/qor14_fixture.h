@@ -68,5 +68,8 @@ class InventoryTest : public ProgramRunsTest {
   }
   long records(const std::string& file, int length) const;
   std::string bytes(const std::string& file) const;
+  // Whether the file's records after the first `counted` ones are all zero bytes, as a
+  // compaction leaves the records it took out of the count.
+  bool blankAfter(const std::string& file, int length, int counted) const;
 
 };

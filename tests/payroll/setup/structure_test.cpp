@@ -157,7 +157,10 @@ TEST_F(Qor7StructureTest, DeletingANodeTakesTheNodesUnderItAndCompactsTheRest) {
     EXPECT_EQ(state().nextPayrollNode, count + 1);
     EXPECT_EQ(readRecord<GxfsRecord>(kGxfs, 1).nextNodeRecord, count + 1);
     EXPECT_EQ(readRecord<GxfsRecord>(kGxfs, 2).latestPeriodOrPending, -1);
-    EXPECT_EQ(gxRecordBytes(kGx3, count + 1).substr(17, 22), std::string(22, ' ')) << "blank code and name";
+    // Every record the deletion took out of the count holds no node; the item slots
+    // beside them stay.
+    for (int r = count + 1; r <= 8; ++r)
+      EXPECT_EQ(gxRecordBytes(kGx3, r).substr(17), std::string(GxRecord::kLength - 17, '\0')) << r;
     EXPECT_EQ(items("Li1").size(), c.left.size());
     EXPECT_EQ(slotParts(), slots);
     for (int n = 1; n <= count; ++n) {

@@ -104,10 +104,11 @@ void Qor1::Form_Load() {
       app().dialogs().msgBox(unreadable, plat::vbOKOnly + plat::vbExclamation, plat::kProgramTitle);
       return false;
     }
-    removeHalfDoneWork(journal);
+    // Asked before the start removes what an interrupted run left half-done, so that
+    // No ends it with the files as they were.
     const std::vector<MissingMonthFile> missing = missingBooksFiles();
-    if (missing.empty()) return true;
-    if (!ask(missingMonthFilesQuestion(missing, journal))) return false;
+    if (!missing.empty() && !ask(missingMonthFilesQuestion(missing, journal))) return false;
+    removeHalfDoneWork(journal);
     // Counted now, so that the question is answered once for them, however this run ends.
     countWhatTheFilesHold(missing);
     return true;

@@ -957,6 +957,27 @@ TEST_F(MissingMonthFilesTest, AMonthFileThatDoesNotHoldWhatTheBooksCountIsAskedF
   }
 }
 
+// What a run that ended without its exit left half-done (the next month's chart a
+// pre-processing built, a replacement's temporary file) stays while the start's
+// question is open: No ends the start with every file as it was, as the question
+// says; Yes goes on and the start removes them.
+TEST_F(MissingMonthFilesTest, NoToTheStartsQuestionLeavesWhatAnInterruptedRunLeft) {
+  const auto cases = countedFileCases(3);
+  const auto past = std::find_if(cases.begin(), cases.end(),
+                                 [](const CountedFileCase& c) { return c.what == "voucher lines past their count"; });
+  ASSERT_NE(past, cases.end());
+  const std::string pz = "财务数据库\\PZ2009.3", chart = "财务数据库\\ZH2009.4", temporary = "财务数据库\\ZH2009.3.tmp~";
+  ASSERT_TRUE(plat::replaceFile(chart, fileBytes("财务数据库\\ZH2009.3")));
+  ASSERT_TRUE(plat::replaceFile(temporary, std::string(ZhRecord::kLength, 'z')));
+  past->spoil(pz);
+  const std::string asked = countedFileQuestion(*past, pz);
+  expectStartEndsAt(asked, plat::vbYesNo + plat::vbExclamation + plat::vbDefaultButton2, plat::vbNo);
+  expectYesGoesOnOnce(asked, [&] {
+    EXPECT_FALSE(plat::fileExists(chart));
+    EXPECT_FALSE(plat::fileExists(temporary));
+  });
+}
+
 // The last entry of a list of one (record 1) repeated in record 2, as a deletion that
 // moved the later entries up left it in books written before: the fixture's fixed-asset
 // category, using department and payroll node are given an entry first.

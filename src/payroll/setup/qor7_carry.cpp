@@ -11,6 +11,7 @@
 #include "common/helpers.h"
 #include "common/month_carry.h"
 #include "common/period_files.h"
+#include "data/counts.h"
 #include "payroll/setup/qor7.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -68,6 +69,10 @@ void Qor7::carryMonth() {
     contents.reserve(total * GxRecord::kLength);
     for (const std::string& r : records) contents += r;
     if (!plat::replaceFile(path, contents)) throw plat::fileError(plat::FileOp::Write, path, errno);
+    // Nodes such a file held past this month's are none of the new month's.
+    f.open(kFileScratch10, path, GxRecord::kLength);
+    blankTakenOut(f, kFileScratch10, CountedTable::payrollNodes, nodes + 1, static_cast<long>(total) + 1);
+    f.close(kFileScratch10);
 
     const auto period = static_cast<std::int16_t>(m_.payrollPeriod + 1);
     enterCarriedPeriod<GxfsRecord>(f, kFileGxfs, period, next, &GxfsRecord::latestPeriodOrPending,

@@ -160,7 +160,7 @@ TEST_F(Qor7CarryTest, DecemberCarriesIntoJanuaryAndRaisesEveryAge) {
   EXPECT_EQ(p2.periodMonth, 1);
 }
 
-TEST_F(Qor7CarryTest, ANextMonthFileThatExistsKeepsWhatTheCarryDoesNotSet) {
+TEST_F(Qor7CarryTest, ANextMonthFileThatExistsKeepsWhatTheCarryDoesNotSetAndNoNodePastTheCount) {
   startedBooks();
   installNodes(threeNodes());
   runUnlocked();
@@ -181,8 +181,10 @@ TEST_F(Qor7CarryTest, ANextMonthFileThatExistsKeepsWhatTheCarryDoesNotSet) {
     // Mark and reserved fields stay as the April file had them.
     EXPECT_EQ(gxRecordBytes(kGx4, n).substr(744), april.substr(static_cast<size_t>(n - 1) * 757 + 744, 13));
   }
-  EXPECT_EQ(nodePart(kGx4, 4), april.substr(3 * 757 + 17, 740)) << "records beyond the nodes keep their node part";
-  EXPECT_EQ(gxRecordBytes(kGx4, 85), april.substr(84 * 757, 757));
+  // Records beyond the nodes hold none (the count of April is March's), the rest of
+  // them as the April file had it.
+  for (int n : {4, 85}) EXPECT_EQ(nodePart(kGx4, n), std::string(740, '\0')) << n;
+  EXPECT_EQ(gxRecordBytes(kGx4, 85).substr(0, 17), april.substr(84 * 757, 17));
 }
 
 TEST_F(Qor7CarryTest, TheNoAnswerWritesNothing) {

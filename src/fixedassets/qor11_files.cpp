@@ -1,12 +1,14 @@
 // The asset file and the period index of the fixed-asset window: one card record read
-// or written, a count stored in the selected period's gzfy record,
-// and the compaction of the asset file when the window is left after cards changed.
+// or written, a count stored in the selected period's gzfy record, and the compaction
+// of the asset file, when the window is left after cards changed and at the start.
 #include <algorithm>
 #include <vector>
 
 #include "common/record_field.h"
 #include "data/counts.h"
+#include "fixedassets/compaction.h"
 #include "fixedassets/qor11.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 GzcRecord Qor11::readCard(int record) { return m_.files.get<GzcRecord>(kFileGZC, record); }
@@ -30,20 +32,16 @@ std::u32string sortKey(const std::string& code) {
 
 }  // namespace
 
-void Qor11::compactAssetFile() {
-  plat::FileTable& f = m_.files;
-  const int c = m_.nextAssetRecord - 1;
+void compactAssetCards(Module1& m) {
+  plat::FileTable& f = m.files;
+  const int c = m.nextAssetRecord - 1;
   struct Row {
     std::u32string key;
     int record;
   };
   std::vector<Row> rows;
-  for (int i = 1; i <= c; ++i) {
-    const GzcRecord r = readCard(i);
-    assetRows[i].text = plat::trim(r.assetCode);
-    assetRows[i].record = static_cast<std::int16_t>(i);
-    rows.push_back({sortKey(assetRows.at(i).text), i});
-  }
+  for (int i = 1; i <= c; ++i)
+    rows.push_back({sortKey(plat::trim(f.get<GzcRecord>(kFileGZC, i).assetCode)), i});
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
 
   // The card halves of the cards still in use, in code order.
@@ -54,23 +52,45 @@ void Qor11::compactAssetFile() {
       kept.push_back(bytes.substr(0, GzcRecord::kCardHalfLength));
   }
   const int n = static_cast<int>(kept.size());
-  const int m = std::max({n, m_.nextAssetCategory - 1, m_.nextAssetDepartment - 1});
+  const int records = std::max({n, m.nextAssetCategory - 1, m.nextAssetDepartment - 1});
 
   // Record k: kept card k (or no card) beside the unchanged table half of record k.
   std::string contents;
-  contents.reserve(static_cast<size_t>(m) * GzcRecord::kLength);
+  contents.reserve(static_cast<size_t>(records) * GzcRecord::kLength);
   const std::string noCard(GzcRecord::kCardHalfLength, '\0');
-  for (int k = 1; k <= m; ++k) {
+  for (int k = 1; k <= records; ++k) {
     const std::string table = f.read(kFileGZC, k).substr(GzcRecord::kCardHalfLength);
     contents += (k <= n ? kept[static_cast<size_t>(k - 1)] : noCard) + table;
   }
-  for (int i = 1; i <= c; ++i) assetRows[i].text = "";
 
   // The new file and the smaller count are part of the action's one commit, which
   // the files take whole or not at all.
   f.replaceOpen(kFileGZC, contents);
   blankTakenOut(f, kFileGZC, CountedTable::assetCards, n + 1, c + 1);
-  m_.nextAssetRecord = static_cast<std::int16_t>(n + 1);
-  storeGzfyCount(&GzfyRecord::nextAssetRecord, m_.nextAssetRecord);
+  m.nextAssetRecord = static_cast<std::int16_t>(n + 1);
+  storeField(f, kFileGzfy, m.assetPeriod, &GzfyRecord::nextAssetRecord, m.nextAssetRecord);
+}
+
+bool holdsBlankedCards(const Module1& m) {
+  for (int i = 1; i < m.nextAssetRecord; ++i)
+    if (plat::trim(m.files.get<GzcRecord>(kFileGZC, i).assetCode).empty()) return true;
+  return false;
+}
+
+bool takeOutBlankedCards(Module1& m) {
+  if (!holdsBlankedCards(m)) return false;
+  plat::beginBatch();
+  try {
+    compactAssetCards(m);
+    plat::commitBatch();
+  } catch (...) {
+    plat::abandonBatch();
+    throw;
+  }
+  return true;
+}
+
+void Qor11::compactAssetFile() {
+  compactAssetCards(m_);
   cardsChanged = 0;
 }

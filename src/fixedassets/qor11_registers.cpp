@@ -67,6 +67,9 @@ void Qor11::buildRegister(bool allAssets) {
   nextRegisterRow = 1;
   for (int i = 1; i < m_.nextAssetRecord; ++i) {
     const GzcRecord rec = readCard(i);
+    // A card blanked in place that the month still counts (an earlier month of an older
+    // run) is no asset.
+    if (plat::trim(rec.assetCode).empty()) continue;
     const std::int16_t code = departmentRegister() ? rec.departmentCode : rec.categoryCode;
     if (!allAssets && code != chosenEntryCode) continue;
     const StartOfUse start = loadForDepreciation(rec);

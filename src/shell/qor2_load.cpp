@@ -5,6 +5,8 @@
 #include "common/period_files.h"
 #include "data/counts.h"
 #include "data/records.h"
+#include "fixedassets/compaction.h"
+#include "inventory/catalogue/compaction.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/module_periods.h"
@@ -84,6 +86,17 @@ void Qor2::Form_Load() {
     loadHgCounters(m);
     openAssetModule();
     openInventoryModule(true);
+    // Asset cards, catalogue items and document lines deleted in a run that ended
+    // before their window was left go now, in each module's latest month, as leaving
+    // the window takes them out.
+    try {
+      takeOutBlankedCards(m);
+    } catch (const plat::FileError&) {
+    }
+    try {
+      takeOutBlankedInventoryRecords(m);
+    } catch (const plat::FileError&) {
+    }
     openPayrollModule(true);
   }
   purgeHistory();

@@ -444,9 +444,10 @@ TEST_F(ListTest, CorrectingDeletingAndLeavingAreWholeAtEveryKillPoint) {
 }
 
 // A deletion is stored at once and compacted when the list is left. Stopped in
-// between, the blank card is still counted: the list opened again shows no row for
-// it and leaving compacts it, the files then as after a deletion and a plain leave.
-TEST_F(ListTest, ACardDeletedBeforeAStopIsNoRowAndLeavingCompactsIt) {
+// between, the blank card is still counted until the next start takes it out: the list
+// opened again shows no row for it, and the files are as after a deletion and a plain
+// leave.
+TEST_F(ListTest, ACardDeletedBeforeAStopIsNoRowAndTheNextStartCompactsIt) {
   installAssets({fullCard(), card("K2", "车床", 1200, "2009-01-01", 1, 5, 0.1), card("K3", "刨床", 800, "2008-01-01", 1, 6)},
                 {{1, "一"}, {2, "二"}}, {{1, "甲"}});
   const DataFolder after = stoppedBeforeLeaving(
@@ -462,6 +463,7 @@ TEST_F(ListTest, ACardDeletedBeforeAStopIsNoRowAndLeavingCompactsIt) {
   ASSERT_EQ(period().nextAssetRecord, 4);
   ASSERT_EQ(plat::trim(gzc(2).assetCode), "");
   runUnlocked();
+  EXPECT_EQ(state().nextAssetRecord, 3);
   menu("cd53");
   EXPECT_EQ(caption("qor11.wg1"), "K1");
   EXPECT_EQ(caption("qor11.wg2"), "K3");

@@ -805,6 +805,7 @@ std::vector<CountedFileCase> countedFileCases(int month) {
        [](const std::string& path) {
          ChdRecord line;
          line.documentType = 1;
+         line.itemCode = "       2";
          putRecord(path, 2, line);
        },
        "财务数据库\\lpfs 记有其中 1 条记录，文件中却有 2 条记录",
@@ -1102,7 +1103,7 @@ TEST_F(MissingMonthFilesTest, YesCountsNoLeftoverOfAnEarlierDeletion) {
        },
        "财务数据库\\gzfy 记有其中 3 张固定资产卡片，文件中只有 2 条完整的记录",
        [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextCategoryRecord); },
-       [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextAssetRecord); }, 1},  // no card has a code
+       [] { return static_cast<int>(readRecord<GzfyRecord>(kGzfy, 3).nextAssetRecord); }, 2},  // the one card there
       {"management units with part of a record after them, a unit repeated after their count", "HG",
        [](const std::string& path) {
          repeatUnit(path);

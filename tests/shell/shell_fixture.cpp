@@ -155,6 +155,7 @@ void writeBooks(int year, int month, int periods) {
     }
     mem.put(gzfy, k, g);
     GzcRecord card;
+    card.assetCode = "K1";
     card.assetName = "车床";
     mem.put(monthFile("GZC", ym), 1, card);
 
@@ -168,8 +169,13 @@ void writeBooks(int year, int month, int periods) {
       i.setText(i.password, "");
     }
     mem.put(lpfs, k, i);
-    mem.put(monthFile("CHM", ym), 1, ChmRecord{});
-    mem.put(monthFile("CHD", ym), 1, ChdRecord{});
+    ChmRecord item;
+    item.itemCode = "       1";
+    mem.put(monthFile("CHM", ym), 1, item);
+    ChdRecord line;
+    line.documentType = 1;
+    line.itemCode = item.itemCode;
+    mem.put(monthFile("CHD", ym), 1, line);
     ChbRecord chb;
     chb.categoryName = "原料";
     chb.nextCategoryRecord = 2;

@@ -244,6 +244,7 @@ TEST_F(ExitTest, AnEmptyPastAssetMonthGoesButTheSettingsStay) {
   auto g1 = readRecord<GzfyRecord>("财务数据库\\gzfy", 1);
   g1.nextAssetRecord = g1.nextCategoryRecord = g1.nextDepartmentRecord = 1;
   putRecord("财务数据库\\gzfy", 1, g1);
+  putRecord("财务数据库\\GZC2009.1", 1, GzcRecord{});  // no card, no entry of a table
   startProgram();
   ASSERT_TRUE(login());
   state().assetPasswordAccepted = -1;

@@ -6,7 +6,8 @@
 //
 // The handlers live in several files by concern: qor14.cpp (controls and wiring),
 // costing/qor14_activate.cpp (activation, dispatch, the processing command),
-// qor14_files.cpp (the compactions of CHM and CHD and the catalogue's order links),
+// qor14_files.cpp (the compactions of CHM and CHD and the catalogue's order links,
+// which the start calls too: compaction.h),
 // qor14_lists.cpp (categories and departments), qor14_password.cpp (module
 // password), costing/qor14_costing.cpp (the processing run), costing/qor14_order.cpp
 // (document line order) and costing/qor14_carry.cpp (month-end carry).
@@ -141,13 +142,6 @@ class Qor14 : public plat::Form {
   // Orders the document lines by code and by date and writes both links; the first
   // ordering of a run also clears every line's unit cost.
   void orderDocumentLines(bool clearUnitCosts);
-  // Drops the blanked lines of CHD (whole-file replacement).
-  void compactDocumentLines();
-  // Drops the deleted items of CHM (whole-file replacement).
-  void compactItems();
-  // Rewrites the catalogue's order links of the open CHM.
-  // Returns the CHM records in code order.
-  std::vector<std::int16_t> sortItemLinks();
   // Paints an item into detail-table row r.
   void paintDetailRow(int r, const ChmRecord& c);
   // Ends a full page of the printed detail table at body row `row`, starts page
@@ -171,6 +165,8 @@ class Qor14 : public plat::Form {
   std::int16_t editingExisting = 0;
   std::int16_t documentLinesBlanked = 0;
   std::int16_t workCount = 0;
+  // The detail table's rows: the items of workNumber2 from 1.
+  std::int16_t detailRowCount = 0;
   // -1 once the old password was given on the change screen and the new one is asked.
   std::int16_t oldPasswordAccepted = 0;
   // Code lists: position i = CHB record i.

@@ -4,6 +4,7 @@
 #include "common/helpers.h"
 #include "common/record_field.h"
 #include "data/counts.h"
+#include "inventory/catalogue/compaction.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -296,8 +297,8 @@ void Qor14::an4_Click() {
 }
 
 void Qor14::an3_Click() {
-  if (catalogue.catalogueRecordsBlanked == -1) compactItems();
-  sortItemLinks();
+  if (catalogue.catalogueRecordsBlanked == -1) compactItems(m_);
+  sortItemLinks(m_);
   catalogue = {};
   for (int k = 1; k <= kRows; ++k) {
     mb[static_cast<size_t>(k - 1)]->setCaption("");

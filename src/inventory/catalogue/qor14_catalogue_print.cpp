@@ -3,6 +3,7 @@
 // items, and 36 items to a page.
 #include "common/helpers.h"
 #include "common/report_form.h"
+#include "inventory/catalogue/compaction.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -37,7 +38,7 @@ int Qor14::breakCataloguePage(int& page) {
 void Qor14::dy1_Click() {
   if (app().dialogs().msgBox("确实要打印吗？", plat::vbYesNo + plat::vbDefaultButton2, "目录表") != plat::vbYes)
     return;
-  const std::vector<std::int16_t> order = sortItemLinks();
+  const std::vector<std::int16_t> order = sortItemLinks(m_);
   plat::FileTable& f = m_.files;
   CatalogueScreen rebuilt;
   rebuilt.nextWorkEntry = 1;

@@ -11,6 +11,7 @@
 #include "common/row_grid.h"
 #include "common/record_field.h"
 #include "data/counts.h"
+#include "inventory/catalogue/compaction.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -866,7 +867,7 @@ void Qor14::ah4_Click() {
   Li3.clear();
   for (int j = 1; j < m_.nextIssuingDepartment; ++j) issuingDepts[j].number = 0, issuingDepts[j].name.clear();
   for (int j = 1; j < m_.nextSellingDepartment; ++j) sellingDepts[j].number = 0, sellingDepts[j].name.clear();
-  if (documentLinesBlanked == -1) compactDocumentLines();
+  if (documentLinesBlanked == -1) compactDocumentLines(m_);
   clearRows();
   wa16.setCaption("");
   clearLines(kMaxLines);

@@ -3,6 +3,7 @@
 // period appended to lpfs, the files reopened on it and the new month processed.
 #include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <numeric>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "inventory/catalogue/qor14.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 // The records of a file that may not exist yet: a missing file reads as zero bytes.
@@ -45,12 +47,14 @@ void Qor14::carryMonth() {
   if (chmExists) f.open(kFileScratch10, nextChmPath, ChmRecord::kLength);
   if (chbExists) f.open(kFileScratch15, nextChbPath, ChbRecord::kLength);
 
-  const int n = m_.nextItemRecord - 1;
   std::vector<ChmRecord> items;
-  items.reserve(static_cast<size_t>(std::max(n, 0)));
-  for (int i = 1; i <= n; ++i) {
+  items.reserve(static_cast<size_t>(std::max(m_.nextItemRecord - 1, 0)));
+  for (int i = 1; i < m_.nextItemRecord; ++i) {
     const ChmRecord a = f.get<ChmRecord>(kFileCHM, i);
-    ChmRecord b = existingRecord<ChmRecord>(f, kFileScratch10, chmExists, i);
+    // An item blanked in place that the month still counts (books of an older run) is
+    // no item of the next month: the later ones move up.
+    if (plat::trim(a.itemCode).empty()) continue;
+    ChmRecord b = existingRecord<ChmRecord>(f, kFileScratch10, chmExists, static_cast<int>(items.size()) + 1);
     auto A = [&](ChmFigure k) { return a.figure(k); };
     using F = ChmFigure;
     b.setText(b.itemCode, a.itemCode);
@@ -84,6 +88,7 @@ void Qor14::carryMonth() {
     b.figure(F::openingEstimatedAmount) = A(F::estimatedAmount) + A(F::openingEstimatedAmount);
     items.push_back(b);
   }
+  const int n = static_cast<int>(items.size());
   // Order links of the new catalogue: a stable sort by the stored code.
   std::vector<int> order(items.size());
   std::iota(order.begin(), order.end(), 1);
@@ -120,14 +125,20 @@ void Qor14::carryMonth() {
     b.sellingPriorCost = january ? 0 : a.sellingPriorCost + a.sellingMonthCost;
     chb += b.encode();
   }
-  // Records of an existing next-month file beyond those written stay as they were.
-  auto keepTail = [&](std::string& contents, int fileNo, bool exists, int length) {
+  // Records of an existing next-month file beyond those written stay as they were, but
+  // for the entries they hold of the tables the new month counts: those lie past the
+  // new counts and are written blank, as what a count no longer takes in always is.
+  auto keepTail = [&](std::string& contents, int fileNo, bool exists, int length,
+                      std::initializer_list<CountedTable> tables) {
     if (!exists) return;
+    const long written = static_cast<long>(contents.size()) / length;
     const long count = f.recordCount(fileNo);
-    for (long r = static_cast<long>(contents.size()) / length + 1; r <= count; ++r) contents += f.read(fileNo, r);
+    for (long r = written + 1; r <= count; ++r) contents += f.read(fileNo, r);
+    for (const CountedTable table : tables) blankTakenOut(contents, length, table, written + 1, count + 1);
   };
-  keepTail(chm, kFileScratch10, chmExists, ChmRecord::kLength);
-  keepTail(chb, kFileScratch15, chbExists, ChbRecord::kLength);
+  keepTail(chm, kFileScratch10, chmExists, ChmRecord::kLength, {CountedTable::catalogueItems});
+  keepTail(chb, kFileScratch15, chbExists, ChbRecord::kLength,
+           {CountedTable::itemCategories, CountedTable::issuingDepartments, CountedTable::sellingDepartments});
   f.close(kFileScratch10);
   f.close(kFileScratch15);
   // Both files are whole on disk before the period that names them is recorded.
@@ -138,8 +149,8 @@ void Qor14::carryMonth() {
   closeInventoryMonthFiles(m_);
   m_.inventoryPeriod = m_.latestInventoryPeriod = static_cast<std::int16_t>(m_.inventoryPeriod + 1);
   enterCarriedPeriod<LpfsRecord>(f, kFileLpfs, m_.inventoryPeriod, next,
-                                 &LpfsRecord::latestPeriodOrPending, [this](LpfsRecord& r) {
-                                   r.nextItemRecord = m_.nextItemRecord;
+                                 &LpfsRecord::latestPeriodOrPending, [n](LpfsRecord& r) {
+                                   r.nextItemRecord = static_cast<std::int16_t>(n + 1);
                                    r.nextLineRecord = 0;
                                  });
   openInventoryPeriodFiles(m_);

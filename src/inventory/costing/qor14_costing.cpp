@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "data/counts.h"
+#include "inventory/catalogue/compaction.h"
 #include "inventory/catalogue/qor14.h"
 #include "platform/text.h"
 
@@ -263,7 +264,7 @@ void Qor14::processOpenMonth() {
 
   // 9. Count lines deleted by this run leave the file.
   if (documentLinesBlanked == -1) {
-    compactDocumentLines();
+    compactDocumentLines(m_);
     orderDocumentLines(false);
   }
 }

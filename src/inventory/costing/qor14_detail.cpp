@@ -3,6 +3,7 @@
 // closing stock, sixteen rows under a scroll bar, and the totals of the amounts.
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "common/helpers.h"
 #include "common/row_grid.h"
@@ -92,13 +93,21 @@ void Qor14::setUpDetailTable() {
   wq16.setCaption(std::to_string(m_.inventoryMonth));
   plat::FileTable& f = m_.files;
   const int n = m_.nextItemRecord - 1;
-  for (int k = 1; k <= n; ++k) workNumber2[k] = soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, n);
+  // The rows: the items in code order. A record without a code (an item blanked in
+  // place that an earlier month of an older run still counts, or a link skipped) is
+  // no row.
+  std::vector<std::int16_t> links;
+  for (int k = 1; k <= n; ++k) links.push_back(soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, n));
+  int rows = 0;
+  for (const std::int16_t link : links)
+    if (!plat::trim(linkedRecord<ChmRecord>(f, kFileCHM, link).itemCode).empty()) workNumber2[++rows] = link;
+  detailRowCount = static_cast<std::int16_t>(rows);
   gd3.setMin(kRows);
   gd3.setValue(kRows);
-  gd3.setMax(n > kRows ? n : kRows);
+  gd3.setMax(rows > kRows ? rows : kRows);
   clearDetailRows();
-  for (int k = 1; k <= n && k <= kRows; ++k) {
-    paintDetailRow(k, linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]));
+  for (int k = 1; k <= rows && k <= kRows; ++k) {
+    paintDetailRow(k, f.get<ChmRecord>(kFileCHM, workNumber2[k]));
   }
   using F = ChmFigure;
   const ChmRecord t = f.get<ChmRecord>(kFileCHM, n + 1);
@@ -146,8 +155,8 @@ void Qor14::gd3_Change() {
   clearDetailRows();
   plat::FileTable& f = m_.files;
   int row = 1;
-  for (int k = v - kRows + 1; k < m_.nextItemRecord && row <= kRows; ++k, ++row) {
-    paintDetailRow(row, linkedRecord<ChmRecord>(f, kFileCHM, workNumber2[k]));
+  for (int k = v - kRows + 1; k <= detailRowCount && row <= kRows; ++k, ++row) {
+    paintDetailRow(row, f.get<ChmRecord>(kFileCHM, workNumber2[k]));
   }
 }
 

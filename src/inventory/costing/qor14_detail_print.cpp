@@ -106,7 +106,7 @@ void Qor14::dy3_Click() {
   plat::FileTable& f = m_.files;
   int page = 1;
   int row = printDetailHead(page);
-  const int n = m_.nextItemRecord - 1;
+  const int n = detailRowCount;
   for (int j = 1; j <= n; ++j) {
     const ChmRecord c = f.get<ChmRecord>(kFileCHM, workNumber2[j]);
     const Sums s = sums(c);
@@ -148,7 +148,7 @@ void Qor14::dy3_Click() {
   const int r = row;
   verticalRules(p, kRules, r * kPitch, (r + 1) * kPitch + 100);
   printItemsAt(p, 440, r * kPitch + 180, {"合计"});
-  const Sums t = sums(f.get<ChmRecord>(kFileCHM, n + 1));
+  const Sums t = sums(f.get<ChmRecord>(kFileCHM, m_.nextItemRecord));
   for (size_t k = 0; k < 6; ++k) {
     if (k != 5 && t.a[k] == 0) continue;
     printItemsAt(p, kValueX[k], r * kPitch + 180, {plainAmountText(t.a[k], kNarrow[k] ? 13 : 14)});

@@ -47,6 +47,9 @@ void Qor15::setUpStockLedger() {
   for (int i = 1; i <= n; ++i) {
     if (workLinks[i] == 0) continue;
     const ChmRecord item = m.files.get<ChmRecord>(kFileCHM, workLinks[i]);
+    // An item blanked in place that an earlier month of an older run still counts is
+    // no choice.
+    if (plat::trim(item.itemCode).empty()) continue;
     orderedItemCode[k] = item.itemCode;
     itemOrder[k] = workLinks[i];
     orderedItemName[k] = item.itemName;

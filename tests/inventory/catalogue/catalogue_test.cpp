@@ -275,10 +275,10 @@ TEST_F(CatalogueTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
 }
 
 // A deletion is stored at once and compacted at the exit. Stopped in between, the
-// blank item is still counted: the catalogue opened again shows no row for it (nor
-// does the document screen's item list) and its exit compacts it, the files then as
-// after a deletion and a plain exit.
-TEST_F(CatalogueTest, AnItemDeletedBeforeAStopIsNoRowAndTheExitCompactsIt) {
+// blank item is still counted until the next start takes it out: the catalogue opened
+// again shows no row for it (nor does the document screen's item list), and the files
+// are as after a deletion and a plain exit.
+TEST_F(CatalogueTest, AnItemDeletedBeforeAStopIsNoRowAndTheNextStartCompactsIt) {
   startedBooks();
   writeMonth(2009, 3, {{"1", "甲"}, {"2", "乙", 5, 10}, {"3", "丙"}}, {});
   const DataFolder after = stoppedBeforeLeaving(
@@ -294,6 +294,7 @@ TEST_F(CatalogueTest, AnItemDeletedBeforeAStopIsNoRowAndTheExitCompactsIt) {
   ASSERT_EQ(record<LpfsRecord>(kLpfs, 1).nextItemRecord, 4);
   ASSERT_EQ(plat::trim(record<ChmRecord>(chm(), 1).itemCode), "");
   runUnlocked();
+  EXPECT_EQ(state().nextItemRecord, 3);
   menu("cd631");
   const auto& choices = user->get<plat::ListBox>("qor14.Li8");
   ASSERT_EQ(choices.listCount(), 2);

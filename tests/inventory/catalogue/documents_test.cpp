@@ -865,10 +865,10 @@ TEST_F(DocumentsTest, LeavingAfterAnAdditionAndADeletionIsWholeAtEveryKillPoint)
 }
 
 // A deletion is stored at once and compacted when the screen is left. Stopped in
-// between, the blank lines are still counted: the screen opened again lists no empty
-// document and leaving compacts them, the files then as after a deletion and a plain
-// leave.
-TEST_F(DocumentsTest, ADocumentDeletedBeforeAStopIsNotListedAndLeavingCompactsIt) {
+// between, the blank lines are still counted until the next start takes them out: the
+// screen opened again lists no empty document, and the files are as after a deletion
+// and a plain leave.
+TEST_F(DocumentsTest, ADocumentDeletedBeforeAStopIsNotListedAndTheNextStartCompactsIt) {
   month({{1, "1", 10, 2, 0, 0, 3, "7"}, {6, "2", 5, 0, 0, 1, 4, "3"}, {4, "1", 2, 9, 0, 5, 4, "12"}});
   const DataFolder after = stoppedBeforeLeaving(
       [&] {
@@ -883,6 +883,7 @@ TEST_F(DocumentsTest, ADocumentDeletedBeforeAStopIsNotListedAndLeavingCompactsIt
   ASSERT_EQ(record<LpfsRecord>(kLpfs, 1).nextLineRecord, 4);
   ASSERT_EQ(plat::trim(record<ChdRecord>(chd(), 2).itemCode), "");
   openScreen();
+  EXPECT_EQ(state().nextDocumentLineRecord, 3);
   EXPECT_EQ(listed(), (std::vector<std::string>{"7", "12"}));
   user->click("qor14.ah4");
   ASSERT_EQ(shown(), "qor2");

@@ -149,6 +149,11 @@ void ReportsTest::openMonth(const std::vector<Item>& items, const std::vector<Li
       ChmRecord r;
       for (const auto& x : f.totals) r.figure(x.first) = x.second;
       t.put(6, f.items + 1, r);
+      for (int i = 1; i <= f.items; ++i) {
+        ChmRecord item;
+        item.setText(item.itemCode, "    F00" + std::to_string(i));
+        t.put(6, i, item);
+      }
     }
     t.put(4, f.period, q);
   }

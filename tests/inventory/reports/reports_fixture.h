@@ -44,8 +44,8 @@ struct Category {
 struct FollowingMonth {
   int period, year, month;
   std::vector<Line> lines;
-  // Items counted in lpfs and the catalogue's totals record after them (a CHM file
-  // is written only when there are totals).
+  // Items counted in lpfs (codes F001, F002, ...) and the catalogue's totals record
+  // after them (a CHM file is written only when there are totals).
   int items = 0;
   std::vector<std::pair<ChmFigure, double>> totals{};
 };

@@ -340,15 +340,39 @@ std::int16_t nextRecordCounted(const plat::FileTable& f, int fileNo, CountedTabl
   return static_cast<std::int16_t>(counted + 1);
 }
 
+namespace {
+// The table's fields of the records in `records` (record length `length`) blanked.
+void blankFields(std::string& records, size_t length, const TableLayout& t) {
+  for (size_t at = 0; at + length <= records.size(); at += length)
+    std::fill_n(records.begin() + static_cast<std::ptrdiff_t>(at + t.fields.offset), t.fields.width, '\0');
+}
+}  // namespace
+
 void blankTakenOut(plat::FileTable& f, int fileNo, CountedTable table, long nextNow, long nextBefore) {
   const TableLayout t = layoutOf(table);
   const long first = std::max<long>(nextNow, t.firstRecord);
   if (t.fields.width == 0 || first >= nextBefore) return;
-  std::string records = f.readRecords(fileNo, first, nextBefore - first);
-  const size_t length = static_cast<size_t>(f.recordLength(fileNo));
-  for (size_t at = 0; at + length <= records.size(); at += length)
-    std::fill_n(records.begin() + static_cast<std::ptrdiff_t>(at + t.fields.offset), t.fields.width, '\0');
+  // In a list whose deletions move entries up, entries right after the old count are
+  // what a deletion of an earlier version left there, repeats of entries the count
+  // held: they go too, or the one that stays would read as an entry once the entry it
+  // repeats is gone.
+  long last = nextBefore - 1;
+  if (t.deletion == Deletion::movesUp)
+    while (last < f.recordCount(fileNo) && holdsEntry(table, f.read(fileNo, last + 1))) ++last;
+  std::string records = f.readRecords(fileNo, first, last - first + 1);
+  blankFields(records, static_cast<size_t>(f.recordLength(fileNo)), t);
   f.writeRecords(fileNo, first, records);
+}
+
+void blankTakenOut(std::string& records, int recordLength, CountedTable table, long nextNow, long nextBefore) {
+  const TableLayout t = layoutOf(table);
+  const size_t length = static_cast<size_t>(recordLength);
+  const long held = static_cast<long>(records.size() / length);
+  const long first = std::max<long>(nextNow, t.firstRecord), last = std::min(nextBefore - 1, held);
+  if (t.fields.width == 0 || first > last) return;
+  std::string part = records.substr(static_cast<size_t>(first - 1) * length, static_cast<size_t>(last - first + 1) * length);
+  blankFields(part, length, t);
+  records.replace(static_cast<size_t>(first - 1) * length, part.size(), part);
 }
 
 namespace {

@@ -130,6 +130,9 @@ std::int16_t nextRecordCounted(const plat::FileTable& f, int fileNo, CountedTabl
 // together and the record right after a count never holds an entry the program left
 // there, however the action ends.
 void blankTakenOut(plat::FileTable& f, int fileNo, CountedTable table, long nextNow, long nextBefore);
+// The same for a file's records held in memory (record 1 first), as a write that
+// replaces the file whole builds them; records past those held are none.
+void blankTakenOut(std::string& records, int recordLength, CountedTable table, long nextNow, long nextBefore);
 
 // The counts a month file keeps of its own tables in its record 1 (HG: units and items;
 // CHB: categories, issuing and selling departments), as stored; none for other files.

@@ -273,19 +273,9 @@ std::vector<std::string> CountedListRuns::storedKeys(int beyond) const {
 // The chart of the first month written whole with the record codecs in place of the
 // one the start writes, and its count in lbfs.
 void CountedListRuns::installChart(const std::vector<Entry>& accounts) {
-  std::string bytes;
-  for (const Entry& e : accounts) {
-    ZhRecord z;
-    z.accountCode = e.key;
-    z.accountName = e.name;
-    z.journalFlag = " ";
-    z.managementFlag = " ";
-    bytes += z.encode();
-  }
-  ASSERT_TRUE(plat::replaceFile("财务数据库\\ZH2009.3", bytes));
-  LbfsRecord r = readRecord<LbfsRecord>(kLbfs, 1);
-  r.nextAccountRecord = static_cast<std::int16_t>(accounts.size() + 1);
-  putRecord(kLbfs, 1, r);
+  std::vector<std::pair<std::string, std::string>> chart;
+  for (const Entry& e : accounts) chart.emplace_back(e.key, e.name);
+  installMarchChart(chart);
 }
 
 // One catalogue item, so that the inventory month can be carried.

@@ -277,20 +277,11 @@ class OlderSettingsFileTest : public ProgramRunsTest {
   // The chart of March written with the record codecs in place of the one the start
   // of the books wrote, with its count in lbfs.
   static void installChart(const std::vector<Entry>& accounts) {
-    std::string bytes;
-    for (const Entry& e : accounts) {
-      ZhRecord z;
-      z.accountCode = e.code;
-      z.accountName = e.name;
-      z.journalFlag = " ";
-      z.managementFlag = " ";
-      bytes += z.encode();
-    }
-    ASSERT_TRUE(plat::replaceFile(kZh, bytes));
-    LbfsRecord r = readRecord<LbfsRecord>(kLbfs, 1);
-    r.nextAccountRecord = static_cast<std::int16_t>(accounts.size() + 1);
-    putRecord(kLbfs, 1, r);
+    std::vector<std::pair<std::string, std::string>> chart;
+    for (const Entry& e : accounts) chart.emplace_back(e.code, e.name);
+    installMarchChart(chart);
   }
+
 
   // The books started in March 2009, their list given these entries, the run ended
   // with the exit.

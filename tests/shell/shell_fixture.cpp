@@ -200,3 +200,19 @@ void writeBooks(int year, int month, int periods) {
   if (periods < 2) mem.put(lbfs, 2, mem.get<LbfsRecord>(lbfs, 2));
   mem.writeAll();
 }
+
+void installMarchChart(const std::vector<std::pair<std::string, std::string>>& accounts) {
+  std::string bytes;
+  for (const auto& [code, name] : accounts) {
+    ZhRecord z;
+    z.accountCode = code;
+    z.accountName = name;
+    z.journalFlag = " ";
+    z.managementFlag = " ";
+    bytes += z.encode();
+  }
+  ASSERT_TRUE(plat::replaceFile("财务数据库\\ZH2009.3", bytes));
+  LbfsRecord r = readRecord<LbfsRecord>("财务数据库\\lbfs", 1);
+  r.nextAccountRecord = static_cast<std::int16_t>(accounts.size() + 1);
+  putRecord("财务数据库\\lbfs", 1, r);
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/module1.h"
@@ -60,6 +61,9 @@ std::vector<std::string> dataFiles();
 // cards 1 with a category and a department, items 1, document lines 1, one item
 // category, structure nodes 1), lbfs with the passwords blank.
 void writeBooks(int year, int month, int periods);
+// March 2009's chart written whole with the record codecs in place of the one the start
+// of the books wrote, each account by its code and name, and its count in lbfs.
+void installMarchChart(const std::vector<std::pair<std::string, std::string>>& accounts);
 // Year and month of period k (from 1) of books started in year/month.
 std::pair<int, int> periodMonth(int year, int month, int k);
 std::string monthFile(const std::string& prefix, std::pair<int, int> ym);

@@ -375,6 +375,14 @@ void blankTakenOut(std::string& records, int recordLength, CountedTable table, l
   records.replace(static_cast<size_t>(first - 1) * length, part.size(), part);
 }
 
+bool holdsBlankedRecord(const plat::FileTable& f, int fileNo, FieldSpan code, long count) {
+  const std::string records = count > 0 ? f.readRecords(fileNo, 1, count) : std::string();
+  const size_t length = static_cast<size_t>(f.recordLength(fileNo));
+  for (size_t at = 0; at + length <= records.size(); at += length)
+    if (plat::trim(fieldText(records.data() + at, code)).empty()) return true;
+  return false;
+}
+
 namespace {
 // The fields of record 1 that count a file's own tables, with their tables.
 template <class R>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records.h"
 #include "platform/files.h"
 
 // The tables whose entries a count counts. Several tables can share one file (HG:
@@ -133,6 +134,12 @@ void blankTakenOut(plat::FileTable& f, int fileNo, CountedTable table, long next
 // The same for a file's records held in memory (record 1 first), as a write that
 // replaces the file whole builds them; records past those held are none.
 void blankTakenOut(std::string& records, int recordLength, CountedTable table, long nextNow, long nextBefore);
+
+// Whether any of records 1 to count of the open file has its code (the text field at
+// `code`) blank: an entry deleted in place that no compaction has taken out yet
+// (voucher lines, asset cards, catalogue items, document lines). The records are read at
+// once and only the code looked at, as every start asks this of the latest months.
+bool holdsBlankedRecord(const plat::FileTable& f, int fileNo, FieldSpan code, long count);
 
 // The counts a month file keeps of its own tables in its record 1 (HG: units and items;
 // CHB: categories, issuing and selling departments), as stored; none for other files.

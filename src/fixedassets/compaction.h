@@ -11,10 +11,6 @@
 // commit.
 void compactAssetCards(Module1& m);
 
-// Whether a counted card of the open asset file is blank: deleted in place and not yet
-// taken out.
-bool holdsBlankedCards(const Module1& m);
-
 // At the start, in the latest month: the blanked cards taken out as leaving the list
 // would, in one commit. Returns whether there were any.
 bool takeOutBlankedCards(Module1& m);

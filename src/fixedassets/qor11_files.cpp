@@ -71,14 +71,8 @@ void compactAssetCards(Module1& m) {
   storeField(f, kFileGzfy, m.assetPeriod, &GzfyRecord::nextAssetRecord, m.nextAssetRecord);
 }
 
-bool holdsBlankedCards(const Module1& m) {
-  for (int i = 1; i < m.nextAssetRecord; ++i)
-    if (plat::trim(m.files.get<GzcRecord>(kFileGZC, i).assetCode).empty()) return true;
-  return false;
-}
-
 bool takeOutBlankedCards(Module1& m) {
-  if (!holdsBlankedCards(m)) return false;
+  if (!holdsBlankedRecord(m.files, kFileGZC, fieldSpan(&GzcRecord::assetCode), m.nextAssetRecord - 1)) return false;
   plat::beginBatch();
   try {
     compactAssetCards(m);

@@ -50,14 +50,6 @@ void replaceRecordsKeepingRest(const std::string& path, std::string records, int
   replaceWholeFile(path, records);
 }
 
-bool holdsBlankedVoucherLines(const plat::FileTable& f, int fileNo, long count) {
-  static const FieldSpan code = fieldSpan(&PzRecord::accountCode);
-  const std::string records = count > 0 ? f.readRecords(fileNo, 1, count) : std::string();
-  for (size_t at = 0; at + PzRecord::kLength <= records.size(); at += PzRecord::kLength)
-    if (plat::trim(fieldText(records.data() + at, code)).empty()) return true;
-  return false;
-}
-
 std::int16_t compactVoucherLines(plat::FileTable& f, int fileNo, long count) {
   std::string contents;
   std::int16_t next = 1;

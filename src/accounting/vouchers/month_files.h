@@ -24,10 +24,6 @@ void replaceWholeFile(const std::string& path, const std::string& contents);
 // replacement, with whatever records the file holds beyond them as they are.
 void replaceRecordsKeepingRest(const std::string& path, std::string records, int recordLength);
 
-// Whether records 1 to count of the open voucher file fileNo hold a blanked line (a
-// deleted voucher's, or one a correction no longer has): a record without an account
-// code.
-bool holdsBlankedVoucherLines(const plat::FileTable& f, int fileNo, long count);
 // Takes the blanked lines out of the open voucher file fileNo: records 1 to count
 // without them become the whole file, in their order, each without its date-order
 // link (the posting that must follow links them again). Returns the next-record

@@ -280,7 +280,8 @@ void takeOutBlankedAdvanceLines(Module1& m) {
   plat::FileTable advance;
   constexpr int kAdvance = 1;
   advance.open(kAdvance, path, PzRecord::kLength);
-  if (!holdsBlankedVoucherLines(advance, kAdvance, count)) return;
+  // A deleted voucher's lines, or those a correction no longer has: no account code.
+  if (!holdsBlankedRecord(advance, kAdvance, fieldSpan(&PzRecord::accountCode), count)) return;
   plat::beginBatch();
   try {
     storeField(m.files, kFileLbfs, period, &LbfsRecord::nextVoucherRecord, compactVoucherLines(advance, kAdvance, count));

@@ -65,19 +65,10 @@ std::vector<std::int16_t> sortItemLinks(Module1& m) {
   return records;
 }
 
-namespace {
-// Whether a counted record of the open file has no item code: blanked in place.
-template <class R>
-bool holdsBlanked(const plat::FileTable& f, int fileNo, int next) {
-  for (int r = 1; r < next; ++r)
-    if (plat::trim(f.get<R>(fileNo, r).itemCode).empty()) return true;
-  return false;
-}
-}  // namespace
-
 bool takeOutBlankedInventoryRecords(Module1& m) {
-  const bool items = holdsBlanked<ChmRecord>(m.files, kFileCHM, m.nextItemRecord);
-  const bool lines = holdsBlanked<ChdRecord>(m.files, kFileCHD, m.nextDocumentLineRecord);
+  const bool items = holdsBlankedRecord(m.files, kFileCHM, fieldSpan(&ChmRecord::itemCode), m.nextItemRecord - 1);
+  const bool lines =
+      holdsBlankedRecord(m.files, kFileCHD, fieldSpan(&ChdRecord::itemCode), m.nextDocumentLineRecord - 1);
   if (!items && !lines) return false;
   plat::beginBatch();
   try {

@@ -97,10 +97,15 @@ void Qor14::setUpDetailTable() {
   // place that an earlier month of an older run still counts, or a link skipped) is
   // no row.
   std::vector<std::int16_t> links;
-  for (int k = 1; k <= n; ++k) links.push_back(soundLink(f.get<ChmRecord>(kFileCHM, k).orderLink, n));
+  std::vector<bool> coded(static_cast<size_t>(std::max(n, 0)) + 1, false);  // by record; link 0 names none
+  for (int k = 1; k <= n; ++k) {
+    const ChmRecord r = f.get<ChmRecord>(kFileCHM, k);
+    links.push_back(soundLink(r.orderLink, n));
+    coded[static_cast<size_t>(k)] = !plat::trim(r.itemCode).empty();
+  }
   int rows = 0;
   for (const std::int16_t link : links)
-    if (!plat::trim(linkedRecord<ChmRecord>(f, kFileCHM, link).itemCode).empty()) workNumber2[++rows] = link;
+    if (coded[static_cast<size_t>(link)]) workNumber2[++rows] = link;
   detailRowCount = static_cast<std::int16_t>(rows);
   gd3.setMin(kRows);
   gd3.setValue(kRows);
